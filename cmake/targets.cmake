@@ -1,0 +1,52 @@
+# One precompiled header serves every target. It holds none of our own headers, so editing those never rebuilds it.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PRIVATE fmt::fmt)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
+
+# Gives a target our include root, the precompiled header and the named pkg-config packages.
+function(redoubt_configure target)
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC fmt::fmt)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+    if(ARGN)
+        pkg_check_modules(${target}_packages REQUIRED QUIET ${ARGN})
+        # Their compiler flags stay out: one more definition would make the precompiled header unusable.
+        target_include_directories(${target} SYSTEM PRIVATE ${${target}_packages_INCLUDE_DIRS})
+        target_link_libraries(${target} PUBLIC ${${target}_packages_LIBRARIES})
+    endif()
+endfunction()
+
+# Every .cpp file below the folders.
+function(redoubt_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${CMAKE_BINARY_DIR}/precompiled.cpp ${sources} PARENT_SCOPE)
+endfunction()
+
+# redoubt_layer(name FOLDERS ... [ABOVE layer ...] [PACKAGES ...])
+# A layer is linked whole, never as an archive: components register themselves, and nothing else may refer to them.
+function(redoubt_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;ABOVE;PACKAGES" ${ARGN})
+    redoubt_sources(sources ${LAYER_FOLDERS})
+    add_library(${name}-objects OBJECT ${sources})
+    redoubt_configure(${name}-objects ${LAYER_PACKAGES})
+    target_include_directories(${name}-objects PRIVATE ${CMAKE_SOURCE_DIR})
+
+    add_library(${name} INTERFACE)
+    target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}-objects>)
+    target_link_libraries(${name} INTERFACE ${name}-objects ${LAYER_ABOVE})
+endfunction()
+
+# redoubt_program(name FOLDERS ... [USES layer-or-library ...] [PACKAGES ...])
+function(redoubt_program name)
+    cmake_parse_arguments(PROGRAM "" "" "FOLDERS;USES;PACKAGES" ${ARGN})
+    redoubt_sources(sources ${PROGRAM_FOLDERS})
+    add_executable(${name} ${sources})
+    redoubt_configure(${name} ${PROGRAM_PACKAGES})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${PROGRAM_USES})
+endfunction()
