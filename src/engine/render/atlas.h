@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
+
+namespace redoubt {
+
+/// Where a picture lies on a texture.
+struct AtlasRegion {
+    Texture* texture = nullptr;
+    Vec2 bottomLeft{};
+    Vec2 extent{};
+    /// Which filling of the atlas this belongs to.
+    int generation = 0;
+
+    Vec2 Uv(Vec2 inPicture) const { return bottomLeft + extent * inPicture; }
+};
+
+/// What a `Picture` is a handle to.
+struct PictureSource {
+    static constexpr int kLooks = 3;
+    static constexpr int kMostHalvings = 3;
+
+    std::string name;
+    Rect bounds;
+    Borders slices;
+    Vec2 pixelSize{};
+    /// Edge pixels reach to the very edge instead of fading out, so that neighbours meet without a seam.
+    bool hardEdges = true;
+    std::function<Bitmap()> read;
+    /// A picture that was drawn on the graphics card has a texture of its own, and one look and size only.
+    std::unique_ptr<Texture> canvas;
+    std::array<std::array<AtlasRegion, kMostHalvings + 1>, kLooks> regions;
+};
+
+/// Packs pictures onto a few big textures as they are first painted. So memory holds only what has been seen, and
+/// whatever is seen together is batched together, whichever sheets it came from. Greyscale, solid and scaled-down
+/// forms of a picture are made here too, and packed like any other.
+namespace Atlas {
+
+const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings);
+
+/// Empties the atlas if it has outgrown its budget. Regions handed out earlier are void afterwards, so this is called
+/// between frames.
+void Trim();
+
+int PageCount();
+
+}  // namespace Atlas
+}  // namespace redoubt

@@ -1,0 +1,59 @@
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+namespace redoubt {
+
+Pixel Pixel::Of(const Color& color) {
+    const float alpha = std::clamp(color.a, 0.f, 1.f) * 255;
+    const auto scaled = [alpha](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * alpha + 0.5f); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(1)};
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height), pixels(width * height, fill) {}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int top = 2 * y, bottom = std::min(top + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, width - 1);
+            const Pixel four[] = {At(left, top), At(right, top), At(left, bottom), At(right, bottom)};
+            const auto mean = [&four](std::uint8_t Pixel::*c) {
+                return static_cast<std::uint8_t>((four[0].*c + four[1].*c + four[2].*c + four[3].*c + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::Padded(int margin, bool repeatEdge) const {
+    Bitmap padded(width + 2 * margin, height + 2 * margin);
+    if (pixels.empty()) return padded;
+    for (int y = 0; y < padded.height; ++y) {
+        const int sourceY = std::clamp(y - margin, 0, height - 1);
+        if (!repeatEdge && sourceY != y - margin) continue;
+        std::copy_n(&At(0, sourceY), width, &padded.At(margin, y));
+        if (!repeatEdge) continue;
+        std::fill_n(&padded.At(0, y), margin, At(0, sourceY));
+        std::fill_n(&padded.At(margin + width, y), margin, At(width - 1, sourceY));
+    }
+    return padded;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    std::vector<Pixel> opaque = pixels;
+    for (Pixel& pixel : opaque) pixel.a = 255;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+}  // namespace redoubt

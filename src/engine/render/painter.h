@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/picture.h"
+
+namespace redoubt {
+
+class Texture;
+struct AtlasRegion;
+
+enum class Look : std::uint8_t {
+    Normal,
+    Greyscale,
+    /// Only the picture's shape, filled with the paint's colour.
+    Solid,
+};
+
+/// How a picture is laid on. The colour multiplies it.
+struct Paint {
+    Color color;
+    Look look = Look::Normal;
+    bool additive = false;
+};
+
+/// Collects a frame as triangles, back to front, for the `Window` to show. Pictures share atlas pages, so only a new
+/// clip or another page starts a new draw call. Once its buffers have grown it allocates nothing.
+///
+/// Each call takes a `space`, which maps the coordinates given with it to screen units. Painting an empty picture does
+/// nothing. Parts of a picture are given from (0, 0) at its bottom left to (1, 1).
+class Painter {
+public:
+    static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+    /// A corner of a free-form shape.
+    struct Corner {
+        Vec2 position{};
+        Vec2 inPicture{0.5f, 0.5f};
+        Color color;
+    };
+
+    struct Vertex {
+        Vec2 position;
+        Pixel color;
+        Vec2 uv;
+    };
+
+    /// One draw call.
+    struct Batch {
+        Texture* texture;
+        Rect clip;
+        int firstQuad;
+        int quadCount;
+    };
+
+    /// Forgets the last frame, and starts one that covers the screen.
+    void Begin();
+    /// The same for a canvas of its own.
+    void Begin(Vec2 size, float pixelsPerUnit);
+
+    /// Stretches `part` of the picture over `area`.
+    void Draw(const Picture& picture, const Affine& space, const Rect& area, const Paint& paint = {},
+              const Rect& part = kWhole);
+    /// Stretches only what lies between the picture's borders. These are `borderScale` times their drawn size, and
+    /// shrink where they would not fit. What lies outside `shown`, a part of the area, is cut off.
+    void DrawSliced(const Picture& picture, const Affine& space, const Rect& area, const Paint& paint = {},
+                    float borderScale = 1, const Rect& shown = kWhole);
+    /// Repeats the picture from the bottom left of the area, moved on by `scroll` tiles.
+    void DrawTiled(const Picture& picture, const Affine& space, const Rect& area, Vec2 tileSize,
+                   const Paint& paint = {}, Vec2 scroll = {0, 0});
+    /// A slice of the picture as of a pie, swept anticlockwise (clockwise if negative) from an angle.
+    void DrawSector(const Picture& picture, const Affine& space, const Rect& area, float fromDegrees,
+                    float sweepDegrees, const Paint& paint = {});
+    /// Corners in order round a convex shape; repeat one for a triangle.
+    void DrawQuad(const Picture& picture, const Affine& space, const std::array<Corner, 4>& corners,
+                  const Paint& paint = {});
+    void Fill(const Affine& space, const Rect& area, const Color& color);
+
+    /// Until the matching `PopClip`, nothing shows outside this rectangle of screen units, nor outside earlier ones.
+    void PushClip(const Rect& clip);
+    void PopClip();
+    const Rect& Clip() const { return _clips.back(); }
+
+    Vec2 Size() const { return _clips.front().max; }
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// Four to a quad.
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    bool IsVisible(const Affine& space, const Rect& area) const;
+    const AtlasRegion& RegionFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const;
+    void AddPart(const AtlasRegion& region, const Affine& space, const Rect& area, const Rect& part, Pixel color);
+    void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners);
+
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+    std::vector<Rect> _clips{Rect{}};
+    float _pixelsPerUnit = 1;
+};
+
+}  // namespace redoubt

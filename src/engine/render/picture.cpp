@@ -1,0 +1,127 @@
+#include "engine/render/picture.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <zlib.h>
+
+#include "base/log.h"
+#include "engine/render/atlas.h"
+#include "engine/render/sheet_format.h"
+
+namespace redoubt {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+bool ReadInto(std::istream& stream, T* values, std::size_t count = 1) {
+    return static_cast<bool>(stream.read(reinterpret_cast<char*>(values), count * sizeof(T)));
+}
+
+Bitmap ReadPixels(const fs::path& file, const SheetFormat::Entry& entry) {
+    Bitmap bitmap(entry.pixelWidth, entry.pixelHeight);
+    std::vector<Bytef> deflated(entry.length);
+    std::ifstream stream(file, std::ios::binary);
+    uLongf size = bitmap.pixels.size() * sizeof(Pixel);
+    if (!ReadInto(stream.seekg(entry.offset), deflated.data(), deflated.size()) ||
+        uncompress(reinterpret_cast<Bytef*>(bitmap.pixels.data()), &size, deflated.data(), deflated.size()) != Z_OK) {
+        Log::Error("{}: the picture '{}' is damaged", file.string(), entry.name);
+    }
+    return bitmap;
+}
+
+/// The pictures of every sheet that has been asked for.
+class Library {
+public:
+    Picture Find(std::string_view name) {
+        const std::string_view sheet = name.substr(0, name.rfind('/'));
+        if (!_sheets.contains(sheet)) Open(*_sheets.emplace(sheet).first);
+        const auto found = _pictures.find(name);
+        return found == _pictures.end() ? Picture() : found->second;
+    }
+
+private:
+    void Open(const std::string& sheet) {
+        const fs::path file =
+            fs::read_symlink("/proc/self/exe").parent_path() / "data/art" / (sheet + SheetFormat::kExtension);
+        std::ifstream stream(file, std::ios::binary);
+        SheetFormat::Header header;
+        if (!ReadInto(stream, &header) || header.version != SheetFormat::kVersion) return;
+        SheetFormat::Entry entry;
+        for (unsigned i = 0; i < header.count && ReadInto(stream, &entry); ++i) {
+            entry.name[sizeof entry.name - 1] = 0;
+            auto source = std::make_shared<PictureSource>();
+            source->name = sheet + '/' + entry.name;
+            source->bounds = {{entry.x, -entry.y - entry.height}, {entry.x + entry.width, -entry.y}};
+            source->slices = {entry.slices[0], entry.slices[1], entry.slices[2], entry.slices[3]};
+            source->pixelSize = Vec2(entry.pixelWidth, entry.pixelHeight);
+            source->read = [file, entry] { return ReadPixels(file, entry); };
+            _pictures.emplace(source->name, Picture(source));
+        }
+    }
+
+    std::set<std::string, std::less<>> _sheets;
+    std::map<std::string, Picture, std::less<>> _pictures;
+};
+
+}  // namespace
+
+Picture Picture::Find(std::string_view name) {
+    static Library library;
+    return name == White().Name() ? White() : library.Find(name);
+}
+
+Picture Picture::Named(std::string_view name) {
+    Picture picture = Find(name);
+    if (!picture) Log::Error("There is no picture '{}'", name);
+    return picture;
+}
+
+const Picture& Picture::White() {
+    static const Picture white = [] {
+        const Vec2 half(kArtUnitsPerCell / 2);
+        Picture picture = FromBitmap(Bitmap(1, 1, Pixel::Coverage(255)), {-half, half});
+        picture._source->name = "white";
+        picture._source->hardEdges = true;
+        return picture;
+    }();
+    return white;
+}
+
+Picture Picture::FromBitmap(Bitmap bitmap, const Rect& bounds) {
+    auto source = std::make_shared<PictureSource>();
+    source->bounds = bounds;
+    source->pixelSize = Vec2(bitmap.width, bitmap.height);
+    source->hardEdges = false;
+    source->read = [bitmap = std::move(bitmap)] { return bitmap; };
+    return Picture(std::move(source));
+}
+
+const std::string& Picture::Name() const {
+    static const std::string none;
+    return _source ? _source->name : none;
+}
+
+Rect Picture::Bounds() const {
+    return _source ? _source->bounds : Rect{};
+}
+
+Vec2 Picture::Pivot() const {
+    const Rect bounds = Bounds();
+    return bounds.IsEmpty() ? Vec2(0.5f) : -bounds.min / bounds.Size();
+}
+
+Borders Picture::Slices() const {
+    return _source ? _source->slices : Borders{};
+}
+
+Picture Picture::InPalette(std::string_view palette) const {
+    if (Name().empty()) return *this;
+    const std::string plain = Name().substr(0, Name().find('@'));
+    const Picture variant = Find(fmt::format("{}@{}", plain, palette));
+    return variant ? variant : Find(plain);
+}
+
+}  // namespace redoubt
