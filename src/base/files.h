@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// Whole files, read within a limit and replaced so that neither a crash nor a full disk leaves half of one.
+namespace redoubt {
+
+/// Its text names the file and the system's reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr size_t kFileSizeLimit = 64 << 20;
+
+/// Throws `FileError` when the file is missing, unreadable or longer than `limit`.
+std::string ReadFile(const std::filesystem::path& path, size_t limit = kFileSizeLimit);
+
+/// Nothing only when there is no such file. One that is there but cannot be read still throws, so that a caller never
+/// takes it for a first start and writes over it.
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, size_t limit = kFileSizeLimit);
+
+/// Writes aside, syncs and renames; makes missing folders. Throws `FileError` and leaves the old file whole on failure.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Whether `WriteFile` waits for the disk. Only tests, whose files need not survive a power cut, turn it off.
+void SyncWrittenFiles(bool sync);
+
+}  // namespace redoubt
