@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/sound/recipe.h"
+
+namespace redoubt::synth {
+
+constexpr int kSampleRate = 44100;
+
+using Samples = std::vector<float>;
+
+inline size_t SampleCount(float seconds) {
+    return static_cast<size_t>(static_cast<double>(seconds) * kSampleRate + 0.5);
+}
+
+/// One sounding of a layer, from its attack to the end of its release. Layers with one seed have the same noise.
+Samples RenderLayer(const Layer& layer, const Note& note, uint32_t seed);
+
+}  // namespace redoubt::synth
