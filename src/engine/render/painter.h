@@ -59,6 +59,9 @@ public:
         int quadCount;
     };
 
+    /// What shows where nothing is painted.
+    Color background = Colors::kInk;
+
     /// Forgets the last frame, and starts one that covers the screen.
     void Begin();
     /// The same for a canvas of its own.

@@ -99,6 +99,14 @@ Picture Picture::FromBitmap(Bitmap bitmap, const Rect& bounds) {
     return Picture(std::move(source));
 }
 
+Picture Picture::Canvas(int width, int height) {
+    auto source = std::make_shared<PictureSource>();
+    source->pixelSize = Vec2(width, height);
+    source->bounds = {-0.5f * source->pixelSize, 0.5f * source->pixelSize};
+    source->canvas = std::make_unique<Texture>(width, height);
+    return Picture(std::move(source));
+}
+
 const std::string& Picture::Name() const {
     static const std::string none;
     return _source ? _source->name : none;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/geometry.h"
 
@@ -40,6 +39,8 @@ public:
     static const Picture& White();
     /// A picture made while the game runs, such as a glyph. It is batched with all others. The bitmap covers `bounds`.
     static Picture FromBitmap(Bitmap bitmap, const Rect& bounds);
+    /// A picture for a `Camera` to draw to, one art unit to the pixel.
+    static Picture Canvas(int width, int height);
 
     explicit operator bool() const { return _source != nullptr; }
     bool operator==(const Picture&) const = default;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+namespace redoubt {
+
+class Painter;
+
+/// Paints the board as the main camera sees it, and the interface over it. Needs no graphics card.
+const Painter& PaintFrame();
+
+/// Paints the frame and shows it in the open `Window`.
+void DrawFrame();
+
+/// Paints the frame and gives its pixels, with or without a window.
+Bitmap CaptureFrame();
+
+}  // namespace redoubt

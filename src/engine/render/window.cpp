@@ -1,0 +1,142 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include "engine/render/atlas.h"
+#include "engine/render/screen.h"
+
+namespace redoubt {
+namespace {
+
+constexpr int kLeastWidth = 640;
+constexpr int kLeastHeight = 360;
+
+// They live as long as the process, since any static may hold a picture.
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+bool isOpen = false;
+
+void Require(bool succeeded, std::string_view what) {
+    if (!succeeded) throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
+}
+
+void Start(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "use the display");
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
+    Require(window, "open a window");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    Require(renderer, "start OpenGL");
+}
+
+void StartWithoutDisplay() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Start("", 1, 1);
+}
+
+/// The painter's vertices as SDL wants them: in pixels, y down.
+const std::vector<SDL_Vertex>& InPixels(const Painter& painter) {
+    static std::vector<SDL_Vertex> vertices;
+    vertices.clear();
+    const float scale = painter.PixelsPerUnit(), top = painter.Size().y;
+    for (const auto& [position, color, uv] : painter.Vertices()) {
+        vertices.push_back(
+            {{position.x * scale, (top - position.y) * scale}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+    }
+    return vertices;
+}
+
+SDL_Rect InPixels(const Painter& painter, const Rect& rect) {
+    const auto pixel = [&](float units) { return static_cast<int>(std::lround(units * painter.PixelsPerUnit())); };
+    const int left = pixel(rect.min.x), top = pixel(painter.Size().y - rect.max.y);
+    return {left, top, pixel(rect.max.x) - left, pixel(painter.Size().y - rect.min.y) - top};
+}
+
+const int* QuadIndices(int quadCount) {
+    static std::vector<int> indices;
+    for (int quad = static_cast<int>(indices.size() / 6); quad < quadCount; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+    }
+    return indices.data();
+}
+
+}  // namespace
+
+void Window::Open(const std::string& title) {
+    Start(title, Screen::PixelWidth(), Screen::PixelHeight());
+    SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    isOpen = true;
+    UpdateScreenSize();
+}
+
+bool Window::IsOpen() {
+    return isOpen;
+}
+
+void Window::UpdateScreenSize() {
+    if (!isOpen) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    Screen::Resize(width, height);
+}
+
+void Window::Show(const Painter& painter) {
+    Render(painter, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+Bitmap Window::Capture(const Painter& painter) {
+    const SDL_Rect whole = InPixels(painter, {{0, 0}, painter.Size()});
+    Texture target(whole.w, whole.h);
+    Render(painter, &target);
+    Bitmap bitmap(whole.w, whole.h);
+    Require(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), whole.w * 4) == 0,
+            "read the frame");
+    return bitmap;
+}
+
+void Window::DrawTo(const Picture& canvas, const Painter& painter) {
+    Render(painter, canvas.Source()->canvas.get());
+}
+
+void Window::Render(const Painter& painter, Texture* target) {
+    if (!renderer) StartWithoutDisplay();
+    Require(SDL_SetRenderTarget(renderer, target ? Upload(*target) : nullptr) == 0, "draw to a picture");
+    const Pixel background = Pixel::Of(painter.background);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer);
+
+    const std::vector<SDL_Vertex>& vertices = InPixels(painter);
+    for (const Painter::Batch& batch : painter.Batches()) {
+        const SDL_Rect clip = InPixels(painter, batch.clip);
+        if (SDL_RectEmpty(&clip) || batch.texture == target) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderGeometry(renderer, Upload(*batch.texture), &vertices[4 * batch.firstQuad],
+                           4 * batch.quadCount, QuadIndices(batch.quadCount), 6 * batch.quadCount);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Texture* Window::Upload(Texture& texture) {
+    if (!texture._uploaded) {
+        SDL_Texture* created =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture._width, texture._height);
+        Require(created, "create a texture");
+        texture._uploaded.reset(created, SDL_DestroyTexture);
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        SDL_SetTextureBlendMode(created, premultiplied);
+    }
+    for (const auto& [x, y, bitmap] : texture._patches) {
+        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(texture._uploaded.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
+    }
+    texture._patches.clear();
+    return texture._uploaded.get();
+}
+
+}  // namespace redoubt
