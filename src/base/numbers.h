@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <concepts>
+#include <limits>
+
+// Conversions that are defined for every input: what is out of range saturates, and NaN gives 0.
+namespace redoubt {
+
+/// Towards zero.
+template <std::floating_point F>
+int TruncateToInt(F value) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+/// Halves go to the even neighbour, as everywhere in the simulation.
+template <std::floating_point F>
+int RoundToInt(F value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+
+template <std::floating_point F>
+int FloorToInt(F value) {
+    return TruncateToInt(std::floor(value));
+}
+
+template <std::floating_point F>
+int CeilToInt(F value) {
+    return TruncateToInt(std::ceil(value));
+}
+
+inline float Clamp01(float value) {
+    return value > 0 ? std::min(value, 1.0f) : 0;
+}
+
+/// A container's size as the `int` that the game counts in.
+int SizeOf(const auto& container) {
+    return static_cast<int>(std::size(container));
+}
+
+bool IsIndexOf(const auto& container, int index) {
+    return index >= 0 && index < SizeOf(container);
+}
+
+}  // namespace redoubt
