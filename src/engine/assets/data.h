@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+
+/// Finds the game's data: first in the folders that were added, then in what the build compiled, then in data/ as it
+/// was written.
+///
+/// A *document* is a YAML file, named by its path without ".yaml", with its includes worked in; docs/data.md has the
+/// rules. It is read once and kept.
+namespace redoubt::Data {
+
+/// Searched before all folders so far. Call it before anything is loaded.
+void AddFolder(const std::filesystem::path& folder);
+
+/// The folder that the running program lies in.
+const std::filesystem::path& ProgramFolder();
+
+/// A path that could leave the data folders finds nothing.
+std::optional<std::filesystem::path> FindFile(std::string_view path);
+/// The files with this extension in a folder and below it, as sorted paths from the top of the data.
+std::vector<std::string> FilesIn(std::string_view folder, std::string_view extension);
+
+bool HasDocument(const std::string& name);
+/// Throws `DataError`, naming the file.
+const Json& Document(const std::string& name);
+/// The documents in a folder and below it, or the variants of a file, in order. Fragments are left out.
+std::vector<std::string> DocumentsIn(const std::string& folder);
+
+}  // namespace redoubt::Data

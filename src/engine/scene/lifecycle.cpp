@@ -1,0 +1,168 @@
+#include "engine/scene/lifecycle.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/guarded.h"
+
+namespace redoubt {
+namespace {
+
+struct Lists {
+    /// The components touched by the activations in progress; a nested activation works above the outer one's.
+    std::vector<Component*> touched;
+    std::vector<Ref<Component>> unstarted;
+    /// Per pass, in order of activation. A component that stops leaves a gap until the pass next runs.
+    std::array<std::vector<Component*>, 2> updating;
+    std::vector<Ref<Object>> doomed;
+};
+
+Lists& TheLists() {
+    static auto& lists = *new Lists;
+    return lists;
+}
+
+void Call(Component& component, void (Component::*hook)()) {
+    Guarded(component, [&] { (component.*hook)(); });
+}
+
+}  // namespace
+
+void Lifecycle::Plant(Object& root) {
+    root._isRoot = true;
+    Refresh(root);
+}
+
+void Lifecycle::Uproot(std::unique_ptr<Object> root) {
+    root->SetActive(false);
+    NotifyDestroyed(*root);
+    EndLives(*root);
+    Tasks::DropOrphans();
+}
+
+// The whole tree is marked before any hook runs, and each hook is decided only when its turn comes: so hooks may switch
+// anything on or off, and every activation is still matched by exactly one deactivation.
+void Lifecycle::Refresh(Object& object) {
+    const bool placed = object._isRoot || (object._parent != nullptr && object._parent->_activeInScene);
+    std::vector<Component*>& touched = TheLists().touched;
+    const size_t first = touched.size();
+    Spread(object, placed);
+    const size_t end = touched.size();
+    for (size_t i = first; i < end; ++i) Create(*touched[i]);
+    for (size_t i = first; i < end; ++i) Settle(*touched[i]);
+    touched.resize(first);
+}
+
+void Lifecycle::Spread(Object& object, bool placed) {
+    const bool activeInScene = placed && object._active && !object._doomed;
+    if (std::exchange(object._activeInScene, activeInScene) == activeInScene) return;
+    for (const auto& component : object._components) TheLists().touched.push_back(component.get());
+    for (const auto& child : object._children) Spread(*child, activeInScene);
+}
+
+void Lifecycle::Refresh(Component& component) {
+    Create(component);
+    Settle(component);
+}
+
+void Lifecycle::Reparented(Object& object) {
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        if (object._components[i]->_created) Call(*object._components[i], &Component::OnParentChanged);
+    }
+    Refresh(object);
+}
+
+void Lifecycle::Create(Component& component) {
+    if (component._created || !component._host->_activeInScene) return;
+    component._created = true;
+    Call(component, &Component::OnCreated);
+}
+
+void Lifecycle::Settle(Component& component) {
+    const bool shouldRun = component._created && component._enabled && component._host->_activeInScene;
+    if (std::exchange(component._running, shouldRun) == shouldRun) return;
+    shouldRun ? Start(component) : Stop(component);
+}
+
+void Lifecycle::Start(Component& component) {
+    Lists& lists = TheLists();
+    if (!component._started) lists.unstarted.emplace_back(component);
+    for (const Pass pass : {kFrame, kLate}) {
+        if (!component._wantsUpdates[pass]) continue;
+        component._placeInUpdates[pass] = static_cast<int>(lists.updating[pass].size());
+        lists.updating[pass].push_back(&component);
+    }
+    Call(component, &Component::OnActivated);
+}
+
+void Lifecycle::Stop(Component& component) {
+    for (const Pass pass : {kFrame, kLate}) {
+        if (component._wantsUpdates[pass]) TheLists().updating[pass][component._placeInUpdates[pass]] = nullptr;
+    }
+    for (const Task& task : std::exchange(component._tasksWhileActive, {})) task.Cancel();
+    Call(component, &Component::OnDeactivated);
+}
+
+void Lifecycle::RunStarts() {
+    std::vector<Ref<Component>>& unstarted = TheLists().unstarted;
+    for (size_t i = 0; i < unstarted.size(); ++i) {
+        Component* component = unstarted[i].Get();
+        if (component == nullptr || !component->_running || std::exchange(component->_started, true)) continue;
+        Call(*component, &Component::OnStart);
+    }
+    unstarted.clear();
+}
+
+void Lifecycle::RunUpdates() {
+    RunPass(kFrame, &Component::FrameUpdate);
+}
+
+void Lifecycle::RunLateUpdates() {
+    RunPass(kLate, &Component::LateUpdate);
+}
+
+void Lifecycle::RunPass(Pass pass, void (Component::*hook)()) {
+    RunStarts();
+    std::vector<Component*>& updating = TheLists().updating[pass];
+    if (std::erase(updating, nullptr) > 0) {
+        for (size_t i = 0; i < updating.size(); ++i) updating[i]->_placeInUpdates[pass] = static_cast<int>(i);
+    }
+    for (size_t i = 0, count = updating.size(); i < count; ++i) {
+        if (updating[i] != nullptr) Call(*updating[i], hook);
+    }
+}
+
+void Lifecycle::Doom(Object& object) {
+    if (object._parent == nullptr) throw std::logic_error(object._name + " is the top of its tree and cannot go");
+    if (std::exchange(object._doomed, true)) return;
+    TheLists().doomed.emplace_back(object);
+    Refresh(object);
+}
+
+void Lifecycle::DestroyDoomed() {
+    std::vector<Ref<Object>>& doomed = TheLists().doomed;
+    if (doomed.empty()) return;
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        if (doomed[i]) NotifyDestroyed(*doomed[i]);
+    }
+    std::vector<std::unique_ptr<Object>> remains;
+    for (const Ref<Object>& object : std::exchange(doomed, {})) {
+        if (object) EndLives(*remains.emplace_back(object->Detach()));
+    }
+    // While the memory is still there, for a task's locals may touch their owner as they go.
+    Tasks::DropOrphans();
+}
+
+void Lifecycle::NotifyDestroyed(Object& object) {
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        if (std::exchange(component._created, false)) Call(component, &Component::OnDestroyed);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) NotifyDestroyed(object.Child(i));
+}
+
+void Lifecycle::EndLives(Object& object) {
+    object.EndLife();
+    for (const auto& component : object._components) component->EndLife();
+    for (const auto& child : object._children) EndLives(*child);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/ref.h"
+
+namespace redoubt {
+
+class Component;
+
+namespace detail {
+template <class T>
+std::unique_ptr<Component> MakeComponent();
+}
+
+/// Whether a search through the tree also looks at inactive objects.
+enum class Search { Active, All };
+
+/// A node of the scene: a name, a place, components and children. Its parent owns it; everything else holds a `Ref`.
+/// Board objects are placed in board units and interface objects in screen units.
+class Object final : public Tracked {
+public:
+    /// Makes an empty, active object; without a parent it goes to the top of the scene.
+    static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
+
+    /// An object outside any scene, which runs no hook until it is adopted by one inside.
+    explicit Object(std::string name);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// "Menu/Panel/Title"
+    std::string Path() const;
+
+    // Life.
+
+    /// Its own switch.
+    bool IsActive() const { return _active; }
+    /// It and everything above it are active.
+    bool IsActiveInScene() const { return _activeInScene; }
+    /// Runs the hooks of everything that this switches on or off before it returns.
+    void SetActive(bool active);
+    /// Deactivates it now and destroys it at the end of the frame; until then `Ref`s to it hold.
+    void Destroy();
+    bool IsBeingDestroyed() const { return _doomed; }
+    void DestroyChildren();
+    /// Moves it out of the scene, to where it outlives scene changes.
+    void KeepAcrossScenes();
+
+    // Tree.
+
+    Ref<Object> Parent() const { return _parent; }
+    /// Makes it the last child, with the same local placement. No parent means the top of the scene.
+    void SetParent(Ref<Object> parent);
+    /// The same, but it stays where it is seen.
+    void SetParentInPlace(Ref<Object> parent);
+    Object& Adopt(std::unique_ptr<Object> child);
+    /// True for the object itself too.
+    bool IsWithin(const Object& ancestor) const;
+
+    /// Counts those that are being destroyed too.
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Object& Child(int index) const { return *_children.at(index); }
+    /// A copy of the list, safe to walk while the tree changes; without those that are being destroyed.
+    std::vector<Ref<Object>> Children() const;
+    /// The nearest descendant with this name or path ("Panel/Title"), active or not.
+    Ref<Object> Find(std::string_view path) const;
+
+    int SiblingIndex() const;
+    /// In the interface later siblings are drawn in front.
+    void SetSiblingIndex(int index);
+    void MoveToFront() { SetSiblingIndex(_parent->ChildCount()); }
+    void MoveToBack() { SetSiblingIndex(0); }
+
+    // Components. `T` may be a base class or an interface; `Object` stands for the object itself.
+
+    /// If the object is active, the new component's hooks run at once.
+    template <class T>
+    Ref<T> Add() {
+        return static_cast<T&>(Add(detail::MakeComponent<T>()));
+    }
+    Component& Add(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    template <class T>
+    Ref<T> Get() const {
+        if constexpr (std::same_as<T, Object>) {
+            return const_cast<Object*>(this);
+        } else {
+            for (const auto& component : _components) {
+                if (T* found = dynamic_cast<T*>(component.get())) return found;
+            }
+            return nullptr;
+        }
+    }
+
+    /// On this object, else on the nearest one above.
+    template <class T>
+    Ref<T> GetInParents() const {
+        const Ref<T> found = Get<T>();
+        return found || _parent == nullptr ? found : _parent->GetInParents<T>();
+    }
+
+    /// On this object and all below, depth first.
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren(Search search = Search::Active) const {
+        std::vector<Ref<T>> all;
+        Visit(search, [&](const Object& object) {
+            if (const Ref<T> found = object.Get<T>()) all.push_back(found);
+        });
+        return all;
+    }
+
+    template <class T>
+    Ref<T> GetInChildren(Search search = Search::Active) const {
+        const auto all = GetAllInChildren<T>(search);
+        return all.empty() ? Ref<T>() : all.front();
+    }
+
+    /// Visits this object and those below it, depth first. The visitor must not change the tree.
+    void Visit(Search search, const std::function<void(const Object&)>& visitor) const;
+
+    // Placement.
+
+    /// From the origin, in the parent's space.
+    Vec2 LocalPosition() const { return _position; }
+    void SetLocalPosition(Vec2 position);
+    float LocalRotation() const { return _rotation; }
+    void SetLocalRotation(float degrees);
+    Vec2 LocalScale() const { return _scale; }
+    void SetLocalScale(Vec2 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
+
+    Vec2 Position() const { return Space().origin; }
+    void SetPosition(Vec2 position);
+    float Rotation() const;
+    void SetRotation(float degrees);
+
+    /// The point of the parent's space that the local position is measured from. Layout puts it on an interface
+    /// object's anchor; for all others it is zero.
+    Vec2 Origin() const { return _origin; }
+    void SetOrigin(Vec2 origin);
+
+    /// From this object's space to the board or the screen.
+    const Affine& Space() const {
+        if (_spaceIsStale) UpdateSpace();
+        return _space;
+    }
+
+private:
+    friend class Lifecycle;
+
+    std::unique_ptr<Object> Detach();
+    void InvalidateSpace();
+    void UpdateSpace() const;
+
+    mutable Affine _space;
+    Vec2 _origin{};
+    Vec2 _position{};
+    Vec2 _scale{1, 1};
+    Vec2 _facing{1, 0};
+    float _rotation = 0;
+    mutable bool _spaceIsStale = true;
+
+    bool _active = true;
+    bool _activeInScene = false;
+    bool _doomed = false;
+    bool _isRoot = false;
+
+    Object* _parent = nullptr;
+    std::vector<std::unique_ptr<Object>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _name;
+};
+
+}  // namespace redoubt

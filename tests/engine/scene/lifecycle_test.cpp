@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/template.h"
+#include "engine/scene/scene.h"
+#include "tests/engine/test_stage.h"
+#include "tests/support/expected_errors.h"
+
+namespace redoubt {
+namespace {
+
+std::string story;
+
+/// Tells each of its hooks, and in one of them may destroy its own object.
+class Teller : public Component {
+public:
+    std::string diesIn;
+    OptionalRef<Teller> neighbour;
+
+    void Describe(Fields& fields) override { FIELDS(diesIn, neighbour); }
+    void OnCreated() override { Tell("created"); }
+    void OnActivated() override { Tell("on"); }
+    void OnStart() override { Tell("start"); }
+    void FrameUpdate() override { Tell("update"); }
+    void OnDeactivated() override { Tell("off"); }
+    void OnDestroyed() override { Tell(neighbour ? "gone-beside-" + neighbour->Host().Name() : "gone"); }
+
+private:
+    void Tell(const std::string& hook) {
+        story += Host().Name() + ":" + hook + " ";
+        if (hook == diesIn) Host().Destroy();
+    }
+};
+REGISTER_COMPONENT(Teller);
+
+TEST(Lifecycle, HooksRunInsideTheActivationThroughChildren) {
+    const TestDocuments documents{{"a", "{active: false, Teller: {}, children: {b: {Teller: {}}}}"}};
+    const Ref<Object> copy = Template<>::Load("a").Create();
+    RunFrames(1);
+    EXPECT_EQ(story, "");
+
+    copy->SetActive(true);
+    EXPECT_EQ(std::exchange(story, ""), "a:created b:created a:on b:on ");
+    RunFrames(1);
+    copy->SetActive(false);
+    copy->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(story, "a:start b:start a:update b:update a:off b:off a:on b:on a:update b:update ");
+}
+
+TEST(Lifecycle, AnObjectMayDestroyItselfInAnyHook) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"created", "x:created x:gone "},
+        {"on", "x:created x:on x:off x:gone "},
+        {"start", "x:created x:on x:start x:off x:gone "},
+        {"update", "x:created x:on x:start x:update x:off x:gone "},
+    };
+    for (const auto& [hook, expected] : cases) {
+        const Ref<Object> object = Object::Create("x");
+        object->SetActive(false);
+        object->Add<Teller>()->diesIn = hook;
+        object->SetActive(true);
+        RunFrames(2);
+        EXPECT_EQ(std::exchange(story, ""), expected);
+        EXPECT_FALSE(object);
+    }
+}
+
+TEST(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
+    struct Careless : Component {
+        void FrameUpdate() override { Get<Teller>()->SetActive(false); }
+    };
+    Object::Create("first")->Add<Careless>();
+    Object::Create("second")->Add<Teller>();
+    RunFrames(1);
+    EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre(testing::ContainsRegex("Careless on /first.*Ref<Teller>")));
+    EXPECT_THAT(story, testing::HasSubstr("second:update"));
+}
+
+TEST(Scene, UnloadsByDeactivatingAllAndThenDestroying) {
+    const TestDocuments documents{
+        {"scenes/Old", "children: {a: {Teller: {}}, b: {Teller: {neighbour: a}}, kept: {}}"},
+        {"scenes/New", "children: {c: {Teller: {}}}"},
+    };
+    Scene::Load("Old");
+    RunFrames(1);
+    const Ref<Object> kept = Scene::Root().Find("kept");
+    kept->KeepAcrossScenes();
+    story.clear();
+
+    EXPECT_FALSE(Scene::Load("Missing"));
+    EXPECT_EQ(TakeLoggedErrors().size(), 1);
+    Scene::Load("New");
+    RunFrames(1);
+    EXPECT_EQ(story, "a:update b:update a:off b:off a:gone b:gone-beside-a c:created c:on c:start ");
+    EXPECT_EQ(Scene::Name(), "New");
+    EXPECT_TRUE(kept);
+}
+
+TEST(Object, FollowsItsParentAndCanChangeItInPlace) {
+    const Ref<Object> arm = Object::Create("arm");
+    const Ref<Object> hand = Object::Create("hand", arm);
+    hand->SetLocalPosition({1, 0});
+    EXPECT_EQ(hand->Position(), Vec2(1, 0));
+    arm->SetLocalRotation(90);
+    arm->SetLocalScale(2);
+    hand->SetParentInPlace(nullptr);
+    EXPECT_LT(glm::distance(hand->LocalPosition(), Vec2(0, 2)), 1e-5);
+    EXPECT_EQ(hand->LocalRotation(), 90);
+}
+
+}  // namespace
+}  // namespace redoubt
