@@ -1,0 +1,102 @@
+#include "platform/desktop/device.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include "base/cipher.h"
+#include "engine/scene/time.h"
+#include "platform/network/http.h"
+#include "platform/settings.h"
+#include "platform/storage/data_folder.h"
+
+namespace redoubt::Device {
+namespace {
+
+std::string FirstLine(const std::filesystem::path& file) {
+    std::string line;
+    std::getline(std::ifstream(file), line);
+    return line;
+}
+
+std::string StoredId(std::string_view fileName) {
+    std::string id = FirstLine(DataFolder::PathOf(fileName));
+    if (id.empty()) {
+        id = NewGuid();
+        DataFolder::Write(fileName, id);
+    }
+    return id;
+}
+
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+TimeSpan ZoneOffset() {
+    return TimeSpan::FromSeconds(Clock::ZoneOffsetSeconds());
+}
+
+bool IsAnyNetworkUp() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool found = false;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        found |= (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(interfaces);
+    return found;
+}
+
+}  // namespace
+
+std::string Id() {
+    return StoredId("device-id");
+}
+
+std::string AdvertisingId() {
+    return StoredId("advertising-id");
+}
+
+std::string OperatingSystem() {
+    const utsname names = SystemNames();
+    return fmt::format("{} {}", names.sysname, names.release);
+}
+
+std::string Model() {
+    return fmt::format("Desktop ({})", SystemNames().machine);
+}
+
+std::string TimeZoneId() {
+    constexpr std::string_view kZoneFolder = "zoneinfo/";
+    std::error_code error;
+    const char* chosen = std::getenv("TZ");
+    std::string zone = chosen ? chosen : std::filesystem::read_symlink("/etc/localtime", error).string();
+    if (const size_t at = zone.find(kZoneFolder); at != std::string::npos) zone.erase(0, at + kZoneFolder.size());
+    if (zone.starts_with(':')) zone.erase(0, 1);
+    return zone.empty() ? "UTC" : zone;
+}
+
+DateTime UtcNow() {
+    return DateTime::FromUnixMilliseconds(Clock::UnixMilliseconds());
+}
+
+DateTime LocalNow() {
+    return UtcNow() + ZoneOffset();
+}
+
+DateTime ToUtc(DateTime local) {
+    return local - ZoneOffset();
+}
+
+bool IsNetworkReachable() {
+    const std::string host = Settings::Text("api_host");
+    return !host.empty() && (Http::IsLocal("https://" + host) || IsAnyNetworkUp());
+}
+
+}  // namespace redoubt::Device

@@ -1,0 +1,47 @@
+#include "platform/desktop/desktop.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/frame.h"
+#include "platform/desktop/device.h"
+#include "platform/desktop/notifications.h"
+#include "tests/support/test_home.h"
+
+namespace redoubt {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Desktop, OpensOnlyLinksThatCannotRunAnything) {
+    for (const char* link : {"file:///etc/passwd", "/bin/sh", "--help", "", "https://a\nb"}) {
+        EXPECT_FALSE(Desktop::OpenUrl(link)) << link;
+    }
+    EXPECT_TRUE(Desktop::OpenUrl("https://example.org/?a=$(b)"));
+    EXPECT_THAT(Desktop::Recorded(), ElementsAre("https://example.org/?a=$(b)"));
+}
+
+TEST(Notifications, ShowOnceWhenDueUnlessThatWasBetweenRuns) {
+    const TestHome home;
+    const auto schedule = [](int id, const char* title, int hours) {
+        Notifications::Schedule({.id = id, .title = title, .text = "!", .fireTime = Device::UtcNow().AddHours(hours)});
+    };
+    schedule(1, "Missed", 1);
+    schedule(2, "Replaced", 3);
+    schedule(2, "Battery", 3);
+    schedule(3, "Cancelled", 3);
+    Notifications::Cancel(3);
+
+    Application::Close();
+    Clock::Skip(2 * 3600);
+    home.Open();
+    EXPECT_EQ(Notifications::StatusOf(1), Notifications::Status::Delivered);
+    EXPECT_EQ(Notifications::StatusOf(2), Notifications::Status::Scheduled);
+
+    Clock::Skip(2 * 3600);
+    Frame::Run();
+    home.Reopen();
+    EXPECT_THAT(Desktop::Recorded(), ElementsAre("notice: Battery: !"));
+}
+
+}  // namespace
+}  // namespace redoubt

@@ -1,0 +1,102 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+
+#include "base/json.h"
+#include "platform/reports/reports.h"
+#include "platform/storage/cloud_folder.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+#include "tests/support/test_home.h"
+
+namespace redoubt {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Settings, AnOverlayChangesOnlyWhatItNamesAndBringsItsOwnPaths) {
+    const TestHome home;
+    WriteFile(home / "mine.json", R"({"api_seed": 7, "ca_file": "cert.pem", "remote_config": "https://host/r"})");
+    Settings::Overlay(home / "mine.json");
+    EXPECT_EQ(Settings::Integer("api_seed"), 7);
+    EXPECT_EQ(Settings::Text("ca_file"), home / "cert.pem");
+    EXPECT_EQ(Settings::Text("remote_config"), "https://host/r");
+    EXPECT_EQ(Settings::Bytes("save_key").size(), 32u);
+}
+
+TEST(Settings, ABadOverlayIsRefusedByFileAndKey) {
+    const TestHome home;
+    const std::pair<const char*, const char*> cases[] = {{R"({"api_sede": 1})", "api_sede"},
+                                                         {R"({"api_seed": 256})", "api_seed"},
+                                                         {R"({"developer": "yes"})", "developer"},
+                                                         {R"({"save_iv": "abcd"})", "save_iv"},
+                                                         {R"({"api_host": "https://host"})", "api_host"},
+                                                         {"[]", "a map"},
+                                                         {"{", ""}};
+    for (const auto& [text, blamed] : cases) {
+        WriteFile(home / "mine.json", text);
+        EXPECT_THAT([&] { Settings::Overlay(home / "mine.json"); },
+                    ThrowsMessage<StartError>(AllOf(HasSubstr("mine.json"), HasSubstr(blamed))));
+    }
+    EXPECT_THROW(Settings::Overlay(home / "absent.json"), StartError);
+}
+
+TEST(DataFolder, TakesOneGameAtATime) {
+    const TemporaryFolder folder;
+    const int otherGame = open((folder / "lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(flock(otherGame, LOCK_EX), 0);
+    EXPECT_THAT([&] { DataFolder::Open(folder.Path()); }, ThrowsMessage<StartError>(HasSubstr("already running")));
+    close(otherGame);
+    EXPECT_NO_THROW(DataFolder::Open(folder.Path()));
+}
+
+TEST(DataFolder, KeepsNamesInsideAndReportsAFailedWrite) {
+    const TestHome home;
+    EXPECT_EQ(DataFolder::PathOf("//GameState"), home / "GameState");
+    EXPECT_THROW(DataFolder::PathOf("../GameState"), std::invalid_argument);
+    std::filesystem::create_directory(home / "taken");
+    EXPECT_FALSE(DataFolder::Write("taken", "bytes"));
+}
+
+TEST(Preferences, OutliveARunButNotDamage) {
+    const TestHome home;
+    Preferences::SetInt("seen", 2);
+    Preferences::SetString("notice", "1.2");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    home.Reopen();
+    EXPECT_EQ(Preferences::GetInt("seen"), 2);
+    EXPECT_EQ(Preferences::GetString("notice"), "1.2");
+    EXPECT_EQ(Preferences::GetInt("notice", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    WriteFile(home / "preferences.json", R"({"seen": )");
+    home.Reopen();
+    EXPECT_FALSE(Preferences::HasKey("seen"));
+}
+
+TEST(CloudFolder, WorksOnlyWhenTheSettingNamesOne) {
+    const TestHome home;
+    EXPECT_FALSE(CloudFolder::Write("game-data", "copy"));
+    EXPECT_EQ(CloudFolder::PlayerId(), "");
+
+    Settings::Set("cloud_folder", (home / "cloud").string());
+    EXPECT_TRUE(CloudFolder::Write("game-data", "copy"));
+    EXPECT_EQ(CloudFolder::Read("game-data"), "copy");
+    EXPECT_EQ(CloudFolder::PlayerId(), CloudFolder::PlayerId());
+    EXPECT_TRUE(CloudFolder::Delete("game-data"));
+    EXPECT_FALSE(CloudFolder::Read("game-data"));
+}
+
+TEST(Reports, StayWithinTheirLimitAndKeepTheNewest) {
+    const TestHome home;
+    for (int entry = 0; entry < 10; ++entry) Reports::Breadcrumb(std::string(Reports::kFileLimit / 4, 'x'));
+    Reports::Exception("the last\nstraw");
+    EXPECT_THAT(ReadFile(home / "reports/crashes", Reports::kFileLimit), HasSubstr(R"("the last\nstraw")"));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(home / "reports")), 2);
+}
+
+}  // namespace
+}  // namespace redoubt
