@@ -1,0 +1,24 @@
+#include "engine/text/inline_sprites.h"
+
+#include "engine/assets/asset.h"
+
+namespace redoubt {
+namespace {
+
+struct InlineSprites : DataAsset {
+    OrderedMap<std::string, std::string> sprites;
+
+    void Describe(Fields& fields) override { FIELDS(sprites); }
+};
+
+REGISTER_ASSET(InlineSprites);
+
+}  // namespace
+
+Picture InlineSprite(std::string_view name) {
+    static const auto table = Asset<InlineSprites>::Load("config/inline_sprites");
+    const std::string* listed = table->sprites.Find(name);
+    return Picture::Find(listed ? *listed : name);
+}
+
+}  // namespace redoubt

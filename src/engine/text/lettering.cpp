@@ -1,0 +1,128 @@
+#include "engine/text/lettering.h"
+
+#include "base/strings.h"
+#include "engine/text/inline_sprites.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kShadowDrop = 0.08f;
+/// Layout divides by the font size.
+constexpr float kSmallestSize = 0.001f;
+
+float HorizontalShare(TextAlign align) {
+    const float start = Translations::Current().rightToLeft ? 1 : 0;
+    switch (align) {
+        case TextAlign::Start: return start;
+        case TextAlign::End: return 1 - start;
+        case TextAlign::Left: return 0;
+        case TextAlign::Right: return 1;
+        default: return 0.5f;
+    }
+}
+
+float VerticalShare(TextVerticalAlign align) {
+    return align == TextVerticalAlign::Top ? 1 : align == TextVerticalAlign::Bottom ? 0 : 0.5f;
+}
+
+/// After the tags are read, whose names and values must keep their case.
+void Capitalise(MarkedText& text) {
+    for (MarkedCharacter& character : text) {
+        if (character.code >= 'a' && character.code <= 'z') character.code -= 'a' - 'A';
+    }
+}
+
+}  // namespace
+
+void Lettering::Describe(Fields& fields) {
+    FIELDS(_text, _key, size, autoSize, minSize, wrap, align, verticalAlign, outline, shadow, outlineWidth,
+           outlineColor, characterSpacing, lineSpacing, upperCase, plain);
+}
+
+void Lettering::SetText(std::string_view text) {
+    if (!_key && text == _text) return;
+    _text = text;
+    _key = {};
+    ForgetText();
+}
+
+void Lettering::Bind(std::string_view key, std::vector<FormatArg> args) {
+    if (key.empty()) return SetText("");
+    if (key == _key.key && args == _args) return;
+    _key.key = key;
+    _args = std::move(args);
+    ForgetText();
+}
+
+void Lettering::ForgetText() {
+    _textLanguage = nullptr;
+    _shapedBy.reset();
+}
+
+const std::string& Lettering::Text() const {
+    if (_key && _textLanguage != &Translations::Current()) {
+        _textLanguage = &Translations::Current();
+        _text = FormatList(Translations::Get(_key.key), _args);
+    }
+    return _text;
+}
+
+const ShapedText& Lettering::Shaped() const {
+    const Recipe recipe{&Translations::Current(), characterSpacing, upperCase, plain};
+    if (_shapedBy == recipe) return _shaped;
+
+    MarkedText marked = plain ? WithoutMarkup(Text()) : ParseMarkup(Text());
+    if (upperCase) Capitalise(marked);
+    _shaped = Shape(std::move(marked), {recipe.language->rightToLeft, characterSpacing});
+    _shapedBy = recipe;
+    _layout.options = _unwrappedSize.options = _wrappedSize.options = std::nullopt;
+    return _shaped;
+}
+
+LayoutOptions Lettering::OptionsFor(const Rect& box) const {
+    return {.box = box,
+            .size = std::max(size, kSmallestSize),
+            .minSize = std::max(autoSize ? minSize : size, kSmallestSize),
+            .wrap = wrap,
+            .lineSpacing = lineSpacing,
+            .alignment = {HorizontalShare(align), VerticalShare(verticalAlign)}};
+}
+
+const TextLayout& Lettering::LayoutIn(const Rect& box) const {
+    const ShapedText& text = Shaped();
+    const LayoutOptions options = OptionsFor(box);
+    if (_layout.options != options) _layout = {options, LayOut(text, options)};
+    return _layout.result;
+}
+
+Vec2 Lettering::MeasureFor(float width) const {
+    const ShapedText& text = Shaped();
+    const bool wraps = wrap && width > 0;
+    const LayoutOptions options = OptionsFor({{0, 0}, {wraps ? width : 0, 0}});
+    Cached<Vec2>& cached = wraps ? _wrappedSize : _unwrappedSize;
+    if (cached.options != options) cached = {options, Measure(text, options)};
+    return cached.result;
+}
+
+void Lettering::PaintIn(Painter& painter, const Affine& space, const Rect& box, const Color& color) const {
+    const TextPaint paint{color, outlineColor, outline ? outlineWidth : 0, shadow ? kShadowDrop : 0, visibleCharacters};
+    PaintText(painter, space, Shaped(), LayoutIn(box), paint);
+}
+
+std::vector<std::string> Lettering::FlawsIn(const Rect& box) const {
+    std::vector<std::string> flaws;
+    const auto note = [&](std::string_view problem) { flaws.push_back(Format("\"{0}\" {1}", ShownText(), problem)); };
+    const ShapedText& text = Shaped();
+    if (!LayoutIn(box).fits) note(Format("overflows its box of {0:0}x{1:0}", box.Size().x, box.Size().y));
+    if (Contains(Text(), Translations::kMissing)) note(_key ? "lacks the text " + _key.key : "lacks a translation");
+    if (plain) return flaws;  // Players may write what they like.
+
+    if (text.lacksGlyphs) note("has a character that no font has");
+    if (ShowsRawMarkup(text.characters)) note("shows a raw tag or an unfilled place");
+    for (const MarkedCharacter& character : text.characters) {
+        if (character.code == kInlineSprite && !InlineSprite(character.sprite)) note("names an unknown sprite");
+    }
+    return flaws;
+}
+
+}  // namespace redoubt

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/fields.h"
+#include "base/format.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_painting.h"
+#include "engine/text/translations.h"
+
+namespace redoubt {
+
+/// `Start` is left in English and right in Persian; `End` is the other side.
+NAMED_ENUM(TextAlign, Start, Centre, End, Left, Right);
+NAMED_ENUM(TextVerticalAlign, Top, Middle, Bottom);
+
+/// What `Label` and `WorldLabel` have in common: a text (see markup.h for its tags) and how it is set. Change any
+/// field at any time; the text is shaped and laid out again only when it is next needed, and only if it must be.
+class Lettering {
+public:
+    float size = 24;
+    /// A text that does not fit its box shrinks, but not below `minSize`.
+    bool autoSize = true;
+    float minSize = 14;
+    bool wrap = false;
+    TextAlign align = TextAlign::Centre;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    bool outline = false;
+    bool shadow = false;
+    float outlineWidth = 0.075f;  ///< In ems, like `characterSpacing`.
+    Color outlineColor = Colors::kInk;
+    float characterSpacing = 0;
+    float lineSpacing = 1;
+    bool upperCase = false;
+    /// For what players wrote: tags are shown as they are, not obeyed.
+    bool plain = false;
+    /// The rest keep their places but are not drawn, so lines do not jump while a text is typed out.
+    size_t visibleCharacters = TextPaint::kAllCharacters;
+
+    /// Also reads `text`, or `key` for a text that follows the language.
+    void Describe(Fields& fields);
+
+    /// Cheap when nothing changes, so a counter may call it every frame.
+    void SetText(std::string_view text);
+    void SetNumber(std::int64_t number) { SetText(std::to_string(number)); }
+
+    /// Shows a translated text, with the arguments in its `{0}` places, and follows the language from now on.
+    template <class... Args>
+    void SetKey(std::string_view key, const Args&... args) {
+        Bind(key, {FormatArg(args)...});
+    }
+    template <class... Args>
+    void SetKey(const TextKey& key, const Args&... args) {
+        SetKey(key.key, args...);
+    }
+
+    /// With its tags.
+    const std::string& Text() const;
+    /// As a player reads it.
+    std::string ShownText() const { return ReadableText(Shaped().characters); }
+    /// Tags do not count; an inline picture is one.
+    size_t CharacterCount() const { return Shaped().characters.size(); }
+
+    const ShapedText& Shaped() const;
+
+protected:
+    ~Lettering() = default;
+
+    const TextLayout& LayoutIn(const Rect& box) const;
+    /// At the full font size. When wrapping, a `width` above 0 limits the lines.
+    Vec2 MeasureFor(float width) const;
+    void PaintIn(Painter& painter, const Affine& space, const Rect& box, const Color& color) const;
+    /// What a player would notice as wrong, each in a sentence.
+    std::vector<std::string> FlawsIn(const Rect& box) const;
+
+private:
+    /// All that shaping depends on, but for the text itself.
+    struct Recipe {
+        const Language* language = nullptr;
+        float characterSpacing = 0;
+        bool upperCase = false;
+        bool plain = false;
+
+        bool operator==(const Recipe&) const = default;
+    };
+
+    template <class Result>
+    struct Cached {
+        std::optional<LayoutOptions> options;
+        Result result{};
+    };
+
+    void Bind(std::string_view key, std::vector<FormatArg> args);
+    void ForgetText();
+    LayoutOptions OptionsFor(const Rect& box) const;
+
+    TextKey _key;
+    std::vector<FormatArg> _args;
+    mutable std::string _text;
+    mutable const Language* _textLanguage = nullptr;
+
+    mutable std::optional<Recipe> _shapedBy;
+    mutable ShapedText _shaped;
+    mutable Cached<TextLayout> _layout;
+    mutable Cached<Vec2> _unwrappedSize;
+    mutable Cached<Vec2> _wrappedSize;
+};
+
+}  // namespace redoubt

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "base/geometry.h"
+#include "engine/text/markup.h"
+
+namespace redoubt {
+
+class Font;
+
+/// The side of an inline picture at 100%, in ems.
+constexpr float kInlineSpriteSize = 1.15f;
+
+/// A text turned into glyphs: letters joined, fonts chosen, directions resolved. It is measured in ems and not yet
+/// broken into lines, so one shaping serves every font size and box.
+struct ShapedText {
+    /// The room that one character takes. Of several that share a glyph, the first has it all.
+    struct Cell {
+        float width = 0;
+        int level = 0;           ///< The Unicode embedding level: odd ones run from right to left.
+        int paragraphLevel = 0;  ///< The same for the paragraph as a whole.
+
+        bool IsRightToLeft() const { return level % 2 != 0; }
+    };
+
+    struct Glyph {
+        const Font* font = nullptr;
+        unsigned id = 0;
+        size_t character = 0;
+        Vec2 offset{};  ///< From the left end of its character's cell, on the baseline.
+    };
+
+    MarkedText characters;
+    std::vector<Cell> cells;  ///< One for each character.
+    std::vector<Glyph> glyphs;
+    bool hasRightToLeftLetters = false;
+    bool lacksGlyphs = false;
+};
+
+struct ShapingOptions {
+    /// Whether a paragraph of mixed scripts runs from right to left even if it opens with a Latin word. One without
+    /// any right-to-left letter never does, so "3 / 12" and "+50" read the same in every language.
+    bool preferRightToLeft = false;
+    /// Extra ems after each character. Joined scripts get none, as it would tear their letters apart.
+    float characterSpacing = 0;
+
+    bool operator==(const ShapingOptions&) const = default;
+};
+
+/// `text` is in reading order, as it is typed.
+ShapedText Shape(MarkedText text, const ShapingOptions& options = {});
+
+}  // namespace redoubt

@@ -1,0 +1,104 @@
+#include "engine/text/text_painting.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/render/painter.h"
+#include "engine/text/font.h"
+#include "engine/text/inline_sprites.h"
+#include "engine/text/text_layout.h"
+
+namespace redoubt {
+namespace {
+
+/// A few fixed sizes, so that a label that is growing or shrinking does not fill the atlas.
+constexpr std::array kRasterSizes{16, 20, 24, 30, 36, 44, 54, 66, 80, 112, 160, 224};
+/// Glyphs fall between pixels, and small ones stay sharp there only if they are drawn from a finer picture.
+constexpr float kOversampling = 1.5f;
+constexpr float kLargeTextPixels = 54;
+constexpr float kOutlineStepsPerPixel = 4;
+constexpr float kShadowOpacity = 0.6f;
+
+int RasterSize(float pixelsPerEm) {
+    const float wanted = std::max(pixelsPerEm, std::min(pixelsPerEm, kLargeTextPixels) * kOversampling);
+    return *std::lower_bound(kRasterSizes.begin(), kRasterSizes.end() - 1, wanted);
+}
+
+/// Its bounds are in ems from the pen. Empty for a space.
+Picture ToPicture(const GlyphBitmap& glyph, float pixelsPerEm) {
+    if (glyph.coverage.empty()) return {};
+    Bitmap bitmap(glyph.width, glyph.height);
+    std::ranges::transform(glyph.coverage, bitmap.pixels.begin(), Pixel::Coverage);
+    // The clear rim lets the edge fade out instead of being cut by the quad.
+    const Vec2 bottomLeft(glyph.left - 1, glyph.top - glyph.height - 1);
+    const Vec2 topRight(glyph.left + glyph.width + 1, glyph.top + 1);
+    return Picture::FromBitmap(bitmap.Padded(1, false), {bottomLeft / pixelsPerEm, topRight / pixelsPerEm});
+}
+
+const Picture& GlyphPicture(const ShapedText::Glyph& glyph, int pixels, float outline) {
+    static std::map<std::tuple<unsigned, int, int, const Font*>, Picture> pictures;
+    const int steps = static_cast<int>(std::lround(outline * pixels * kOutlineStepsPerPixel));
+    const auto [entry, isNew] = pictures.try_emplace({glyph.id, pixels, steps, glyph.font});
+    if (isNew)
+        entry->second = ToPicture(glyph.font->Rasterise(glyph.id, pixels, steps / kOutlineStepsPerPixel), pixels);
+    return entry->second;
+}
+
+/// Paints layer by layer, so that no letter's outline covers its neighbour.
+struct TextPainter {
+    Painter& painter;
+    const Affine& space;
+    const ShapedText& text;
+    const TextLayout& layout;
+    const TextPaint& paint;
+
+    float Opacity(const MarkedCharacter& character) const {
+        return paint.color.a * (character.color ? character.color->a : 1);
+    }
+
+    /// Without an `edge` colour, each letter has its own.
+    void Glyphs(float outline, float drop, std::optional<Color> edge) const {
+        const float pixelsPerUnit =
+            painter.PixelsPerUnit() * std::max(glm::length(space.xAxis), glm::length(space.yAxis));
+        for (const ShapedText::Glyph& glyph : text.glyphs) {
+            if (glyph.character >= paint.visibleCharacters) continue;
+            const MarkedCharacter& character = text.characters[glyph.character];
+            const float em = layout.size * character.scale;
+            const Picture& picture = GlyphPicture(glyph, RasterSize(em * pixelsPerUnit), outline);
+
+            const Vec2 pen = layout.origins[glyph.character] + glyph.offset * layout.size - Vec2(0, drop * em);
+            const Rect bounds = picture.Bounds();
+            const Color color = edge.value_or(character.color.value_or(paint.color).WithAlpha(1));
+            painter.Draw(picture, space, {pen + bounds.min * em, pen + bounds.max * em},
+                         {color.WithAlpha(color.a * Opacity(character))});
+        }
+    }
+
+    void Sprites() const {
+        for (size_t i = 0; i < std::min(text.characters.size(), paint.visibleCharacters); ++i) {
+            const MarkedCharacter& character = text.characters[i];
+            const Picture picture = character.sprite.empty() ? Picture() : InlineSprite(character.sprite);
+            if (!picture) continue;
+            const Vec2 size = picture.Size();
+            const Vec2 half = size / std::max(size.x, size.y) * (kInlineSpriteSize * character.scale * layout.size / 2);
+            const Vec2 centre = layout.origins[i] + Vec2(text.cells[i].width / 2, MiddleOf(text)) * layout.size;
+            painter.Draw(picture, space, {centre - half, centre + half}, {Color().WithAlpha(Opacity(character))});
+        }
+    }
+};
+
+}  // namespace
+
+void PaintText(Painter& painter, const Affine& space, const ShapedText& text, const TextLayout& layout,
+               const TextPaint& paint) {
+    if (paint.color.a <= 0) return;
+    const TextPainter layers{painter, space, text, layout, paint};
+    const Color shadowColor = paint.edgeColor.WithAlpha(paint.edgeColor.a * kShadowOpacity);
+    if (paint.shadow != 0) layers.Glyphs(paint.outline, paint.shadow, shadowColor);
+    if (paint.outline > 0) layers.Glyphs(paint.outline, 0, paint.edgeColor);
+    layers.Glyphs(0, 0, std::nullopt);
+    layers.Sprites();
+}
+
+}  // namespace redoubt

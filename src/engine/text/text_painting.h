@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+
+#include "base/color.h"
+#include "base/geometry.h"
+
+namespace redoubt {
+
+class Painter;
+struct ShapedText;
+struct TextLayout;
+
+/// How letters are laid on. Lengths are in ems, so that they follow the font size.
+struct TextPaint {
+    static constexpr size_t kAllCharacters = std::numeric_limits<size_t>::max();
+
+    Color color;  ///< Its alpha fades everything, pictures and tagged colours included.
+    Color edgeColor = Colors::kInk;
+    float outline = 0;
+    float shadow = 0;  ///< How far below the letters it falls.
+    size_t visibleCharacters = kAllCharacters;
+};
+
+/// Glyphs are rasterised as they are first needed, finely enough for the size at which `space` shows them.
+void PaintText(Painter& painter, const Affine& space, const ShapedText& text, const TextLayout& layout,
+               const TextPaint& paint);
+
+}  // namespace redoubt

@@ -1,0 +1,137 @@
+#include "engine/text/translations.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#include "base/log.h"
+#include "base/strings.h"
+#include "engine/assets/data.h"
+#include "engine/assets/data_check.h"
+
+namespace redoubt {
+namespace {
+
+constexpr std::array kLanguages{Language{"en"}, Language{"fa", true}};
+constexpr char kFolder[] = "texts";
+
+/// One text, in the order of `kLanguages`.
+using Entry = std::array<std::string, kLanguages.size()>;
+
+struct Table {
+    std::map<std::string, Entry, std::less<>> entries;
+    std::vector<std::string> faults;
+};
+
+size_t currentLanguage = 0;
+
+std::set<char> PlacesIn(std::string_view text) {
+    std::set<char> places;
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i - 1] == '{' && IsDigit(text[i])) places.insert(text[i]);
+    }
+    return places;
+}
+
+Entry ReadEntry(const Json& json) {
+    Entry entry;
+    for (size_t i = 0; i < entry.size(); ++i) {
+        const Json* text = json.Find(kLanguages[i].code);
+        if (!text || text->IsNull()) throw DataError(fmt::format("has no text in \"{}\"", kLanguages[i].code));
+        entry[i] = FromJson<std::string>(*text);
+        if (PlacesIn(entry[i]) != PlacesIn(entry[0])) throw DataError("its languages differ in their {0} places");
+    }
+    if (json.AsObject().size() != entry.size()) {
+        throw DataError("has an unknown language; a text with a comma needs quotation marks");
+    }
+    return entry;
+}
+
+/// A faulty entry or file costs only itself, so the rest of the game stays readable.
+void ReadFile(const std::string& file, Table& table) {
+    const auto attempt = [&](const auto& read) {
+        try {
+            ReadingFile(file, read);
+        } catch (const DataError& error) {
+            table.faults.push_back(error.what());
+        }
+    };
+    const auto add = [&](const std::string& key, const Json& entry) {
+        if (!table.entries.emplace(key, ReadEntry(entry)).second) throw DataError("another file has this key too");
+    };
+    attempt([&] {
+        for (const auto& member : Data::Document(file.substr(0, file.rfind('.'))).AsObject()) {
+            attempt([&] { ReadingField(member.first, [&] { add(member.first, member.second); }); });
+        }
+    });
+}
+
+Table ReadTable() {
+    Table table;
+    for (const std::string& file : Data::FilesIn(kFolder, ".yaml")) ReadFile(file, table);
+    return table;
+}
+
+const auto& Entries() {
+    static const Table table = [] {
+        Table read = ReadTable();
+        for (const std::string& fault : read.faults) Log::Error("{}", fault);
+        return read;
+    }();
+    return table.entries;
+}
+
+const bool kChecked = RegisterDataFolder(kFolder, [] {
+    const Table table = ReadTable();
+    if (!table.faults.empty()) throw DataError(Join(table.faults, "\n"));
+});
+
+}  // namespace
+
+std::span<const Language> Translations::Languages() {
+    return kLanguages;
+}
+
+const Language& Translations::Current() {
+    return kLanguages[currentLanguage];
+}
+
+bool Translations::Select(std::string_view code) {
+    const size_t index = std::ranges::find(kLanguages, code, &Language::code) - kLanguages.begin();
+    if (index == kLanguages.size()) return false;
+    if (std::exchange(currentLanguage, index) != index) LanguageChanged().Emit();
+    return true;
+}
+
+Signal<>& Translations::LanguageChanged() {
+    static Signal<> changed;
+    return changed;
+}
+
+bool Translations::Has(std::string_view key) {
+    return Entries().contains(key);
+}
+
+const std::string& Translations::Get(std::string_view key) {
+    static const std::string missing(kMissing);
+    const auto found = Entries().find(key);
+    return found == Entries().end() ? missing : found->second[currentLanguage];
+}
+
+std::vector<std::string> Translations::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& entry : Entries()) keys.push_back(entry.first);
+    return keys;
+}
+
+std::string TextKey::Text() const {
+    return key.empty() ? "" : Translations::Get(key);
+}
+
+void TextKey::Read(const Json& json, const Reading& reading) {
+    key = FromJson<std::string>(json, reading);
+    if (reading.strict && !key.empty() && !Translations::Has(key)) throw DataError("there is no text " + key);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/fields.h"
+#include "base/signal.h"
+
+namespace redoubt {
+
+struct Language {
+    std::string_view code;
+    bool rightToLeft = false;
+};
+
+/// Every text of the game in every language, gathered from all files of data/texts:
+///
+///     GAME_WAVE: {en: "Wave {0}", fa: "موج {0}"}
+///
+/// Persian is written as it is typed; labels join and order its letters. It is an error in the data if a key is given
+/// twice, lacks a language, or has other `{0}` places in one language than in another.
+namespace Translations {
+
+constexpr std::string_view kMissing = "Missing Localization";
+
+/// The first is the one in use until another is selected.
+std::span<const Language> Languages();
+const Language& Current();
+/// False, and nothing changes, if there is no language with this code.
+bool Select(std::string_view code);
+Signal<>& LanguageChanged();
+
+bool Has(std::string_view key);
+/// In the current language, or `kMissing`.
+const std::string& Get(std::string_view key);
+/// In alphabetical order.
+std::vector<std::string> Keys();
+
+}  // namespace Translations
+
+/// A field that names a text. Data that names one which does not exist fails to load.
+struct TextKey {
+    std::string key;
+
+    explicit operator bool() const { return !key.empty(); }
+    bool operator==(const TextKey&) const = default;
+
+    /// In the current language. Empty if no key is set.
+    std::string Text() const;
+
+    void Read(const Json& json, const Reading& reading);
+    Json Write() const { return key; }
+};
+
+}  // namespace redoubt
