@@ -88,9 +88,9 @@ LayoutOptions Lettering::OptionsFor(const Rect& box) const {
             .alignment = {HorizontalShare(align), VerticalShare(verticalAlign)}};
 }
 
-const TextLayout& Lettering::LayoutIn(const Rect& box) const {
+const TextLayout& Lettering::Layout() const {
     const ShapedText& text = Shaped();
-    const LayoutOptions options = OptionsFor(box);
+    const LayoutOptions options = OptionsFor(TextBox());
     if (_layout.options != options) _layout = {options, LayOut(text, options)};
     return _layout.result;
 }
@@ -104,16 +104,16 @@ Vec2 Lettering::MeasureFor(float width) const {
     return cached.result;
 }
 
-void Lettering::PaintIn(Painter& painter, const Affine& space, const Rect& box, const Color& color) const {
+void Lettering::PaintLetters(Painter& painter, const Affine& space, const Color& color) const {
     const TextPaint paint{color, outlineColor, outline ? outlineWidth : 0, shadow ? kShadowDrop : 0, visibleCharacters};
-    PaintText(painter, space, Shaped(), LayoutIn(box), paint);
+    PaintText(painter, space, Shaped(), Layout(), paint);
 }
 
-std::vector<std::string> Lettering::FlawsIn(const Rect& box) const {
+std::vector<std::string> Lettering::Flaws() const {
     std::vector<std::string> flaws;
     const auto note = [&](std::string_view problem) { flaws.push_back(Format("\"{0}\" {1}", ShownText(), problem)); };
     const ShapedText& text = Shaped();
-    if (!LayoutIn(box).fits) note(Format("overflows its box of {0:0}x{1:0}", box.Size().x, box.Size().y));
+    if (!Layout().fits) note(Format("overflows its box of {0:0}x{1:0}", TextBox().Size().x, TextBox().Size().y));
     if (Contains(Text(), Translations::kMissing)) note(_key ? "lacks the text " + _key.key : "lacks a translation");
     if (plain) return flaws;  // Players may write what they like.
 

@@ -63,17 +63,23 @@ public:
     /// Tags do not count; an inline picture is one.
     size_t CharacterCount() const { return Shaped().characters.size(); }
 
+    /// `size`, or less if the text had to shrink.
+    float FittedSize() const { return Layout().size; }
+    /// What a player would notice as wrong, each in a sentence.
+    std::vector<std::string> Flaws() const;
+
     const ShapedText& Shaped() const;
+    const TextLayout& Layout() const;
 
 protected:
     ~Lettering() = default;
 
-    const TextLayout& LayoutIn(const Rect& box) const;
+    /// The box to fill, in the space that is painted in.
+    virtual Rect TextBox() const = 0;
+
     /// At the full font size. When wrapping, a `width` above 0 limits the lines.
     Vec2 MeasureFor(float width) const;
-    void PaintIn(Painter& painter, const Affine& space, const Rect& box, const Color& color) const;
-    /// What a player would notice as wrong, each in a sentence.
-    std::vector<std::string> FlawsIn(const Rect& box) const;
+    void PaintLetters(Painter& painter, const Affine& space, const Color& color) const;
 
 private:
     /// All that shaping depends on, but for the text itself.
