@@ -1,0 +1,97 @@
+#pragma once
+
+#include <vector>
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "engine/render/picture.h"
+
+namespace redoubt {
+
+class Fields;
+class Json;
+class Painter;
+struct Reading;
+
+/// A value that each particle draws for itself. In data it is one number, or `[least, most]`.
+struct Spread {
+    float least = 0;
+    float most = 0;
+
+    Spread(float value = 0) : least(value), most(value) {}
+    Spread(float least, float most) : least(least), most(most) {}
+
+    float Pick() const;
+    void Read(const Json& json, const Reading& reading);
+    Json Write() const;
+};
+
+/// How particles are born, move and look. Lengths are cells, times seconds, angles degrees.
+struct ParticleStyle {
+    /// Each particle takes one at random, or, if `animated`, shows them all in turn during its life.
+    std::vector<Picture> pictures;
+    bool animated = false;
+    bool additive = false;
+    Spread life = 1;
+
+    /// They are born anywhere within this distance of a box around the emitter.
+    float radius = 0;
+    Vec2 box{};
+    /// From the emitter's own x axis.
+    Spread direction{0, 360};
+    Spread speed = 0;
+    Vec2 gravity{};
+    /// How quickly they slow down: they come to rest after `speed / drag`.
+    float drag = 0;
+
+    /// Times the size of the picture.
+    Spread size = 1;
+    /// Factors on the size, at even steps from birth to death.
+    std::vector<float> growth;
+    Spread angle = 0;
+    Spread spin = 0;
+    /// Turns each particle to where it flies.
+    bool aligned = false;
+
+    /// Each particle takes one at random.
+    std::vector<Color> tints;
+    /// At even steps from birth to death.
+    std::vector<Color> colors{Colors::kWhite, Colors::kWhite, Colors::kClear};
+
+    void Describe(Fields& fields);
+};
+
+/// Particles in flight.
+class ParticleCloud {
+public:
+    /// Further ones are not born: this bounds what a mistake in an effect can cost.
+    static constexpr int kMostParticles = 1000;
+
+    /// `emitter` maps the emitter's space to the cloud's.
+    void Emit(const ParticleStyle& style, const Affine& emitter);
+    void Advance(const ParticleStyle& style, float seconds);
+    /// `space` maps the cloud's space to the screen.
+    void Draw(const ParticleStyle& style, Painter& painter, const Affine& space, const Color& tint) const;
+    void Clear() { _particles.clear(); }
+    int Count() const { return static_cast<int>(_particles.size()); }
+
+private:
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float life;
+        float size;
+        float angle;
+        float spin;
+        /// The emitter's scale at its birth.
+        float scale;
+        /// From 0 to 1: which picture and which tint it took.
+        float pictureLot;
+        float tintLot;
+        float age = 0;
+    };
+
+    std::vector<Particle> _particles;
+};
+
+}  // namespace redoubt

@@ -1,0 +1,123 @@
+#include "engine/render/stroke.h"
+
+#include <algorithm>
+
+namespace redoubt {
+namespace {
+
+/// A sharp bend reaches out no further than this many half widths.
+constexpr float kMitreLimit = 2;
+constexpr float kShortestStep = 1e-4f;
+
+/// A cut across the stroke.
+struct Rib {
+    Vec2 centre;
+    /// To the left, one unit long where the stroke runs straight.
+    Vec2 side;
+    float halfWidth;
+    Color color;
+    float distance;
+};
+
+Rib Between(const Rib& from, const Rib& to, float distance) {
+    const float t = (distance - from.distance) / (to.distance - from.distance);
+    return {glm::mix(from.centre, to.centre, t), glm::mix(from.side, to.side, t),
+            std::lerp(from.halfWidth, to.halfWidth, t), Mix(from.color, to.color, t), distance};
+}
+
+Vec2 LeftOf(const Rib& from, const Rib& to) {
+    const Vec2 ahead = glm::normalize(to.centre - from.centre);
+    return {-ahead.y, ahead.x};
+}
+
+Vec2 Mitre(Vec2 leftBefore, Vec2 leftAfter) {
+    return (leftBefore + leftAfter) / std::max(1 + glm::dot(leftBefore, leftAfter), 2 / (kMitreLimit * kMitreLimit));
+}
+
+/// Valid until the next call. Points that coincide count once.
+std::span<const Rib> RibsOf(std::span<const StrokePoint> points, bool closed) {
+    static std::vector<Rib> ribs;
+    ribs.clear();
+    for (std::size_t i = 0; i < points.size() + (closed ? 1 : 0); ++i) {
+        const StrokePoint& point = points[i % points.size()];
+        const float step = ribs.empty() ? 0 : glm::distance(ribs.back().centre, point.position);
+        if (!ribs.empty() && !(step >= kShortestStep)) continue;
+        ribs.push_back({point.position, {}, point.width / 2, point.color, ribs.empty() ? 0 : ribs.back().distance + step});
+    }
+    if (ribs.size() < 2) return {};
+
+    const std::size_t last = ribs.size() - 1;
+    const Vec2 firstLeft = LeftOf(ribs[0], ribs[1]), lastLeft = LeftOf(ribs[last - 1], ribs[last]);
+    Vec2 before = closed ? lastLeft : firstLeft;
+    for (std::size_t i = 0; i < last; ++i) {
+        const Vec2 after = LeftOf(ribs[i], ribs[i + 1]);
+        ribs[i].side = Mitre(std::exchange(before, after), after);
+    }
+    ribs[last].side = closed ? ribs[0].side : lastLeft;
+    return ribs;
+}
+
+struct Pen {
+    Painter& painter;
+    const Affine& space;
+    const StrokeStyle& style;
+    /// One pixel, in the units of the stroke.
+    float pixel;
+
+    /// `fromU` and `toU` say how far along the picture the ribs are.
+    void Join(const Rib& from, const Rib& to, float fromU, float toU) const {
+        if (!style.picture) return JoinPlainly(from, to);
+        const auto corner = [](const Rib& rib, float sign, float u) {
+            return Painter::Corner{rib.centre + rib.side * (sign * rib.halfWidth), {u, 0.5f + sign / 2}, rib.color};
+        };
+        painter.DrawQuad(style.picture, space,
+                         {corner(from, -1, fromU), corner(to, -1, toU), corner(to, 1, toU), corner(from, 1, fromU)},
+                         style.paint);
+    }
+
+    /// A core, and on each side a band one pixel wide in which it fades out.
+    void JoinPlainly(const Rib& from, const Rib& to) const {
+        const auto across = [this](const Rib& rib) {
+            const Vec2 inner = rib.side * std::max(rib.halfWidth - pixel / 2, 0.f), outer = inner + rib.side * pixel;
+            const Color core = rib.color.WithAlpha(rib.color.a * std::min(2 * rib.halfWidth / pixel, 1.f));
+            return std::array<Painter::Corner, 4>{{{.position = rib.centre - outer, .color = core.WithAlpha(0)},
+                                                   {.position = rib.centre - inner, .color = core},
+                                                   {.position = rib.centre + inner, .color = core},
+                                                   {.position = rib.centre + outer, .color = core.WithAlpha(0)}}};
+        };
+        const auto a = across(from), b = across(to);
+        for (int i = 0; i < 3; ++i) {
+            painter.DrawQuad(Picture::White(), space, {a[i], b[i], b[i + 1], a[i + 1]}, style.paint);
+        }
+    }
+};
+
+}  // namespace
+
+void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoint> points, const StrokeStyle& style) {
+    const float scale = glm::length(space.xAxis) * painter.PixelsPerUnit();
+    if (points.size() < 2 || scale <= 0) return;
+    const std::span<const Rib> ribs = RibsOf(points, style.closed);
+    if (ribs.empty()) return;
+
+    const Pen pen{painter, space, style, 1 / scale};
+    const float length = ribs.back().distance;
+    float period = style.dash + style.gap;
+    const bool isDashed = style.dash > 0 && period >= pen.pixel;
+    if (isDashed && style.closed) period = length / std::max(std::round(length / period), 1.f);
+    const float dash = isDashed ? period * style.dash / (style.dash + style.gap) : length;
+    const float offset = isDashed ? std::fmod(style.offset, period) : 0;
+    if (!isDashed) period = 2 * length;
+
+    for (std::size_t i = 0; i + 1 < ribs.size(); ++i) {
+        const Rib &from = ribs[i], &to = ribs[i + 1];
+        for (float n = std::floor((from.distance - offset) / period); offset + n * period < to.distance; ++n) {
+            const float start = offset + n * period;
+            const float begin = std::max(start, from.distance), end = std::min(start + dash, to.distance);
+            if (begin >= end) continue;
+            pen.Join(Between(from, to, begin), Between(from, to, end), (begin - start) / dash, (end - start) / dash);
+        }
+    }
+}
+
+}  // namespace redoubt
