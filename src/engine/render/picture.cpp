@@ -6,7 +6,9 @@
 
 #include <zlib.h>
 
+#include "base/fields.h"
 #include "base/log.h"
+#include "engine/assets/data.h"
 #include "engine/render/atlas.h"
 #include "engine/render/sheet_format.h"
 
@@ -44,8 +46,7 @@ public:
 
 private:
     void Open(const std::string& sheet) {
-        const fs::path file =
-            fs::read_symlink("/proc/self/exe").parent_path() / "data/art" / (sheet + SheetFormat::kExtension);
+        const fs::path file = Data::FindFile("art/" + sheet + SheetFormat::kExtension).value_or("");
         std::ifstream stream(file, std::ios::binary);
         SheetFormat::Header header;
         if (!ReadInto(stream, &header) || header.version != SheetFormat::kVersion) return;
@@ -130,6 +131,16 @@ Picture Picture::InPalette(std::string_view palette) const {
     const std::string plain = Name().substr(0, Name().find('@'));
     const Picture variant = Find(fmt::format("{}@{}", plain, palette));
     return variant ? variant : Find(plain);
+}
+
+void Picture::Read(const Json& json, const Reading& reading) {
+    const auto name = FromJson<std::string>(json, reading);
+    *this = Find(name);
+    if (!*this && !name.empty()) throw DataError(fmt::format("there is no picture '{}'", name));
+}
+
+Json Picture::Write() const {
+    return Name();
 }
 
 }  // namespace redoubt

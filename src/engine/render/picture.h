@@ -8,8 +8,10 @@
 
 namespace redoubt {
 
+class Json;
 struct Bitmap;
 struct PictureSource;
+struct Reading;
 
 /// A board cell is one world unit, and this many units of a drawing.
 constexpr float kArtUnitsPerCell = 64;
@@ -39,7 +41,7 @@ public:
     static const Picture& White();
     /// A picture made while the game runs, such as a glyph. It is batched with all others. The bitmap covers `bounds`.
     static Picture FromBitmap(Bitmap bitmap, const Rect& bounds);
-    /// A picture for a `Camera` to draw to, one art unit to the pixel.
+    /// A picture for the `Window` to draw to, one art unit to the pixel.
     static Picture Canvas(int width, int height);
 
     explicit operator bool() const { return _source != nullptr; }
@@ -55,6 +57,10 @@ public:
     bool IsSliced() const { return Slices() != Borders{}; }
     /// This drawing in the colours of a palette, or in the default ones if it has no such variant.
     Picture InPalette(std::string_view palette) const;
+
+    /// In data a picture is its name, or "" for none. An unknown name is a `DataError`.
+    void Read(const Json& json, const Reading& reading);
+    Json Write() const;
 
     PictureSource* Source() const { return _source.get(); }
 

@@ -1,0 +1,76 @@
+#include "engine/render/drawable.h"
+
+#include "engine/scene/guarded.h"
+#include "engine/scene/scene.h"
+
+namespace redoubt {
+namespace {
+
+struct Entry {
+    int height;
+    int order;
+    std::size_t placeInTree;
+    const Drawable* drawable;
+
+    auto operator<=>(const Entry&) const = default;
+};
+
+/// The drawables of the board, and above them those of each group that is being painted.
+std::vector<Entry> entries;
+
+void Enter(const Drawable& drawable, const SortingGroup* group) {
+    entries.push_back({group ? 0 : drawable.Layer().Height(), drawable.Order(), entries.size(), &drawable});
+}
+
+void Gather(const Object& object, const SortingGroup* group) {
+    if (!object.IsActiveInScene()) return;
+    const std::size_t first = entries.size();
+    const bool isTopOfGroup = group && &object == &group->Host();
+    for (const auto& component : object.Components()) {
+        const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+        if (!drawable || !drawable->IsRunning()) continue;
+        if (!drawable->PaintsTree()) {
+            Enter(*drawable, group);
+        } else if (!isTopOfGroup) {
+            entries.resize(first);
+            return Enter(*drawable, group);
+        }
+    }
+    if (object.ChildCount() == 0 || object.Get<InterfaceRoot>()) return;
+    for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), group);
+}
+
+void PaintTrees(std::initializer_list<const Object*> tops, const SortingGroup* group, Painter& painter,
+                const View& view) {
+    const std::size_t first = entries.size();
+    for (const Object* top : tops) Gather(*top, group);
+    std::ranges::sort(std::span(entries).subspan(first));
+    for (std::size_t i = first; i < entries.size(); ++i) {
+        const Drawable& drawable = *entries[i].drawable;
+        Guarded(drawable, [&] { drawable.Draw(painter, view); });
+    }
+    entries.resize(first);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SortingGroup);
+
+void Drawable::Describe(Fields& fields) {
+    FIELDS(_layer, _order);
+}
+
+void SortingGroup::Describe(Fields& fields) {
+    Drawable::Describe(fields);
+    FIELDS(_alpha);
+}
+
+void SortingGroup::Draw(Painter& painter, const View& view) const {
+    if (_alpha > 0) PaintTrees({&Host()}, this, painter, {view.toScreen, view.alpha * _alpha});
+}
+
+void PaintBoard(Painter& painter, const View& view) {
+    PaintTrees({&Scene::Root(), &Scene::Kept()}, nullptr, painter, view);
+}
+
+}  // namespace redoubt

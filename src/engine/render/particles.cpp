@@ -1,0 +1,111 @@
+#include "engine/render/particles.h"
+
+#include "base/numbers.h"
+#include "engine/scene/time.h"
+
+namespace redoubt {
+namespace {
+
+void ForEachEmitter(const Object& object, const auto& action) {
+    for (const auto& component : object.Components()) {
+        if (auto* emitter = dynamic_cast<Particles*>(component.get())) action(*emitter);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (object.Child(i).IsActive()) ForEachEmitter(object.Child(i), action);
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Particles);
+
+void Particles::Describe(Fields& fields) {
+    Drawable::Describe(fields);
+    _style.Describe(fields);
+    FIELDS(_color, _burst, _rate, _perCell, _delay, _duration, _loop, _autoplay, _local, _afterwards, _playbackSpeed);
+}
+
+void Particles::OnActivated() {
+    OnParentChanged();
+    if (_autoplay) Restart();
+}
+
+void Particles::OnDeactivated() {
+    _playing = _awaitsEnd = false;
+    _cloud.Clear();
+}
+
+void Particles::OnParentChanged() {
+    _inInterface = static_cast<bool>(Host().GetInParents<InterfaceRoot>());
+}
+
+void Particles::Restart() {
+    _playing = _awaitsEnd = true;
+    _hasBurst = false;
+    _elapsed = -_delay;
+    _owed = 0;
+}
+
+void Particles::Play() {
+    ForEachEmitter(Host(), [](Particles& emitter) { emitter.Restart(); });
+}
+
+void Particles::Stop() {
+    ForEachEmitter(Host(), [](Particles& emitter) { emitter._playing = false; });
+}
+
+void Particles::Clear() {
+    ForEachEmitter(Host(), [](Particles& emitter) { emitter._cloud.Clear(); });
+}
+
+bool Particles::IsAlive() const {
+    bool alive = false;
+    ForEachEmitter(Host(), [&](const Particles& emitter) { alive |= emitter._playing || emitter.Count() > 0; });
+    return alive;
+}
+
+Affine Particles::EmitterSpace() const {
+    const float cell = _inInterface ? kArtUnitsPerCell : 1;
+    return Host().Space() * Affine{{cell, 0}, {0, cell}};
+}
+
+void Particles::Emit(int count) {
+    const Affine emitter = _local ? Affine() : EmitterSpace();
+    for (int i = 0; i < std::min(count, ParticleCloud::kMostParticles); ++i) _cloud.Emit(_style, emitter);
+}
+
+void Particles::LateUpdate() {
+    const float seconds = (_inInterface ? Time::RealDelta() : Time::Delta()) * _playbackSpeed;
+    _cloud.Advance(_style, seconds);
+    if (_playing) EmitDue(seconds);
+
+    if (_afterwards == Afterwards::Stay || !_awaitsEnd || Count() > 0 || IsAlive()) return;
+    _afterwards == Afterwards::Destroy ? Host().Destroy() : SetActive(false);
+}
+
+void Particles::EmitDue(float seconds) {
+    _elapsed += seconds;
+    if (_elapsed < 0) return;
+    if (!std::exchange(_hasBurst, true)) {
+        Emit(_burst);
+        _lastPosition = Position();
+    }
+
+    const float moved = glm::distance(std::exchange(_lastPosition, Position()), Position());
+    _owed += _rate * seconds + _perCell * moved / (_inInterface ? kArtUnitsPerCell : 1);
+    const int due = FloorToInt(_owed);
+    _owed -= static_cast<float>(due);
+    Emit(due);
+
+    const bool isEndless = _duration <= 0 && (_rate > 0 || _perCell > 0);
+    if (isEndless || _elapsed < _duration) return;
+    _playing = _loop;
+    _hasBurst = false;
+    _elapsed = 0;
+}
+
+void Particles::Draw(Painter& painter, const View& view) const {
+    _cloud.Draw(_style, painter, _local ? view.toScreen * EmitterSpace() : view.toScreen, view.Fade(_color));
+}
+
+}  // namespace redoubt

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/render/particle_cloud.h"
+
+namespace redoubt {
+
+/// What becomes of an effect's object when it and the effects below it have played out.
+NAMED_ENUM(Afterwards, Stay, Deactivate, Destroy);
+
+/// An emitter of sparks, smoke or confetti. It takes the fields of a `ParticleStyle` beside its own:
+///
+///     Particles: {pictures: [battle/effects/spark], burst: 12, life: [0.2, 0.4], speed: [2, 5], aligned: true}
+///
+/// In the interface it runs in real time and a cell is 64 screen units, so one effect serves in both places.
+/// `Play`, `Stop`, `Clear` and `IsAlive` take in the emitters on active objects below.
+class Particles : public Drawable, public Tintable {
+public:
+    void Describe(Fields& fields) override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnParentChanged() override;
+    void LateUpdate() override;
+    void Draw(Painter& painter, const View& view) const override;
+
+    /// Starts over. The first particles come late in the frame, so the object can still be put in its place.
+    void Play();
+    /// Those in flight live on.
+    void Stop();
+    void Clear();
+    /// At once, whether or not it is playing.
+    void Emit(int count);
+    bool IsPlaying() const { return _playing; }
+    /// It is playing, or some of its particles are left.
+    bool IsAlive() const;
+    int Count() const { return _cloud.Count(); }
+
+    ParticleStyle& Style() { return _style; }
+    void SetRate(float perSecond) { _rate = perSecond; }
+    /// How fast its time runs.
+    void SetPlaybackSpeed(float speed) { _playbackSpeed = speed; }
+    Color GetColor() const override { return _color; }
+    void SetColor(Color color) override { _color = color; }
+
+private:
+    void Restart();
+    void EmitDue(float seconds);
+    Affine EmitterSpace() const;
+
+    ParticleStyle _style;
+    Color _color;
+    /// So many at the start, then `rate` a second and `perCell` for each cell moved.
+    int _burst = 0;
+    float _rate = 0;
+    float _perCell = 0;
+    float _delay = 0;
+    /// How long a stream lasts; at 0, until it is stopped.
+    float _duration = 0;
+    /// Starts over after each duration.
+    bool _loop = false;
+    bool _autoplay = true;
+    /// Particles move with the object instead of being left behind.
+    bool _local = false;
+    Afterwards _afterwards = Afterwards::Stay;
+    float _playbackSpeed = 1;
+
+    ParticleCloud _cloud;
+    bool _inInterface = false;
+    bool _playing = false;
+    bool _hasBurst = false;
+    bool _awaitsEnd = false;
+    float _elapsed = 0;
+    /// The part of a particle that the stream still owes.
+    float _owed = 0;
+    Vec2 _lastPosition{};
+};
+
+}  // namespace redoubt

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/line.h"
+
+namespace redoubt {
+
+/// The way that the object has lately come. The band starts at the object, and ends where the trail is oldest.
+///
+///     Trail: {time: 0.3, width: 0.15, taper: 0, endColor: "#ffffff00", layer: Bullet}
+class Trail : public Band {
+public:
+    void Describe(Fields& fields) override;
+    void OnDeactivated() override { Clear(); }
+    void LateUpdate() override;
+    void Draw(Painter& painter, const View& view) const override;
+
+    /// How many seconds of game time it lasts.
+    void SetTime(float seconds) { _time = seconds; }
+    /// Call it after a jump, which would else leave a streak.
+    void Clear() { _marks.clear(); }
+
+private:
+    struct Mark {
+        Vec2 position;
+        /// From 0 to 1. As a share it stays put when the trail's time changes.
+        float age;
+    };
+
+    float _time = 0.5f;
+    /// The least distance between marks.
+    float _step = 0.1f;
+    /// Oldest first.
+    std::vector<Mark> _marks;
+    /// The length of all that has been laid, which pins the dashes to the ground.
+    float _laid = 0;
+};
+
+}  // namespace redoubt
