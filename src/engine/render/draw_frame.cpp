@@ -1,5 +1,6 @@
 #include "engine/render/draw_frame.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/window.h"
 
@@ -8,6 +9,8 @@ namespace redoubt {
 const Painter& PaintFrame() {
     static Painter painter;
     painter.Begin();
+    painter.background = Colors::kInk;
+    if (const Ref<Camera> camera = Camera::Main()) camera->Draw(painter);
     return painter;
 }
 

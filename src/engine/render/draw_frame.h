@@ -6,7 +6,7 @@ namespace redoubt {
 
 class Painter;
 
-/// Paints the board as the main camera sees it, and the interface over it. Needs no graphics card.
+/// Paints the board as the main camera sees it, and the interface over it.
 const Painter& PaintFrame();
 
 /// Paints the frame and shows it in the open `Window`.

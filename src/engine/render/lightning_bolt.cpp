@@ -1,6 +1,6 @@
 #include "engine/render/lightning_bolt.h"
 
-#include "engine/render/jitter.h"
+#include "engine/scene/random.h"
 #include "engine/scene/time.h"
 
 namespace redoubt {
@@ -34,7 +34,7 @@ void LightningBolt::Strike() {
     float reach = _chaos;
     for (int half = kPieces / 2; half > 0; half /= 2, reach *= kCalming) {
         for (int i = half; i < kPieces; i += 2 * half) {
-            _strays[i] = (_strays[i - half] + _strays[i + half]) / 2 + Jitter(-reach, reach);
+            _strays[i] = (_strays[i - half] + _strays[i + half]) / 2 + Random::Looks().Range(-reach, reach);
         }
     }
 }

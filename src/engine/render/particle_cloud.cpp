@@ -1,7 +1,7 @@
 #include "engine/render/particle_cloud.h"
 
 #include "base/fields.h"
-#include "engine/render/jitter.h"
+#include "engine/scene/random.h"
 #include "engine/render/painter.h"
 
 namespace redoubt {
@@ -24,7 +24,7 @@ T Along(const std::vector<T>& steps, float t, T otherwise, Blend blend) {
 }  // namespace
 
 float Spread::Pick() const {
-    return Jitter(least, most);
+    return Random::Looks().Range(least, most);
 }
 
 void Spread::Read(const Json& json, const Reading& reading) {
@@ -44,8 +44,8 @@ void ParticleStyle::Describe(Fields& fields) {
 void ParticleCloud::Emit(const ParticleStyle& style, const Affine& emitter) {
     const float life = style.life.Pick();
     if (Count() >= kMostParticles || life <= 0) return;
-    const Vec2 inBox = style.box * Vec2{Jitter(-0.5f, 0.5f), Jitter(-0.5f, 0.5f)};
-    const Vec2 inDisc = Direction(Jitter(0, 360)) * style.radius * std::sqrt(Jitter(0, 1));
+    const Vec2 inBox = style.box * Vec2{Random::Looks().Range(-0.5f, 0.5f), Random::Looks().Range(-0.5f, 0.5f)};
+    const Vec2 inDisc = Random::Looks().InUnitCircle() * style.radius;
     const Vec2 heading = emitter.Vector(Direction(style.direction.Pick()));
     _particles.push_back({.position = emitter.Point(inBox + inDisc),
                           .velocity = heading * style.speed.Pick(),
@@ -54,8 +54,8 @@ void ParticleCloud::Emit(const ParticleStyle& style, const Affine& emitter) {
                           .angle = style.angle.Pick() + (style.aligned ? AngleOf(heading) : 0),
                           .spin = style.spin.Pick(),
                           .scale = glm::length(emitter.xAxis),
-                          .pictureLot = Jitter(0, 1),
-                          .tintLot = Jitter(0, 1)});
+                          .pictureLot = Random::Looks().Value(),
+                          .tintLot = Random::Looks().Value()});
 }
 
 void ParticleCloud::Advance(const ParticleStyle& style, float seconds) {

@@ -1,0 +1,67 @@
+#include "bench/frame_costs.h"
+
+#include <atomic>
+#include <cstdlib>
+
+#include "engine/frame.h"
+#include "engine/render/draw_frame.h"
+#include "engine/render/painter.h"
+
+namespace {
+
+std::atomic<std::int64_t> allocations = 0;
+
+}  // namespace
+
+// The sanitizers bring an allocator of their own.
+#ifndef __SANITIZE_ADDRESS__
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+#endif
+
+namespace redoubt {
+namespace {
+
+constexpr int kWarmUpFrames = 120;
+
+const Painter& RunAndPaint() {
+    Frame::Run();
+    return PaintFrame();
+}
+
+}  // namespace
+
+std::int64_t AllocationCount() {
+    return allocations;
+}
+
+void MeasureFrames(benchmark::State& state) {
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) RunAndPaint();
+
+    std::size_t drawCalls = 0, quads = 0;
+    std::int64_t allocated = 0;
+    for (auto _ : state) {
+        const std::int64_t before = AllocationCount();
+        const Painter& painter = RunAndPaint();
+        allocated += AllocationCount() - before;
+        drawCalls += painter.Batches().size();
+        quads += painter.Vertices().size() / 4;
+    }
+    const auto perFrame = [](auto total) {
+        return benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
+    };
+    state.counters = {{"draw_calls", perFrame(drawCalls)}, {"quads", perFrame(quads)}, {"allocations", perFrame(allocated)}};
+}
+
+}  // namespace redoubt

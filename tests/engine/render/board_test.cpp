@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/template.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_frame.h"
+#include "engine/render/particles.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/trail.h"
+#include "engine/scene/random.h"
+#include "tests/engine/render/pixels.h"
+#include "tests/engine/test_stage.h"
+
+namespace redoubt {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A camera on the origin, to which a cell is 100 screen units.
+class BoardTest : public testing::Test {
+protected:
+    BoardTest() {
+        camera->SetSize(3.6f);
+        camera->SetBackground(Colors::kBlack);
+    }
+
+    static Ref<Object> Build(const std::string& yaml) {
+        static int count = 0;
+        const std::string name = fmt::format("thing_{}", ++count);
+        const TestDocuments documents{{name, yaml}};
+        return Template<>::Load(name).Create();
+    }
+
+    /// The red of each quad, from back to front.
+    static std::vector<int> PaintedReds() {
+        std::vector<int> reds;
+        for (auto quads = PaintFrame().Vertices(); !quads.empty(); quads = quads.subspan(4)) {
+            reds.push_back(quads[0].color.r);
+        }
+        return reds;
+    }
+
+    Pixel ColorAt(Vec2 position) const {
+        const Vec2 point = camera->WorldToScreen(position);
+        return At(CaptureFrame(), static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+
+    const Ref<Camera> camera = Object::Create("Camera")->Add<Camera>();
+};
+
+TEST_F(BoardTest, SortsByLayerThenOrderThenTreeAndAGroupAsOne) {
+    const Ref<Object> board = Build(R"(
+children:
+  Top: {Sprite: {picture: white, color: "#070000", layer: Effect, order: -5}}
+  Tank:
+    Sprite: {picture: white, color: "#040000", layer: Overlay}
+    SortingGroup: {layer: Enemy, order: 2}
+    children:
+      Gun: {Sprite: {picture: white, color: "#050000", order: 99}}
+      Shadow: {Sprite: {picture: white, color: "#030000", order: -1}}
+  Next: {Sprite: {picture: white, color: "#060000", layer: Enemy, order: 2}}
+  Under: {Sprite: {picture: white, color: "#020000", layer: Enemy, order: 1}}
+  Ground: {Sprite: {picture: white, color: "#010000", layer: Background}}
+  Off: {active: false, Sprite: {picture: white}}
+  Disabled: {Sprite: {picture: white, enabled: false}}
+  Far: {position: [50, 0], Sprite: {picture: white}}
+)");
+    EXPECT_THAT(PaintedReds(), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+
+    board->Find("Tank")->Get<SortingGroup>()->SetLayer("Underground");
+    board->Find("Gun")->SetParent(board);
+    EXPECT_THAT(PaintedReds(), ElementsAre(3, 4, 1, 5, 2, 6, 7));
+
+    board->Add<InterfaceRoot>();
+    EXPECT_THAT(PaintedReds(), ElementsAre());
+}
+
+TEST_F(BoardTest, AnUnknownPictureOrLayerIsADataError) {
+    for (const std::string field : {"picture", "layer"}) {
+        EXPECT_THAT([&] { Build("Sprite: {" + field + ": nonsense}"); },
+                    testing::ThrowsMessage<DataError>(AllOf(HasSubstr(field), HasSubstr("nonsense"))));
+    }
+}
+
+TEST_F(BoardTest, AFlippedSpriteFillsFromItsOtherEnd) {
+    Build(R"({position: [1, 1], Sprite: {picture: white, color: "#f00", size: [4, 1], fill: 0.25, flipX: true}})");
+    EXPECT_THAT(ColorAt({2.5f, 1.4f}), Is(kRed));
+    EXPECT_THAT(ColorAt({1.9f, 1}), Is(kBlack));
+}
+
+TEST_F(BoardTest, ShakesAndWavesMoveThePictureForAWhileButNeverTheTaps) {
+    Build("Sprite: {picture: battle/turrets/pad_1, size: [6, 6]}");
+    camera->SetPosition({2, 1});
+    const Bitmap calm = CaptureFrame();
+    const std::function<void()> effects[] = {[&] { camera->Shake(2, 4, 0, 0.6f); }, [&] { camera->Wave(0.6f); }};
+    for (const auto& start : effects) {
+        start();
+        RunSeconds(0.25f);
+        EXPECT_FALSE(CaptureFrame().pixels == calm.pixels);
+        EXPECT_LT(glm::distance(camera->ScreenToWorld({740, 360}), Vec2(3, 1)), 1e-4f);
+        RunSeconds(0.4f);
+        EXPECT_TRUE(CaptureFrame().pixels == calm.pixels);
+    }
+}
+
+TEST_F(BoardTest, APhotographOutlivesWhatItShows) {
+    const Ref<Object> square = Build(R"({position: [0, 2], Sprite: {picture: white, color: "#f00"}})");
+    const Picture photograph = camera->Photograph(256, 256);
+    square->Destroy();
+    Object::Create("Print")->Add<Sprite>()->SetPicture(photograph);
+    EXPECT_THAT(ColorAt({0, 1.1f}), Is(kRed));
+    EXPECT_THAT(ColorAt({0, -1.1f}), Is(kBlack));
+}
+
+TEST_F(BoardTest, DashesCarryOnRoundABendAndPastRepeatedPoints) {
+    Build(R"(Line: {points: [[0, 0], [1.5, 0], [1.5, 0], [1.5, 3]], color: "#f00", width: 0.2, dash: 1, gap: 1})");
+    for (const Vec2 on : {Vec2(0.5f, 0), Vec2(1.5f, 1)}) EXPECT_THAT(ColorAt(on), Is(kRed));
+    for (const Vec2 off : {Vec2(1.2f, 0), Vec2(1.5f, 0.3f), Vec2(1.5f, 2)}) EXPECT_THAT(ColorAt(off), Is(kBlack));
+}
+
+TEST_F(BoardTest, ATrailFollowsAndRunsOut) {
+    const Ref<Object> shot = Build(R"(Trail: {time: 0.5, color: "#f00", width: 0.2})");
+    for (float frame = 0; frame <= 60; ++frame) {
+        shot->SetPosition({frame / 15, 0});
+        RunFrames(1);
+    }
+    EXPECT_THAT(ColorAt({2.1f, 0}), Is(kRed));
+    EXPECT_THAT(ColorAt({1.9f, 0}), Is(kBlack));
+    RunSeconds(0.6f);
+    EXPECT_THAT(PaintedReds(), ElementsAre());
+}
+
+TEST_F(BoardTest, AnEffectEndsWithItsLastParticleAndPlaysAgainWhenReused) {
+    const Ref<Object> blast = Build(R"(
+Particles: {pictures: [white], burst: 5, life: 0.2, afterwards: Deactivate}
+children:
+  Smoke: {Particles: {pictures: [white], rate: 20, delay: 0.5, duration: 0.5, life: 1}}
+)");
+    for (int use = 0; use < 2; ++use) {
+        blast->SetActive(true);
+        blast->SetPosition({use == 0 ? 1 : -1, 0});
+        RunFrames(1);
+        EXPECT_EQ(blast->Get<Particles>()->Count(), 5);
+        EXPECT_THAT(ColorAt(blast->Position()), Is(Pixel{255, 255, 255}));
+        RunSeconds(1.2f);
+        EXPECT_NEAR(blast->Find("Smoke")->Get<Particles>()->Count(), 10, 1);
+        RunSeconds(1);
+        EXPECT_FALSE(blast->IsActive());
+    }
+}
+
+TEST_F(BoardTest, ParticlesLeaveTheSimulationsRandomNumbersAlone) {
+    Random::Seed(7);
+    const float expected = Random::Game().Value();
+    Random::Seed(7);
+    Build("Particles: {pictures: [white], rate: 100, speed: [1, 2]}");
+    RunFrames(10);
+    EXPECT_EQ(Random::Game().Value(), expected);
+}
+
+}  // namespace
+}  // namespace redoubt
