@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "base/geometry.h"
+
+/// The constants and pure functions that the simulation shares. Those for rewards are in reward_lists.h.
+namespace redoubt::Utilities {
+
+/// The simulation's ticks in a second. Each user rounds the product by its own rule.
+constexpr int secToFrame = 63;
+constexpr float frameToSec = 1.0f / secToFrame;
+
+// Ids of status effects.
+constexpr char STUN_ID[] = "0";
+constexpr char FLAME_ID[] = "1";
+constexpr char TAR_ID[] = "2";
+
+/// The same place, give or take rounding noise.
+bool isEqual(Vec2 a, Vec2 b);
+/// Snaps to the board's grid of half cells; ties go away from zero.
+Vec2 Round(Vec2 position);
+/// Ties go to the even digit.
+Vec2 Round(Vec2 vector, int decimalPlaces);
+
+/// Whether the point lies in a sector, edges included. `arcAngle` is the whole opening. A point on the origin, like any
+/// point when there is no direction, counts as lying at a right angle.
+bool PointInArc(Vec2 point, Vec2 arcOrigin, float arcAngle, Vec2 arcDir, float radiusSquared);
+/// The same by plain radius, except that such a point is always inside.
+bool PointInArcWithDistance(Vec2 point, Vec2 arcOrigin, float arcAngle, Vec2 arcDir, float arcDistance);
+/// Whether a segment touches a circle. One without length touches nothing.
+bool CircleInSegment(Vec2 pointA, Vec2 pointB, Vec2 center, float rad);
+
+int MilliToMinute(int64_t milli);
+/// 1, 1, 2, 3, 5... from index 0.
+int fib(int index);
+/// Of the first `index` numbers.
+int fibSum(int index);
+
+/// A leaderboard value holds a score and, in its last six digits, the seconds played.
+constexpr int scoreMult = 1'000'000;
+int64_t leaderboardScoreCalculation(int score, int seconds);
+/// Both give nothing for a text that is not an integer.
+std::optional<int> leaderboardScoreToScore(std::string_view text);
+std::optional<int> leaderboardScoreToSeconds(std::string_view text);
+
+}  // namespace redoubt::Utilities
