@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "base/json.h"
+
 namespace redoubt {
 namespace {
 
@@ -188,6 +190,16 @@ int DateTime::IsoWeekYear() const {
 
 std::string DateTime::ToString(std::string_view pattern) const {
     return Fill(pattern, kDateLetters, DateParts{Year(), Month(), Day(), Hour(), Minute(), Second()});
+}
+
+void DateTime::Read(const Json& json, const Reading&) {
+    const std::optional<DateTime> time = Parse(json.AsString());
+    if (!time) throw DataError("expected a date and time as " + std::string(kDefaultPattern));
+    *this = *time;
+}
+
+Json DateTime::Write() const {
+    return ToString();
 }
 
 }  // namespace redoubt

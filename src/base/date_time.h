@@ -8,6 +8,9 @@
 
 namespace redoubt {
 
+class Json;
+struct Reading;
+
 /// A duration in ticks of 100 ns, the unit in which the player record stores its timers. (They have nothing to do with
 /// the ticks of a match.) Amounts often come from outside, so arithmetic stops at the ends of the range: it never
 /// wraps.
@@ -103,6 +106,10 @@ public:
 
     /// Runs of y, M, d, H, m and s give the parts, padded to the run's length. A backslash quotes a character.
     std::string ToString(std::string_view pattern = kDefaultPattern) const;
+
+    /// As a field it is a text of the default pattern.
+    void Read(const Json& json, const Reading& reading);
+    Json Write() const;
 
     DateTime operator+(TimeSpan span) const { return DateTime((TimeSpan(_ticks) + span).Ticks()); }
     DateTime operator-(TimeSpan span) const { return *this + -span; }

@@ -1,0 +1,11 @@
+#include "combat/rewards/tactical_reward.h"
+
+#include "base/fields.h"
+
+namespace redoubt {
+
+void TacticalReward::Describe(Fields& fields) {
+    FIELDS(rewardType, intParameter, extraPowerParameter, extraPowerName);
+}
+
+}  // namespace redoubt

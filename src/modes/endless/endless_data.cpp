@@ -1,0 +1,14 @@
+#include "modes/endless/endless_data.h"
+
+namespace redoubt {
+
+void EndlessSetLeaderboardData::Describe(Fields& fields) {
+    FIELDS(newScore, time, wave);
+}
+
+void EndlessData::Describe(Fields& fields) {
+    Season::Describe(fields);
+    FIELDS(hangarTurrets, turretsXp, isFirstTime, week, cards, level, isFirstRewardGiven, wave, notSubmitted);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/rewards/tactical_reward.h"
+
+namespace redoubt {
+
+/// The server's two kinds of board; sent by name.
+NAMED_ENUM(LeaderboardTypes, Endless, Event);
+/// What was played on a remembered board.
+NAMED_ENUM(LeaderboardType, ENDLESS_MODE, CONVEYOR_LIVEOPS, CLASSIC_LIVEOPS, CONVEYOR_MODE);
+
+/// One tier of a leaderboard's prizes.
+struct LeaderboardReward {
+    /// The lowest rank that still earns it.
+    int index = 0;
+    std::vector<TacticalReward> Reward;
+
+    void Describe(Fields& fields);
+};
+
+/// A board that the player took part in, remembered so that its prize can be claimed after it has closed.
+struct ParticipatedLeaderboard {
+    /// The week's number or the event's id.
+    std::string id;
+    LeaderboardTypes leaderboardType = LeaderboardTypes::Endless;
+    LeaderboardType type = LeaderboardType::ENDLESS_MODE;
+    std::vector<LeaderboardReward> rewards;
+
+    void Describe(Fields& fields);
+};
+
+}  // namespace redoubt
