@@ -13,7 +13,7 @@ constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;
 /// A picture with more pixels than this, a backdrop say, gets a page to itself.
 constexpr int kMostSharedPixels = kPageSize * kPageSize / 8;
-constexpr long kLeastBudgetPixels = 4L * kPageSize * kPageSize;
+constexpr long kLeastBudgetPixels = 3L * kPageSize * kPageSize;
 
 struct Spot {
     Texture* texture;

@@ -1,37 +1,51 @@
 #include "engine/render/stroke.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace redoubt {
 namespace {
 
-/// A sharp bend reaches out no further than this many half widths.
+/// A bend whose point would reach out further than this many half widths is left open.
 constexpr float kMitreLimit = 2;
 constexpr float kShortestStep = 1e-4f;
 
-/// A cut across the stroke.
+/// A point of the stroke, measured.
 struct Rib {
     Vec2 centre;
-    /// To the left, one unit long where the stroke runs straight.
-    Vec2 side;
+    /// Where the two stretches that meet here are joined; none at an end or a sharp bend.
+    std::optional<Vec2> mitre;
     float halfWidth;
     Color color;
     float distance;
 };
 
-Rib Between(const Rib& from, const Rib& to, float distance) {
-    const float t = (distance - from.distance) / (to.distance - from.distance);
-    return {glm::mix(from.centre, to.centre, t), glm::mix(from.side, to.side, t),
-            std::lerp(from.halfWidth, to.halfWidth, t), Mix(from.color, to.color, t), distance};
-}
+/// A line across the stroke.
+struct Cut {
+    Vec2 centre;
+    /// To the left, one unit long where the stroke runs straight.
+    Vec2 side;
+    float halfWidth;
+    Color color;
+};
 
 Vec2 LeftOf(const Rib& from, const Rib& to) {
     const Vec2 ahead = glm::normalize(to.centre - from.centre);
     return {-ahead.y, ahead.x};
 }
 
-Vec2 Mitre(Vec2 leftBefore, Vec2 leftAfter) {
-    return (leftBefore + leftAfter) / std::max(1 + glm::dot(leftBefore, leftAfter), 2 / (kMitreLimit * kMitreLimit));
+std::optional<Vec2> Mitre(Vec2 leftBefore, Vec2 leftAfter) {
+    const float straightness = 1 + glm::dot(leftBefore, leftAfter);
+    if (straightness < 2 / (kMitreLimit * kMitreLimit)) return std::nullopt;
+    return (leftBefore + leftAfter) / straightness;
+}
+
+/// Only a cut at a bend slants, so that the pictures along a straight stretch are not sheared.
+Cut CutAt(const Rib& from, const Rib& to, float distance) {
+    const float t = (distance - from.distance) / (to.distance - from.distance);
+    const std::optional<Vec2> mitre = t <= 0 ? from.mitre : t >= 1 ? to.mitre : std::nullopt;
+    return {glm::mix(from.centre, to.centre, t), mitre ? *mitre : LeftOf(from, to),
+            std::lerp(from.halfWidth, to.halfWidth, t), Mix(from.color, to.color, t)};
 }
 
 /// Valid until the next call. Points that coincide count once.
@@ -47,13 +61,10 @@ std::span<const Rib> RibsOf(std::span<const StrokePoint> points, bool closed) {
     if (ribs.size() < 2) return {};
 
     const std::size_t last = ribs.size() - 1;
-    const Vec2 firstLeft = LeftOf(ribs[0], ribs[1]), lastLeft = LeftOf(ribs[last - 1], ribs[last]);
-    Vec2 before = closed ? lastLeft : firstLeft;
-    for (std::size_t i = 0; i < last; ++i) {
-        const Vec2 after = LeftOf(ribs[i], ribs[i + 1]);
-        ribs[i].side = Mitre(std::exchange(before, after), after);
+    for (std::size_t i = 1; i < last; ++i) {
+        ribs[i].mitre = Mitre(LeftOf(ribs[i - 1], ribs[i]), LeftOf(ribs[i], ribs[i + 1]));
     }
-    ribs[last].side = closed ? ribs[0].side : lastLeft;
+    if (closed) ribs[0].mitre = ribs[last].mitre = Mitre(LeftOf(ribs[last - 1], ribs[last]), LeftOf(ribs[0], ribs[1]));
     return ribs;
 }
 
@@ -64,11 +75,11 @@ struct Pen {
     /// One pixel, in the units of the stroke.
     float pixel;
 
-    /// `fromU` and `toU` say how far along the picture the ribs are.
-    void Join(const Rib& from, const Rib& to, float fromU, float toU) const {
+    /// `fromU` and `toU` say how far along the picture the cuts are.
+    void Join(const Cut& from, const Cut& to, float fromU, float toU) const {
         if (!style.picture) return JoinPlainly(from, to);
-        const auto corner = [](const Rib& rib, float sign, float u) {
-            return Painter::Corner{rib.centre + rib.side * (sign * rib.halfWidth), {u, 0.5f + sign / 2}, rib.color};
+        const auto corner = [](const Cut& cut, float sign, float u) {
+            return Painter::Corner{cut.centre + cut.side * (sign * cut.halfWidth), {u, 0.5f + sign / 2}, cut.color};
         };
         painter.DrawQuad(style.picture, space,
                          {corner(from, -1, fromU), corner(to, -1, toU), corner(to, 1, toU), corner(from, 1, fromU)},
@@ -76,14 +87,14 @@ struct Pen {
     }
 
     /// A core, and on each side a band one pixel wide in which it fades out.
-    void JoinPlainly(const Rib& from, const Rib& to) const {
-        const auto across = [this](const Rib& rib) {
-            const Vec2 inner = rib.side * std::max(rib.halfWidth - pixel / 2, 0.f), outer = inner + rib.side * pixel;
-            const Color core = rib.color.WithAlpha(rib.color.a * std::min(2 * rib.halfWidth / pixel, 1.f));
-            return std::array<Painter::Corner, 4>{{{.position = rib.centre - outer, .color = core.WithAlpha(0)},
-                                                   {.position = rib.centre - inner, .color = core},
-                                                   {.position = rib.centre + inner, .color = core},
-                                                   {.position = rib.centre + outer, .color = core.WithAlpha(0)}}};
+    void JoinPlainly(const Cut& from, const Cut& to) const {
+        const auto across = [this](const Cut& cut) {
+            const Vec2 inner = cut.side * std::max(cut.halfWidth - pixel / 2, 0.f), outer = inner + cut.side * pixel;
+            const Color core = cut.color.WithAlpha(cut.color.a * std::min(2 * cut.halfWidth / pixel, 1.f));
+            return std::array<Painter::Corner, 4>{{{.position = cut.centre - outer, .color = core.WithAlpha(0)},
+                                                   {.position = cut.centre - inner, .color = core},
+                                                   {.position = cut.centre + inner, .color = core},
+                                                   {.position = cut.centre + outer, .color = core.WithAlpha(0)}}};
         };
         const auto a = across(from), b = across(to);
         for (int i = 0; i < 3; ++i) {
@@ -115,7 +126,7 @@ void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoi
             const float start = offset + n * period;
             const float begin = std::max(start, from.distance), end = std::min(start + dash, to.distance);
             if (begin >= end) continue;
-            pen.Join(Between(from, to, begin), Between(from, to, end), (begin - start) / dash, (end - start) / dash);
+            pen.Join(CutAt(from, to, begin), CutAt(from, to, end), (begin - start) / dash, (end - start) / dash);
         }
     }
 }
