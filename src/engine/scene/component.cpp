@@ -24,6 +24,11 @@ void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled) Lifecycle::Refresh(*this);
 }
 
+Owner Component::Activation() {
+    if (_running && !_activation) _activation = std::make_unique<Tracked>();
+    return _activation.get();
+}
+
 Task Component::WhileActive(Task task) {
     std::erase_if(_tasksWhileActive, [](const Task& earlier) { return !earlier.IsRunning(); });
     if (Host().IsActiveInScene() && _enabled) {

@@ -47,6 +47,8 @@ public:
 
     /// Cancels the task when the component is deactivated, as a pooled object wants: `WhileActive(Blink());`.
     Task WhileActive(Task task);
+    /// An owner that ends when the component is next deactivated, and is already gone if it is not running.
+    Owner Activation();
 
     // The most used operations of the host.
     template <class T>
@@ -65,6 +67,7 @@ private:
 
     Object* _host = nullptr;
     std::vector<Task> _tasksWhileActive;
+    std::unique_ptr<Tracked> _activation;
     std::array<int, 2> _placeInUpdates{-1, -1};
     std::array<bool, 2> _wantsUpdates{};  // Frame and late.
     bool _enabled = true;

@@ -98,6 +98,7 @@ void Lifecycle::Stop(Component& component) {
         if (component._wantsUpdates[pass]) TheLists().updating[pass][component._placeInUpdates[pass]] = nullptr;
     }
     for (const Task& task : std::exchange(component._tasksWhileActive, {})) task.Cancel();
+    component._activation.reset();
     Call(component, &Component::OnDeactivated);
 }
 

@@ -1,0 +1,142 @@
+#include "level/clock/tickmanager.h"
+
+#include "base/log.h"
+#include "base/numbers.h"
+#include "engine/scene/guarded.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "level/clock/frame_dependent.h"
+#include "modes/duel/ai.h"
+#include "modes/duel/netcode_manager.h"
+#include "modes/duel/snapshot_manager.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(Tickmanager);
+
+namespace {
+
+/// After a stall the match falls behind, rather than racing to catch up.
+constexpr float kLongestFrameSeconds = 0.1f;
+constexpr uint32_t kFramesPerSnapshot = 100;
+
+struct Factor {
+    std::string key;
+    int value = 1;
+    Owner owner;
+};
+
+int baseSpeed = 1;
+int announcedSpeed = 1;
+std::vector<Factor> factors;
+
+void AnnounceSpeed() {
+    announcedSpeed = Tickmanager::PlaybackSpeed();
+    Tickmanager::OnPlaybackSpeedChanged().Emit(announcedSpeed);
+}
+
+bool IsSnapshotDue() {
+    return Tickmanager::frame % kFramesPerSnapshot == 0;
+}
+
+/// Takes a copy of the list, because applying an input may add to it. Answers those that were applied.
+NetworkInputList ApplyDue(NetworkInputList inputs) {
+    std::erase_if(inputs, [](const auto& input) { return input->frame != Tickmanager::frame; });
+    for (const auto& input : inputs) {
+        input->Exe();
+        Log::Info("apply a input with frame:{}", input->frame);
+    }
+    return inputs;
+}
+
+void StepNetworkedDuel() {
+    SnapshotManager& snapshots = *SnapshotManager::Instance;
+    if (Tickmanager::ingame && IsSnapshotDue() && !Tickmanager::rollback) snapshots.saveSnapShot();
+    std::erase_if(snapshots.receivedInputs, [](const auto& input) { return input->frame < Tickmanager::frame; });
+    for (const auto& input : ApplyDue(snapshots.receivedInputs)) snapshots.addInput(input);
+}
+
+}  // namespace
+
+void Tickmanager::Initialize() {
+    Tick = 0;
+    frame = 0;
+    SetPlaybackSpeed(1);
+}
+
+int Tickmanager::PlaybackSpeed() {
+    int speed = baseSpeed;
+    for (const Factor& factor : factors) {
+        if (factor.owner.IsAlive()) speed *= factor.value;
+    }
+    return speed;
+}
+
+void Tickmanager::SetPlaybackSpeed(int speed) {
+    baseSpeed = speed;
+    AnnounceSpeed();
+}
+
+void Tickmanager::SetAdditionalPlaybackSpeed(const std::string& key, int value) {
+    SetAdditionalPlaybackSpeed(key, value, Scene::Root());
+}
+
+void Tickmanager::SetAdditionalPlaybackSpeed(const std::string& key, int value, Owner owner) {
+    const bool isRelease = value == 1;
+    if (AI::Instance && key != "multiplayer" && !isRelease) return;
+    std::erase_if(factors, [&](const Factor& factor) { return factor.key == key || !factor.owner.IsAlive(); });
+    if (!isRelease) factors.push_back({key, value, owner});
+    AnnounceSpeed();
+}
+
+Signal<int>& Tickmanager::OnPlaybackSpeedChanged() {
+    static auto& changed = *new Signal<int>;
+    return changed;
+}
+
+int Tickmanager::PassesIn(float frameSeconds) {
+    return RoundToInt(std::min(frameSeconds, kLongestFrameSeconds) * static_cast<float>(ticksPerSecond));
+}
+
+void Tickmanager::LateUpdate() {
+    if (PlaybackSpeed() != announcedSpeed) AnnounceSpeed();  // A factor has ended with its owner.
+    howManyTicks = PassesIn(Time::Delta());
+    for (int pass = 0; pass < howManyTicks; ++pass) TickAll();
+}
+
+void Tickmanager::TickAll() {
+    for (int run = 0; run < PlaybackSpeed(); ++run) rawTick();
+}
+
+void Tickmanager::rawTick() {
+    ++Tick;
+    if (NetcodeManager::Instance) StepNetworkedDuel();
+
+    auto& components = ComponentList::components;
+    bool anyGone = false;
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (FrameDependent* component = components[i].Get()) {
+            Guarded(*component, [&] { component->Tick(); });
+        } else {
+            anyGone = true;
+        }
+    }
+    if (anyGone) std::erase(components, nullptr);
+    ++frame;
+}
+
+void Tickmanager::rollBackTick(uint32_t count) {
+    rollback = true;
+    for (uint32_t step = 0; step < count; ++step) {
+        if (step > 0 && IsSnapshotDue()) {
+            Log::Info("saving snapShot in rollback");
+            SnapshotManager::Instance->saveSnapShot();
+        }
+        ApplyDue(SnapshotManager::Instance->Snaps().inputs);
+        rawTick();
+    }
+    rollback = false;
+    Log::Info("ticked to {}", frame);
+}
+
+}  // namespace redoubt
