@@ -1,5 +1,6 @@
 #include "engine/frame.h"
 
+#include "engine/animation/tween.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
@@ -33,6 +34,7 @@ void Run(float realSeconds) {
 
     Lifecycle::RunUpdates();
     Tasks::Update();
+    Tween::UpdateAll();
 
     Lifecycle::RunLateUpdates();
 

@@ -5,6 +5,8 @@
 namespace redoubt {
 
 constexpr float kFrameSeconds = 1.0f / 60;
+/// Frame times are floats: thirty sixtieths must still make half a second.
+constexpr double kTimeTolerance = 1e-5;
 
 /// Time as the frames count it, in seconds. Game time follows the scale; real time runs on whatever the scale is.
 class Time {

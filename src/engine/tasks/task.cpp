@@ -31,9 +31,6 @@ using detail::TaskState;
 using detail::Wait;
 using Status = TaskState::Status;
 
-/// Frame times are floats: thirty sixtieths must still make half a second.
-constexpr double kTimeTolerance = 1e-5;
-
 struct Place {
     std::shared_ptr<TaskState> task;
     uint64_t suspension;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/ease.h"
+#include "engine/animation/property.h"
+#include "engine/assets/asset.h"
+#include "engine/audio/sound.h"
+#include "engine/render/picture.h"
+
+namespace redoubt {
+
+/// The course of one property of one object.
+struct Track {
+    struct Key {
+        float time = 0;
+        Ease ease = Ease::Linear;            ///< Of the way to this key.
+        std::optional<PropertyValue> value;  ///< Empty for the value that the clip finds when it begins.
+        Picture picture;
+    };
+
+    std::string path;  ///< Empty for the animator's own object.
+    Property property{};
+    std::vector<Key> keys;  ///< At least one, in the order of their times.
+
+    PropertyValue ValueAt(float time, PropertyValue found) const;
+    const Picture& PictureAt(float time) const;
+};
+
+/// Something that happens at a moment of a clip: an event or a sound.
+struct Cue {
+    float time = 0;
+    std::string event;
+    Sound sound;
+};
+
+/// A piece of keyframe animation. docs/animation.md says how it is written.
+struct Clip {
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    bool isDefault = false;
+    int layer = 0;
+    std::string next;
+    std::vector<Track> tracks;
+    std::vector<Cue> cues;  ///< In the order of their times.
+};
+
+/// The clips of an animator, read from a map by name.
+struct Clips {
+    static constexpr int kLayerCount = 4;
+
+    std::vector<Clip> all;
+
+    /// Null if there is none.
+    const Clip* Find(std::string_view name) const;
+
+    void Read(const Json& json, const Reading& reading);
+    Json Write() const { return {}; }
+};
+
+/// Clips that several templates share.
+struct SharedClips : DataAsset {
+    Clips clips;
+
+    void Describe(Fields& fields) override { FIELDS(clips); }
+};
+
+}  // namespace redoubt
