@@ -1,10 +1,14 @@
 #include "engine/frame.h"
 
 #include "engine/animation/tween.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 #include "engine/tasks/task.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/pointer_router.h"
 
 namespace redoubt::Frame {
 namespace {
@@ -30,6 +34,8 @@ void End() {
 
 void Run(float realSeconds) {
     Time::Advance(realSeconds);
+    Input::TakeEvents();
+    PointerRouter::Update();
     Guarded("Beginning the frame", [] { OnBegin().Emit(); });
 
     Lifecycle::RunUpdates();
@@ -37,6 +43,7 @@ void Run(float realSeconds) {
     Tween::UpdateAll();
 
     Lifecycle::RunLateUpdates();
+    Collider::UpdateTriggers();
 
     Tasks::FinishFrame();
     End();
@@ -44,6 +51,7 @@ void Run(float realSeconds) {
     Lifecycle::DestroyDoomed();
     Scene::FinishLoading();
     Lifecycle::RunStarts();  // So that nothing is drawn before it has started.
+    Interface::LayOut();
 }
 
 Signal<>& OnBegin() {

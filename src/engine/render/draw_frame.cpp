@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/window.h"
+#include "engine/ui/interface.h"
 
 namespace redoubt {
 
@@ -11,6 +12,7 @@ const Painter& PaintFrame() {
     painter.Begin();
     painter.background = Colors::kInk;
     if (const Ref<Camera> camera = Camera::Main()) camera->Draw(painter);
+    Interface::Paint(painter);
     return painter;
 }
 

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/looks.h"
+#include "engine/ui/anchor.h"
+
+namespace redoubt {
+
+class Canvas;
+class Drawable;
+class Widget;
+
+/// The rectangle of an interface object. It hangs by its pivot from an anchor in its parent's box, or from where the
+/// parent's layout puts it; the object's local position is an offset from there. An object that is given no box gets
+/// one that fills its parent.
+///
+/// Sizes and bounds are worked out when asked for, so they are never a frame behind.
+class Box final : public Component, public Sizable {
+public:
+    /// Made if the object has none.
+    static Box& Of(Object& object);
+    /// Null if the object has none. Cheaper than `Get<Box>()`.
+    static Box* On(const Object& object);
+
+    void Describe(Fields& fields) override;
+    void OnActivated() override;
+    void OnParentChanged() override;
+
+    Vec2 GetSize() const override { return Area().Size(); }
+    float Width() const { return GetSize().x; }
+    float Height() const { return GetSize().y; }
+    /// Has no effect along an axis on which the anchor or the parent's layout stretches the box.
+    void SetSize(Vec2 size) override;
+    void SetWidth(float width);
+    void SetHeight(float height);
+    Vec2 ParentSize() const;
+
+    /// In the object's own space, where the pivot is at zero.
+    Rect Area() const;
+    /// In screen units, also for a canvas on the board.
+    Rect ScreenBounds() const;
+    Vec2 ScreenToLocal(Vec2 screenPoint) const;
+
+    const Anchor& GetAnchor() const { return _anchor; }
+    void SetAnchor(const Anchor& anchor);
+    Vec2 Pivot() const { return _pivot.value_or(_anchor).Pivot(); }
+    void SetPivot(Vec2 pivot);
+    void SetMargins(const Insets& margins);
+
+    /// Its share of the room that a row or column has left over.
+    float Flex() const { return _flex; }
+    /// A free box keeps to its anchor whatever layout its parent has.
+    bool IsFree() const { return _free; }
+    void SetFree(bool free) { _free = free; }
+
+    /// Brings the places of this object and of all below it up to date, which otherwise happens at the end of the
+    /// frame.
+    void LayOutNow();
+
+    // For layouts and canvases.
+
+    /// The size that was set, or else that of the content.
+    float WantedWidth();
+    float WantedHeight(float width);
+    /// Puts the box on a rectangle of its parent's space.
+    void Place(const Rect& inParent);
+    /// As last laid out.
+    const Rect& PlacedArea() const { return _area; }
+    /// Lays out everything below, taking the box itself as placed.
+    void LayOutChildren();
+
+    /// The object's components by what the interface does with them, so that no frame has to cast.
+    struct SortedParts {
+        std::vector<Widget*> widgets;
+        /// Particles and lines, which are drawn in their turn.
+        std::vector<Drawable*> drawables;
+        /// Those that listen to the pointer, and so make the whole box take touches.
+        std::vector<Component*> handlers;
+        Canvas* canvas = nullptr;
+    };
+    const SortedParts& Parts();
+
+private:
+    /// In data a side is a number or `auto`.
+    struct Sides {
+        std::array<std::optional<float>, 2> given;
+
+        void Read(const Json& json, const Reading& reading);
+        Json Write() const { return {}; }
+    };
+
+    Box* ParentBox() const;
+    Rect AreaAround(const Box* parent) const;
+    void PlaceFromTop();
+    void PlaceIn(Box* parent);
+    void Hang(const Rect& parentArea);
+    bool ArrangeChildren();
+    float Limited(float length, int axis) const;
+
+    Anchor _anchor;
+    std::optional<Anchor> _pivot;
+    Sides _size;
+    Vec2 _minSize{};
+    Vec2 _maxSize{};  // Zero sets no limit.
+    Insets _margins;
+    float _flex = 0;
+    bool _free = false;
+
+    Rect _area;
+    SortedParts _parts;
+    size_t _componentsSeen = 0;
+};
+
+}  // namespace redoubt
