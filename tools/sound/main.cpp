@@ -91,7 +91,7 @@ void CompileAll(const fs::path& recipes, const fs::path& folder) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        fmt::print(stderr, "usage: sound-compiler RECIPE_FOLDER OUTPUT_FOLDER\n");
+        fmt::print(stderr, "usage: redoubt-sound RECIPE_FOLDER OUTPUT_FOLDER\n");
         return 2;
     }
     try {

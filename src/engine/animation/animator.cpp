@@ -79,7 +79,8 @@ void Animator::FrameUpdate() {
     }
 }
 
-void Animator::OnDeactivated() {
+void Animator::Stop() {
+    _state->awaitingActivation.clear();
     for (Playhead& head : _state->layers) head.Load(nullptr);
     _state->raisedFlags.clear();
     _state->rig.RestAll();

@@ -13,8 +13,8 @@ struct Clip;
 /// Plays keyframe clips on its object and those below it; docs/animation.md says how they are written.
 ///
 /// A clip shows its first pose the moment it is asked for, and leaves its last when it ends. What is asked for while
-/// the animator is inactive begins when it is activated. Deactivating it clears its flags and puts back everything that
-/// its clips changed, so a pooled object always starts afresh.
+/// the animator is inactive begins when it is activated. Deactivating it stops it, so a pooled object
+/// always starts afresh.
 class Animator : public Component {
 public:
     Animator();
@@ -23,10 +23,12 @@ public:
     void Describe(Fields& fields) override;
     void OnActivated() override;
     void FrameUpdate() override;
-    void OnDeactivated() override;
+    void OnDeactivated() override { Stop(); }
 
     /// Plays the clip of this name from its start, in place of the one on its layer. A missing clip is an error.
     void Trigger(std::string_view clip);
+    /// Ends all clips, lowers all flags and puts back everything that the clips changed.
+    void Stop();
 
     /// Raising the flag "IsOpen" plays the clip "IsOpen". Lowering it plays "IsOpen off" or, if there is no such clip,
     /// takes back what the first did. Setting a flag to what it is does nothing.

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <deque>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -97,11 +98,16 @@ TEST(AudioMixer, VolumesMultiplyAndZeroIsSilence) {
 }
 
 TEST(AudioManager, PlaysCompiledSoundsByAnyOfTheirNamesOnADevice) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const TemporaryFolder folder;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
     AudioManager::OpenDevice();
     EXPECT_NE(AudioManager::Play("NooMoney"), VoiceId::None);
     EXPECT_EQ(Sound("NooMoney").File(), Sound("error").File());
+    const auto isHeard = [&] { return ReadFile(folder / "heard").find_first_not_of('\0') != std::string::npos; };
+    for (int wait = 0; wait < 500 && !isHeard(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     AudioManager::CloseDevice();
+    EXPECT_TRUE(isHeard());
 
     AudioManager::Play("../sounds/nothing");
     AudioManager::Play({});
