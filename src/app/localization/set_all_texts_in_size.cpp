@@ -16,9 +16,13 @@ void SetAllTextsInSize::Describe(Fields& fields) {
 }
 
 Task SetAllTextsInSize::ChangeSize() {
-    for (const Ref<Lettering>& text : _texts) text->size = kLargestSize;
-    co_await NextFrame();
+    Equalise();
+    co_await NextFrame();  // The labels' boxes may not have been laid out yet.
+    Equalise();
+}
 
+void SetAllTextsInSize::Equalise() {
+    for (const Ref<Lettering>& text : _texts) text->size = kLargestSize;
     float smallest = kLargestSize;
     for (const Ref<Lettering>& text : _texts) smallest = std::min(smallest, text->FittedSize());
     for (const Ref<Lettering>& text : _texts) text->size = smallest;

@@ -11,12 +11,13 @@ class Lettering;
 /// Gives a group of auto-sized labels one font size: the largest at which each of them fits.
 class SetAllTextsInSize : public Component {
 public:
-    /// Takes a frame, in which the labels' boxes are laid out.
     Task ChangeSize();
 
     void Describe(Fields& fields) override;
 
 private:
+    void Equalise();
+
     std::vector<Ref<Lettering>> _texts;
 };
 
