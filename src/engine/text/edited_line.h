@@ -19,7 +19,9 @@ struct InputRules {
 class EditedLine {
 public:
     std::string Text() const;
+    const std::u32string& Characters() const { return _characters; }
     size_t Caret() const { return _caret; }
+    bool operator==(const EditedLine&) const = default;
 
     /// Takes the text as it is, whatever the rules, and puts the caret at its end.
     void Set(std::string_view text);

@@ -6,7 +6,7 @@ namespace redoubt {
 namespace {
 
 struct InlineSprites : DataAsset {
-    OrderedMap<std::string, std::string> sprites;
+    OrderedMap<std::string, Picture> sprites;
 
     void Describe(Fields& fields) override { FIELDS(sprites); }
 };
@@ -17,8 +17,8 @@ REGISTER_ASSET(InlineSprites);
 
 Picture InlineSprite(std::string_view name) {
     static const auto table = Asset<InlineSprites>::Load("config/inline_sprites");
-    const std::string* listed = table->sprites.Find(name);
-    return Picture::Find(listed ? *listed : name);
+    const Picture* listed = table->sprites.Find(name);
+    return listed ? *listed : Picture::Find(name);
 }
 
 }  // namespace redoubt

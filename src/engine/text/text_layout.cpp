@@ -153,11 +153,12 @@ TextLayout LayOut(const ShapedText& text, const LayoutOptions& options) {
 
     TextLayout layout{.size = size,
                       .origins = std::vector<Vec2>(text.cells.size()),
-                      .lineCount = static_cast<int>(block.lines.size()),
+.anchorX = box.min.x + box.Size().x * options.alignment.x,
+.lineCount = static_cast<int>(block.lines.size()),
                       .fits = block.lines.empty() || Fits(block, box, size)};
     float top = box.max.y - (box.Size().y - block.extent.y * size) * (1 - options.alignment.y);
     for (const Line& line : block.lines) {
-        const float left = box.min.x + (box.Size().x - line.width * size) * options.alignment.x;
+        const float left = layout.anchorX - line.width * size * options.alignment.x;
         PlaceLine(text, line, {left, top - (line.height / 2 + BaselineDrop(text, line)) * size}, layout);
         top -= (line.height + block.leading) * size;
     }
@@ -175,6 +176,7 @@ float MiddleOf(const ShapedText& text) {
 }
 
 float CaretX(const ShapedText& text, const TextLayout& layout, size_t index) {
+    if (text.cells.empty()) return layout.anchorX;
     const bool atStart = index == 0;
     const size_t neighbour = atStart ? 0 : std::min(index, text.cells.size()) - 1;
     const ShapedText::Cell& cell = text.cells.at(neighbour);

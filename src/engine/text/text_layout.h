@@ -22,6 +22,7 @@ struct LayoutOptions {
 struct TextLayout {
     float size = 0;             ///< The font size that was settled on.
     std::vector<Vec2> origins;  ///< For each character, the left end of its cell on the baseline.
+    float anchorX = 0;  ///< What the lines are aligned to.
     int lineCount = 0;
     bool fits = true;  ///< Inside the box, and with no word cut in two.
 };
@@ -34,7 +35,7 @@ Vec2 Measure(const ShapedText& text, const LayoutOptions& options);
 /// From the baseline to the middle of the letters, in ems. Lines and inline pictures are centred on it.
 float MiddleOf(const ShapedText& text);
 
-/// The x of a caret that has `index` characters before it, in a text of one line that is not empty.
+/// The x of a caret that has `index` characters before it, in a text of one line.
 float CaretX(const ShapedText& text, const TextLayout& layout, size_t index);
 
 }  // namespace redoubt

@@ -53,8 +53,11 @@ struct TextPainter {
     const TextLayout& layout;
     const TextPaint& paint;
 
-    float Opacity(const MarkedCharacter& character) const {
-        return paint.color.a * (character.color ? character.color->a : 1);
+    /// Glyphs are white, so it is their colour that has to be greyed.
+    Color Finished(Color color, const MarkedCharacter& character) const {
+        if (paint.greyscale) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+        color.a *= paint.color.a * (character.color ? character.color->a : 1);
+        return color * paint.tint;
     }
 
     /// Without an `edge` colour, each letter has its own.
@@ -71,7 +74,7 @@ struct TextPainter {
             const Rect bounds = picture.Bounds();
             const Color color = edge.value_or(character.color.value_or(paint.color).WithAlpha(1));
             painter.Draw(picture, space, {pen + bounds.min * em, pen + bounds.max * em},
-                         {color.WithAlpha(color.a * Opacity(character))});
+                         {Finished(color, character)});
         }
     }
 
@@ -83,7 +86,7 @@ struct TextPainter {
             const Vec2 size = picture.Size();
             const Vec2 half = size / std::max(size.x, size.y) * (kInlineSpriteSize * character.scale * layout.size / 2);
             const Vec2 centre = layout.origins[i] + Vec2(text.cells[i].width / 2, MiddleOf(text)) * layout.size;
-            painter.Draw(picture, space, {centre - half, centre + half}, {Color().WithAlpha(Opacity(character))});
+            painter.Draw(picture, space, {centre - half, centre + half}, {Finished(Colors::kWhite, character), paint.greyscale ? Look::Greyscale : Look::Normal});
         }
     }
 };
@@ -92,7 +95,7 @@ struct TextPainter {
 
 void PaintText(Painter& painter, const Affine& space, const ShapedText& text, const TextLayout& layout,
                const TextPaint& paint) {
-    if (paint.color.a <= 0) return;
+    if (paint.color.a * paint.tint.a <= 0) return;
     const TextPainter layers{painter, space, text, layout, paint};
     const Color shadowColor = paint.edgeColor.WithAlpha(paint.edgeColor.a * kShadowOpacity);
     if (paint.shadow != 0) layers.Glyphs(paint.outline, paint.shadow, shadowColor);
