@@ -5,7 +5,7 @@
 #include "engine/render/painter.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 
 namespace redoubt {
 namespace {
@@ -141,7 +141,8 @@ void TextInput::EndDraw(const PaintContext& context) {
     if (!HasFocus() || std::fmod(_secondsSinceEdit, kBlinkSeconds) > kBlinkSeconds / 2) return;
     const Vec2 centre(CaretXAt(_line.Caret() - _firstShown), _text->GetBox().PlacedArea().Centre().y);
     const Vec2 half(kCaretHalfWidth, kCaretHalfHeightInEms * _text->size);
-    context.painter.Fill(Canvas::ToScreen(_text->Host()), {centre - half, centre + half}, _text->GetColor() * context.tint);
+    context.painter.Fill(Interface::ToScreen(_text->Host()), {centre - half, centre + half},
+                         _text->GetColor() * context.tint);
 }
 
 }  // namespace redoubt
