@@ -16,7 +16,9 @@ CommandLine::~CommandLine() = default;
 
 template <class T>
 void CommandLine::Option(const std::string& name, const std::string& valueName, T& value, const std::string& help) {
-    _app->add_option(name, value, help)->option_text(valueName)->allow_extra_args(false);
+    constexpr bool kIsList = std::same_as<T, std::vector<std::filesystem::path>>;
+    CLI::Option* option = _app->add_option(name, value, help)->option_text(valueName)->allow_extra_args(false);
+    if (!kIsList && name.starts_with('-')) option->take_last();
 }
 
 using Text = const std::string&;
@@ -30,9 +32,9 @@ void CommandLine::Flag(const std::string& name, bool& value, const std::string& 
     _app->add_flag(name, value, help);
 }
 
-void CommandLine::Parse(int argc, const char* const* argv) {
+void CommandLine::Parse(const std::vector<std::string>& arguments) {
     try {
-        _app->parse(argc, argv);
+        _app->parse(std::vector(arguments.rbegin(), arguments.rend() - 1));  // It takes them from the back.
     } catch (const CLI::Success& request) {
         std::exit(_app->exit(request));
     } catch (const CLI::ParseError& error) {

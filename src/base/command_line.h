@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -24,8 +25,9 @@ public:
     void Option(const std::string& name, const std::string& valueName, T& value, const std::string& help);
     void Flag(const std::string& name, bool& value, const std::string& help);
 
-    /// Ends the program after --help, and with one line and `kBadUse` on a bad option.
-    void Parse(int argc, const char* const* argv);
+    /// `arguments` starts with the program's name. Ends the program after --help, and with one line and `kBadUse` on a
+    /// bad option.
+    void Parse(const std::vector<std::string>& arguments);
 
 private:
     std::unique_ptr<CLI::App> _app;

@@ -8,6 +8,8 @@ namespace redoubt {
 class TemporaryFolder {
 public:
     TemporaryFolder();
+    /// Takes over one that an earlier process made and left behind.
+    explicit TemporaryFolder(std::filesystem::path left) : _path(std::move(left)) {}
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();

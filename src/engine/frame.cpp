@@ -74,6 +74,10 @@ void RequestQuit() {
     TheState().quitRequested = true;
 }
 
+void CancelQuit() {
+    TheState().quitRequested = false;
+}
+
 bool IsQuitRequested() {
     return TheState().quitRequested;
 }

@@ -19,6 +19,7 @@ Signal<>& OnQuit();
 
 /// Asks the main loop to close the game after this frame.
 void RequestQuit();
+void CancelQuit();
 bool IsQuitRequested();
 /// Announces the end, unloads the scene and lets the save be written once more.
 void Quit();

@@ -8,6 +8,7 @@
 #include "base/command_line.h"
 #include "engine/assets/data.h"
 #include "engine/frame.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/notifications.h"
@@ -45,6 +46,11 @@ void AddData(const std::filesystem::path& folder) {
     Data::AddFolder(folder);
 }
 
+/// Text fields are the engine's and know no clipboard, so what is pasted reaches them as typing.
+void PasteOnRequest() {
+    if (Input::KeyIsHeld(Key::Control) && Input::KeyWentDown(Key::V)) Input::QueueText(Desktop::ClipboardText());
+}
+
 void StoreChanges() {
     Notifications::Update();
     Preferences::Save();
@@ -63,6 +69,7 @@ void Open(const LaunchOptions& options) {
 
     run.emplace();
     Frame::OnBegin().Connect(*run, [] { Http::Update(); });
+    Frame::OnEnd().Connect(*run, PasteOnRequest);
     Frame::OnEnd().Connect(*run, StoreChanges);
 }
 

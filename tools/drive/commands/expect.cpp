@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <array>
+
+#include "base/strings.h"
+#include "tools/drive/command.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/json_pointer.h"
+#include "tools/drive/sight.h"
+
+namespace redoubt::drive {
+namespace {
+
+constexpr double kDefaultPatience = 30;
+constexpr size_t kLongestQuote = 1500;
+
+struct Verdict {
+    bool holds = false;
+    /// What was there, for the message.
+    Json seen;
+};
+
+using Condition = std::function<Verdict()>;
+
+/// An object stands for any that has its members.
+bool IsLike(const Json& seen, const Json& wanted) {
+    if (!wanted.IsObject()) return seen == wanted;
+    return std::ranges::all_of(wanted.AsObject(), [&](const auto& member) {
+        const Json* found = seen.Find(member.first);
+        return found && IsLike(*found, member.second);
+    });
+}
+
+bool Holds(const Json& seen, const Json& part) {
+    if (seen.IsString()) return Contains(seen.AsString(), part.AsString());
+    if (!seen.IsArray()) return IsLike(seen, part);
+    return std::ranges::any_of(seen.AsArray(), [&](const Json& item) { return IsLike(item, part); });
+}
+
+template <class Order>
+bool IsOrdered(const Json& seen, const Json& wanted) {
+    return seen.IsNumber() && Order()(seen.AsNumber(), wanted.AsNumber());
+}
+
+struct Comparison {
+    std::string_view sign;
+    bool (*holds)(const Json& seen, const Json& wanted);
+};
+
+constexpr std::array kComparisons{
+    Comparison{"==", [](const Json& seen, const Json& wanted) { return seen == wanted; }},
+    Comparison{"!=", [](const Json& seen, const Json& wanted) { return seen != wanted; }},
+    Comparison{"<", IsOrdered<std::less<>>},
+    Comparison{"<=", IsOrdered<std::less_equal<>>},
+    Comparison{">", IsOrdered<std::greater<>>},
+    Comparison{">=", IsOrdered<std::greater_equal<>>},
+    Comparison{"contains", Holds},
+};
+
+Comparison ReadComparison(Arguments& arguments) {
+    for (const Comparison& comparison : kComparisons) {
+        if (arguments.Accept(comparison.sign)) return comparison;
+    }
+    return kComparisons.front();
+}
+
+/// What is not there reads as null.
+Json ValueAt(const std::string& pointer) {
+    const Json look = LookSection::Look(Split(pointer, '/').at(1));
+    const Json* value = FindAt(look, pointer);
+    return value ? *value : Json();
+}
+
+Condition ReadValueCondition(Arguments& arguments) {
+    const bool counts = arguments.Accept("count");
+    const std::string pointer = arguments.Word();
+    if (!pointer.starts_with('/')) Fail("A condition starts with a pointer, count, control, shown, text or not");
+    const Comparison comparison = ReadComparison(arguments);
+    return [=, wanted = arguments.Value()] {
+        Json seen = ValueAt(pointer);
+        if (counts) seen = seen.IsArray() ? seen.AsArray().size() : seen.IsObject() ? seen.AsObject().size() : 0;
+        return Verdict{comparison.holds(seen, wanted), seen};
+    };
+}
+
+Condition ReadCondition(Arguments& arguments) {
+    if (arguments.Accept("not")) {
+        return [opposite = ReadCondition(arguments)] {
+            Verdict verdict = opposite();
+            return Verdict{!verdict.holds, std::move(verdict.seen)};
+        };
+    }
+    if (arguments.Accept("control")) {
+        return [name = arguments.Word()] {
+            const Aim aim = AimAt(name);
+            return Verdict{aim.point.has_value(), aim.point ? "it within reach" : aim.obstacle};
+        };
+    }
+    if (arguments.Accept("shown")) {
+        return [name = arguments.Word()] {
+            const bool shown = CentreOfShown(name).has_value();
+            return Verdict{shown, shown ? "it shown" : "it hidden"};
+        };
+    }
+    if (arguments.Accept("text")) {
+        return [part = arguments.Word()] {
+            const Json texts = ValueAt("/texts");
+            return Verdict{std::ranges::any_of(texts.AsArray(), [&](const Json& text) { return Holds(text, part); }),
+                           texts};
+        };
+    }
+    return ReadValueCondition(arguments);
+}
+
+void Await(Arguments& arguments, std::optional<double> seconds) {
+    const std::string wording = arguments.Peek();
+    const Condition condition = ReadCondition(arguments);
+    if (!seconds) seconds = arguments.IsEmpty() ? kDefaultPatience : arguments.Number();
+    if (Driver::RunUntil([&] { return condition().holds; }, *seconds)) return;
+
+    const Json seen = condition().seen;
+    Fail("Expected {}, but saw {}", wording,
+         FirstCharacters(seen.IsString() ? seen.AsString() : seen.Text(), kLongestQuote));
+}
+
+const Command kExpect("expect", "CONDITION", "fails unless it holds now, as in: expect /match/hearts >= 1",
+                      [](Arguments& arguments) { Await(arguments, 0); });
+
+const Command kUntil("until", "CONDITION [SECONDS]", "runs frames until it holds, at most for 30 s or as given",
+                     [](Arguments& arguments) { Await(arguments, std::nullopt); });
+
+}  // namespace
+}  // namespace redoubt::drive

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+
+// What a player could see and touch in this frame. A *name* is an object's own, or a path such as "Dialog/Close" that
+// adds as many of its ancestors as it takes; "Row[2]" is the third of several that fit. Places are in screen units.
+namespace redoubt::drive {
+
+struct SeenControl {
+    std::string name;
+    std::string text;
+    Rect rect;
+    /// Where a tap reaches it.
+    Vec2 point;
+};
+
+/// Each under a name that `tap` takes for it.
+std::vector<SeenControl> ReachableControls();
+
+/// Where to tap for the control of that name, or else why there is no such place.
+struct Aim {
+    std::optional<Vec2> point;
+    std::string obstacle;
+};
+Aim AimAt(std::string_view name);
+
+/// Of the first object of that name that is active, in the window and not faded out.
+std::optional<Vec2> CentreOfShown(std::string_view name);
+
+/// Without their tags.
+std::vector<std::string> VisibleTexts();
+
+/// Text that does not fit or is not finished, and controls outside the window.
+std::vector<std::string> Flaws();
+
+}  // namespace redoubt::drive
