@@ -105,6 +105,10 @@ MarkedText WithoutMarkup(std::string_view text) {
     return marked;
 }
 
+std::string EscapeMarkup(std::string_view text) {
+    return Replace(text, "<", "<\u200b");  // A space of no width.
+}
+
 std::string ReadableText(const MarkedText& text) {
     std::string readable;
     for (const MarkedCharacter& character : text) {

@@ -34,6 +34,9 @@ MarkedText ParseMarkup(std::string_view text);
 /// For what players wrote, where nothing is a tag.
 MarkedText WithoutMarkup(std::string_view text);
 
+/// Makes what a player wrote safe to put inside a text that has tags: it looks the same, but opens none.
+std::string EscapeMarkup(std::string_view text);
+
 /// The characters alone. A picture reads as its name in square brackets.
 std::string ReadableText(const MarkedText& text);
 

@@ -28,5 +28,11 @@ TEST(Markup, WhatIsNoTagIsShownAndNoticed) {
     EXPECT_FALSE(ShowsRawMarkup(comparison));
 }
 
+TEST(Markup, AnEscapedNameOpensNoTag) {
+    const MarkedText text = ParseMarkup(EscapeMarkup("<size=900%>Eve") + " wins");
+    EXPECT_EQ(text.back().scale, 1);
+    EXPECT_FALSE(ShowsRawMarkup(text));
+}
+
 }  // namespace
 }  // namespace redoubt

@@ -84,7 +84,7 @@ TEST(TextLayout, ShrinksRatherThanCutAWordAndAdmitsWhenNothingFits) {
 }
 
 TEST(TextLayout, OnlyCharactersThatNoFontHasAreMissing) {
-    EXPECT_FALSE(Shape(WithoutMarkup("می\u200cروم «۱۲٪» Ωж ★ × → …\t\r\n\u200f")).lacksGlyphs);
+    EXPECT_FALSE(Shape(WithoutMarkup("می\u200cروم «۱۲٪» Ωж ★ × → …\t\r\n\u200f\u200b")).lacksGlyphs);
     EXPECT_TRUE(Shape(WithoutMarkup("塔")).lacksGlyphs);
 }
 

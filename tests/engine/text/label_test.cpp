@@ -1,0 +1,101 @@
+#include "engine/text/label.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/template.h"
+#include "engine/render/draw_frame.h"
+#include "engine/render/painter.h"
+#include "tests/engine/test_stage.h"
+#include "tests/support/expected_errors.h"
+
+namespace redoubt {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class LabelTest : public testing::Test {
+protected:
+    Ref<Label> Show(const std::string& name) {
+        return Template<>::Load("sample/" + name).Create()->GetInChildren<Label>();
+    }
+
+    TestDocuments _documents{
+        {"texts/sample", R"(SAMPLE_WAVE: {en: "Wave {0:00}", fa: "موج {0:00}"})"},
+        {"sample/fixed", "{Canvas: {}, children: {Text: {Box: {size: [200, 40]}, Label: {}}}}"},
+        {"sample/growing", "{Canvas: {}, children: {Text: {Box: {size: [200, auto]}, Label: {wrap: true}}}}"},
+        {"sample/misspelt", "Label: {key: SAMPLE_WAFE}"},
+    };
+};
+
+TEST_F(LabelTest, AKeyFollowsTheLanguageUntilATextIsSet) {
+    const Ref<Label> label = Show("fixed");
+    label->upperCase = true;
+    label->SetKey("SAMPLE_WAVE", 3);
+    EXPECT_EQ(label->ShownText(), "WAVE 03");
+    Translations::Select("fa");
+    EXPECT_EQ(label->ShownText(), "موج 03");
+
+    label->SetText(label->Text());
+    Translations::Select("en");
+    EXPECT_EQ(label->ShownText(), "موج 03");
+    EXPECT_THROW(Show("misspelt"), DataError);
+}
+
+TEST_F(LabelTest, ReportsWhatAPlayerWouldSeeAsWrong) {
+    const Ref<Label> label = Show("fixed");
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(60, 'w'), "overflows"},
+        {"塔", "no font"},
+        {"Wave {0}", "unfilled"},
+        {"<sprite=Nothing>", "unknown sprite"},
+        {Translations::Get("NO_SUCH_KEY"), "translation"},
+    };
+    for (const auto& [text, flaw] : cases) {
+        label->SetText(text);
+        EXPECT_THAT(label->Flaws(), ElementsAre(HasSubstr(flaw)));
+    }
+    label->SetText("Shrinks until it fits <sprite=\"Token\" index=0>");
+    EXPECT_THAT(label->Flaws(), IsEmpty());
+    EXPECT_LT(label->FittedSize(), label->size);
+
+    label->plain = true;
+    label->SetText("<size=900%>塔");
+    EXPECT_EQ(label->ShownText(), "<size=900%>塔");
+    EXPECT_THAT(label->Flaws(), IsEmpty());
+}
+
+TEST_F(LabelTest, ABoxWithoutAHeightGrowsToHoldEveryLineAtFullSize) {
+    const Ref<Label> label = Show("growing");
+    label->SetText("Build turrets beside the road and hold the line");
+    RunFrames(1);
+    EXPECT_EQ(label->Layout().lineCount, 3);
+    EXPECT_EQ(label->FittedSize(), label->size);
+}
+
+TEST_F(LabelTest, PaintsOnlyTheVisibleCharactersInOneBatch) {
+    const Ref<Label> label = Show("fixed");
+    label->outline = true;
+    label->SetText("<color=gold>1</color><sprite=Token>234");
+    label->visibleCharacters = 3;
+    RunFrames(1);
+    const auto batches = PaintFrame().Batches();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].quadCount, 5) << "two digits, their outlines and the picture";
+}
+
+TEST(Translations, FaultyEntriesAreNamedAndCostOnlyThemselves) {
+    const TestDocuments documents{
+        {"texts/a", "{TWICE: {en: a, fa: b}, HALF: {en: a}, PLACES: {en: '{0}', fa: b}, GOOD: {en: '', fa: b}}"},
+        {"texts/b", "{TWICE: {en: a, fa: b}, COMMA: {en: Yes, sir, fa: b}}"},
+    };
+    EXPECT_EQ(Translations::Get("GOOD"), "");
+    EXPECT_THAT(TakeLoggedErrors(),
+                UnorderedElementsAre(HasSubstr("texts/a.yaml: HALF"), HasSubstr("texts/a.yaml: PLACES"),
+                                     HasSubstr("texts/b.yaml: TWICE"), HasSubstr("texts/b.yaml: COMMA")));
+}
+
+}  // namespace
+}  // namespace redoubt
