@@ -18,10 +18,8 @@ struct PacksSO;
 
 /// The read-only content that many screens and modes share: pictures and templates by id, avatars, and the
 /// configuration of the modes and the store. It is loaded at boot, or by whoever asks first.
-class CommonResourceManager : public BaseInitializer {
+class CommonResourceManager : public Manager<CommonResourceManager> {
 public:
-    void Initialize() override;
-
     /// An unknown id is logged and gives an empty picture.
     static Picture GetData(std::string_view id);
     /// Empty if the id is unknown or its template has no `T`.
@@ -51,6 +49,7 @@ public:
     static Asset<redoubt::ConveyorConfig> ConveyorConfig();
 
 private:
+    void Initialize() override;
     static Template<> FindTemplate(std::string_view id);
 };
 

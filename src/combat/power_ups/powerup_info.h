@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/fields.h"
+#include "combat/power_ups/power_up_id.h"
+#include "state/economy/inflatable_int.h"
+
+namespace redoubt {
+
+/// One of a level's two power-up slots.
+struct PowerupInfo {
+    PowerUpID PowerupID = PowerUpID::None;
+    /// The base price of a recharge.
+    InflatableInt Token;
+
+    void Describe(Fields& fields) { FIELDS(PowerupID, Token); }
+};
+
+}  // namespace redoubt

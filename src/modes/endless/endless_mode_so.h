@@ -1,0 +1,40 @@
+#pragma once
+
+#include "combat/rewards/item_type.h"
+#include "engine/assets/asset.h"
+
+namespace redoubt {
+
+struct ConveyorModeHangarInfo {
+    ItemType type{};
+
+    void Describe(Fields& fields);
+};
+
+/// The prize for reaching a wave: money, and one card of each kind listed.
+struct EndlessReward {
+    std::vector<ConveyorModeHangarInfo> cards;
+    int cash = 0;
+
+    void Describe(Fields& fields);
+};
+
+struct EndlessLevel {
+    /// The exponents by which a run's score and its pay grow with the waves survived.
+    float trophyPowerPerWave = 1;
+    float cashPowerPerWave = 1;
+    EndlessReward wave60Rewards;
+    EndlessReward wave90Rewards;
+    EndlessReward wave120Rewards;
+
+    void Describe(Fields& fields);
+};
+
+/// The configuration of the endless mode.
+struct EndlessModeSO : DataAsset {
+    std::vector<EndlessLevel> levels;
+
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace redoubt
