@@ -103,7 +103,7 @@ Asset<ConveyorModeSO> CommonResourceManager::ConveyorModeConfig() {
 
 Asset<ConveyorConfig> CommonResourceManager::ConveyorConfig() {
     if (GameManager::CurrentContentMode() != ContentMode::ConveyorBelt) return ConveyorModeConfig()->config;
-    const int index = LevelManager::Instance->Config->ConveyorConfigIndex;
+    const int index = 0;
     return Asset<redoubt::ConveyorConfig>::Load(Resources().beltEventCards.at(index));
 }
 
