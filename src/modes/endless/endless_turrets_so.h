@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+
+namespace redoubt {
+
+struct HangarItemSO;
+
+/// The turrets of the endless hangar. All lists, and those of `EndlessData`, run in the order of `TurretSos`.
+struct EndlessTurretsSO : DataAsset {
+    std::vector<Asset<HangarItemSO>> TurretSos;
+    /// The experience that the first level takes, and the factor by which that grows with each level.
+    std::vector<int> baseXp;
+    std::vector<float> multXp;
+    /// The price factors of the two upgrade buttons.
+    std::vector<int> cashFor100Xp;
+    float cashToTokenMult = 1;
+
+    /// -1 if there is no such turret.
+    int getTurretIndex(std::string_view turretName) const;
+    /// From that level to the next.
+    int NeededXp(int index, int level) const;
+
+    void Describe(Fields& fields) override;
+    void Validate() const override;
+};
+
+}  // namespace redoubt
