@@ -6,9 +6,16 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
-#include "engine/ui/widget.h"
+#include "engine/ui/graphic.h"
 
 namespace redoubt {
+namespace {
+
+bool IsGraphic(const Widget* widget) {
+    return dynamic_cast<const Graphic*>(widget) != nullptr;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(Box);
 
@@ -147,7 +154,10 @@ void Box::LayOutChildren() {
 const Box::SortedParts& Box::Parts() {
     for (const auto& components = Host().Components(); _componentsSeen < components.size(); ++_componentsSeen) {
         Component* part = components[_componentsSeen].get();
-        if (auto* widget = dynamic_cast<Widget*>(part)) _parts.widgets.push_back(widget);
+        if (auto* widget = dynamic_cast<Widget*>(part)) {
+            std::vector<Widget*>& widgets = _parts.widgets;
+            widgets.insert(IsGraphic(widget) ? std::ranges::partition_point(widgets, IsGraphic) : widgets.end(), widget);
+        }
         if (auto* canvas = dynamic_cast<Canvas*>(part)) _parts.canvas = canvas;
         if (dynamic_cast<PointerHandler*>(part) || dynamic_cast<DragHandler*>(part)) _parts.handlers.push_back(part);
         auto* drawable = dynamic_cast<Drawable*>(part);

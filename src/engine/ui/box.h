@@ -62,6 +62,10 @@ public:
     /// The size that was set, or else that of the content.
     float WantedWidth();
     float WantedHeight(float width);
+    /// Whether the size along x (0) or y (1) is left to the content.
+    bool IsAuto(int axis) const { return !_size.given[axis]; }
+    /// Within `minSize` and `maxSize`.
+    float Limited(float length, int axis) const;
     /// Puts the box on a rectangle of its parent's space.
     void Place(const Rect& inParent);
     /// As last laid out.
@@ -71,6 +75,7 @@ public:
 
     /// The object's components by what the interface does with them, so that no frame has to cast.
     struct SortedParts {
+        /// Graphics first, so that a layout has the last word on the size.
         std::vector<Widget*> widgets;
         /// Particles and lines, which are drawn in their turn.
         std::vector<Drawable*> drawables;
@@ -95,7 +100,6 @@ private:
     void PlaceIn(Box* parent);
     void Hang(const Rect& parentArea);
     bool ArrangeChildren();
-    float Limited(float length, int axis) const;
 
     Anchor _anchor;
     std::optional<Anchor> _pivot;

@@ -57,7 +57,7 @@ void Image::Draw(const PaintContext& context) {
     } else if (_tiled) {
         painter.DrawTiled(_picture, space, shown, _picture.Size() * _detailScale, paint, _scroll);
     } else if (_picture.IsSliced() && !_keepAspect) {
-        painter.DrawSliced(_picture, space, area, paint, _detailScale, part);
+        painter.DrawSliced(_picture, space, shown, paint, _detailScale);
     } else {
         painter.Draw(_picture, space, shown, paint, part);
     }

@@ -1,0 +1,47 @@
+#include "engine/ui/slider.h"
+
+#include "engine/ui/image.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(Slider);
+
+void Slider::Describe(Fields& fields) {
+    Control::Describe(fields);
+    FIELDS(_value, _min, _max, _wholeNumbers, _fill, _knob);
+}
+
+void Slider::OnLaidOut() {
+    const float share = _max > _min ? (_value - _min) / (_max - _min) : 0;
+    _fill->SetFill(share);
+    _knob->SetLocalPosition(PointIn(Track().PlacedArea(), {share, 0.5f}) - _knob->Origin());
+}
+
+void Slider::OnPointerDown(const PointerEvent& event) {
+    Control::OnPointerDown(event);
+    OnDrag(event);
+}
+
+void Slider::OnDrag(const PointerEvent& event) {
+    const Rect track = Track().Area();
+    if (!CanBeUsed() || track.Size().x <= 0) return;
+    SetValue(std::lerp(_min, _max, (Track().ScreenToLocal(event.position).x - track.min.x) / track.Size().x));
+}
+
+void Slider::SetValue(float value) {
+    const float before = _value;
+    SetValueSilently(value);
+    if (_value != before) Changed.Emit(_value);
+}
+
+void Slider::SetValueSilently(float value) {
+    _value = std::max(_min, std::min(_wholeNumbers ? std::nearbyint(value) : value, _max));
+}
+
+void Slider::SetRange(float min, float max) {
+    _min = min;
+    _max = max;
+    SetValue(_value);
+}
+
+}  // namespace redoubt

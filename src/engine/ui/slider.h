@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+namespace redoubt {
+
+class Image;
+
+/// A value between `min` and `max`, set by pressing or dragging along a level track: the box of the knob's parent.
+class Slider : public Control, public DragHandler {
+public:
+    Signal<float> Changed;
+
+    void Describe(Fields& fields) override;
+    void OnLaidOut() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+
+    float Value() const { return _value; }
+    /// Emits `Changed` if it changes anything.
+    void SetValue(float value);
+    void SetValueSilently(float value);
+    void SetRange(float min, float max);
+
+private:
+    Box& Track() const { return Box::Of(*_knob->Parent()); }
+
+    float _value = 0;
+    float _min = 0;
+    float _max = 1;
+    bool _wholeNumbers = false;
+    Ref<Image> _fill;
+    Ref<Object> _knob;
+};
+
+}  // namespace redoubt
