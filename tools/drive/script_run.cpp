@@ -34,6 +34,15 @@ void Answer(const Json& answer) {
     std::fflush(stdout);
 }
 
+/// The folder will be deleted in the end, so it has to prove that a restart left it.
+std::optional<std::filesystem::path> TakeInheritedScratch() {
+    const char* value = std::getenv(kScratchVariable);
+    if (!value) return std::nullopt;
+    const std::filesystem::path folder = value;
+    unsetenv(kScratchVariable);
+    return exists(folder / kHandoverFile) ? std::optional(folder) : std::nullopt;
+}
+
 /// A Monday noon, so that no journey depends on the day it is run.
 DateTime JourneyDate() {
     return {2025, 1, 6, 12};
@@ -54,8 +63,8 @@ void Options::AddTo(CommandLine& commandLine) {
 ScriptRun::ScriptRun(Options options, std::vector<std::string> arguments)
     : _options(std::move(options)), _arguments(std::move(arguments)) {
     Log::Listen([](Log::Level level, std::string_view) { failed |= level == Log::Level::Error; });
-    const char* inherited = std::getenv(kScratchVariable);
-    inherited ? _scratch.emplace(inherited) : _scratch.emplace();
+    const std::optional<std::filesystem::path> inherited = TakeInheritedScratch();
+    inherited ? _scratch.emplace(*inherited) : _scratch.emplace();
     if (!inherited) _script.emplace(_options.script);
 
     if (_options.launch.home.empty()) {

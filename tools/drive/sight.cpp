@@ -12,6 +12,7 @@
 #include "engine/text/lettering.h"
 #include "engine/ui/control.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/mask.h"
 
 namespace redoubt::drive {
 namespace {
@@ -70,6 +71,9 @@ bool IsFadedOut(Ref<Object> object) {
 
 bool IsShown(Ref<Object> object) {
     const Rect bounds = ScreenBoundsOf(*object);
+    for (Ref<Object> above = object; above; above = above->Parent()) {
+        if (above->Get<Mask>() && !Meet(bounds, ScreenBoundsOf(*above))) return false;
+    }
     return Meet(bounds, Screen::Bounds()) && !IsFadedOut(object);
 }
 
@@ -122,7 +126,7 @@ std::string NameAmong(Ref<Object> control, const Objects& controls) {
 
 /// What scrolls, or stands on the board, may well be outside.
 bool IsOutsideWindow(Object& control) {
-    if (Interface::IsOnBoard(control) || IsFadedOut(control)) return false;
+    if (Interface::IsOnBoard(control) || control.GetInParents<Mask>() || IsFadedOut(control)) return false;
     const Rect window{Vec2(-kOverhang), Screen::Size() + kOverhang};
     const Rect bounds = ScreenBoundsOf(control);
     const bool coversWindow = bounds.Contains({0, 0}) && bounds.Contains(Screen::Size());
