@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace redoubt {
+
+/// The endless mode's menu, which knows the level that was chosen.
+class EndlessManager : public Component {
+public:
+    static inline Ref<EndlessManager> Instance;
+
+    /// An index of `EndlessModeSO::levels`.
+    int level = 0;
+};
+
+}  // namespace redoubt
