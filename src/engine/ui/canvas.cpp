@@ -25,10 +25,13 @@ void Canvas::Describe(Fields& fields) {
     FIELDS(_order);
 }
 
+void Canvas::OnCreated() {
+    Box::Of(Host());
+}
+
 void Canvas::OnActivated() {
     std::vector<Canvas*>& running = Running<Canvas>();
     running.insert(std::ranges::upper_bound(running, _order, {}, &Canvas::Order), this);
-    Box::Of(Host());
 }
 
 void Canvas::OnDeactivated() {
@@ -45,9 +48,12 @@ std::span<BoardCanvas* const> BoardCanvas::AllRunning() {
     return Running<BoardCanvas>();
 }
 
+void BoardCanvas::OnCreated() {
+    Box::Of(Host());
+}
+
 void BoardCanvas::OnActivated() {
     Running<BoardCanvas>().push_back(this);
-    Box::Of(Host());
 }
 
 void BoardCanvas::OnDeactivated() {

@@ -14,6 +14,7 @@ public:
     static std::span<Canvas* const> AllRunning();
 
     void Describe(Fields& fields) override;
+    void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;
 
@@ -36,6 +37,7 @@ public:
     /// By activation.
     static std::span<BoardCanvas* const> AllRunning();
 
+    void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;
     void Draw(Painter& painter, const View& view) const override;

@@ -38,7 +38,8 @@ void PaintBox(Box& box, PaintContext context, const Affine& toScreen) {
     if (context.tint.a > 0) {
         eachWidget(&Widget::Draw);
         for (const Drawable* drawable : box.Parts().drawables) {
-            if (drawable->IsRunning()) drawable->Draw(context.painter, {toScreen, context.tint.a});
+            if (!drawable->IsRunning()) continue;
+            Guarded(*drawable, [&] { drawable->Draw(context.painter, {toScreen, context.tint.a}); });
         }
         // A widget that moved the space, as a pressed button does, takes the children along.
         const Affine own = toScreen * box.Host().Space();

@@ -34,7 +34,10 @@ class Widget : public Component {
 public:
     Box& GetBox() const { return Box::Of(Host()); }
 
-    void OnCreated() override { GetBox(); }
+    // On the board a button works through its object's collider, and a box would move it.
+    void OnCreated() override {
+        if (Host().GetInParents<Box>()) GetBox();
+    }
 
     // The size of its content, for a box whose own size is `auto`; the last widget that answers decides. These are
     // asked several times a frame.
