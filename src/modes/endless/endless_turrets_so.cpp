@@ -1,0 +1,29 @@
+#include "modes/endless/endless_turrets_so.h"
+
+#include "base/numbers.h"
+#include "meta/hangar/hangar_config_so.h"
+
+namespace redoubt {
+
+REGISTER_ASSET(EndlessTurretsSO);
+
+int EndlessTurretsSO::getTurretIndex(std::string_view turretName) const {
+    const auto found = std::ranges::find(TurretSos, turretName, [](const auto& item) { return item->Name(); });
+    return found != TurretSos.end() ? static_cast<int>(found - TurretSos.begin()) : -1;
+}
+
+int EndlessTurretsSO::NeededXp(int index, int level) const {
+    return RoundToInt(std::pow(multXp.at(index), static_cast<float>(level)) * static_cast<float>(baseXp.at(index)));
+}
+
+void EndlessTurretsSO::Describe(Fields& fields) {
+    FIELDS(TurretSos, multXp, baseXp, cashFor100Xp, cashToTokenMult);
+}
+
+void EndlessTurretsSO::Validate() const {
+    for (const size_t size : {multXp.size(), baseXp.size(), cashFor100Xp.size()}) {
+        if (size != TurretSos.size()) throw DataError("each list needs one entry for each turret");
+    }
+}
+
+}  // namespace redoubt
