@@ -31,6 +31,8 @@ public:
 
     /// Loads the record, or begins a new one when there is none that can be read.
     static void InitializeGameStateManager();
+    /// Makes it the player's record, giving it an id and a first season if it lacks them.
+    static void Adopt(std::shared_ptr<GameState> record);
     static void Save() { ++SaveQueueCount; }
     /// The writer, for `GameStateSaver`. A write that fails is tried again.
     static void Save_DontCall();

@@ -40,6 +40,7 @@ void SetRemoteConfigDefaults() {
 
 void ActivateRetrievedRemoteConfigValues() {
     RemoteValues::Activate();
+    AreFetchedValuesActive = true;
     Announce();
 }
 

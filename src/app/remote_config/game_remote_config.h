@@ -50,6 +50,8 @@ namespace GameRemoteConfig {
 
 /// True once the fetch has ended, however it went.
 inline bool IsRemoteConfigInitialized = false;
+/// True once the getters answer from a fetched document, and no longer from the defaults alone.
+inline bool AreFetchedValuesActive = false;
 
 /// Installs the defaults and starts the process's one fetch.
 void Init();

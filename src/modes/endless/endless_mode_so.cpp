@@ -1,6 +1,8 @@
 #include "modes/endless/endless_mode_so.h"
 
 
+#include "modes/endless/endless_turrets_so.h"
+
 namespace redoubt {
 
 REGISTER_ASSET(EndlessModeSO);
@@ -18,7 +20,7 @@ void EndlessLevel::Describe(Fields& fields) {
 }
 
 void EndlessModeSO::Describe(Fields& fields) {
-    FIELDS(levels);
+    FIELDS(levels, weaponData);
 }
 
 }  // namespace redoubt

@@ -5,6 +5,8 @@
 
 namespace redoubt {
 
+struct EndlessTurretsSO;
+
 struct ConveyorModeHangarInfo {
     ItemType type{};
 
@@ -33,6 +35,7 @@ struct EndlessLevel {
 /// The configuration of the endless mode.
 struct EndlessModeSO : DataAsset {
     std::vector<EndlessLevel> levels;
+    Asset<EndlessTurretsSO> weaponData;
 
     void Describe(Fields& fields) override;
 };

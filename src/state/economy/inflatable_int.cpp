@@ -1,6 +1,7 @@
 #include "state/economy/inflatable_int.h"
 
 #include "base/numbers.h"
+#include "state/economy/inflation_manager.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {
@@ -10,7 +11,7 @@ int InflatableInt::B() const {
 }
 
 int InflatableInt::GetValue() const {
-    return GameStateManager::State->Inflation == "default" ? Default : B();
+    return InflationManager::IsDefault() ? Default : B();
 }
 
 void InflatableInt::Read(const Json& json, const Reading& reading) {

@@ -8,7 +8,7 @@
 
 namespace redoubt {
 
-class LevelData;
+struct LevelData;
 
 /// How far the player has come. It keeps nothing: every answer is read from the record when it is asked for. The game
 /// calls it through `GameProgressManager`.

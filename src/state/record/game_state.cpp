@@ -10,6 +10,12 @@ namespace redoubt {
 GameState::GameState() = default;
 GameState::~GameState() = default;
 
+int GameState::CampaignStars() const {
+    int stars = 0;
+    for (const Season& season : Seasons) stars += season.StarCount();
+    return stars;
+}
+
 void GameState::Describe(Fields& fields) {
     FIELDS(UserID, Version, DefaultInflation, Inflation, Token, PurchasedToken, SpentToken, PurchasedMoney, SpentMoney,
            AllLevelCount, SoftCurrency, HardCurrency, TrainTicket, TimedSalePacksId, TimedSalePacksPopupCount,

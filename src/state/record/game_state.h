@@ -31,6 +31,8 @@ struct GameState {
     GameState& operator=(const GameState&) = delete;
     ~GameState();
 
+    int CampaignStars() const;
+
     /// Gives the order of the save file.
     void Describe(Fields& fields);
 

@@ -1,7 +1,74 @@
+#include "app/boot/device_up_time_manager.h"
+#include "app/events/event_manager.h"
+#include "base/cipher.h"
+#include "base/log.h"
 #include "engine/scene/time.h"
+#include "platform/settings.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 #include "state/game_state_manager.h"
+#include "state/progress/game_progress_manager.h"
+#include "state/save/record_text.h"
+#include "state/save/saving_system.h"
 
 namespace redoubt {
+namespace {
+
+/// An unreadable save lies where ours belongs. It may hold a player's progress, so nothing is written over it.
+bool isUnreadableSaveInPlace = false;
+
+bool MakeWayForSave() {
+    if (isUnreadableSaveInPlace) isUnreadableSaveInPlace = !SavingSystem::KeepAside(GameStateManager::FileName);
+    return !isUnreadableSaveInPlace;
+}
+
+std::shared_ptr<GameState> LoadOrBeginRecord() {
+    try {
+        if (DataFolder::Has(GameStateManager::FileName)) {
+            return ParseRecord(SavingSystem::Load(GameStateManager::FileName));
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("The save cannot be read, so a new one is begun: {}", error.what());
+        isUnreadableSaveInPlace = true;
+        MakeWayForSave();
+    }
+    return std::make_shared<GameState>();
+}
+
+}  // namespace
+
+void GameStateManager::InitializeGameStateManager() {
+    if (!State) EventManager::Subscribe(EventKeys::ON_REWARDED_AD_WATCHED, Owner::Process(), &IncreaseVideoWatched);
+    LoadUnsentLogs();
+    Adopt(LoadOrBeginRecord());
+}
+
+void GameStateManager::Adopt(std::shared_ptr<GameState> record) {
+    State = std::move(record);
+    if (State->UserID.empty()) {
+        State->UserID = NewGuid();
+        Save();
+    }
+    const std::string version = Settings::Text("version");
+    if (std::ranges::count(State->InstalledVersions, version) == 0) {
+        State->InstalledVersions.push_back(version);
+        Save();
+    }
+    if (State->Seasons.empty()) GameProgressManager::AddNewSeasonAndSave();
+}
+
+void GameStateManager::Save_DontCall() {
+    if (SaveQueueCount < 1 || !State) return;
+    DeviceUpTimeManager::RestTimer();
+    State->lastOsUptime = GetCurrentOsUpTime();
+    if (MakeWayForSave() && SavingSystem::Save(FileName, RecordText(*State))) SaveQueueCount = 0;
+}
+
+void GameStateManager::DeleteLocalData() {
+    Preferences::DeleteAll();
+    SavingSystem::Delete(FileName);
+    SavingSystem::Delete(SavingSystem::kProfileFile);
+}
 
 int64_t GameStateManager::GetCurrentOsUpTime() {
     return Clock::UpTimeMilliseconds() + (State ? State->OsUptimeReminder : 0);
