@@ -93,7 +93,7 @@ Task CloudManager::Apply(std::shared_ptr<GameState> gameState) {
         co_await Until([] { return !LevelSceneManager::IsLoading(); });
         UIManager::Open(ScreenIds::SimpleCover, ScreenLocationTypes::Loading);
         if (TutorialManagerV2::IsActive()) TutorialManagerV2::OnClick_SkipAll();
-        LevelSceneManager::LoadScene(SceneNames::MAIN_MENU);
+        LevelSceneManager::Load(SceneNames::MAIN_MENU);
     }
     _isRetrievedGameStateApplied = true;
     EventManager::Fire(EventKeys::ON_REMOTE_CONFIG_RETRIEVED);

@@ -62,7 +62,7 @@ std::string GameProgressSystem::GetLastLevelName() {
     return LevelName(GetLastLevelNumber());
 }
 
-std::shared_ptr<LevelData> GameProgressSystem::GetLastLevelConfig() {
+LevelData GameProgressSystem::GetLastLevelConfig() {
     return RemoteLevelManager::GetLevelData(LevelName(std::max(GetLastLevelNumber() - 1, 1)));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "level/victory/level_finished_info.h"
@@ -27,7 +26,7 @@ public:
     static int GetLastLevelNumber();
     static std::string GetLastLevelName();
     /// The level before that one, or the first.
-    static std::shared_ptr<LevelData> GetLastLevelConfig();
+    static LevelData GetLastLevelConfig();
     /// Throws when the campaign has no further season.
     static void AddNewSeasonAndSave();
 
