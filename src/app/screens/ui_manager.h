@@ -104,7 +104,8 @@ private:
 
     static inline std::vector<Ref<UIScreen>> _openPanelsStack;
     std::unique_ptr<UISystem> _uiSystem;
-    OptionalRef<Object> _tutorialManager_V2;
+    Ref<Object> _tutorialManager_V2;
+    Ref<ILanguageChanger> _languageSelectScreen;
 };
 
 }  // namespace redoubt

@@ -15,7 +15,12 @@ struct IAPAdvChestData {
     void Describe(Fields& fields);
 };
 
-struct IAPOfferPackItemData {
+/// Something that the store sells.
+struct IAPItemData {
+    std::string ID;
+};
+
+struct IAPOfferPackItemData : IAPItemData {
     OfferPackType Type = OfferPackType::Starter;
     bool OneTimePurchase = false;
 

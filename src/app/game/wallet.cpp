@@ -1,0 +1,158 @@
+#include "app/analytics/log_manager.h"
+#include "app/events/event_manager.h"
+#include "app/game/game_manager.h"
+#include "base/numbers.h"
+#include "meta/hangar/notification_badge_calculator.h"
+#include "modes/conveyor/conveyor_mode_data.h"
+#include "modes/endless/endless_data.h"
+#include "state/economy/inflation_manager.h"
+#include "state/game_state_manager.h"
+#include "state/progress/game_progress_manager.h"
+
+// The first economy keeps what came in and what went out, season by season. The second keeps one balance of money and
+// one of tokens, beside the purses of the events.
+namespace redoubt {
+
+namespace {
+
+GameState& State() {
+    return *GameStateManager::State;
+}
+
+bool IsFirstEconomy() {
+    return InflationManager::GetInflation() == "default";
+}
+
+bool IsInEvent() {
+    return GameManager::CurrentContentMode() == ContentMode::Event;
+}
+
+/// Null when no event is selected.
+Season* EventRecord() {
+    const int index = GameManager::CurrentEventIndex();
+    return IsIndexOf(State().EventList, index) ? &State().EventList[index] : nullptr;
+}
+
+int SeasonBalance() {
+    return GameProgressManager::CurrentMoney() - GameProgressManager::CurrentSpentMonet();
+}
+
+void Credit(int value, MoneySource source) {
+    if (source.isEvent) {
+        if (State().EventList.Exists()) GameProgressManager::AddMoney(value);
+    } else if (source.isEndless) {
+        if (State().Endless) State().Endless->Money += value;
+    } else if (source.isConveyormode) {
+        if (State().ConveyorMode) State().ConveyorMode->Money += value;
+    } else if (!IsFirstEconomy()) {
+        State().SoftCurrency += value;
+    } else if (source.isPurchased) {
+        State().PurchasedMoney += value;
+    } else {
+        GameProgressManager::AddMoney(value);
+    }
+}
+
+void Debit(int value) {
+    if (IsFirstEconomy()) {
+        const int fromSeason = std::min(value, SeasonBalance());
+        GameProgressManager::AddSpentMoney(fromSeason);
+        State().SpentMoney += value - fromSeason;
+    } else if (!IsInEvent()) {
+        State().SoftCurrency -= value;
+    } else if (Season* event = EventRecord()) {
+        event->SpentMoney += value;
+    }
+}
+
+const char* MoneyName(MoneySource source) {
+    if (source.isEvent) return IsFirstEconomy() ? "EventCash" : "EventCurrency";
+    if (source.isEndless) return IsFirstEconomy() ? "EndlessCash" : "EndlessCurrency";
+    return IsFirstEconomy() ? "Cash" : "SoftCurrency";
+}
+
+const char* TokenName() {
+    return IsFirstEconomy() ? "Token" : "HardCurrency";
+}
+
+void Record(ResourceFlowType flow, const char* currency, int value, const std::string& itemType) {
+    GameStateManager::Save();
+    LogManager::NewResourceEvent(flow, currency, static_cast<float>(value), itemType);
+}
+
+void RefreshBadges() {
+    if (NotificationBadgeCalculator::Instance) NotificationBadgeCalculator::Instance->Refresh();
+}
+
+void ChangeTickets(int by) {
+    State().TrainTicket += by;
+    GameStateManager::Save();
+    EventManager::Fire(EventKeys::ON_TICKET_CHANGED);
+}
+
+}  // namespace
+
+int GameManager::GetMoney(bool forceEvent) {
+    if (forceEvent || (IsInEvent() && !IsFirstEconomy())) {
+        const Season* event = EventRecord();
+        return event != nullptr ? event->GetMoney() : 0;
+    }
+    if (!IsFirstEconomy()) return State().SoftCurrency;
+    const int purchased = CurrentContentMode() == ContentMode::Main ? State().PurchasedMoney - State().SpentMoney : 0;
+    return SeasonBalance() + purchased;
+}
+
+void GameManager::EarnMoney(int value, const std::string& itemType, MoneySource source) {
+    Credit(value, source);
+    Record(ResourceFlowType::Source, MoneyName(source), value, itemType);
+    EventManager::Fire(EventKeys::ON_MONEY_CHANGED);
+    const Ref<NotificationBadgeCalculator> badges = NotificationBadgeCalculator::Instance;
+    if (badges && badges->Host().IsActiveInScene()) RefreshBadges();
+}
+
+void GameManager::SpendMoney(int value, const std::string& itemType) {
+    Debit(value);
+    Record(ResourceFlowType::Sink, MoneyName({.isEvent = IsInEvent()}), value, itemType);
+    EventManager::Fire(EventKeys::ON_MONEY_CHANGED);
+    RefreshBadges();
+}
+
+int GameManager::GetToken() {
+    return IsFirstEconomy() ? State().Token + State().PurchasedToken - State().SpentToken : State().HardCurrency;
+}
+
+void GameManager::EarnToken(int value, const std::string& itemType, bool isPurchased) {
+    if (IsFirstEconomy()) {
+        (isPurchased ? State().PurchasedToken : State().Token) += value;
+    } else {
+        State().HardCurrency += value;
+    }
+    Record(ResourceFlowType::Source, TokenName(), value, itemType);
+    EventManager::Fire(EventKeys::ON_TOKEN_CHANGED);
+    const ContentMode mode = CurrentContentMode();
+    if (mode != ContentMode::ConveyorBelt && mode != ContentMode::ConveyorMode) RefreshBadges();
+}
+
+void GameManager::SpendToken(int value, const std::string& itemType) {
+    if (IsFirstEconomy()) {
+        State().SpentToken += value;
+    } else {
+        State().HardCurrency -= value;
+    }
+    Record(ResourceFlowType::Sink, TokenName(), value, itemType);
+    EventManager::Fire(EventKeys::ON_TOKEN_CHANGED);
+}
+
+int GameManager::GetTicket() {
+    return State().TrainTicket;
+}
+
+void GameManager::EarnTrainTicket(int value) {
+    ChangeTickets(value);
+}
+
+void GameManager::SpendTicket(int value) {
+    if (GetTicket() >= value) ChangeTickets(-value);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,109 @@
+#include "app/game/game_manager.h"
+#include "app/remote_config/game_remote_config.h"
+#include "app/remote_config/remote_config_levels.h"
+#include "app/scenes/level_scene_manager.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "level/catalogue/remote_level_manager.h"
+#include "liveops/events/live_ops_data_manager.h"
+#include "meta/campaign/seasons_config.h"
+#include "state/game_state_manager.h"
+
+namespace redoubt {
+
+namespace {
+
+/// The numbers of the levels of the event that was last entered.
+std::vector<int> eventLevelNumbers;
+
+const SceneManagerSO::Season& SelectedEventSeason() {
+    return LevelSceneManager::Events().at(LiveOpsDataManager::GetCurrentData().HangarIndex);
+}
+
+const SceneManagerSO::Season& CampaignSeason() {
+    return LevelSceneManager::Seasons().at(GameManager::CurrentSeason());
+}
+
+std::string LevelName(ContentMode mode, int number) {
+    switch (mode) {
+        case ContentMode::Event: return Format("Event-{0:000}", number);
+        case ContentMode::ConveyorBelt: return Format("Conveyor-{0:000}", number);
+        case ContentMode::Endless: return Format("Endless-{0:000}", number);
+        case ContentMode::ConveyorMode: return "ConveyorMode";
+        default: return Format("Level-{0:000}{1}", number, GameRemoteConfig::ChangeLevels(false) ? "-newmap" : "");
+    }
+}
+
+}  // namespace
+
+const std::vector<SeasonData>& LevelSceneManager::GetSeasonsData() {
+    return SeasonsConfig::Get().Seasons();
+}
+
+const SeasonData& LevelSceneManager::GetSeasonData(int season) {
+    static const SeasonData kComingSoon{.IsCommingSoon = true};
+    return IsIndexOf(GetSeasonsData(), season) ? GetSeasonsData()[season] : kComingSoon;
+}
+
+int LevelSceneManager::SeasonCount() {
+    return SizeOf(GetSeasonsData());
+}
+
+bool LevelSceneManager::IsSeasonCommingSoon(int season) {
+    return GetSeasonData(season).IsCommingSoon;
+}
+
+void LevelSceneManager::SetLiveOpsData(const LiveOpsData& data) {
+    eventLevelNumbers.clear();
+    for (const auto& level : data.levels) eventLevelNumbers.push_back(level.index);
+}
+
+const SceneManagerSO::Season& LevelSceneManager::GetCurrentSeasonInfo() {
+    if (GameManager::MainMode == MainMode::Train) return Train();
+    switch (GameManager::CurrentContentMode()) {
+        case ContentMode::Event: return Events().at(-GameManager::CurrentSeason() - 1);
+        case ContentMode::Endless: return Endless();
+        case ContentMode::ConveyorMode: return ConveyorMode();
+        case ContentMode::ConveyorBelt: return Conveyor();
+        default: return CampaignSeason();
+    }
+}
+
+int LevelSceneManager::AddTowerBasePrice() {
+    const bool isEventLevel = GameManager::IsInLiveEvent() && GameManager::MainMode != MainMode::Train;
+    return (isEventLevel ? SelectedEventSeason() : GetCurrentSeasonInfo()).AddTowerStartPrice;
+}
+
+Asset<HangarConfigSO> LevelSceneManager::GetCurrentHangarInfo() {
+    switch (GameManager::CurrentContentMode()) {
+        case ContentMode::Event: return SelectedEventSeason().HangarConfig;
+        case ContentMode::Endless: return Endless().HangarConfig;
+        case ContentMode::ConveyorMode: return ConveyorMode().HangarConfig;
+        default: return CampaignSeason().HangarConfig;
+    }
+}
+
+int LevelSceneManager::CampaignLevelNumber(int season, int level) {
+    const int seasonsBefore = GameRemoteConfig::GetIsChangeableSeaseon() ? GetSeasonData(season).SeasonNumber - 1 : season;
+    return seasonsBefore * Season::kLevelCount + level + 1;
+}
+
+int LevelSceneManager::GetCurrentLevelNumber() {
+    if (GameManager::IsInLiveEvent()) return eventLevelNumbers.at(GameManager::CurrentLevel);
+    if (GameManager::CurrentContentMode() == ContentMode::Endless) return GameManager::CurrentLevel;
+    return CampaignLevelNumber(GameManager::CurrentSeason(), GameManager::CurrentLevel);
+}
+
+std::string LevelSceneManager::GetCurrentLevelName(bool includeBranch) {
+    const ContentMode mode = GameManager::CurrentContentMode();
+    const int number = GetCurrentLevelNumber();
+    const bool isTutorial = number == 1 && mode != ContentMode::Endless &&
+                            !GameStateManager::State->SeenTutorials.IsGroupTutorialSeen("first-level");
+    const std::string name = LevelName(mode, isTutorial ? 0 : number);
+
+    const std::string branch = includeBranch ? GameRemoteConfig::GetLevelBranch() : "";
+    return !branch.empty() && RemoteLevelManager::HasLevel(name + branch) ? name + branch : name;
+}
+
+
+}  // namespace redoubt

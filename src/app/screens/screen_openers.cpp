@@ -1,0 +1,83 @@
+#include "app/backend/backend_services_manager.h"
+#include "app/dialogs/basic_dialog.h"
+#include "app/dialogs/loading_dialog.h"
+#include "app/game/game_manager.h"
+#include "app/remote_config/game_remote_config.h"
+#include "app/screens/ui_manager.h"
+#include "liveops/force_update/force_update_dialog.h"
+#include "meta/hangar/mini_hangar_ui.h"
+#include "meta/hangar/open_delivery_dialog.h"
+
+namespace redoubt {
+
+namespace {
+
+ScreenIds DefeatScreenOf(ContentMode mode) {
+    switch (mode) {
+        case ContentMode::Event:
+        case ContentMode::ConveyorBelt: return ScreenIds::UIGameOverBannerConveyorBeltScreen;
+        case ContentMode::Endless: return ScreenIds::UIGameOverBannerEndlessScreen;
+        case ContentMode::ConveyorMode: return ScreenIds::UIGameOverBannerConveyorModeScreen;
+        default: return ScreenIds::UIGameOverBannerScreen;
+    }
+}
+
+ScreenIds VictoryScreenOf(ContentMode mode) {
+    if (GameManager::MainMode == MainMode::Train) return ScreenIds::UITrainVictoryScreen;
+    switch (mode) {
+        case ContentMode::Event:
+        case ContentMode::ConveyorBelt: return ScreenIds::UIConveyorBeltVictoryScreen;
+        case ContentMode::ConveyorMode: return ScreenIds::UIConveyorModeVictoryScreen;
+        case ContentMode::Endless: return ScreenIds::UINormalVictoryScreen;
+        default: return GameRemoteConfig::IsVipPassOn() ? ScreenIds::UIVipPassVictoryScreen : ScreenIds::UINormalVictoryScreen;
+    }
+}
+
+Task ShowForceUpdateWhenReady(Owner, bool isForce, bool isRewardPage, int reward) {
+    co_await Until(UIManager::IsInitialized);
+    constexpr ScreenLocationTypes kLayer = ScreenLocationTypes::ForceUpdate;
+    if (isRewardPage) {
+        const auto dialog = UIManager::Open<ForceUpdateRewardDialog>(ScreenIds::UIForceUpdateRewardDialogPopUp, kLayer);
+        if (dialog) dialog->Init(reward);
+    } else if (const auto dialog = UIManager::Open<ForceUpdateDialog>(ScreenIds::UIForceUpdatePopUp, kLayer)) {
+        dialog->Init(isForce, reward);
+    }
+}
+
+}  // namespace
+
+void UIManager::ShowBasicDialog(const std::string& message, Action onClick) {
+    if (const auto dialog = Open<BasicDialog>(ScreenIds::UIBasicDialogPopUp)) dialog->Show(message, std::move(onClick));
+}
+
+void UIManager::ShowLoadingDialog(const std::string& message, Action onClick) {
+    if (const auto dialog = Open<LoadingDialog>(ScreenIds::UILoadingDialogPopUp)) dialog->Show(message, std::move(onClick));
+}
+
+void UIManager::HideLoadingDialog() {
+    ClosePanel(ScreenIds::UILoadingDialogPopUp);
+}
+
+void UIManager::ShowGameOverBanner(ContentMode mode) {
+    if (const auto banner = Open<IUIGameOverBanner>(DefeatScreenOf(mode))) banner->Show();
+}
+
+void UIManager::ShowVictoryBanner(ContentMode mode) {
+    if (const auto banner = Open<IUIVictoryBanner>(VictoryScreenOf(mode))) banner->Show();
+}
+
+void UIManager::ShowForceUpdate(bool isForce, bool isRewardPage, int reward) {
+    ShowForceUpdateWhenReady(Owner::Process(), isForce, isRewardPage, reward);
+}
+
+void UIManager::OpenMiniHangar(Ref<ExtraPowerUIItem> item) {
+    if (const auto hangar = Open<MiniHangarUi>(ScreenIds::UIMiniHangar)) hangar->Init(item);
+}
+
+void UIManager::OpenDeliveryDialog(int token, const std::string& hash, Ref<HangarSubUpgradeBtn> button) {
+    if (const auto dialog = Open<redoubt::OpenDeliveryDialog>(ScreenIds::UIDeliveryDialogPopUp)) {
+        dialog->Setup(token, hash, button);
+    }
+}
+
+}  // namespace redoubt

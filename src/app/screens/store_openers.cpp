@@ -1,0 +1,83 @@
+#include "app/analytics/log_keys.h"
+#include "app/analytics/log_manager.h"
+#include "app/backend/backend_services_manager.h"
+#include "app/localization/text_localizer.h"
+#include "app/remote_config/game_remote_config.h"
+#include "app/screens/ui_manager.h"
+#include "store/catalogue/iap_currency_item_type.h"
+#include "store/catalogue/iap_manager.h"
+#include "store/core/store_manager.h"
+#include "store/screens/mini_shop_dialog.h"
+#include "store/screens/open_shop_dialog.h"
+#include "store/screens/purchase_successful_dialog.h"
+#include "store/screens/store_screen.h"
+
+namespace redoubt {
+
+namespace {
+
+void OpenShopPrompt(const std::string& message, UIManager::Action onClose) {
+    if (const auto dialog = UIManager::Open<OpenShopDialog>(ScreenIds::UIShopDialogPopUp)) {
+        dialog->Setup(message, std::move(onClose));
+    }
+}
+
+const char* ShortfallTextKey(IAPCurrencyItemType type) {
+    const bool isTokens = type == IAPCurrencyItemType::Token || type == IAPCurrencyItemType::AdvReward;
+    return isTokens ? "NOT_ENOUGH_TOKEN" : "NOT_ENOUGH_MONEY";
+}
+
+}  // namespace
+
+void UIManager::OpenStoreScreen(const std::string& id, Action onClose) {
+    BackendServicesManager::LogToCrashReports("Open Store Panel");
+    LogManager::EnteringPage(LogKeys::SHOP);
+    if (!GameRemoteConfig::IsStoreBranchNew()) {
+        LogManager::Log(LogKeys::RCT_OPEN_OLD_STORE);
+        Open(ScreenIds::UIStoreV1);
+        return;
+    }
+
+    LogManager::Log(LogKeys::RCT_OPEN_NEW_STORE);
+    const auto store = Open<StoreScreen>(ScreenIds::UIStoreV2);
+    if (!store) return;
+    store->Init(std::move(onClose));
+    id.empty() ? store->ResetScrollView() : store->JumpToCategory(id);
+}
+
+void UIManager::RefreshStoreCategories() {
+    if (const auto store = GetOpenUI<StoreScreen>(ScreenIds::UIStoreV2)) store->RefreshCategories();
+}
+
+void UIManager::OpenPurchaseSuccessfulDialog(const IAPItemData& data, ScreenLocationTypes layer) {
+    // Without `Init`, which would drop the close action that a paused match may be waiting for.
+    if (const auto store = GetOpenUI<StoreScreen>(ScreenIds::UIStoreV2)) {
+        store->RefreshCategories();
+        store->Refresh();
+    }
+    if (GameRemoteConfig::IsStoreBranchNew()) {
+        const auto dialog = Open<PurchaseSuccessfulDialog>(ScreenIds::UIPurchaseSuccessfulDialogPopUp, layer);
+        if (dialog) dialog->Setup(data);
+    } else {
+        const auto dialog = Open<PurchaseSuccessfulDialog_Legacy>(ScreenIds::UIPurchaseSuccessfulDialogLegacyPopUp, layer);
+        if (dialog) dialog->Setup(data);
+    }
+}
+
+void UIManager::OpenMiniShop(IAPCurrencyItemType type, int value, Action onClose) {
+    if (!GameRemoteConfig::IsStoreBranchNew()) {
+        OpenShopPrompt(TextLocalizer::GetStringFromMainTable(ShortfallTextKey(type)), std::move(onClose));
+    } else if (const auto shop = Open<MiniShopDialog>(ScreenIds::UIMiniShopDialogPopUp)) {
+        shop->Setup(type, value, std::move(onClose));
+    }
+}
+
+void UIManager::OpenShopDialog(const std::string& message) {
+    OpenShopPrompt(message, {});
+}
+
+void UIManager::ShowOfferPack(const IAPOfferPackItemData& data) {
+    if (StoreManager::GetProductFromId(data.ID)) Open(ScreenIds::UIPackPopUp);
+}
+
+}  // namespace redoubt

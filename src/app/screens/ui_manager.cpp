@@ -1,0 +1,134 @@
+#include "app/screens/ui_manager.h"
+
+#include "app/analytics/log_manager.h"
+#include "app/events/event_manager.h"
+#include "app/screens/ui_system.h"
+#include "engine/input/input.h"
+#include "engine/text/text_input.h"
+#include "liveops/force_update/force_update_manager.h"
+#include "liveops/tutorials/tutorial_manager_v2.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(UIManager);
+
+namespace {
+
+bool IsForcedUpdate(ScreenIds id) {
+    return id == ScreenIds::UIForceUpdatePopUp && !ForceUpdateManager::IsNotice;
+}
+
+/// These end by themselves, or must be left by their own buttons.
+bool IgnoresBackKey(ScreenIds id) {
+    using enum ScreenIds;
+    switch (id) {
+        case UISplashScreen:
+        case UILoadingScreen:
+        case UIStorySequenceLevel:
+        case UITutorialScreen:
+        case EventAntiAirCraftTutorial:
+        case HangarTutorialManager:
+        case HangarTutorialManager2:
+        case SaveWaveTutorial:
+        case SeasonTutorial:
+        case UIPrivacyPolicyScreen:
+        case UIFreeSaveWaveDialogPopUp:
+        case UIForceUpdateRewardDialogPopUp:
+        case UIEndEventDialogPopUp:
+        case UILoadSavedGameDialogPopUp:
+        case UIGameOverBannerScreen:
+        case UIGameOverBannerEventScreen:
+        case UIGameOverBannerEndlessScreen:
+        case UIGameOverBannerConveyorBeltScreen:
+        case UIGameOverBannerConveyorModeScreen:
+        case UINormalVictoryScreen:
+        case UIVipPassVictoryScreen:
+        case UIEventVictoryScreen:
+        case UITrainVictoryScreen:
+        case UIConveyorBeltVictoryScreen:
+        case UIConveyorModeVictoryScreen: return true;
+        default: return IsForcedUpdate(id);
+    }
+}
+
+bool StaysInMainMenu(ScreenIds id) {
+    return id == ScreenIds::UIMainMenu || id == ScreenIds::UILoadSavedGameDialogPopUp ||
+           id == ScreenIds::UIPrivacyPolicyScreen || IsForcedUpdate(id);
+}
+
+}  // namespace
+
+UIManager::UIManager() = default;
+UIManager::~UIManager() = default;
+
+void UIManager::Describe(Fields& fields) {
+    FIELDS(_tutorialManager_V2, _languageSelectScreen);
+}
+
+void UIManager::Initialize() {
+    _uiSystem = std::make_unique<UISystem>(*Asset<UIResourceData>::Load("app/UIResourceData"));
+    _tutorialManager_V2->SetActive(true);
+}
+
+void UIManager::FrameUpdate() {
+    std::erase(_openPanelsStack, nullptr);
+    if (TutorialManagerV2::IsActive()) return;
+    if (Input::KeyWentDown(Key::Escape)) GoBack();
+    if (Input::KeyWentDown(Key::I) && !TextInput::AnyHasFocus()) _languageSelectScreen->SelectNextLanguage();
+}
+
+TaskOf<Ref<UIScreen>> UIManager::OpenPanel(ScreenIds id, ScreenLocationTypes layer, float delay,
+                                           UIScreen::Callback onShowFinished) {
+    LogManager::EnteringPage(NameOf(id));
+    return Instance->OpenAfter(delay, id, layer, std::move(onShowFinished));
+}
+
+TaskOf<Ref<UIScreen>> UIManager::OpenAfter(float delay, ScreenIds id, ScreenLocationTypes layer,
+                                           UIScreen::Callback onShowFinished) {
+    if (delay > 0) co_await RealSeconds(delay);
+    const Ref<Object> parent = GetScreenParent(layer);
+    const Ref<UIScreen> screen = _uiSystem->FindOrCreate(id);
+    if (screen) {
+        // On the stack before its hooks run, so that what they open lies above it.
+        _openPanelsStack.push_back(screen);
+        UISystem::Show(*screen, parent, std::move(onShowFinished));
+    }
+    co_return screen;
+}
+
+void UIManager::ClosePanel(ScreenIds id) {
+    std::erase_if(_openPanelsStack, [id](const Ref<UIScreen>& screen) { return !screen || screen->ScreenId() == id; });
+    Instance->_uiSystem->Close(id);
+}
+
+void UIManager::CloseAllInMainMenu() {
+    while (IsAnyUIOpen() && !StaysInMainMenu(_openPanelsStack.back()->ScreenId())) _openPanelsStack.back()->Close();
+}
+
+void UIManager::GoBack() {
+    if (!IsAnyUIOpen()) return EventManager::Fire(EventKeys::ON_BACK_BUTTON_PRESSED);
+    UIScreen& top = *_openPanelsStack.back();
+    if (!IgnoresBackKey(top.ScreenId())) top.HandleBackButtonPressed();
+}
+
+Ref<UIScreen> UIManager::FindOpen(ScreenIds id) {
+    for (const Ref<UIScreen>& screen : _openPanelsStack) {
+        if (screen && screen->ScreenId() == id) return screen;
+    }
+    return nullptr;
+}
+
+void UIManager::AddScreenParent(ScreenLocationTypes layer, Ref<Object> parent) {
+    Instance->_uiSystem->AddScreenParent(layer, parent);
+}
+
+Ref<Object> UIManager::GetScreenParent(ScreenLocationTypes layer) {
+    return Instance->_uiSystem->GetScreenParent(layer);
+}
+
+void UIManager::AddPersistScreen(Ref<UIScreen> screen, ScreenIds id, ScreenLocationTypes layer, bool hideAtStart) {
+    Instance->_uiSystem->AddPersistScreen(screen, id, layer);
+    if (hideAtStart) ClosePanel(id);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace redoubt {
+
+/// Guides new players through the game.
+class TutorialManagerV2 : public Component {
+public:
+    /// While it shows a dialog or blocks the input.
+    static bool IsActive() { return false; }
+};
+
+}  // namespace redoubt

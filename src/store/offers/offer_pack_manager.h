@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/boot/base_initializer.h"
+
+namespace redoubt {
+
+/// Chooses the packs that are offered to this player.
+class OfferPackManager : public Manager<OfferPackManager> {
+public:
+    /// The splash stays until it has ended.
+    Task DecideFirstTimeOfferPack();
+};
+
+}  // namespace redoubt
