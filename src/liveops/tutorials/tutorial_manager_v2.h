@@ -9,6 +9,8 @@ class TutorialManagerV2 : public Component {
 public:
     /// While it shows a dialog or blocks the input.
     static bool IsActive() { return false; }
+    /// Ends the running group and marks it seen.
+    static void OnClick_SkipAll() {}
 };
 
 }  // namespace redoubt

@@ -16,7 +16,7 @@ namespace redoubt {
 namespace {
 
 bool IsInMainMenu() {
-    return Scene::Name() == SceneNames::MAIN_MENU && GameManager::MainMode == MainMode::Main &&
+    return Scene::Name() == SceneNames::MAIN_MENU && GameManager::MainMode != MainMode::Train &&
            GameManager::CurrentContentMode() == ContentMode::Main;
 }
 
@@ -34,7 +34,7 @@ void LoadSavedGameDialog::OnCreated() {
     _keep->Clicked.Connect(this, &LoadSavedGameDialog::ShowWarning);
     _replace->Clicked.Connect(this, &LoadSavedGameDialog::OneYesWarningClicked);
     _back->Clicked.Connect(this, &LoadSavedGameDialog::OneNoWarningClicked);
-    Translations::OnLocaleChanged().Connect(this, &LoadSavedGameDialog::RefreshTitle);
+    Translations::LanguageChanged().Connect(this, &LoadSavedGameDialog::RefreshTitle);
 }
 
 void LoadSavedGameDialog::Init(std::shared_ptr<GameState> savedGameState) {

@@ -135,7 +135,10 @@ std::optional<int> JsonValue::ConvertTo() const {
 
 template <>
 std::optional<bool> JsonValue::ConvertTo() const {
-    if (!Scalar().IsString()) return ConvertTo<double>();
+    if (!Scalar().IsString()) {
+        const std::optional<double> number = ConvertTo<double>();
+        return number ? std::optional(*number != 0) : std::nullopt;
+    }
     const std::string word = ToLower(Trim(Scalar().AsString()));
     return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
 }

@@ -12,7 +12,7 @@ void GameStateInitializer::Initialize() {
     GameStateManager::InitializeGameStateManager();
 }
 
-void GameStateSaver::Initialize() {
+void GameStateSaver::OnCreated() {
     Frame::OnEnd().Connect(this, &GameStateSaver::WriteIfAsked);
     Frame::OnQuit().Connect(this, [this] { _nextTry = 0; });
 }

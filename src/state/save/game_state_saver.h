@@ -10,13 +10,14 @@ class GameStateInitializer : public Manager<GameStateInitializer> {
 };
 
 /// Writes the record at the end of each frame that asked for it, and when the game closes.
-class GameStateSaver : public Manager<GameStateSaver> {
+class GameStateSaver : public Component {
 public:
     /// After a write has failed, as on a full disk.
     static constexpr double kRetrySeconds = 2;
 
+    void OnCreated() override;
+
 private:
-    void Initialize() override;
     void WriteIfAsked();
 
     double _nextTry = 0;

@@ -8,6 +8,7 @@
 #include "platform/storage/preferences.h"
 #include "state/game_state_manager.h"
 #include "state/progress/game_progress_manager.h"
+#include "state/save/encryption.h"
 #include "state/save/record_text.h"
 #include "state/save/saving_system.h"
 
@@ -24,8 +25,8 @@ bool MakeWayForSave() {
 
 std::shared_ptr<GameState> LoadOrBeginRecord() {
     try {
-        if (DataFolder::Has(GameStateManager::FileName)) {
-            return ParseRecord(SavingSystem::Load(GameStateManager::FileName));
+        if (const std::optional<std::string> bytes = DataFolder::Read(GameStateManager::FileName)) {
+            return ParseRecord(Encryption::Decrypt(*bytes, Key::GetKey()));
         }
     } catch (const std::exception& error) {
         Log::Warning("The save cannot be read, so a new one is begun: {}", error.what());

@@ -36,7 +36,7 @@ bool KeepAside(std::string_view fileName) {
     std::filesystem::rename(CreatePath(fileName), CreatePath(aside), error);
     if (error) {
         Log::Warning("Cannot move {} aside: {}", fileName, error.message());
-        return !DataFolder::Has(fileName);
+        return error == std::errc::no_such_file_or_directory;
     }
     Log::Warning("{} is kept as {}", fileName, aside);
     return true;
