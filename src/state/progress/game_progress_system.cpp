@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "level/catalogue/remote_level_manager.h"
+#include "level/data/level_data.h"
 #include "modes/conveyor/conveyor_mode_data.h"
 #include "modes/duel/duel_season.h"
 #include "modes/endless/endless_data.h"
