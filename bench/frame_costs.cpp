@@ -61,7 +61,8 @@ void MeasureFrames(benchmark::State& state) {
     const auto perFrame = [](auto total) {
         return benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
     };
-    state.counters = {{"draw_calls", perFrame(drawCalls)}, {"quads", perFrame(quads)}, {"allocations", perFrame(allocated)}};
+    state.counters = {
+        {"draw_calls", perFrame(drawCalls)}, {"quads", perFrame(quads)}, {"allocations", perFrame(allocated)}};
 }
 
 }  // namespace redoubt

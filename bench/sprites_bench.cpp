@@ -1,7 +1,7 @@
 #include "bench/frame_costs.h"
 #include "engine/render/camera.h"
-#include "engine/scene/random.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/random.h"
 #include "engine/scene/time.h"
 
 namespace redoubt {

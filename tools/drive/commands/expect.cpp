@@ -102,10 +102,9 @@ Condition ReadCondition(Arguments& arguments) {
         };
     }
     if (arguments.Accept("text")) {
-        return [part = arguments.Word()] {
-            const Json texts = ValueAt("/texts");
-            return Verdict{std::ranges::any_of(texts.AsArray(), [&](const Json& text) { return Holds(text, part); }),
-                           texts};
+        return [part = ToLower(arguments.Word())] {  // Many labels show their text in capitals.
+            const std::string texts = Join(VisibleTexts(), " | ");
+            return Verdict{Contains(ToLower(texts), part), texts};
         };
     }
     return ReadValueCondition(arguments);
