@@ -3,6 +3,7 @@
 #include "app/localization/font_setting_metadata.h"
 #include "base/log.h"
 #include "engine/text/lettering.h"
+#include "state/game_state_manager.h"
 
 namespace redoubt {
 
@@ -13,7 +14,8 @@ std::string TextLocalizer::GetStringFromMainTable(std::string_view key) {
 }
 
 void TextLocalizer::SetLocale(std::string_view code) {
-    if (!Translations::Select(code)) Log::Warning("There is no language '{}'; keeping '{}'", code, LocaleCode());
+    if (!Translations::Select(code)) return Log::Warning("There is no language '{}'; keeping '{}'", code, LocaleCode());
+    GameStateManager::SetLocaleCodeAndSave(code);
 }
 
 std::string TextLocalizer::LocaleCode() {
