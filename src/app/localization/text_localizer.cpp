@@ -25,7 +25,7 @@ std::string TextLocalizer::LocaleCode() {
 void TextLocalizer::PrintAllMainTableEntries() {
     const std::vector<std::string> keys = Translations::Keys();
     if (keys.empty()) Log::Warning("Main table not found!");
-    for (const std::string& key : keys) Log::Info("Key: {}, Value: {}", key, Translations::Get(key));
+    for (const std::string& key : keys) Log::Info("Key: {0}, Value: {1}", key, Translations::Get(key));
 }
 
 void TextLocalizer::Describe(Fields& fields) {
