@@ -19,10 +19,6 @@ GameState& State() {
     return *GameStateManager::State;
 }
 
-bool IsFirstEconomy() {
-    return InflationManager::GetInflation() == "default";
-}
-
 bool IsInEvent() {
     return GameManager::CurrentContentMode() == ContentMode::Event;
 }
@@ -44,7 +40,7 @@ void Credit(int value, MoneySource source) {
         if (State().Endless) State().Endless->Money += value;
     } else if (source.isConveyormode) {
         if (State().ConveyorMode) State().ConveyorMode->Money += value;
-    } else if (!IsFirstEconomy()) {
+    } else if (!InflationManager::IsDefault()) {
         State().SoftCurrency += value;
     } else if (source.isPurchased) {
         State().PurchasedMoney += value;
@@ -54,7 +50,7 @@ void Credit(int value, MoneySource source) {
 }
 
 void Debit(int value) {
-    if (IsFirstEconomy()) {
+    if (InflationManager::IsDefault()) {
         const int fromSeason = std::min(value, SeasonBalance());
         GameProgressManager::AddSpentMoney(fromSeason);
         State().SpentMoney += value - fromSeason;
@@ -66,13 +62,13 @@ void Debit(int value) {
 }
 
 const char* MoneyName(MoneySource source) {
-    if (source.isEvent) return IsFirstEconomy() ? "EventCash" : "EventCurrency";
-    if (source.isEndless) return IsFirstEconomy() ? "EndlessCash" : "EndlessCurrency";
-    return IsFirstEconomy() ? "Cash" : "SoftCurrency";
+    if (source.isEvent) return InflationManager::IsDefault() ? "EventCash" : "EventCurrency";
+    if (source.isEndless) return InflationManager::IsDefault() ? "EndlessCash" : "EndlessCurrency";
+    return InflationManager::IsDefault() ? "Cash" : "SoftCurrency";
 }
 
 const char* TokenName() {
-    return IsFirstEconomy() ? "Token" : "HardCurrency";
+    return InflationManager::IsDefault() ? "Token" : "HardCurrency";
 }
 
 void Record(ResourceFlowType flow, const char* currency, int value, const std::string& itemType) {
@@ -93,11 +89,11 @@ void ChangeTickets(int by) {
 }  // namespace
 
 int GameManager::GetMoney(bool forceEvent) {
-    if (forceEvent || (IsInEvent() && !IsFirstEconomy())) {
+    if (forceEvent || (IsInEvent() && !InflationManager::IsDefault())) {
         const Season* event = EventRecord();
         return event != nullptr ? event->GetMoney() : 0;
     }
-    if (!IsFirstEconomy()) return State().SoftCurrency;
+    if (!InflationManager::IsDefault()) return State().SoftCurrency;
     const int purchased = CurrentContentMode() == ContentMode::Main ? State().PurchasedMoney - State().SpentMoney : 0;
     return SeasonBalance() + purchased;
 }
@@ -118,11 +114,12 @@ void GameManager::SpendMoney(int value, const std::string& itemType) {
 }
 
 int GameManager::GetToken() {
-    return IsFirstEconomy() ? State().Token + State().PurchasedToken - State().SpentToken : State().HardCurrency;
+    return InflationManager::IsDefault() ? State().Token + State().PurchasedToken - State().SpentToken
+                                         : State().HardCurrency;
 }
 
 void GameManager::EarnToken(int value, const std::string& itemType, bool isPurchased) {
-    if (IsFirstEconomy()) {
+    if (InflationManager::IsDefault()) {
         (isPurchased ? State().PurchasedToken : State().Token) += value;
     } else {
         State().HardCurrency += value;
@@ -134,7 +131,7 @@ void GameManager::EarnToken(int value, const std::string& itemType, bool isPurch
 }
 
 void GameManager::SpendToken(int value, const std::string& itemType) {
-    if (IsFirstEconomy()) {
+    if (InflationManager::IsDefault()) {
         State().SpentToken += value;
     } else {
         State().HardCurrency -= value;

@@ -30,7 +30,7 @@ void FixedPoolManager::FillInfo() {
 }
 
 void FixedPoolManager::AddBullets(const BulletInfo& info) {
-    const Template<> source = ThemeLoader::Instance->typeToTemplate.at(info.Atype);
+    const Template<> source = ThemeLoader::Instance->typeToTemplate.At(info.Atype);
     for (int made = 0; made < info.DefaultCount; ++made) _bullets[info.Type].push_back(source.CreateInactive(Host()));
 }
 

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "level/catalogue/remote_level_manager.h"
+#include "level/data/level_data.h"
 #include "liveops/events/live_ops_data_manager.h"
 #include "meta/campaign/seasons_config.h"
 #include "state/game_state_manager.h"
@@ -84,7 +85,8 @@ Asset<HangarConfigSO> LevelSceneManager::GetCurrentHangarInfo() {
 }
 
 int LevelSceneManager::CampaignLevelNumber(int season, int level) {
-    const int seasonsBefore = GameRemoteConfig::GetIsChangeableSeaseon() ? GetSeasonData(season).SeasonNumber - 1 : season;
+    const int seasonsBefore =
+        GameRemoteConfig::GetIsChangeableSeaseon() ? GetSeasonData(season).SeasonNumber - 1 : season;
     return seasonsBefore * Season::kLevelCount + level + 1;
 }
 
@@ -105,5 +107,11 @@ std::string LevelSceneManager::GetCurrentLevelName(bool includeBranch) {
     return !branch.empty() && RemoteLevelManager::HasLevel(name + branch) ? name + branch : name;
 }
 
+LevelData LevelSceneManager::GetCurrentLevelConfigData() {
+    const std::string name = GetCurrentLevelName(true);
+    LevelData data = RemoteLevelManager::GetLevelData(name);
+    if (const auto remote = RemoteConfigLevelManager::GetLevel(name)) data.LoadFromRemoteConfig(remote->Config);
+    return data;
+}
 
 }  // namespace redoubt

@@ -3,6 +3,8 @@
 namespace redoubt {
 
 /// Everything that a level is played from.
-struct LevelData {};
+struct LevelData {
+    void LoadFromRemoteConfig(const struct LevelConfigSOSerializable& /*changes*/) {}
+};
 
 }  // namespace redoubt

@@ -13,7 +13,7 @@ class ThemeLoader : public Component {
 public:
     static inline Ref<ThemeLoader> Instance;
 
-    std::map<AssetType, Template<>> typeToTemplate;
+    OrderedMap<AssetType, Template<>> typeToTemplate;
 };
 
 }  // namespace redoubt

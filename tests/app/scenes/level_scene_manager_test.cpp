@@ -1,0 +1,82 @@
+#include "app/scenes/level_scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/events/event_manager.h"
+#include "app/game/game_manager.h"
+#include "app/pools/pool_manager.h"
+#include "app/screens/ui_manager.h"
+#include "meta/campaign/seasons_config.h"
+#include "state/game_state_manager.h"
+#include "tests/support/expected_errors.h"
+#include "tests/support/test_game.h"
+
+namespace redoubt {
+namespace {
+
+class SceneFlow : public testing::Test {
+protected:
+    SceneFlow() {
+        TestGame::RunUntil([] { return UIManager::IsShowingUI(ScreenIds::UIMainMenu); });
+    }
+
+    static void FinishLoad() {
+        TestGame::RunUntil([] { return !LevelSceneManager::IsLoading(); });
+    }
+
+    TestDocuments _documents{{"scenes/Arena", "children: {Ground: }"}};
+    TestGame _game;
+};
+
+TEST_F(SceneFlow, OneLoadRunsAtATimeAndTheMenuComesAndGoes) {
+    int loads = 0;
+    EventManager::Subscribe(EventKeys::ON_START_LOAD_LEVEL, Owner::Process(), [&] { ++loads; });
+    LevelSceneManager::Load("Arena_c");
+    LevelSceneManager::Load(SceneNames::MAIN_MENU);
+    FinishLoad();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Scene::Name(), "Arena");
+    EXPECT_TRUE(PoolManager::Instance);
+    EXPECT_FALSE(UIManager::IsShowingUI(ScreenIds::UIMainMenu));
+
+    LevelSceneManager::Load(SceneNames::MAIN_MENU);
+    FinishLoad();
+    EXPECT_FALSE(PoolManager::Instance);
+    EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UIMainMenu));
+}
+
+TEST_F(SceneFlow, AFailedLoadLeavesThePlayerInTheMenu) {
+    LevelSceneManager::Load("Nowhere");
+    FinishLoad();
+    EXPECT_EQ(TakeLoggedErrors().size(), 1);
+    EXPECT_TRUE(LevelSceneManager::IsInMainMenu());
+    EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UIMainMenu));
+    EXPECT_FALSE(UIManager::IsShowingUI(ScreenIds::UILoadingScreen));
+}
+
+TEST_F(SceneFlow, NamesTheCurrentLevel) {
+    const std::tuple<int, int, std::string> cases[] = {
+        {0, 0, "Level-000"},
+        {0, 4, "Level-005"},
+        {2, 19, "Level-060"},
+        {SeasonNumbers::kEndless, 1, "Endless-001"},
+        {SeasonNumbers::kConveyorMode, 0, "ConveyorMode"},
+    };
+    for (const auto& [season, level, name] : cases) {
+        GameManager::SetCurrentSeason(season);
+        GameManager::CurrentLevel = level;
+        EXPECT_EQ(LevelSceneManager::GetCurrentLevelName(true), name);
+        EXPECT_NO_THROW(LevelSceneManager::AddTowerBasePrice());
+    }
+    GameManager::SetCurrentSeason(0);
+    GameStateManager::State->SeenTutorials.AddSeenGroupTutorial("first-level");
+    EXPECT_EQ(LevelSceneManager::GetCurrentLevelName(false), "Level-001");
+
+    EXPECT_EQ(SceneNames::CreateSceneName("Level", 999), "Level-1000");
+    EXPECT_EQ(SceneNames::SceneFor("Level-003_c"), SceneNames::GAME);
+    EXPECT_TRUE(LevelSceneManager::IsSeasonCommingSoon(-55));
+    EXPECT_TRUE(LevelSceneManager::IsSeasonCommingSoon(LevelSceneManager::SeasonCount()));
+}
+
+}  // namespace
+}  // namespace redoubt

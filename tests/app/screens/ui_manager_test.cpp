@@ -1,0 +1,63 @@
+#include "app/screens/ui_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/events/event_manager.h"
+#include "level/clock/tickmanager.h"
+#include "tests/support/test_game.h"
+
+namespace redoubt {
+namespace {
+
+constexpr ScreenIds kDialog = ScreenIds::UIBasicDialogPopUp;
+
+class Screens : public testing::Test {
+protected:
+    TestDocuments _documents{{"app/UIResourceData", "{asset: UIResourceData, folder: screens}"},
+                             {"screens/a/UIGameOverBannerEndlessScreen", "UIScreen:"}};
+    TestGame _game;
+};
+
+TEST_F(Screens, ReopeningCancelsTheCloseAndThePauseLastsAsLongAsTheScreen) {
+    const Ref<UIScreen> dialog = UIManager::Open(kDialog);
+    dialog->Close();
+    RunFrames(2);
+    EXPECT_EQ(UIManager::Open(kDialog), dialog);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(dialog->IsShow());
+    EXPECT_EQ(Tickmanager::PlaybackSpeed(), 0);
+
+    UIManager::Open(kDialog);
+    UIManager::CloseAllInMainMenu();
+    EXPECT_FALSE(UIManager::IsShowingUI(kDialog));
+    RunSeconds(0.3f);
+    EXPECT_FALSE(dialog->IsShow() || dialog->IsRunning());
+    EXPECT_EQ(Tickmanager::PlaybackSpeed(), 1);
+}
+
+TEST_F(Screens, EachActionOfADialogRunsOnce) {
+    std::string ran;
+    UIManager::ShowBasicDialog("One", [&] { ran += "1"; });
+    UIManager::ShowBasicDialog("Two", [&] { UIManager::ShowBasicDialog("Three", [&] { ran += "3"; }); });
+    UIManager::GoBack();
+    EXPECT_EQ(ran, "1");
+    UIManager::GoBack();
+
+    UIManager::ShowLoadingDialog("Wait", [&] { ran += "w"; });
+    UIManager::GoBack();
+    UIManager::HideLoadingDialog();
+    EXPECT_EQ(ran, "13w");
+}
+
+TEST_F(Screens, TheBackKeyGoesToTheBusWhenNothingIsOpenAndLeavesResultsAlone) {
+    int pressed = 0;
+    EventManager::Subscribe(EventKeys::ON_BACK_BUTTON_PRESSED, Owner::Process(), [&] { ++pressed; });
+    UIManager::GoBack();
+    UIManager::Open(ScreenIds::UIGameOverBannerEndlessScreen);
+    UIManager::GoBack();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UIGameOverBannerEndlessScreen));
+}
+
+}  // namespace
+}  // namespace redoubt

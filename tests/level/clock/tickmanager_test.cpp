@@ -1,0 +1,89 @@
+#include "level/clock/tickmanager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "level/clock/timer.h"
+#include "modes/duel/ai.h"
+#include "tests/engine/test_stage.h"
+
+namespace redoubt {
+namespace {
+
+struct Ticker : FrameDependent {
+    void Tick() override { onTick(); }
+
+    std::function<void()> onTick;
+};
+
+Ref<Ticker> MakeTicker(std::function<void()> onTick) {
+    const Ref<Ticker> ticker = Object::Create("Ticker")->Add<Ticker>();
+    ticker->onTick = std::move(onTick);
+    return ticker;
+}
+
+TEST(Tickmanager, RoundsEachFrameToWholePasses) {
+    const std::pair<float, int> framesPerSecondAndPasses[] = {{60, 1},  {30, 2},  {40, 2}, {45, 1},
+                                                              {120, 1}, {144, 0}, {1, 6}};
+    for (const auto& [rate, passes] : framesPerSecondAndPasses)
+        EXPECT_EQ(Tickmanager::PassesIn(1 / rate), passes) << rate;
+}
+
+TEST(Tickmanager, FactorsMultiplyAndAPauseHoldsAtOnce) {
+    Object::Create("Clock")->Add<Tickmanager>()->Boot();
+    Tickmanager::SetPlaybackSpeed(2);
+    Tickmanager::SetAdditionalPlaybackSpeed("multiplayer", 2);
+    MakeTicker([] {
+        if (Tickmanager::Tick == 6) Tickmanager::SetAdditionalPlaybackSpeed("tutorial", 0);
+    });
+    RunFrames(1);
+    EXPECT_EQ(Tickmanager::Tick, 4);
+    RunFrames(3);
+    EXPECT_EQ(Tickmanager::Tick, 6);
+
+    int announced = 0;
+    Tickmanager::OnPlaybackSpeedChanged().Connect(Owner::Process(), [&](int speed) { announced = speed; });
+    Scene::Unload();
+    RunFrames(1);
+    EXPECT_EQ(announced, 2);  // Both factors went with the scene.
+}
+
+TEST(Tickmanager, AgainstTheBotPausesAreIgnoredButReleasesCount) {
+    Tickmanager::SetAdditionalPlaybackSpeed("themeLoader", 0);
+    AI::Instance = Object::Create("Bot")->Add<AI>();
+    Tickmanager::SetAdditionalPlaybackSpeed("themeLoader", 1);
+    Tickmanager::SetAdditionalPlaybackSpeed("tutorial", 0);
+    Tickmanager::SetAdditionalPlaybackSpeed("multiplayer", 2);
+    EXPECT_EQ(Tickmanager::PlaybackSpeed(), 2);
+}
+
+TEST(Tickmanager, WalksTheLiveList) {
+    std::string order;
+    Ref<Ticker> leaver;
+    MakeTicker([&] { order += "A"; });
+    leaver = MakeTicker([&] {
+        order += "B";
+        leaver->SetActive(false);
+        MakeTicker([&] { order += "D"; });
+    });
+    MakeTicker([&] { order += "C"; });
+    Tickmanager::rawTick();
+    Tickmanager::rawTick();
+    EXPECT_EQ(order, "ABDACD");
+}
+
+TEST(Timer, FiresOnItsTickInTheOrderOfAdding) {
+    Object::Create("Timer")->Add<Timer>();
+    std::string fired;
+    Timer::AddTimer(3, [&] { Timer::AddTimer(1, [&] { fired += "c"; }); });
+    Timer::AddTimer(3, [&] { fired += "b"; });
+    Timer::AddTimer(0, [&] { fired += "a"; });
+    for (int tick = 0; tick < 4; ++tick) {
+        Tickmanager::rawTick();
+        fired += ".";
+    }
+    EXPECT_EQ(fired, "a..bc..");
+}
+
+}  // namespace
+}  // namespace redoubt
