@@ -3,6 +3,7 @@
 #include "app/analytics/log_keys.h"
 #include "app/analytics/sinks.h"
 #include "app/game/game_manager.h"
+#include "app/scenes/level_scene_manager.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -52,7 +53,7 @@ bool IsTrainRace() {
 }
 
 std::string LevelName() {
-    return "";
+    return LevelSceneManager::GetCurrentLevelName(true);
 }
 
 std::string RaceOrLevelName() {
@@ -70,7 +71,7 @@ void SendWithWave(std::string_view name, const Values& more = {}, std::string (*
 void SendSeasonBalances() {
     const std::vector<Season>& saved = GameStateManager::State->Seasons;
     Values values{{LEVEL_NAME, LevelName()}};
-    for (int season = 0; season < SizeOf(saved); ++season) {
+    for (int season = 0; season < SizeOf(LevelSceneManager::Seasons()); ++season) {
         values.emplace_back(Numbered(SOFT_CURRENCY, season), IsIndexOf(saved, season) ? saved[season].GetMoney() : 0);
     }
     Send(LEVEL_CURRENCY, values);
@@ -140,7 +141,7 @@ void ConveyorModeLevelEnd() {
 void LevelVictory(int stars) {
     Send(LEVEL_VICTORY, {{LEVEL_NAME, LevelName()}, {LEVEL_STARS, stars}});
     SendSeasonBalances();
-    const int level = GameManager::CurrentLevel + 1;
+    const int level = LevelSceneManager::GetCurrentLevelNumber();
     if (std::ranges::count(kMilestoneLevels, level) > 0) Log(Numbered(LEVEL_VICTORY, level));
 }
 

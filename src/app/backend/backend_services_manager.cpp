@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "engine/scene/guarded.h"
 #include "platform/reports/reports.h"
+#include "store/core/store_manager.h"
 
 namespace redoubt {
 
@@ -43,6 +44,7 @@ Task BackendServicesManager::Init() {
     IsReady = true;
     // A listener of remote configuration that fails must not keep the store shut.
     Guarded(*this, GameRemoteConfig::Init);
+    StoreManager::Init();
 
     const std::string city = PlatformSpecific::GetCity();
     LogToCrashReports(city);

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/assets/data.h"
+#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "modes/conveyor/conveyor_config.h"
 #include "modes/conveyor/conveyor_mode_so.h"
@@ -103,7 +104,7 @@ Asset<ConveyorModeSO> CommonResourceManager::ConveyorModeConfig() {
 
 Asset<ConveyorConfig> CommonResourceManager::ConveyorConfig() {
     if (GameManager::CurrentContentMode() != ContentMode::ConveyorBelt) return ConveyorModeConfig()->config;
-    const int index = 0;
+    const int index = LevelManager::Instance->Config->ConveyorConfigIndex;
     return Asset<redoubt::ConveyorConfig>::Load(Resources().beltEventCards.at(index));
 }
 

@@ -8,7 +8,7 @@ class Button;
 class Label;
 class Slider;
 
-/// The settings screen. The sliders are heard at once, and reach the player's record when the screen closes.
+/// The settings screen. The sliders are heard at once, and reach the player's record when it or the game closes.
 class SettingManager : public UIScreen {
 public:
     void Describe(Fields& fields) override;
@@ -17,6 +17,7 @@ public:
     void OnDeactivated() override;
 
 private:
+    void StoreVolumes();
     void OnInstagramClicked();
     void HideAccountButtons();
 

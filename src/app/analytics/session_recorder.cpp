@@ -1,0 +1,31 @@
+#include "app/analytics/session_recorder.h"
+
+#include "app/events/event_manager.h"
+#include "app/remote_config/game_remote_config.h"
+#include "base/log.h"
+#include "level/data/level_data.h"
+#include "level/match/level_manager.h"
+#include "platform/reports/reports.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(SessionRecorderMissions);
+
+void SessionRecorder::StartRecord() {
+    static bool inited = false;
+    if (inited || !GameRemoteConfig::GetSessionRecorderActive()) return;
+    inited = true;
+    Log::Info("Started Record");
+    Reports::Event("recording", "start");
+}
+
+void SessionRecorderMissions::OnActivated() {
+    EventManager::SubscribeWhileActive(EventKeys::ON_GAME_SCENE_SETUP, this, &SessionRecorderMissions::Record);
+}
+
+void SessionRecorderMissions::Record() {
+    const std::string mission = GameRemoteConfig::GetSessionRecorderMission();
+    if (!mission.empty() && mission == LevelManager::Instance->Config->Name) StartRecord();
+}
+
+}  // namespace redoubt
