@@ -1,11 +1,126 @@
 #include "level/catalogue/remote_level_manager.h"
 
-#include "level/data/level_data.h"
+#include "app/events/event_manager.h"
+#include "app/remote_config/game_remote_config.h"
+#include "base/encoding.h"
+#include "base/log.h"
+#include "level/catalogue/levels_config.h"
+#include "platform/network/http.h"
+#include "platform/settings.h"
+#include "platform/storage/data_folder.h"
+#include "state/catalogue/catalogue_coding.h"
 
 namespace redoubt {
+namespace {
+
+constexpr float kTimeoutSeconds = 10;
+
+const LevelsBranch& ShippedLevels() {
+    return LevelsConfigSO::Get().GetLevels(GameRemoteConfig::GetLevelsBranch());
+}
+
+template <NamedEnum E>
+bool IsKnown(E value) {
+    return ParseEnum<E>(NameOf(value)).has_value();
+}
+
+bool IsKnown(const Attack& attack) {
+    return IsKnown(attack.EnemyType) && std::ranges::all_of(attack.subWaves, [](const Attack& next) { return IsKnown(next); });
+}
+
+/// Why this version of the game could not run the level at all; empty if it can. Unknown cells and paths are no such
+/// reason: the board and the waves leave those out.
+std::string_view FaultOf(const LevelConfigData& level) {
+    if (level.Waves.empty()) return "it has no waves";
+    if (level.Layout.CameraBounds.Area().IsEmpty()) return "it has no camera bounds";
+    for (const LimitationInfo& turret : level.Turrets) {
+        if (!IsKnown(turret.TurretID)) return "it names an unknown turret";
+    }
+    for (const PowerupInfo& slot : level.PowerupsInfo) {
+        if (!IsKnown(slot.PowerupID)) return "it names an unknown power-up";
+    }
+    for (const Wave& wave : level.Waves) {
+        for (const Attack& attack : wave.Attacks) {
+            if (!IsKnown(attack)) return "it names an unknown enemy";
+        }
+    }
+    return {};
+}
+
+/// From the bytes of a download or of the cache. Throws `DataError`.
+std::map<std::string, LevelConfigData> DeserializeLevels(const std::string& bytes) {
+    const Json document = Json::Parse(GZipCompression::Decompress(AESEncryption::Decrypt(bytes)));
+    std::map<std::string, LevelConfigData> levels;
+    for (LevelConfigData& level : FromJson<std::vector<LevelConfigData>>(document.At("Levels"))) {
+        const std::string name = level.Name;
+        if (const std::string_view fault = FaultOf(level); !fault.empty()) {
+            Log::Warning("The catalogue's level {} is left out: {}.", name, fault);
+        } else if (!levels.emplace(name, std::move(level)).second) {
+            throw DataError("two levels are named " + name);
+        }
+    }
+    return levels;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RemoteLevelManager);
+
+void RemoteLevelManager::OnActivated() {
+    EventManager::SubscribeWhileActive(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, this, &RemoteLevelManager::Fetch);
+}
+
+const LevelConfigData* RemoteLevelManager::FindInCatalogue(const std::string& levelName) {
+    if (!Instance) return nullptr;
+    const auto found = Instance->Levels.find(levelName);
+    return found != Instance->Levels.end() ? &found->second : nullptr;
+}
+
+bool RemoteLevelManager::HasLevel(const std::string& levelName) {
+    return FindInCatalogue(levelName) != nullptr || ShippedLevels().HasLevel(levelName);
+}
 
 LevelData RemoteLevelManager::GetLevelData(const std::string& levelName) {
-    throw DataError("there is no level " + levelName);
+    LevelData level;
+    if (const LevelConfigData* downloaded = FindInCatalogue(levelName)) {
+        level.LoadFromLevelConfigData(*downloaded);
+    } else {
+        level.LoadFromLevelAsset(ShippedLevels().LoadLevel(levelName));
+    }
+    return level;
+}
+
+void RemoteLevelManager::Fetch() {
+    const std::string host = Settings::Text("catalogue_url");
+    if (host.empty()) return LoadFromCache();
+
+    Levels.clear();
+    Http::Request request;
+    request.url = host + "/Levels/Levels_" + UrlEscape(GameRemoteConfig::GetLevelsBranch()) + ".txt";
+    request.timeoutSeconds = kTimeoutSeconds;
+    Http::Send(request, this, [this, address = request.url](const Http::Response& response) {
+        if (response.Succeeded()) return OnDownloaded(response.body);
+        Log::Warning("Error downloading JSON from {} with error: {}", address, response.error);
+        LoadFromCache();
+    });
+}
+
+void RemoteLevelManager::OnDownloaded(const std::string& bytes) {
+    try {
+        Levels = DeserializeLevels(bytes);
+        DataFolder::Write(FileName, bytes);
+    } catch (const DataError& error) {
+        Log::Warning("Failed to fetch levels: {}", error.what());
+        LoadFromCache();
+    }
+}
+
+void RemoteLevelManager::LoadFromCache() {
+    try {
+        if (const auto bytes = DataFolder::Read(FileName)) Levels = DeserializeLevels(*bytes);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Failed to read levels from cache: {}", error.what());
+    }
 }
 
 }  // namespace redoubt

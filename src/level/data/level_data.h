@@ -1,15 +1,50 @@
 #pragma once
 
-#include <string>
+#include "level/data/level_config.h"
 
 namespace redoubt {
 
-/// Everything that a level is played from.
-struct LevelData {
-    std::string Name;
-    int ConveyorConfigIndex = 0;
+struct LevelConfigSOSerializable;
 
-    void LoadFromRemoteConfig(const struct LevelConfigSOSerializable& /*changes*/) {}
+/// The level that is being played or edited, made afresh each time. Its hearts and money change during the match.
+struct LevelData {
+    GameMode Mode = GameMode::None;
+    int ConveyorConfigIndex = 0;
+    /// The key of the level's records in the save.
+    std::string Name;
+    std::string InGameTheme;
+    bool IsKill = false;
+    uint8_t Health = 10;
+    int Money = 100;
+    int AddTowerUsedCount = 0;
+    InflatableInt CompleteReward;
+    /// Hearts that must be left.
+    int ThreeStars = 10;
+    int TwoStars = 5;
+    bool HasExtraPower = true;
+    std::vector<Wave> Waves;
+    std::vector<LimitationInfo> Turrets = std::vector<LimitationInfo>(5);
+    std::vector<PowerupInfo> PowerupsInfo = std::vector<PowerupInfo>(2);
+    StoryLevelID StoryID = StoryLevelID::None;
+    /// By star.
+    std::vector<InflatableInt> SoftCurrencyPiggyBankReward = std::vector<InflatableInt>(3);
+    std::vector<InflatableInt> HardCurrencyPiggyBankReward = std::vector<InflatableInt>(3);
+    std::vector<int> BalloonWaveIndices;
+    LevelLayout Layout;
+    bool UsePoolRandomConveyor = false;
+
+    void LoadFromLevelAsset(const LevelConfigSO& level);
+    /// The catalogue gives a level no theme, conveyor configuration or kill flag.
+    void LoadFromLevelConfigData(const LevelConfigSO& level);
+    void LoadFromRemoteConfig(const LevelConfigSOSerializable& changes);
+
+    /// No turret can be raised beyond what the player has bought for it in the hangar.
+    void SetTurretUpgradeLimitationBasedOnHangar();
+    /// By the name of the turret's configuration. One that the level does not offer has `Count` 0.
+    LimitationInfo GetTurretLimitation(const std::string& turretName) const;
+
+    /// What it costs to save the running wave.
+    int SaveWavePrice() const;
 };
 
 }  // namespace redoubt

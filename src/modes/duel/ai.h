@@ -9,6 +9,9 @@ class AI : public FrameDependent {
 public:
     /// Only while a duel against the bot runs.
     static inline Ref<AI> Instance;
+
+    /// It has turned from building to attacking.
+    bool isAttack = false;
 };
 
 }  // namespace redoubt

@@ -1,0 +1,54 @@
+#include "level/board/empty_cell.h"
+
+#include "app/game/game_manager.h"
+#include "app/pools/pool_object_manager.h"
+#include "base/numbers.h"
+#include "combat/menus/empty_cell_context_menu.h"
+#include "level/board/board_taps.h"
+#include "level/board/obstacle_cell.h"
+#include "modes/duel/ai.h"
+
+namespace redoubt {
+namespace {
+
+constexpr int kBotsHighestRow = 5;
+
+int16_t InTenths(float coordinate) {
+    return static_cast<int16_t>(RoundToInt(coordinate * 10));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(EmptyCell);
+
+Ref<EmptyCell> EmptyCell::CreateAt(Vec2 position) {
+    return PoolObjectManager::GetObject<EmptyCell>(PoolIds::EMPTY_CELL, position);
+}
+
+void EmptyCell::Describe(Fields& fields) {
+    BaseCell::Describe(fields);
+    FIELDS(obstacle);
+}
+
+void EmptyCell::OnActivated() {
+    ListedCell::OnActivated();
+    x = InTenths(Position().x);
+    y = InTenths(Position().y);
+}
+
+void EmptyCell::OnTap(const PointerEvent&) {
+    if (!BoardTaps::IsMatchRunning() || IsOnBotsSide() || BoardTaps::IsStoryPlaying()) return;
+    if (!BoardTaps::CancelRepair()) Act();
+}
+
+bool EmptyCell::IsOnBotsSide() const {
+    return AI::Instance && !AI::Instance->isAttack && y <= kBotsHighestRow;
+}
+
+void EmptyCell::Act() {
+    const ContentMode mode = GameManager::CurrentContentMode();
+    const bool buildsFromCards = mode == ContentMode::ConveyorBelt || mode == ContentMode::ConveyorMode;
+    if (WasTapMeant() && !buildsFromCards && EmptyCellContextMenu::Instance) EmptyCellContextMenu::Instance->Open(this);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "combat/power_ups/powerup_info.h"
+#include "level/data/game_mode.h"
+#include "level/data/level_layout.h"
+#include "level/data/limitation_info.h"
+#include "level/data/story_level_id.h"
+#include "level/waves/wave.h"
+#include "state/economy/inflatable_int.h"
+
+namespace redoubt {
+
+/// A level as it ships with the game and as the editor copies and pastes it. Its name is that of its file.
+struct LevelConfigSO {
+    std::string Name;
+    GameMode Mode = GameMode::None;
+    std::string inGameTheme;
+    int ConveyorConfigIndex = 0;
+    bool isKill = false;
+    uint8_t Health = 10;
+    int Money = 100;
+    int TwoStars = 5;
+    int ThreeStars = 10;
+    StoryLevelID StoryID = StoryLevelID::None;
+    bool HasExtraPower = true;
+    std::vector<LimitationInfo> Turrets;
+    std::vector<PowerupInfo> PowerupsInfo;
+    /// By star.
+    std::vector<InflatableInt> SoftCurrencyPiggyBank;
+    std::vector<InflatableInt> HardCurrencyPiggyBank;
+    std::vector<Wave> Waves;
+    LevelLayout Layout;
+    InflatableInt CompleteReward;
+    bool usePoolRandomConveyor = false;
+
+    std::string GetJSON() const;
+    /// What the text leaves out stays as it is. Throws `DataError`, and has then changed nothing.
+    void FillLevelAssetFromJson(const std::string& json);
+
+    void CopyToClipboard() const;
+    /// Both throw as `FillLevelAssetFromJson` does.
+    void PasteFromClipboard();
+    void PasteLayoutFromClipboard();
+
+    void Describe(Fields& fields);
+};
+
+/// A level of the downloadable catalogue: the same, with its name among the fields.
+struct LevelConfigData : LevelConfigSO {
+    static LevelConfigData FromSO(const LevelConfigSO& level) { return {level}; }
+
+    void Describe(Fields& fields);
+};
+
+/// The catalogue's document.
+struct LevelList {
+    std::vector<LevelConfigData> Levels;
+
+    void Describe(Fields& fields);
+};
+
+}  // namespace redoubt

@@ -1,0 +1,63 @@
+#include "level/data/level_data.h"
+
+#include "base/numbers.h"
+#include "combat/turrets/turrets_manager.h"
+#include "level/data/level_config_so_serializable.h"
+#include "state/progress/game_progress_manager.h"
+
+namespace redoubt {
+namespace {
+
+/// Empty for a slot without a turret.
+std::string TurretNameOf(const LimitationInfo& limit) {
+    const auto turret = TurretsManager::GetTurret(limit.TurretID);
+    return turret ? turret->Name() : "";
+}
+
+}  // namespace
+
+void LevelData::LoadFromLevelAsset(const LevelConfigSO& level) {
+    LoadFromLevelConfigData(level);
+    InGameTheme = level.inGameTheme;
+    ConveyorConfigIndex = level.ConveyorConfigIndex;
+    IsKill = level.isKill;
+}
+
+void LevelData::LoadFromLevelConfigData(const LevelConfigSO& level) {
+    Mode = level.Mode;
+    UsePoolRandomConveyor = level.usePoolRandomConveyor;
+    Name = level.Name;
+    Health = level.Health;
+    Money = level.Money;
+    CompleteReward = level.CompleteReward;
+    TwoStars = level.TwoStars;
+    ThreeStars = level.ThreeStars;
+    HasExtraPower = level.HasExtraPower;
+    Waves = level.Waves;
+    Turrets = level.Turrets;
+    PowerupsInfo = level.PowerupsInfo;
+    StoryID = level.StoryID;
+    SoftCurrencyPiggyBankReward = level.SoftCurrencyPiggyBank;
+    HardCurrencyPiggyBankReward = level.HardCurrencyPiggyBank;
+    Layout = level.Layout;
+}
+
+void LevelData::LoadFromRemoteConfig(const LevelConfigSOSerializable& changes) {
+    changes.ApplyTo(*this);
+    UsePoolRandomConveyor = changes.UsePoolRandomConveyor;
+}
+
+void LevelData::SetTurretUpgradeLimitationBasedOnHangar() {
+    for (LimitationInfo& limit : Turrets) {
+        const std::string name = TurretNameOf(limit);
+        if (!GameProgressManager::IsHangarTurretExist(name)) continue;
+        limit.Upgrade = std::min(limit.Upgrade, SizeOf(GameProgressManager::GetHangarTurretUpgrades(name)));
+    }
+}
+
+LimitationInfo LevelData::GetTurretLimitation(const std::string& turretName) const {
+    const auto found = std::ranges::find(Turrets, turretName, TurretNameOf);
+    return found != Turrets.end() ? *found : LimitationInfo{};
+}
+
+}  // namespace redoubt
