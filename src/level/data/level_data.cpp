@@ -1,8 +1,10 @@
 #include "level/data/level_data.h"
 
+#include "app/scenes/level_scene_manager.h"
 #include "base/numbers.h"
 #include "combat/turrets/turrets_manager.h"
 #include "level/data/level_config_so_serializable.h"
+#include "level/waves/wave_spawner.h"
 #include "state/progress/game_progress_manager.h"
 
 namespace redoubt {
@@ -58,6 +60,13 @@ void LevelData::SetTurretUpgradeLimitationBasedOnHangar() {
 LimitationInfo LevelData::GetTurretLimitation(const std::string& turretName) const {
     const auto found = std::ranges::find(Turrets, turretName, TurretNameOf);
     return found != Turrets.end() ? *found : LimitationInfo{};
+}
+
+int LevelData::SaveWavePrice() const {
+    const std::vector<InflatableInt>& prices = LevelSceneManager::GetCurrentSeasonInfo().SaveWavePrice;
+    if (prices.empty()) return 0;
+    // A downloaded level may have more waves than its season has prices.
+    return prices[std::clamp(WaveSpawner::Instance->CurrentWaveIndex(), 0, SizeOf(prices) - 1)];
 }
 
 }  // namespace redoubt

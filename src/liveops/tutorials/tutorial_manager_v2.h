@@ -9,6 +9,7 @@ class TutorialManagerV2 : public Component {
 public:
     /// While it shows a dialog or blocks the input.
     static bool IsActive() { return false; }
+    static bool IsShowingDialog() { return false; }
     /// Ends the running group and marks it seen.
     static void OnClick_SkipAll() {}
 };
