@@ -52,10 +52,12 @@ Ref<Object> FixedPoolManager::getOne(BulletType type) {
 }
 
 void FixedPoolManager::remove(Ref<Object> bullet, BulletType type) {
+    if (!bullet || bullet->IsBeingDestroyed()) return;
+    std::vector<Ref<Object>>& stack = Instance->_bullets[type];
     // One that is given back twice would later be shot by two turrets at once.
-    if (!bullet || !bullet->IsActive() || bullet->IsBeingDestroyed()) return;
+    if (!bullet->IsActive() && std::ranges::find(stack, bullet) != stack.end()) return;
     bullet->SetActive(false);
-    Instance->_bullets[type].push_back(bullet);
+    stack.push_back(bullet);
 }
 
 }  // namespace redoubt

@@ -72,8 +72,10 @@ void UIManager::Initialize() {
 
 void UIManager::FrameUpdate() {
     std::erase(_openPanelsStack, nullptr);
+    // A held key repeats, and would close one screen after another.
+    const bool isRepeat = std::exchange(_backKeyHeld, Input::KeyIsHeld(Key::Escape));
     if (TutorialManagerV2::IsActive()) return;
-    if (Input::KeyWentDown(Key::Escape)) GoBack();
+    if (Input::KeyWentDown(Key::Escape) && !isRepeat) GoBack();
     if (Input::KeyWentDown(Key::I) && !TextInput::AnyHasFocus()) _languageSelectScreen->SelectNextLanguage();
 }
 

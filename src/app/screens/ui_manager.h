@@ -106,6 +106,7 @@ private:
     std::unique_ptr<UISystem> _uiSystem;
     Ref<Object> _tutorialManager_V2;
     Ref<ILanguageChanger> _languageSelectScreen;
+    bool _backKeyHeld = false;
 };
 
 }  // namespace redoubt

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/events/event_manager.h"
+#include "app/pools/fixed_pool_manager.h"
 #include "app/pools/pool_manager.h"
 #include "app/pools/pool_object_manager.h"
 #include "engine/scene/scene.h"
+#include "level/themes/theme_loader.h"
 #include "tests/engine/test_stage.h"
+#include "tests/support/expected_errors.h"
 
 namespace redoubt {
 namespace {
@@ -18,6 +21,7 @@ protected:
         {"pools/effects/TestSpark", "PoolObjectLifeTime: {lifeTime: 0.5}"},
         {"pools/other/TestCrate", "children: {Later: }"},
         {"test_puff", "position: [1, 2]"},
+        {"test_bullets", "FixedPoolManager: {bulletsInfo: [{Type: Simple, DefaultCount: 2, Atype: MgBullet}]}"},
         {"test_placer", "{position: [10, 10], AddObjectFromPool: {go: test_puff}}"},
     };
 };
@@ -79,6 +83,23 @@ TEST_F(Pools, TheScenePoolNeverLendsOneObjectTwice) {
     const auto puff = Template<>::Load("test_puff");
     EXPECT_EQ(PoolManager::Pop(puff), placed);
     EXPECT_NE(PoolManager::Pop(puff), placed);
+}
+
+TEST_F(Pools, BulletsAreMadeInBatchesFromTheThemesTemplate) {
+    ThemeLoader theme;
+    theme.typeToTemplate.Set(AssetType::MgBullet, Template<>::Load("test_puff"));
+    ThemeLoader::Instance = theme;
+    const Ref<Object> pool = Template<>::Load("test_bullets").Create();
+    EventManager::Fire(EventKeys::ON_THEME_LOADED);
+
+    const Ref<Object> first = FixedPoolManager::getOne(BulletType::Simple);
+    FixedPoolManager::remove(first, BulletType::Simple);
+    FixedPoolManager::remove(first, BulletType::Simple);
+    for (int shot = 0; shot < 3; ++shot) FixedPoolManager::getOne(BulletType::Simple);
+    EXPECT_EQ(pool->ChildCount(), 4);
+
+    EXPECT_FALSE(FixedPoolManager::getOne(BulletType::Tar));
+    EXPECT_EQ(TakeLoggedErrors().size(), 1);
 }
 
 }  // namespace

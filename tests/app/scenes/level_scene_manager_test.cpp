@@ -5,8 +5,11 @@
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
 #include "app/pools/pool_manager.h"
+#include "app/remote_config/game_remote_config.h"
 #include "app/screens/ui_manager.h"
 #include "meta/campaign/seasons_config.h"
+#include "meta/menu/ui_splash_screen.h"
+#include "platform/desktop/desktop.h"
 #include "state/game_state_manager.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/test_game.h"
@@ -76,6 +79,19 @@ TEST_F(SceneFlow, NamesTheCurrentLevel) {
     EXPECT_EQ(SceneNames::SceneFor("Level-003_c"), SceneNames::GAME);
     EXPECT_TRUE(LevelSceneManager::IsSeasonCommingSoon(-55));
     EXPECT_TRUE(LevelSceneManager::IsSeasonCommingSoon(LevelSceneManager::SeasonCount()));
+}
+
+TEST(LaunchLink, OpensTheStoreEvenIfTheBackendNeverAnswers) {
+    const TestDocuments documents{{"screens/a/UIStoreV2", "UIScreen:"}};
+    TestGame game([] { Desktop::SetLaunchLink("redoubt://store?cash"); });
+    GameStateManager::State->privacyPolicyScene = true;
+    GameStateManager::State->UserAge = 30;
+    GameRemoteConfig::IsRemoteConfigInitialized = false;
+
+    TestGame::RunUntil([] { return UISplashScreen::IsEnded; }, 5);
+    RunSeconds(2);
+    EXPECT_EQ(UIManager::OpenScreens().back()->ScreenId(), ScreenIds::UIStoreV2);
+    EXPECT_FALSE(UIManager::IsShowingUI(ScreenIds::UILoadingScreen));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr ScreenIds kDialog = ScreenIds::UIBasicDialogPopUp;
 
 class Screens : public testing::Test {
 protected:
-    TestDocuments _documents{{"app/UIResourceData", "{asset: UIResourceData, folder: screens}"},
-                             {"screens/a/UIGameOverBannerEndlessScreen", "UIScreen:"}};
+    // Of two templates for one screen the first by name is used.
+    TestDocuments _documents{{"screens/a/UIGameOverBannerEndlessScreen", "UIScreen:"}};
     TestGame _game;
 };
 
