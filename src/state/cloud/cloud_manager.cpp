@@ -68,7 +68,8 @@ void CloudManager::OnGameStateRetrieved(std::shared_ptr<GameState> retrieved) {
 }
 
 Task CloudManager::Offer(std::shared_ptr<GameState> retrieved) {
-    co_await Until(&UIManager::IsInitialized);
+    // Above the main menu, or that would take the back key.
+    co_await Until([] { return UIManager::IsShowingUI(ScreenIds::UIMainMenu); });
     UIManager::Open<LoadSavedGameDialog>(ScreenIds::UILoadSavedGameDialogPopUp, ScreenLocationTypes::ForceUpdate)
         ->Init(retrieved);
 }

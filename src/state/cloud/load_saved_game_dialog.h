@@ -8,8 +8,8 @@ class Button;
 class Label;
 struct GameState;
 
-/// Asks whether to load a cloud copy that is further along, and asks again before that copy is given up. It is opened
-/// as soon as the copy arrives, but stays unseen until the player is in the main menu.
+/// Asks whether to load a cloud copy that is further along, and asks again before that copy is given up. It stays
+/// unseen until the player is in the campaign's main menu.
 class LoadSavedGameDialog : public UIScreen {
 public:
     void Init(std::shared_ptr<GameState> savedGameState);

@@ -164,7 +164,7 @@ LiveopsReward GameStateManager::ClaimAdvChest() {
     State->NextAdvChestTimer = UpTimeTicksIn(TimeSpan::FromHours(chest.hoursToRecover));
     Save();
     EventManager::Fire(EventKeys::ON_STORE_DATA_CHANGED);
-    UIManager::ClosePanel(ScreenIds::AdChest);
+    if (UIManager::IsShowingUI(ScreenIds::AdChest)) UIManager::ClosePanel(ScreenIds::AdChest);
     return reward;
 }
 
