@@ -1,10 +1,36 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include <vector>
+
+#include "combat/rewards/item_type.h"
+#include "combat/turrets/turret_id.h"
+#include "combat/upgrades/upgrades_info.h"
+#include "engine/assets/template.h"
+#include "engine/render/picture.h"
 
 namespace redoubt {
 
-/// The configuration of a turret. Its `Name` keys the hangar's records.
-class TurretSO : public DataAsset {};
+class TurretCell;
+
+/// A kind of turret as one season or mode tunes it, such as turrets/season1/MG. Its `Name()`, "MG", is the same in all
+/// of them: it is the key of the turret in a hangar record and in the endless table.
+struct TurretSO : DataAsset {
+    /// `None` for the kinds that no card stands for.
+    ItemType Type = ItemType::None;
+    /// Its name is the id of the turret's pool; with "_Placeholder" after it, that of its preview.
+    TurretID ID = TurretID::None;
+    redoubt::Template<TurretCell> Template;
+    redoubt::Template<TurretCell> MultiTemplate;
+    /// To build it, and again for each upgrade.
+    int Price = 0;
+    Picture ButtonImage;
+    Picture SmallImage;
+    /// By level; a new turret has level 0.
+    std::vector<UpgradesInfo> UpgradesInfoList;
+    /// The markers by which it is placed from a card.
+    redoubt::Template<> PointerTemplate;
+
+    void Describe(Fields& fields) override;
+};
 
 }  // namespace redoubt
