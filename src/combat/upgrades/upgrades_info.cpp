@@ -11,7 +11,7 @@ void UpgradesInfo::UpgradeInfo::Read(const Json& json, const Reading& reading) {
 
 Json UpgradesInfo::UpgradeInfo::Write() const {
     OrderedMap<std::string, float> entries;
-    for (const auto& [key, value] : Sub) entries[NameOf(key)] = value;
+    for (const auto& [key, value] : Sub) entries.Set(NameOf(key), value);
     return ToJson(entries);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/scenes/level_scene_manager.h"
 #include "base/numbers.h"
+#include "combat/turrets/turret_so.h"
 #include "combat/turrets/turrets_manager.h"
 #include "level/data/level_config_so_serializable.h"
 #include "level/waves/wave_spawner.h"
