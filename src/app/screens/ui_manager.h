@@ -33,7 +33,7 @@ public:
     UIManager();
     ~UIManager() override;
 
-    /// False while a rewarded advertisement is being brought up, when losing the focus must not pause the match.
+    /// While a rewarded advertisement shows, when losing the focus must not pause the match.
     static inline bool isAdShow = false;
 
     /// `UIManager::Open<BasicDialog>(ScreenIds::UIBasicDialogPopUp)->Show(...)`. Empty if the screen is no `T`, or has

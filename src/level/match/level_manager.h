@@ -64,6 +64,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnActivated() override;
     void OnStart() override;
     void FrameUpdate() override;
 
@@ -71,6 +72,7 @@ private:
     void SetUpConveyor();
     void PlayHeartLossSound();
     void Lose();
+    void Abandon() { _isOver = true; }
 
     std::vector<GameModeStatusUI> statusUIs;
     int loseSoundIdNumber = 0;

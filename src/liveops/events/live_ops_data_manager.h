@@ -12,6 +12,10 @@ public:
 
     /// The selected event. Throws when there is none.
     static const LiveOpsData& GetCurrentData();
+    /// An event is selected, and has the current level.
+    static bool isEventAvailable();
+    /// That level counts this.
+    static bool CheckMode(EventObjectiveType objective);
 };
 
 }  // namespace redoubt

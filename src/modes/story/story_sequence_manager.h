@@ -13,6 +13,8 @@ public:
     /// The level loader also sets it, while a dialog holds the loading screen.
     static inline bool IsPlaying = false;
 
+    /// False if the season or remote configuration has switched stories off.
+    static bool CanShowStory() { return false; }
     static void AddSequence(Asset<StorySequenceSO> /*sequence*/) {}
     /// Plays what was added.
     static void Show() { IsPlaying = false; }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level/victory/level_finished_info.h"
+#include "level/results/level_finished_info.h"
 #include "state/record/season.h"
 
 namespace redoubt {

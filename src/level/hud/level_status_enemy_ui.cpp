@@ -1,0 +1,30 @@
+#include "level/hud/level_status_enemy_ui.h"
+
+#include "engine/text/label.h"
+#include "level/data/level_data.h"
+#include "level/match/level_manager.h"
+#include "modes/duel/ai.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(LevelStatusEnemyUI);
+
+void LevelStatusEnemyUI::Describe(Fields& fields) {
+    FIELDS(HeartTxt, MoneyTxt);
+}
+
+void LevelStatusEnemyUI::OnStart() {
+    UpdateHeart(LevelManager::Instance->Config->Health);
+    UpdateMoney(LevelManager::Instance->Config->Money);
+    if (!AI::Instance) SetActive(false);
+}
+
+void LevelStatusEnemyUI::UpdateHeart(int count) {
+    HeartTxt->SetNumber(count);
+}
+
+void LevelStatusEnemyUI::UpdateMoney(int count) {
+    MoneyTxt->SetNumber(count);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/color.h"
+#include "engine/scene/component.h"
+
+namespace redoubt {
+
+class Label;
+class Particles;
+
+/// Announces a wave: the word and the number fly in from the sides, clash, and fade.
+class WaveBanner : public Component {
+public:
+    static inline Ref<WaveBanner> Instance;
+
+    /// With the wave's index, from 0.
+    void Show(int number);
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override { Instance = this; }
+    void OnStart() override { ResetCaptions(); }
+
+private:
+    void ResetCaptions();
+    void PlayAnimation();
+    /// `side` is -1 for the left caption and 1 for the right.
+    Task Fly(Ref<Label> caption, float side, float restX);
+
+    Ref<Label> leftCaption;
+    Ref<Label> rightCaptionNumber;
+    Ref<Particles> _clash;
+    Color _advancedColor;
+    Color _defaultColorNoAlpha;
+    float RTLAnimationPosAdjuster = 0;
+};
+
+}  // namespace redoubt

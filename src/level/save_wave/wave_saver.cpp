@@ -1,0 +1,130 @@
+#include "level/save_wave/wave_saver.h"
+
+#include <algorithm>
+
+#include "app/analytics/log_manager.h"
+#include "app/events/event_manager.h"
+#include "app/game/game_manager.h"
+#include "app/scenes/level_scene_manager.h"
+#include "app/screens/ui_manager.h"
+#include "combat/power_ups/power_up_status_ui.h"
+#include "engine/ui/button.h"
+#include "level/board/obstacle_cell.h"
+#include "level/damage/obstacle_damageable.h"
+#include "level/data/level_data.h"
+#include "level/match/level_manager.h"
+#include "level/save_wave/wave_state_manager.h"
+#include "level/waves/wave_spawner.h"
+#include "state/game_state_manager.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(WaveSaver);
+
+namespace {
+
+/// A cell has its final name one frame after it has come from its pool.
+constexpr int kNamingFrames = 2;
+
+/// Empty if none of the cells has that name.
+template <class Cell>
+Ref<Cell> Named(const std::vector<Ref<Cell>>& cells, const std::string& name) {
+    const auto found = std::ranges::find_if(cells, [&](const Ref<Cell>& cell) { return cell->Host().Name() == name; });
+    return found == cells.end() ? Ref<Cell>() : *found;
+}
+
+void RemoveObstacles(const WaveState& state) {
+    for (const std::string& name : state.RemovedObstacle) {
+        if (const auto obstacle = Named(ObstacleCell::AvailableObstacles, name)) obstacle->Destroy(true);
+    }
+}
+
+void RestorePowerUps(const WaveState& state) {
+    if (!PowerUpStatusUI::Instance) return;
+    PowerUpStatusUI::Instance->SetCurrentState(state.Powerups);
+    PowerUpStatusUI::Instance->SetRechargeCount(state.PowerupRechargeCount);
+}
+
+void DamageObstacles(const WaveState& state) {
+    for (const auto& [name, health] : state.ObstacleHealth) {
+        const auto obstacle = Named(ObstacleCell::AvailableObstacles, name);
+        const auto damageable = obstacle ? obstacle->Get<ObstacleDamageable>() : nullptr;
+        if (damageable) damageable->TakeDamage(damageable->MaxHealth - health, true, true);
+    }
+}
+
+/// Comes last, as the other steps earn and spend money.
+void RestoreCounters(const WaveState& state) {
+    LevelManager& match = *LevelManager::Instance;
+    for (int lost = match.Config->Health - state.Health; lost > 0; --lost) match.HealthLose();
+    match.UpdateMoney(state.Money - match.Config->Money);
+    WaveSpawner::Instance->SetCurrentWave(state.WaveIndex - 1);
+    match.Config->AddTowerUsedCount = state.AddTowerUsedCount;
+}
+
+bool IsSavingFree() {
+    const std::vector<std::string>& freeLevels = GameStateManager::State->LevelSaveWave;
+    return GameStateManager::IsSaveWaveFree() || std::ranges::count(freeLevels, LevelSceneManager::GetCurrentLevelName(false)) > 0;
+}
+
+}  // namespace
+
+void WaveSaver::Describe(Fields& fields) {
+    FIELDS(SaveBtn, LoadBtn);
+}
+
+void WaveSaver::OnCreated() {
+    Instance = this;
+    SaveBtn->Clicked.Connect(this, &WaveSaver::OpenSaveDialog);
+    LoadBtn->Clicked.Connect(this, &WaveSaver::OpenLoadDialog);
+}
+
+void WaveSaver::OnStart() {
+    WaveStateManager::FirstState = WaveStateManager::SecondState = {};
+    loadedRevive = std::exchange(loadRevive, false);
+    if (loadedRevive) {
+        Apply(true);
+    } else {
+        GameStateManager::reviveWaveState.reset();
+    }
+    if (std::exchange(load, false)) Apply(false);
+    UpdateUI();
+
+    const ContentMode mode = GameManager::CurrentContentMode();
+    if ((mode != ContentMode::Main && mode != ContentMode::Duel) || GameManager::MainMode == MainMode::Train) DisableForAi();
+}
+
+void WaveSaver::UpdateUI() {
+    SaveBtn->SetInteractable(WaveSpawner::Instance && WaveSpawner::Instance->GetCurrentWaveIndex() > 0);
+    LoadBtn->SetInteractable(WaveStateManager::Stored() != nullptr);
+}
+
+void WaveSaver::DisableForAi() {
+    SaveBtn->SetActive(false);
+    LoadBtn->SetActive(false);
+}
+
+void WaveSaver::OpenSaveDialog() {
+    UIManager::Open(IsSavingFree() ? ScreenIds::UIFreeSaveWaveDialogPopUp : ScreenIds::UISaveWaveDialogPopUp);
+}
+
+void WaveSaver::OpenLoadDialog() {
+    UIManager::Open(ScreenIds::UILoadStoredWaveDialogPopUp);
+}
+
+Task WaveSaver::Apply(bool isRevive) {
+    if (!(isRevive ? WaveStateManager::LoadRevive() : WaveStateManager::Load())) co_return;
+    const WaveState state = WaveStateManager::SecondState;
+    co_await Frames(kNamingFrames);
+    RemoveObstacles(state);
+    RestorePowerUps(state);
+    co_await Frames(kNamingFrames);
+    DamageObstacles(state);
+    RestoreCounters(state);
+
+    UpdateUI();
+    LogManager::LoadWave();
+    EventManager::Fire(EventKeys::ON_SAVED_WAVE_APPLIED);
+}
+
+}  // namespace redoubt
