@@ -8,6 +8,7 @@
 #include "app/game/game_manager.h"
 #include "app/localization/text_localizer.h"
 #include "app/resources/asset_loader.h"
+#include "base/numbers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
@@ -67,7 +68,8 @@ REGISTER_COMPONENT(LevelStatusUI);
 REGISTER_COMPONENT(HiddenTapTarget);
 
 void LevelStatusUI::Describe(Fields& fields) {
-    FIELDS(Heart, KillIcon, HeartTxt, MoneyTxt, WaveTxt, _hiddenObjects, _conveyorHiddentObjectImage, _conveyorHiddentObjectCount, healthImageRect, waveImageRect, Bg, _hurt);
+    FIELDS(Heart, KillIcon, HeartTxt, MoneyTxt, WaveTxt, _hiddenObjects, _conveyorHiddentObjectImage,
+           _conveyorHiddentObjectCount, healthImageRect, waveImageRect, Bg, _hurt);
 }
 
 void LevelStatusUI::OnCreated() {
@@ -77,7 +79,8 @@ void LevelStatusUI::OnCreated() {
 
 void LevelStatusUI::OnActivated() {
     Instance = this;
-    EventManager::SubscribeWhileActive(EventKeys::ON_CONVEYOR_HIDDEN_OBJECT_FOUND, this, &LevelStatusUI::UpdateHiddenObjectCount);
+    EventManager::SubscribeWhileActive(EventKeys::ON_CONVEYOR_HIDDEN_OBJECT_FOUND, this,
+                                       &LevelStatusUI::UpdateHiddenObjectCount);
     EventManager::SubscribeWhileActive(EventKeys::ON_CONVEYOR_KILL_SCORED, this, &LevelStatusUI::UpdateKillCount);
 }
 
@@ -85,7 +88,8 @@ void LevelStatusUI::OnStart() {
     const LevelData& level = *LevelManager::Instance->Config;
     UpdateHeart(level.Health);
     UpdateMoney(level.Money);
-    const bool isConveyorRun = GameManager::CurrentContentMode() == ContentMode::ConveyorMode && ConveyorGamemodeManager::Instance;
+    const bool isConveyorRun =
+        GameManager::CurrentContentMode() == ContentMode::ConveyorMode && ConveyorGamemodeManager::Instance;
     UpdateWave(1, isConveyorRun ? ConveyorGamemodeManager::Instance->maxWaves : SizeOf(level.Waves));
     Bg->SetActive(static_cast<bool>(AI::Instance));
     UpdateKillCount();
@@ -117,7 +121,8 @@ void LevelStatusUI::UpdateWave(int current, int max) {
 }
 
 void LevelStatusUI::UpdateKillCount() {
-    if (IsOnBelt() && LiveOpsDataManager::CheckMode(EventObjectiveType::Kill)) HeartTxt->SetNumber(ConveyorLiveopsManager::collectedKills);
+    if (IsOnBelt() && LiveOpsDataManager::CheckMode(EventObjectiveType::Kill))
+        HeartTxt->SetNumber(ConveyorLiveopsManager::collectedKills);
 }
 
 void LevelStatusUI::UpdateHiddenObjectCount() {

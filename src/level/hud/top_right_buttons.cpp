@@ -48,7 +48,8 @@ bool RestartCostsEnergy() {
 }  // namespace
 
 void TopRightButtons::Describe(Fields& fields) {
-    FIELDS(PauseBtn, _imgPause, _pausedSign, activeColors, speedTextColors, speedButton2X, speedButton4X, SettingBtn, PauseMenu, allPauseStuffRectTransform, _resumeBtn, _restartBtn, restartText, _exitBtn, _exitText);
+    FIELDS(PauseBtn, _imgPause, _pausedSign, activeColors, speedTextColors, speedButton2X, speedButton4X, SettingBtn,
+           PauseMenu, allPauseStuffRectTransform, _resumeBtn, _restartBtn, restartText, _exitBtn, _exitText);
 }
 
 void TopRightButtons::OnCreated() {
@@ -166,7 +167,10 @@ void TopRightButtons::ResumeBtn() {
     BackendServicesManager::LogToCrashReports("Pause Resume Btn");
     LeavePauseMenu();
     _menuTween.Cancel();
-    _menuTween = Tween::Scale(allPauseStuffRectTransform, kFoldedMenuScale, kMenuSeconds).With(Ease::InOutQuad).InRealTime().Then(this, [this] { PauseMenu->SetActive(false); });
+    _menuTween = Tween::Scale(allPauseStuffRectTransform, kFoldedMenuScale, kMenuSeconds)
+                     .With(Ease::InOutQuad)
+                     .InRealTime()
+                     .Then(this, [this] { PauseMenu->SetActive(false); });
     _settingValue = 1;
     SetPlaybackSpeed();
 }
@@ -209,7 +213,9 @@ void TopRightButtons::OnBackButtonPressed() {
 }
 
 void TopRightButtons::OnFocusChanged(bool hasFocus) {
-    if (hasFocus || TutorialManagerV2::IsActive() || PauseMenu->IsActive() || UIManager::IsAnyUIOpen() || UIManager::isAdShow) return;
+    if (hasFocus || TutorialManagerV2::IsActive() || PauseMenu->IsActive() || UIManager::IsAnyUIOpen() ||
+        UIManager::isAdShow)
+        return;
     OnSettingButtonClicked();
 }
 

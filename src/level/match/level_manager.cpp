@@ -8,6 +8,7 @@
 #include "app/screens/ui_manager.h"
 #include "app/widgets/time_seconds.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
@@ -156,7 +157,8 @@ void LevelManager::Lose() {
     _isOver = true;
     AudioManager::Play("Uncertain");
     UIManager::ShowGameOverBanner(GameManager::CurrentContentMode());
-    GameStateManager::AddToLoseLevel(GameManager::GetCurrentSeasonNumber(), GameManager::CurrentLevel, WaveSpawner::Instance->GetCurrentWaveIndex());
+    GameStateManager::AddToLoseLevel(GameManager::GetCurrentSeasonNumber(), GameManager::CurrentLevel,
+                                     WaveSpawner::Instance->GetCurrentWaveIndex());
 }
 
 void LevelManager::EnemyHealthLoose() {

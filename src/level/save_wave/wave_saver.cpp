@@ -45,26 +45,18 @@ void RestorePowerUps(const WaveState& state) {
     PowerUpStatusUI::Instance->SetRechargeCount(state.PowerupRechargeCount);
 }
 
-void DamageObstacles(const WaveState& state) {
-    for (const auto& [name, health] : state.ObstacleHealth) {
-        const auto obstacle = Named(ObstacleCell::AvailableObstacles, name);
-        const auto damageable = obstacle ? obstacle->Get<ObstacleDamageable>() : nullptr;
-        if (damageable) damageable->TakeDamage(damageable->MaxHealth - health, true, true);
-    }
-}
-
 /// Comes last, as the other steps earn and spend money.
 void RestoreCounters(const WaveState& state) {
     LevelManager& match = *LevelManager::Instance;
     for (int lost = match.Config->Health - state.Health; lost > 0; --lost) match.HealthLose();
     match.UpdateMoney(state.Money - match.Config->Money);
-    WaveSpawner::Instance->SetCurrentWave(state.WaveIndex - 1);
     match.Config->AddTowerUsedCount = state.AddTowerUsedCount;
 }
 
 bool IsSavingFree() {
     const std::vector<std::string>& freeLevels = GameStateManager::State->LevelSaveWave;
-    return GameStateManager::IsSaveWaveFree() || std::ranges::count(freeLevels, LevelSceneManager::GetCurrentLevelName(false)) > 0;
+    return GameStateManager::IsSaveWaveFree() ||
+           std::ranges::count(freeLevels, LevelSceneManager::GetCurrentLevelName(false)) > 0;
 }
 
 }  // namespace
@@ -91,7 +83,8 @@ void WaveSaver::OnStart() {
     UpdateUI();
 
     const ContentMode mode = GameManager::CurrentContentMode();
-    if ((mode != ContentMode::Main && mode != ContentMode::Duel) || GameManager::MainMode == MainMode::Train) DisableForAi();
+    if ((mode != ContentMode::Main && mode != ContentMode::Duel) || GameManager::MainMode == MainMode::Train)
+        DisableForAi();
 }
 
 void WaveSaver::UpdateUI() {
@@ -119,7 +112,6 @@ Task WaveSaver::Apply(bool isRevive) {
     RemoveObstacles(state);
     RestorePowerUps(state);
     co_await Frames(kNamingFrames);
-    DamageObstacles(state);
     RestoreCounters(state);
 
     UpdateUI();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/analytics/log_manager.h"
+#include "base/numbers.h"
 #include "combat/power_ups/power_up_status_ui.h"
 #include "level/damage/obstacle_damageable.h"
 #include "level/data/level_data.h"
@@ -14,7 +15,8 @@ namespace redoubt {
 namespace {
 
 const WaveState* IfPlayable(const WaveState* state) {
-    return state && state->WaveIndex >= 0 && state->WaveIndex < SizeOf(LevelManager::Instance->Config->Waves) ? state : nullptr;
+    return state && state->WaveIndex >= 0 && state->WaveIndex < SizeOf(LevelManager::Instance->Config->Waves) ? state
+                                                                                                              : nullptr;
 }
 
 bool GoOnFrom(const WaveState* state) {
@@ -44,7 +46,7 @@ void WaveStateManager::SetSecondState(int waveIndex) {
                    .AddTowerUsedCount = level.AddTowerUsedCount};
     for (const Ref<ObstacleDamageable>& obstacle : ObstacleDamageable::AllObstacles) {
         if (!obstacle || !obstacle->IsRunning() || obstacle->CurrentHealth == obstacle->MaxHealth) continue;
-        SecondState.ObstacleHealth[obstacle->Host().Name()] = obstacle->CurrentHealth;
+        SecondState.ObstacleHealth.Set(obstacle->Host().Name(), obstacle->CurrentHealth);
     }
     if (const Ref<PowerUpStatusUI> bar = PowerUpStatusUI::Instance) {
         SecondState.Powerups = bar->GetCurrentState();

@@ -13,7 +13,7 @@ public:
     /// Costs the player a wagon.
     static void PlayerLostLevel() {}
     /// Throws unless a race has been set up.
-    static TrainPlayerData& GetPlayerData() { return GameStateManager::State->TrainModeData->PlayersData.at(0); }
+    static TrainPlayerData& GetPlayerData() { return GameStateManager::State->TrainModeData.PlayersData.at(0); }
 };
 
 }  // namespace redoubt

@@ -16,7 +16,10 @@ public:
     static bool CanShowRewarded() { return true; }
     static void PrepareRewarded() {}
     /// `onFinished` is told whether it was watched to its end. With no provider to show one, the reward is free.
-    static void ShowRewarded(const std::string& /*placement*/, const std::function<void(bool)>& onFinished, bool /*lastLevel*/ = false) { onFinished(true); }
+    static void ShowRewarded(const std::string& /*placement*/, const std::function<void(bool)>& onFinished,
+                             bool /*lastLevel*/ = false) {
+        onFinished(true);
+    }
     /// Only if one is due.
     static void ShowInterstitial() {}
 
