@@ -14,10 +14,6 @@ constexpr float kNegligibleLengthProduct = 1e-15f;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr int64_t kMillisecondsPerMinute = 60'000;
 
-float LengthSquared(Vec2 vector) {
-    return glm::dot(vector, vector);
-}
-
 Vec2 UnitOrZero(Vec2 vector) {
     const float length = glm::length(vector);
     return length > kNegligibleLength ? vector / length : Vec2{};

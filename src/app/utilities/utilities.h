@@ -18,6 +18,10 @@ constexpr char STUN_ID[] = "0";
 constexpr char FLAME_ID[] = "1";
 constexpr char TAR_ID[] = "2";
 
+inline float LengthSquared(Vec2 vector) {
+    return glm::dot(vector, vector);
+}
+
 /// The same place, give or take rounding noise.
 bool isEqual(Vec2 a, Vec2 b);
 /// Snaps to the board's grid of half cells; ties go away from zero.

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "combat/bullets/bullet_type.h"
-#include "engine/assets/template.h"
-#include "engine/audio/sound.h"
+#include "combat/bullets/impact.h"
+#include "engine/render/picture.h"
 #include "level/clock/frame_dependent.h"
 
 namespace redoubt {
 
 class ITargetable;
+class Sprite;
 class Trail;
 struct EnemyVar;
 struct TurretData;
@@ -42,6 +43,9 @@ public:
     /// Ends it without further harm.
     virtual void BackToStack();
 
+    /// Takes the look of that stage of its turret.
+    void SetRocket(int level);
+
     void Describe(Fields& fields) override;
     void OnActivated() override;
     void OnDeactivated() override;
@@ -53,8 +57,13 @@ protected:
 
     /// Takes the rest of what its kind needs. Side, damage and target are set by now.
     virtual void Launch(const TurretData& data) = 0;
+    /// Whether it enters `baseBullets` even when it is not aimed at an enemy.
+    virtual bool IsAlwaysListed() const { return true; }
+
     /// Starts the flight, without a streak from where its last one ended.
     void PlaceAt(Vec2 position);
+    /// The same from the muzzle, on the grid of thousandths that a homing flight keeps to.
+    void LeaveMuzzle(const TurretData& data);
     void Draw();
 
     /// An enemy stays a target after it has left the board: the shot lands where it fell.
@@ -66,8 +75,8 @@ protected:
     /// One tick's flight. True if that brings it to the point.
     bool StepTowards(Vec2 point, float speed);
 
-    /// The sight and the sound of a hit.
-    void ShowHit(Vec2 position) const;
+    /// Deals `_damage` to the target.
+    void HitTarget() const;
 
     static bool IsMatchOver();
     /// The unit vector, or zero for one too short to have a direction.
@@ -80,15 +89,16 @@ protected:
     int _fixedTargetIndex = 0;
     Ref<ITargetable> _target;
     float _damage = 0;
+    Impact _hit;
 
 private:
     void Start(const TurretData& data);
 
     List* _kindList;
     OptionalRef<Trail> _trail;
-    /// From the scene's pool; it gives itself back.
-    Template<> _hitEffect;
-    Sound _hitSound;
+    OptionalRef<Sprite> mySpriteRenderer;
+    /// By stage.
+    std::vector<Picture> rocketSprites;
 };
 
 }  // namespace redoubt

@@ -13,7 +13,7 @@ class PolygonCollider;
 class ShooterFlame;
 class SoundSource;
 
-/// The cone of fire along a flame thrower's x axis. It belongs to its turret and is active only while it burns. It sets
+/// The cone of fire along the y axis of a flame thrower's head. It belongs to its turret and is active only while it burns. It sets
 /// obstacles and carriers alight; enemies are burnt by the turret itself.
 class FlameBullet : public FrameDependent {
 public:
@@ -40,7 +40,8 @@ public:
     void Tick() override;
 
 private:
-    ShooterFlame& Shooter();
+    /// Found when first needed, because an upgrade may resize a cone that has never burnt.
+    ShooterFlame& Thrower();
     void OnEntered(Collider& other);
     void OnExited(Collider& other);
 

@@ -5,6 +5,11 @@
 
 namespace redoubt {
 
+class Group;
+
+/// How long the menus and the range rings take to come and go.
+constexpr float kMenuSeconds = 0.2f;
+
 /// A small menu beside a cell of the board. One is open at a time, and it acts at once, even while the match is paused.
 class BaseContextMenu : public Component {
 public:
@@ -14,6 +19,10 @@ public:
     /// The nearest point of the screen that leaves the whole menu in sight.
     Vec2 LimitCellPosOnScreen(Vec2 pos) const;
 
+    bool IsOpen() const { return _isOpen; }
+    /// Closes it after an action of its own.
+    void Finish();
+
     void Describe(Fields& fields) override;
     void OnStart() override { Init(); }
 
@@ -22,20 +31,16 @@ protected:
     virtual void Init() {}
 
     /// Grows the menu over a cell's centre, marks the cell and catches every press beside the menu.
-    void ShowAt(Vec2 centre, float fromScale, float fullScale = 1);
-    /// Closes it after an action of its own.
-    void Finish();
-
-    /// Whether an action has to be confirmed by a second tap.
-    static bool AsksTwice();
+    /// `fromShare` is the share of its size that it starts with.
+    void ShowAt(Vec2 centre, float fromShare);
 
 private:
     /// Half the menu's extent, in screen units.
-    Vec2 _radius{160, 160};
-    Ref<Object> _graphic;
-    Ref<Object> _background;
-    /// How far from the cell's edge the menu's middle stays, so that it hides neither the cell nor the turret.
-    float _lift = 0;
+    float _radius = 160;
+    /// Inactive while it is closed, so that its buttons look at the match afresh each time they are shown.
+    Ref<Object> Graphic;
+    Ref<Object> myBackground;
+    Ref<Group> myCanvasGroup;
     bool _isOpen = false;
 };
 

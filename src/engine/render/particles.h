@@ -30,6 +30,7 @@ public:
     void Clear();
     /// At once, whether or not it is playing.
     void Emit(int count);
+    void EmitBurst() { Emit(_burst); }
     bool IsPlaying() const { return _playing; }
     /// It is playing, or some of its particles are left.
     bool IsAlive() const;

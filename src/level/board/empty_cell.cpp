@@ -3,7 +3,7 @@
 #include "app/game/game_manager.h"
 #include "app/pools/pool_object_manager.h"
 #include "base/numbers.h"
-#include "combat/menus/empty_cell_context_menu.h"
+#include "combat/cell_menus/empty_cell_context_menu.h"
 #include "level/board/board_taps.h"
 #include "level/board/obstacle_cell.h"
 #include "modes/duel/ai.h"

@@ -4,7 +4,7 @@
 
 #include "app/game/game_manager.h"
 #include "combat/extra_powers/extra_power_ui.h"
-#include "combat/menus/collider_context_menu.h"
+#include "combat/cell_menus/collider_context_menu.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"

@@ -11,6 +11,12 @@ public:
 
     /// The running wave, from 0.
     int endlessWaveIndex = 0;
+    int currentTurrets = 0;
+    int maxTurrets = 50;
+
+    void ChangeTurretCount(int change) { currentTurrets += change; }
+    /// Draws the eye to the turret counter.
+    void WarningText() {}
 };
 
 }  // namespace redoubt

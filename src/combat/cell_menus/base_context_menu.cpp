@@ -1,0 +1,70 @@
+#include "combat/cell_menus/base_context_menu.h"
+
+#include "app/screens/ui_canvas_manager.h"
+#include "combat/cell_menus/cell_pointer_square.h"
+#include "combat/cell_menus/collider_context_menu.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/group.h"
+
+namespace redoubt {
+
+namespace {
+
+constexpr float kScaleOnTablets = 0.9f;
+constexpr float kScaleOnPhones = 1.3f;
+
+Tween Eased(const Tween& tween) {
+    return tween.With(Ease::InOutQuad).InRealTime();
+}
+
+}  // namespace
+
+void BaseContextMenu::Describe(Fields& fields) {
+    FIELDS(_radius, Graphic, myBackground, myCanvasGroup);
+}
+
+Vec2 BaseContextMenu::LimitCellPosOnScreen(Vec2 pos) const {
+    return glm::clamp(pos, Vec2(_radius), Screen::Size() - _radius);
+}
+
+void BaseContextMenu::ShowAt(Vec2 centre, float fromShare) {
+    ColliderContextMenu::Instance->Active(this);
+    CellPointerSquare::Instance->Show(centre);
+    _isOpen = true;
+
+    // It may still be on its way out.
+    Tween::CancelAll(myBackground);
+    Graphic->SetActive(false);
+    Graphic->SetLocalPosition(LimitCellPosOnScreen(Camera::Main()->WorldToScreen(centre)));
+    Graphic->SetActive(true);
+
+    const float fullScale = UICanvasManager::IsTablet() ? kScaleOnTablets : kScaleOnPhones;
+    myBackground->SetLocalScale(fromShare * fullScale);
+    myCanvasGroup->SetAlpha(0);
+    myCanvasGroup->SetBlocking(true);
+    Eased(Tween::Scale(myBackground, fullScale, kMenuSeconds));
+    Eased(Tween::Fade(myBackground, 1, kMenuSeconds));
+}
+
+void BaseContextMenu::Close() {
+    if (!std::exchange(_isOpen, false)) return;
+    CellPointerSquare::Instance->Hide();
+    myCanvasGroup->SetBlocking(false);
+    Tween::CancelAll(myBackground);
+    Eased(Tween::Fade(myBackground, 0, kMenuSeconds));
+    Eased(Tween::Scale(myBackground, 0, kMenuSeconds)).Then(this, [this] { Graphic->SetActive(false); });
+}
+
+void BaseContextMenu::Finish() {
+    if (ColliderContextMenu::Instance->Menu.Get() == this) ColliderContextMenu::Instance->Deactive();
+    Close();
+}
+
+void Refusal::Play(Object& button) {
+    AudioManager::Play("NooMoney");
+    if (!_shake.IsRunning()) _shake = Tween::Scale(button, button.LocalScale() * 1.1f, 0.05f).PingPong(1).InRealTime();
+}
+
+}  // namespace redoubt

@@ -1,0 +1,80 @@
+#include "combat/cell_menus/empty_cell_context_menu.h"
+#include "combat/cell_menus/empty_cell_context_menu_button.h"
+#include "combat/cell_menus/turret_cell_context_menu.h"
+#include "combat/cell_menus/turret_trade.h"
+#include "combat/upgrades/base_turret_upgrade.h"
+#include "engine/scene/time.h"
+#include "level/board/empty_cell.h"
+#include "level/clock/tickmanager.h"
+#include "level/data/level_data.h"
+#include "level/match/level_manager.h"
+#include "level/waves/wave_spawner.h"
+#include "tools/drive/command.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/strategist.h"
+
+namespace redoubt::drive {
+namespace {
+
+/// The highest that the speed button offers.
+constexpr int kSpeed = 4;
+/// A player's time to react, at that speed.
+constexpr int kFramesPerLook = 6;
+constexpr double kLongestWaveSeconds = 180;
+
+int Money() {
+    return LevelManager::Instance->Config->Money;
+}
+
+/// Through the menus, which take the price and keep the level's limits. False if they refuse.
+bool Buy(const Purchase& purchase) {
+    const int before = Money();
+    if (purchase.turret) {
+        TurretCellContextMenu::Instance->Open(purchase.turret);
+        TurretCellContextMenu::Instance->Upgrade();
+    } else {
+        EmptyCellContextMenu::Instance->Open(purchase.cell);
+        purchase.button->CreateTurret();
+    }
+    return Money() < before;
+}
+
+class Player {
+public:
+    /// Buys what it can. Choosing is dear, so it keeps to its choice until it has the money or the wave changes.
+    void Look() {
+        const std::pair phase(WaveSpawner::Instance->CurrentWaveIndex(), WaveSpawner::Instance->IsBetweenWaves());
+        const bool isNewPhase = std::exchange(_phase, phase) != phase;
+        if (isNewPhase) _deadline = Time::RealNow() + kLongestWaveSeconds;
+        if (Time::RealNow() > _deadline) Fail("Wave {} does not end; is the match held?", phase.first + 1);
+
+        if (isNewPhase || CanAffordWish()) _wish = ChoosePurchase();
+        while (CanAffordWish()) _wish = Buy(*_wish) ? ChoosePurchase() : std::nullopt;
+    }
+
+private:
+    bool CanAffordWish() const { return _wish && _wish->price <= Money(); }
+
+    std::optional<Purchase> _wish;
+    std::optional<std::pair<int, bool>> _phase;
+    double _deadline = 0;
+};
+
+const Command kAutoplay("autoplay", "", "plays the running level to its end; answers `won` and `hearts`", [](Arguments&) {
+    Driver::RunFrames(1);
+    const Ref<LevelManager> match = LevelManager::Instance;
+    if (!match || !WaveSpawner::Instance) Fail("No level is running");
+    if (TurretTrade::IsConveyor()) Fail("This level has no build menu");
+
+    Player player;
+    while (!match->IsOver() && match->Config->Health > 0) {
+        if (Tickmanager::PlaybackSpeed() == 1) Tickmanager::SetPlaybackSpeed(kSpeed);
+        player.Look();
+        Driver::RunFrames(kFramesPerLook);
+    }
+    const int hearts = match->Config->Health;
+    return Json::Members{{"won", hearts > 0}, {"hearts", hearts}};
+});
+
+}  // namespace
+}  // namespace redoubt::drive
