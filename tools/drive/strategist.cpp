@@ -195,7 +195,8 @@ std::optional<Purchase> ChoosePurchase() {
         const Weapon weapon = WeaponOf(*button->Turret, 0);
         for (const Ref<EmptyCell>& cell : EmptyCell::AvailableEmpties) {
             if (cell->IsReadOnly) continue;
-            consider({.price = button->Turret->Price, .button = button, .cell = cell}, defence.Gain(cell->Center(), weapon));
+            consider({.price = button->Turret->Price, .button = button, .cell = cell},
+                     defence.Gain(cell->Center(), weapon));
         }
     }
     for (const Ref<TurretCell>& cell : TurretCell::AvailableTurrets) {
@@ -203,7 +204,8 @@ std::optional<Purchase> ChoosePurchase() {
         if (!cell->isPlayer1 || cell->IsReadOnly || cell->IsAddWithVideo() || !turret->isClickable) continue;
         if (TurretTrade::NextLevelOf(*turret) != TurretTrade::NextLevel::ForSale) continue;
         consider({.price = turret->Value, .turret = turret},
-                 defence.Gain(cell->Center(), WeaponOf(*turret->Turret, turret->Level + 1), WeaponOf(*turret->Turret, turret->Level)));
+                 defence.Gain(cell->Center(), WeaponOf(*turret->Turret, turret->Level + 1),
+                              WeaponOf(*turret->Turret, turret->Level)));
     }
     return best;
 }

@@ -87,7 +87,8 @@ void FlameBullet::ChangeSize(float newRadius, bool changeCollider) {
 }
 
 void FlameBullet::OnEntered(Collider& other) {
-    if (const Ref<BaseDamageable> victim = Harm::VictimOf(other.Host(), Thrower().Data().IsPlayer1)) bd.push_back(victim);
+    if (const Ref<BaseDamageable> victim = Harm::VictimOf(other.Host(), Thrower().Data().IsPlayer1))
+        bd.push_back(victim);
 }
 
 void FlameBullet::OnExited(Collider& other) {

@@ -13,8 +13,8 @@ class PolygonCollider;
 class ShooterFlame;
 class SoundSource;
 
-/// The cone of fire along the y axis of a flame thrower's head. It belongs to its turret and is active only while it burns. It sets
-/// obstacles and carriers alight; enemies are burnt by the turret itself.
+/// The cone of fire along the y axis of a flame thrower's head. It belongs to its turret and is active only while it
+/// burns. It sets obstacles and carriers alight; enemies are burnt by the turret itself.
 class FlameBullet : public FrameDependent {
 public:
     static inline std::vector<Ref<FlameBullet>> flameBullets;

@@ -48,8 +48,8 @@ void SniperBullet::Launch(const TurretData& data) {
     PlaceAt(data.Pos);
 }
 
-// Contacts are looked for once a frame. The collider covers the whole of that frame's flight, or at four times the speed
-// the shot would jump over an obstacle.
+// Contacts are looked for once a frame. The collider covers the whole of that frame's flight, or at four times the
+// speed the shot would jump over an obstacle.
 void SniperBullet::FrameUpdate() {
     const float flown = glm::distance(Position(), _pos);
     _collider->SetSize({flown + kCalibre, kCalibre});

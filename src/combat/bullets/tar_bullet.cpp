@@ -11,7 +11,8 @@ REGISTER_COMPONENT(TarBullet);
 
 void TarBullet::Describe(Fields& fields) {
     BaseBullet::Describe(fields);
-    FIELDS(_speed, _enemyCategory, _collisionDistance, _tarEffectFadeOutTicks, _visuals, _tarEffect, _tarEffectAnimator);
+    FIELDS(_speed, _enemyCategory, _collisionDistance, _tarEffectFadeOutTicks, _visuals, _tarEffect,
+           _tarEffectAnimator);
 }
 
 void TarBullet::Launch(const TurretData& data) {
@@ -55,7 +56,8 @@ void TarBullet::SlowEnemies() const {
     for (size_t index = 0; index < spots.size(); ++index) {
         const EnemySpot& spot = spots[index];
         const float reach = _collisionDistance + spot.radius;
-        if (Utilities::LengthSquared(spot.pos - centre) > reach * reach || !Overlaps(spot.category, _enemyCategory)) continue;
+        if (Utilities::LengthSquared(spot.pos - centre) > reach * reach || !Overlaps(spot.category, _enemyCategory))
+            continue;
         EnemyECS::addEffect(side.At(static_cast<int>(index)), TarEffect{_slowDownPercent}, _effectDurationTicks, kTar);
     }
 }

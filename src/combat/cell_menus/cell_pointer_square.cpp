@@ -1,6 +1,5 @@
 #include "combat/cell_menus/cell_pointer_square.h"
 
-
 namespace redoubt {
 
 REGISTER_COMPONENT(CellPointerSquare);

@@ -63,7 +63,8 @@ void TurretCellContextMenu::BindTaps() {
     }
     (asksTwice ? sellVerify : SellButoon)->Clicked.Connect(this, &TurretCellContextMenu::ButtonRemoveTurret);
     (asksTwice ? upgradeVerify : UpgradeButton)->Clicked.Connect(this, [this] { Upgrade(); });
-    (asksTwice ? upgradeAllGoldEndlessVerify : UpgradeAllButtonEndless)->Clicked.Connect(this, &TurretCellContextMenu::UpgradeAllGold);
+    (asksTwice ? upgradeAllGoldEndlessVerify : UpgradeAllButtonEndless)
+        ->Clicked.Connect(this, &TurretCellContextMenu::UpgradeAllGold);
 }
 
 Ref<TurretCell> TurretCellContextMenu::Selected() const {
@@ -129,7 +130,8 @@ void TurretCellContextMenu::Upgrade(bool dontSave) {
 
 void TurretCellContextMenu::LoadUpgrade(bool dontSave) {
     if (Cell && Cell->LevelsLeft() > 0) {
-        NetcodeManager::Instance ? NetcodeManager::Instance->sendUpgradeMsg(Selected()->ListPosition()) : Cell->Upgrade();
+        NetcodeManager::Instance ? NetcodeManager::Instance->sendUpgradeMsg(Selected()->ListPosition())
+                                 : Cell->Upgrade();
         if (!dontSave) WaveStateManager::AddTurretUpgrade(Cell->Host().Name());
         ChangeMoney(Selected()->isPlayer1, -Cell->Value);
     }
@@ -156,7 +158,8 @@ void TurretCellContextMenu::UpgradeAllGold() {
 }
 
 void TurretCellContextMenu::ShowOnly(Ref<Button> overlay) {
-    for (const Ref<Button>& each : {sellVerify, upgradeVerify, upgradeAllGoldEndlessVerify}) each->SetActive(each == overlay);
+    for (const Ref<Button>& each : {sellVerify, upgradeVerify, upgradeAllGoldEndlessVerify})
+        each->SetActive(each == overlay);
     TurretRadius::Instance2().Hide();
 }
 
@@ -215,11 +218,13 @@ void TurretCellContextMenu::Dismantle(const TurretCell& turret) {
 void TurretCellContextMenu::RemoveTurretReal(Ref<TurretCell> turret) {
     if (!turret->DontCreateEmptyCellOnDeath) {
         for (float x = 0; x < turret->Width(); ++x) {
-            for (float y = 0; y < turret->Height(); ++y) EmptyCell::CreateAt(Utilities::Round(turret->Pivot() + Vec2(x, y)));
+            for (float y = 0; y < turret->Height(); ++y)
+                EmptyCell::CreateAt(Utilities::Round(turret->Pivot() + Vec2(x, y)));
         }
     }
     TurretPool::Remove(turret);
-    if (TurretTrade::IsEndless() && EndlessGamemodeManager::Instance) EndlessGamemodeManager::Instance->ChangeTurretCount(-1);
+    if (TurretTrade::IsEndless() && EndlessGamemodeManager::Instance)
+        EndlessGamemodeManager::Instance->ChangeTurretCount(-1);
 }
 
 }  // namespace redoubt

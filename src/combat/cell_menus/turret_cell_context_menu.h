@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/cell_menus/base_context_menu.h"
 #include "combat/bullets/impact.h"
+#include "combat/cell_menus/base_context_menu.h"
 
 namespace redoubt {
 

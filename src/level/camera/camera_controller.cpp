@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/game/game_manager.h"
-#include "combat/extra_powers/extra_power_ui.h"
 #include "combat/cell_menus/collider_context_menu.h"
+#include "combat/extra_powers/extra_power_ui.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -138,7 +138,8 @@ void CameraController::Zoom() {
     } else {
         const auto spread = [this] {
             const auto touches = Input::Touches();
-            return glm::distance(_camera->ScreenToWorld(touches[0].position), _camera->ScreenToWorld(touches[1].position));
+            return glm::distance(_camera->ScreenToWorld(touches[0].position),
+                                 _camera->ScreenToWorld(touches[1].position));
         };
         SetSize(_camera->Size() + _lastDistance.value_or(spread()) - spread());
         _lastDistance = spread();

@@ -60,21 +60,22 @@ private:
     double _deadline = 0;
 };
 
-const Command kAutoplay("autoplay", "", "plays the running level to its end; answers `won` and `hearts`", [](Arguments&) {
-    Driver::RunFrames(1);
-    const Ref<LevelManager> match = LevelManager::Instance;
-    if (!match || !WaveSpawner::Instance) Fail("No level is running");
-    if (TurretTrade::IsConveyor()) Fail("This level has no build menu");
+const Command kAutoplay("autoplay", "", "plays the running level to its end; answers `won` and `hearts`",
+                        [](Arguments&) {
+                            Driver::RunFrames(1);
+                            const Ref<LevelManager> match = LevelManager::Instance;
+                            if (!match || !WaveSpawner::Instance) Fail("No level is running");
+                            if (TurretTrade::IsConveyor()) Fail("This level has no build menu");
 
-    Player player;
-    while (!match->IsOver() && match->Config->Health > 0) {
-        if (Tickmanager::PlaybackSpeed() == 1) Tickmanager::SetPlaybackSpeed(kSpeed);
-        player.Look();
-        Driver::RunFrames(kFramesPerLook);
-    }
-    const int hearts = match->Config->Health;
-    return Json::Members{{"won", hearts > 0}, {"hearts", hearts}};
-});
+                            Player player;
+                            while (!match->IsOver() && match->Config->Health > 0) {
+                                if (Tickmanager::PlaybackSpeed() == 1) Tickmanager::SetPlaybackSpeed(kSpeed);
+                                player.Look();
+                                Driver::RunFrames(kFramesPerLook);
+                            }
+                            const int hearts = match->Config->Health;
+                            return Json::Members{{"won", hearts > 0}, {"hearts", hearts}};
+                        });
 
 }  // namespace
 }  // namespace redoubt::drive
