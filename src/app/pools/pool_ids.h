@@ -54,6 +54,7 @@ constexpr const char* TRAIN_STATION_UI = "TrainStationUI";
 constexpr const char* TRAIN_USERINFO_UI = "TrainUserinfoUI";
 constexpr const char* TRAIN_FINAL_STATION_UI = "TrainFinalStationUI";
 constexpr const char* POP_UP_PAGE_ICON = "PopUpPageIcon";
+constexpr const char* DESTROYED_SPAWNER = "DestroyedSpawner";
 constexpr const char* CHAIN = "Chain";
 constexpr const char* DARK_TREE_RESTORED = "Sprite-DarkBossTreeRestored";
 constexpr const char* GENERAL_POINTER = "GeneralPointer";

@@ -16,6 +16,13 @@ Ref<Object> PoolManager::Take(Template<> source) {
     return copy;
 }
 
+Ref<Object> PoolManager::Show(Template<> source, Vec2 position) {
+    const Ref<Object> object = Pop(source);
+    object->SetPosition(position);
+    object->SetActive(true);
+    return object;
+}
+
 void PoolManager::Push(Ref<Object> object) {
     if (!object) return;
     const bool mayBeBack = !object->IsActive();

@@ -19,6 +19,8 @@ public:
     static Ref<T> Pop(Template<T> source) {
         return detail::Required<T>(*Instance->Take(source.template As<Object>()));
     }
+    /// An active copy at that position.
+    static Ref<Object> Show(Template<> source, Vec2 position);
     /// Harmless for one that is back already, or gone.
     static void Push(Ref<Object> object);
 

@@ -2,22 +2,42 @@
 
 #include <vector>
 
-#include "level/clock/frame_dependent.h"
+#include "engine/assets/template.h"
 
 namespace redoubt {
 
 class ITargetable;
+class PersonnelCarrierCraft;
+struct PersonnelCarrierData;
 
-/// An aircraft that sets enemies down in the middle of their path.
-class PersonnelCarrier : public FrameDependent {
+/// Marks the route of a troop carrier in a scene, by three of its children. Left in a running level, it flies
+/// in the attack that it names; a level made from a layout has a `PersonnelCarrierSpawner` for that.
+class PersonnelCarrier : public Component {
 public:
     struct Flying {
         Ref<ITargetable> target;
         float radius = 0;
     };
 
-    /// Those in the air, for the turrets to aim at.
+    /// The carriers on their way in, for the turrets to aim at.
     static inline std::vector<Flying> objs;
+
+    /// The route as a layout stores it.
+    PersonnelCarrierData GetData() const;
+
+    void Describe(Fields& fields) override;
+    void OnActivated() override;
+
+private:
+    void OnWaveStarted(int waveIndex) const;
+
+    Template<PersonnelCarrierCraft> _Template;
+    int WaveIndex = -1;
+    int AttackIndex = 0;
+    Ref<Object> _startPos;
+    /// Its rotation is the way the carrier faces once it has landed.
+    Ref<Object> _targetPos;
+    Ref<Object> _endPos;
 };
 
 }  // namespace redoubt

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/template.h"
+#include "engine/audio/sound.h"
 #include "level/clock/frame_dependent.h"
 #include "level/damage/status_effects.h"
 
@@ -42,17 +43,20 @@ public:
 
 protected:
     virtual void Destroy() {}
+    /// A cell's position is its corner; this is where effects belong.
+    Vec2 Middle() const;
 
 private:
     void Die(bool isPlayer1);
 
     Ref<HealthBar> _healthBar;
+    /// Each on an object of its own, which is inactive until it plays: a board has many idle obstacles.
     OptionalRef<Particles> _fireEffect;
     OptionalRef<Particles> _hitEffect;
     /// With a clip "Damage".
     OptionalRef<Animator> _hitAnimator;
     Template<MoneyTextDamageable> _moneyText;
-    std::string _soundEffectStringKey;
+    Sound _soundEffectStringKey;
 };
 
 }  // namespace redoubt

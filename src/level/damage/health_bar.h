@@ -43,7 +43,7 @@ private:
     std::vector<Color> colors2;
     std::vector<Color> colorforBack;
     Vec2 Offset{0, 0.5f};
-    /// Follows a target that moves.
+    /// Follows a target that moves, at `Offset`. Otherwise it stays where its template puts it.
     bool IsDynamic = false;
 
     Ref<Object> _target;

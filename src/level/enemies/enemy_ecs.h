@@ -50,7 +50,8 @@ public:
 
     // Paths.
 
-    /// The points of all paths, one path after the other, and where each path ends.
+    /// The points of all paths, one path after the other, and where each path ends. They lie in the middle of the road,
+    /// half a cell from the corners that a `Waypoint` holds, so an enemy's `pos` is where it is seen.
     static inline std::vector<Vec2> wayPoints;
     static inline std::vector<int> wayPointLastIndex;
 
@@ -97,6 +98,9 @@ public:
     /// The time warp's frost; it changes only the look.
     static void ShowFrozen(EnemyVar& enemy, bool isFrozen);
 
+    /// What the player gets for killing one, rogue cards included.
+    static int KillReward(EnemyType type);
+
     /// Reads the catalogue and the paths, and empties both boards.
     static void InitLevel();
 
@@ -111,6 +115,7 @@ private:
     static void InitList();
     static void Enlist(std::shared_ptr<EnemyVar> enemy);
     static void Remove(EnemySide& side, int index, bool reachedEnd, bool teleported);
+    static void TakeOffBoard(EnemySide& side, EnemyVar& enemy, bool reachedEnd, bool teleported);
     static void RemoveDead(EnemySide& side);
     static void EnemyTick(EnemySide& side, bool isHalted);
 

@@ -39,6 +39,7 @@ struct EnemyVar {
     Vec2 targetPosition{};
     /// The length of path still ahead of it: the lowest is the nearest to the base.
     float priority = 0;
+    /// Less `priority`, it is how far along its path the enemy is.
     float PathLength = 0;
     /// The fraction of its speed that it has lost.
     float slowDown = 0;

@@ -32,8 +32,6 @@ public:
 
     /// By slot, the level of each enemy in the order of spawning; 0 where there is no entry.
     std::vector<std::vector<int>> levels;
-    /// Slots whose carrier has been shot down; the next tick strikes them off.
-    std::vector<int> CanceledAttacks;
 
     /// -1 before the first wave. In an endless run it is the run's own count.
     int GetCurrentWaveIndex() const;
@@ -57,6 +55,8 @@ public:
     void IncreaseRemainingEnemy(int count, int slot);
     /// Enemies of the slot will never come.
     void DecreaseEnemies(int count, int slot) { IncreaseRemainingEnemy(-count, slot); }
+    /// Counts off what is still to come of the slot's attack, as when its carrier is shot down.
+    void PreventAttack(int slot);
     /// Starts the sub-waves that are due and ends the wave if nothing is left of it, or with `nextWave` in any case.
     void CheckEnemyCount(bool nextWave = false);
     void CheckEnemyCount2();
@@ -82,8 +82,12 @@ private:
     };
 
     struct Side {
+        bool IsInWave() const { return !isStarted && !isFinished; }
+
         /// In the pause before a wave.
         bool isStarted = true;
+        /// Its last wave has ended.
+        bool isFinished = false;
         float startTimer = 0;
         int currentWaveIndex = -1;
         Wave currentWave;
@@ -93,7 +97,8 @@ private:
 
     Side& SideOf(bool isPlayer1) { return _sides[isPlayer1 ? 0 : 1]; }
     const Side& SideOf(bool isPlayer1) const { return _sides[isPlayer1 ? 0 : 1]; }
-    const Attack& AttackOf(const Side& side, int slot) const;
+    /// The player's: the slot's own attack or its present sub-wave.
+    const Attack& AttackOf(int slot) const;
 
     void TickSide(bool isPlayer1);
     void AnnounceWave() const;
@@ -103,10 +108,12 @@ private:
     void Spawn(int slot);
     void Spawn2(int slot);
     void Cancel(int slot);
+    int LevelOfNext(int slot) const;
+    bool IsLastWave() const;
     void ShowSign(int wayPointIndex) const;
     bool StartDueMiniWaves();
     void StartNextMiniWave(int slot, int count);
-    void PrepareForSpawn(Side& side);
+    static void PrepareForSpawn(Side& side);
     int ShownWaveNumber() const;
 
     /// Seconds before each wave.
@@ -116,6 +123,8 @@ private:
     std::array<Side, 2> _sides;
     /// What each slot still owes. Empty for a generated wave, which has no sub-waves to wait for.
     std::vector<int> _remainingEnemiesPerWave;
+    /// Slots whose attack has been prevented; the next tick strikes them off.
+    std::vector<int> CanceledAttacks;
     /// A wave was set up in the last tick and has not been announced yet.
     bool _isInited = false;
 };

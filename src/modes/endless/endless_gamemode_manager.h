@@ -8,6 +8,8 @@ namespace redoubt {
 class EndlessGamemodeManager : public Component {
 public:
     static inline Ref<EndlessGamemodeManager> Instance;
+    /// The paths have been rebuilt.
+    static inline Signal<> OnMapGenerated;
 
     /// The running wave, from 0.
     int endlessWaveIndex = 0;

@@ -1,0 +1,34 @@
+#include "level/carriers/personnel_carrier.h"
+
+#include "app/pools/pool_object_manager.h"
+#include "level/carriers/personnel_carrier_craft.h"
+#include "level/data/level_layout.h"
+#include "level/waves/wave_spawner.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(PersonnelCarrier);
+
+void PersonnelCarrier::Describe(Fields& fields) {
+    FIELDS(_startPos, _targetPos, _endPos, _Template, WaveIndex, AttackIndex);
+}
+
+void PersonnelCarrier::OnActivated() {
+    WaveSpawner::OnWaveStarted.Connect(Activation(), [this](int waveIndex) { OnWaveStarted(waveIndex); });
+}
+
+void PersonnelCarrier::OnWaveStarted(int waveIndex) const {
+    if (waveIndex != WaveIndex) return;
+    const Attack& attack = WaveSpawner::Instance->CurrentWave().Attacks.at(AttackIndex);
+    PoolObjectManager::RegisterObject(_Template.As<Object>());
+    PoolObjectManager::GetObject<PersonnelCarrierCraft>(_Template.Name())->Setup(GetData(), attack.Delay, attack, AttackIndex);
+}
+
+PersonnelCarrierData PersonnelCarrier::GetData() const {
+    return {.StartPos = {_startPos->Position(), 0},
+            .TargetPos = {_targetPos->Position(), 0},
+            .TargetUpAxis = {Direction(_targetPos->Rotation()), 0},
+            .EndPos = {_endPos->Position(), 0}};
+}
+
+}  // namespace redoubt

@@ -1,0 +1,78 @@
+#include "level/damage/health_bar.h"
+
+#include "base/numbers.h"
+#include "engine/animation/ease.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/time.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kSlideSeconds = 0.07f;
+
+}  // namespace
+
+Color HealthColor(const std::vector<Color>& steps, float fraction) {
+    if (steps.size() < 2) return steps.empty() ? Colors::kWhite : steps.front();
+    const float place = Clamp01(fraction) * static_cast<float>(steps.size() - 1);
+    const int step = std::min(FloorToInt(place), SizeOf(steps) - 2);
+    return Mix(steps[step], steps[step + 1], place - static_cast<float>(step));
+}
+
+REGISTER_COMPONENT(HealthBar);
+
+void HealthBar::Describe(Fields& fields) {
+    FIELDS(_bar, _sprites, barRenderer, glossRenderer, back2SpriteRenderer, colors, colors2, colorforBack, Offset,
+           IsDynamic);
+}
+
+void HealthBar::Init(Ref<Object> target, float maxHealth) {
+    _target = target;
+    _maxHealth = maxHealth;
+    SetActive(false);
+    Show();
+    _from = _goal = 1;
+    ShowFraction(1);
+}
+
+void HealthBar::UpdateBar(float health) {
+    if (!_target) return;
+    if (!Host().IsActive()) {
+        if (IsDynamic) FixPos();
+        SetActive(true);
+    }
+    _from = _shown;
+    _goal = Clamp01(health / _maxHealth);
+    _slideSeconds = 0;
+}
+
+void HealthBar::FixPos() {
+    SetPosition(_target->Position() + Offset);
+    Host().SetRotation(0);
+}
+
+void HealthBar::Hide() {
+    _sprites->SetActive(false);
+}
+
+void HealthBar::Show() {
+    _sprites->SetActive(true);
+}
+
+void HealthBar::LateUpdate() {
+    if (IsDynamic && _target) FixPos();
+    if (_shown == _goal) return;
+    _slideSeconds += Time::Delta();
+    const float progress = _slideSeconds / kSlideSeconds;
+    ShowFraction(progress >= 1 ? _goal : glm::mix(_from, _goal, Eased(Ease::InOutSine, progress)));
+}
+
+void HealthBar::ShowFraction(float fraction) {
+    _shown = fraction;
+    _bar->SetLocalScale({fraction, 1});
+    barRenderer->SetColor(HealthColor(colors, fraction));
+    glossRenderer->SetColor(HealthColor(colors2, fraction));
+    back2SpriteRenderer->SetColor(HealthColor(colorforBack, fraction));
+}
+
+}  // namespace redoubt

@@ -1,0 +1,64 @@
+#include "level/damage/obstacle_damageable.h"
+
+#include "app/pools/pool_manager.h"
+#include "base/numbers.h"
+#include "level/board/obstacle_cell.h"
+#include "level/obstacles/boss_obstacle.h"
+#include "level/obstacles/chain_obstacle.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(ObstacleDamageable);
+
+void ObstacleDamageable::Describe(Fields& fields) {
+    BaseDamageable::Describe(fields);
+    FIELDS(extraParameterIndex, _repairEffect);
+}
+
+void ObstacleDamageable::OnActivated() {
+    BaseDamageable::OnActivated();
+    isBoss = static_cast<bool>(Get<BossObstacle>());
+    // The first obstacle of a new board finds nothing but gaps.
+    if (std::ranges::none_of(AllObstacles, [](const auto& listed) { return static_cast<bool>(listed); })) {
+        AllObstacles.clear();
+        Changed.clear();
+        Disabled.clear();
+    }
+    AllIndex = SizeOf(AllObstacles);
+    AllObstacles.push_back(this);
+}
+
+void ObstacleDamageable::OnDeactivated() {
+    BaseDamageable::OnDeactivated();
+    AllObstacles.at(AllIndex) = nullptr;
+}
+
+void ObstacleDamageable::TakeDamage(float damage, bool dontPlayParticle, bool isPlayer1) {
+    if (IsDead || (isBoss && !ChainObstacle::chainObstacles.empty())) return;
+    BaseDamageable::TakeDamage(damage, dontPlayParticle, isPlayer1);
+    RecordHealth();
+}
+
+void ObstacleDamageable::RecordHealth() const {
+    const auto record = std::ranges::find(Changed, AllIndex, &IndexValue::index);
+    if (IsDead) {
+        Disabled.push_back(AllIndex);
+        if (record != Changed.end()) Changed.erase(record);
+    } else if (record != Changed.end()) {
+        record->val = CurrentHealth;
+    } else {
+        Changed.push_back({AllIndex, CurrentHealth});
+    }
+}
+
+void ObstacleDamageable::Repair() {
+    CurrentHealth = MaxHealth;
+    SetHealthBar();
+    if (_repairEffect) PoolManager::Show(_repairEffect, Middle());
+}
+
+void ObstacleDamageable::Destroy() {
+    if (const Ref<ObstacleCell> cell = Get<ObstacleCell>()) cell->Destroy(false);
+}
+
+}  // namespace redoubt

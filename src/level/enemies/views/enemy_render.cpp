@@ -1,0 +1,141 @@
+#include "level/enemies/views/enemy_render.h"
+
+#include "base/numbers.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/time.h"
+#include "level/clock/tickmanager.h"
+#include "level/damage/health_bar.h"
+#include "level/emoji/emoji_particle_controller.h"
+#include "level/enemies/abilities/enemy_ability.h"
+#include "level/enemies/enemy_ecs.h"
+#include "level/enemies/views/motion_effects.h"
+
+namespace redoubt {
+namespace {
+
+/// The share of a turn that is made in a second of the match.
+constexpr float kTurnRate = 10;
+constexpr float kSettledDegrees = 0.1f;
+constexpr float kFlashSeconds = 0.06f;
+constexpr float kSecondsBetweenFlashes = 0.2f;
+/// After a hit it looks pained for so long, and then as long relieved.
+constexpr float kMoodSeconds = 2;
+
+const char* LayerOf(const EnemyVar& enemy, bool isAircraft) {
+    if (enemy.IsInTunnel()) return "Underground";
+    if (isAircraft) return "Aircraft";
+    return enemy.IsOnBridge() ? "EnemyBridge" : "Enemy";
+}
+
+float HeadingOfPath(const EnemyVar& enemy) {
+    const int next = std::max(enemy.pointIndex, EnemyECS::GetPointIndex(enemy.wayPointIndex, 1));
+    return AngleOf(EnemyECS::GetPosition(next) - EnemyECS::GetPosition(next - 1));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(EnemyRender);
+
+void EnemyRender::Describe(Fields& fields) {
+    FIELDS(HealthBar, _enemySortingGroup, _body, shadow, _enemySprite, _pace, _flash, freezeEffect, HitParticle,
+           _tarEffectTop, _fireExtraPowerParticle, levelUp, _trails, _emojiParticleController, canFreeze, _isAircraft);
+}
+
+void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) {
+    _enemy = std::move(enemy);
+    SetPosition(_enemy->pos);
+    _heading = HeadingOfPath(*_enemy);
+    _body->SetLocalRotation(_heading);
+    shadow->SetLocalRotation(_heading);
+    shadow->SetLocalPosition({0, -EnemyECS::PropOf(*_enemy).shadowOffset});
+    _enemySortingGroup->SetOrder(orderInLayer);
+    HealthBar->Init(Host(), _enemy->maxHealth);
+
+    _wanted = {};
+    ShowAilments();
+    _wasHit = hasBeenHitOnce = false;
+    _flashSeconds = 0;
+    _flash->SetActive(false);
+    HitParticle->SetActive(false);
+    LevelActive(false);
+    ChangeLayer();
+    SetActive(true);
+
+    _currentEmojiState = EmojiStates::None;
+    if (_emojiParticleController) _emojiParticleController->SetActive(false);
+    PlayEmojiState(EmojiStates::Idle);
+}
+
+void EnemyRender::ChangeLayer() {
+    _enemySortingGroup->SetLayer(LayerOf(*_enemy, _isAircraft));
+    if (_trails) _trails->SetActive(!_enemy->IsInTunnel());
+    if (_enemy->IsInTunnel()) {
+        HealthBar->Hide();
+    } else {
+        HealthBar->Show();
+    }
+}
+
+void EnemyRender::FrameUpdate() {
+    if (!_enemy || !_enemy->IsListed()) return;
+    SetPosition(_enemy->pos);
+    SetDir(Clamp01(Time::Delta() * static_cast<float>(Tickmanager::PlaybackSpeed()) * kTurnRate));
+    // Rotors keep spinning however the aircraft is held back.
+    _pace->SetPace(_isAircraft ? 1 : 1 - _enemy->slowDown);
+    for (const auto& ability : _enemy->abilities) ability->GraphicTick();
+
+    if (_wanted != _shown) ShowAilments();
+    if (_shown.freeze) freezeEffect->SetPicture(_enemySprite->GetPicture());
+    if (hasBeenHitOnce) CoolDown();
+    if (std::exchange(_wasHit, false)) ShowHit();
+}
+
+void EnemyRender::SetDir(float share) {
+    const float turn = std::remainder(HeadingOfPath(*_enemy) - _heading, 360.0f);
+    if (std::abs(turn) < kSettledDegrees) return;
+    _heading += turn * share;
+    _body->SetLocalRotation(_heading);
+    shadow->SetLocalRotation(_heading);
+}
+
+void EnemyRender::ShowAilments() {
+    _shown = _wanted;
+    _tarEffectTop->SetActive(_shown.tar);
+    _fireExtraPowerParticle->SetActive(_shown.fire);
+    freezeEffect->SetActive(_shown.freeze);
+}
+
+void EnemyRender::ShowHit() {
+    HealthBar->UpdateBar(_enemy->health);
+    hasBeenHitOnce = true;
+    _secondsSinceHit = 0;
+    PlayEmojiState(EmojiStates::UnderAttack);
+    if (_flashSeconds > 0) return;
+
+    _flashSeconds = kSecondsBetweenFlashes;
+    _flash->SetPicture(_enemySprite->GetPicture());
+    _flash->SetActive(true);
+    HitParticle->SetActive(true);
+    HitParticle->Play();
+}
+
+void EnemyRender::CoolDown() {
+    if (_flashSeconds > 0) {
+        _flashSeconds -= Time::Delta();
+        if (_flashSeconds < kSecondsBetweenFlashes - kFlashSeconds) _flash->SetActive(false);
+    }
+    _secondsSinceHit += Time::Delta();
+    if (_secondsSinceHit >= kMoodSeconds) {
+        PlayEmojiState(_secondsSinceHit < 2 * kMoodSeconds ? EmojiStates::Scape : EmojiStates::Idle);
+    }
+}
+
+void EnemyRender::PlayEmojiState(EmojiStates state) {
+    if (!_emojiParticleController || state == _currentEmojiState || !EmojiParticleController::IsEmojiEvent()) return;
+    _currentEmojiState = state;
+    _emojiParticleController->SetActive(true);
+    _emojiParticleController->PlayEmoji(state);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "level/board/targetable.h"
+#include "level/emoji/emoji_states.h"
+
+namespace redoubt {
+
+class EmojiParticleController;
+class HealthBar;
+class Particles;
+class SortingGroup;
+class SpeedAnimationController;
+class Sprite;
+struct EnemyVar;
+
+/// The look of one enemy. It only reads its record. What the simulation tells it during a tick is merely noted, and
+/// shown with the next frame, so that a tick never pays for the scene.
+class EnemyRender : public Component, public ITargetable {
+public:
+    /// Puts it where the enemy is and activates it.
+    void Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer);
+
+    void Hit() { _wasHit = true; }
+    void SetActiveTar(bool value) { _wanted.tar = value; }
+    void SetActiveFire(bool value) { _wanted.fire = value; }
+    void SetActiveFreeze(bool value) { _wanted.freeze = value && canFreeze; }
+    /// The badge of a veteran.
+    void LevelActive(bool active) { levelUp->SetActive(active); }
+    /// Goes under the ground, onto a bridge or back to the road, as its record says.
+    void ChangeLayer();
+
+    /// In degrees.
+    float Heading() const { return _heading; }
+    const SortingGroup& GetSortingGroup() const { return *_enemySortingGroup; }
+
+    Vec2 Center() const override { return Position(); }
+    bool IsActive() const override { return Host().IsActive(); }
+    Object& SceneObject() const override { return Host(); }
+
+    void Describe(Fields& fields) override;
+    void FrameUpdate() override;
+    void OnDeactivated() override { _enemy.reset(); }
+
+private:
+    struct Ailments {
+        bool tar = false;
+        bool fire = false;
+        bool freeze = false;
+
+        bool operator==(const Ailments&) const = default;
+    };
+
+    /// Turns by that share of the way to the direction of its stretch of path.
+    void SetDir(float share);
+    void ShowAilments();
+    void ShowHit();
+    void CoolDown();
+    void PlayEmojiState(EmojiStates state);
+
+    Ref<redoubt::HealthBar> HealthBar;
+    /// Holds all of it that a tunnel hides.
+    Ref<SortingGroup> _enemySortingGroup;
+    /// The parts that turn with it; the art faces right.
+    Ref<Object> _body;
+    Ref<Object> shadow;
+    Ref<Sprite> _enemySprite;
+    Ref<SpeedAnimationController> _pace;
+    /// Silhouettes that lie over the main sprite and follow its picture.
+    Ref<Sprite> _flash;
+    Ref<Sprite> freezeEffect;
+    Ref<Particles> HitParticle;
+    Ref<Object> _tarEffectTop;
+    Ref<Object> _fireExtraPowerParticle;
+    Ref<Object> levelUp;
+    OptionalRef<Object> _trails;
+    OptionalRef<EmojiParticleController> _emojiParticleController;
+    bool canFreeze = true;
+    /// It stays above the bridges.
+    bool _isAircraft = false;
+
+    std::shared_ptr<const EnemyVar> _enemy;
+    float _heading = 0;
+    Ailments _wanted;
+    Ailments _shown;
+    bool _wasHit = false;
+    bool hasBeenHitOnce = false;
+    float _secondsSinceHit = 0;
+    /// Until the next hit may flash: under steady fire it flickers instead of turning white.
+    float _flashSeconds = 0;
+    EmojiStates _currentEmojiState = EmojiStates::None;
+};
+
+}  // namespace redoubt

@@ -1,0 +1,47 @@
+#include "level/enemies/views/motion_effects.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/particles.h"
+#include "engine/render/trail.h"
+#include "level/clock/tickmanager.h"
+#include "level/waves/wave_spawner.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kPausedTrailSeconds = 10000;
+
+}  // namespace
+
+REGISTER_COMPONENT(SpeedAnimationController);
+REGISTER_COMPONENT(TireTrialRender);
+REGISTER_COMPONENT(TireParticleHandler);
+
+void SpeedAnimationController::Describe(Fields& fields) {
+    FIELDS(_anim);
+}
+
+void SpeedAnimationController::FrameUpdate() {
+    _anim->SetSpeed(WaveSpawner::IsHalted() ? 0 : static_cast<float>(Tickmanager::PlaybackSpeed()) * _pace);
+}
+
+void TireTrialRender::Describe(Fields& fields) {
+    FIELDS(tireTrail, _time);
+}
+
+void TireTrialRender::FrameUpdate() {
+    const int speed = Tickmanager::PlaybackSpeed();
+    for (const Ref<Trail>& trail : tireTrail) {
+        trail->SetTime(speed > 0 ? _time / static_cast<float>(speed) : kPausedTrailSeconds);
+    }
+}
+
+void TireParticleHandler::Describe(Fields& fields) {
+    FIELDS(particle);
+}
+
+void TireParticleHandler::FrameUpdate() {
+    particle->Style().angle = Host().Rotation();
+}
+
+}  // namespace redoubt

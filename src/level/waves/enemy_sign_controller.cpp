@@ -1,0 +1,58 @@
+#include "level/waves/enemy_sign_controller.h"
+
+#include "engine/animation/tween.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "level/hud/ui_pool_manager.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kMargin = 20;
+constexpr Vec2 kParked{-200};
+constexpr float kSeconds = 3.6f;
+constexpr float kFirstAlpha = 0.7f;
+constexpr float kLastAlpha = 0.5f;
+
+float KeptInside(float coordinate, float size) {
+    if (coordinate <= 0) return kMargin;
+    return coordinate >= size ? size - kMargin : coordinate;
+}
+
+}  // namespace
+
+SignPose PoseOfSign(Vec2 screenPoint, Vec2 screenSize) {
+    const Vec2 position{KeptInside(screenPoint.x, screenSize.x), KeptInside(screenPoint.y, screenSize.y)};
+    return {position, AngleOf(screenPoint - position) - 180};
+}
+
+REGISTER_COMPONENT(EnemySignController);
+
+void EnemySignController::Describe(Fields& fields) {
+    FIELDS(img, skullRotation);
+}
+
+void EnemySignController::Show(Template<EnemySignController> source, Vec2 boardPosition) {
+    if (!UiPoolManager::Instance) return;
+    const Ref<EnemySignController> sign = UiPoolManager::Instance->Pop(source);
+    sign->mainPos = boardPosition;
+    sign->calculatePos();
+    sign->SetActive(true);
+}
+
+void EnemySignController::OnActivated() {
+    img->SetAlpha(kFirstAlpha);
+    Tween::Fade(img, kLastAlpha, kSeconds).Then(Activation(), [this] { UiPoolManager::Instance->Push(Host()); });
+}
+
+void EnemySignController::calculatePos() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return Host().SetLocalPosition(kParked);
+    const SignPose pose = PoseOfSign(camera->WorldToScreen(mainPos), Screen::Size());
+    Host().SetLocalPosition(pose.position);
+    Host().SetLocalRotation(pose.rotation);
+    if (skullRotation) skullRotation->SetRotation(0);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/assets/template.h"
+
+namespace redoubt {
+
+class Image;
+
+/// Where a sign's tip lies on the screen, and how far it is turned from pointing left.
+struct SignPose {
+    Vec2 position{};
+    float rotation = 0;
+};
+
+/// On the point if that is on the screen, else just inside the nearest edge and pointing out at it.
+SignPose PoseOfSign(Vec2 screenPoint, Vec2 screenSize);
+
+/// The sign that shows for a few seconds where an attack will enter the board.
+class EnemySignController : public Component {
+public:
+    /// Takes one from the interface's pool, to which it returns by itself.
+    static void Show(Template<EnemySignController> source, Vec2 boardPosition);
+
+    /// On the board.
+    Vec2 mainPos{};
+
+    void calculatePos();
+
+    void Describe(Fields& fields) override;
+    void OnActivated() override;
+    void FrameUpdate() override { calculatePos(); }
+
+private:
+    Ref<Image> img;
+    /// Kept upright.
+    OptionalRef<Object> skullRotation;
+};
+
+}  // namespace redoubt
