@@ -21,7 +21,8 @@ void PersonnelCarrier::OnWaveStarted(int waveIndex) const {
     if (waveIndex != WaveIndex) return;
     const Attack& attack = WaveSpawner::Instance->CurrentWave().Attacks.at(AttackIndex);
     PoolObjectManager::RegisterObject(_Template.As<Object>());
-    PoolObjectManager::GetObject<PersonnelCarrierCraft>(_Template.Name())->Setup(GetData(), attack.Delay, attack, AttackIndex);
+    PoolObjectManager::GetObject<PersonnelCarrierCraft>(_Template.Name())
+        ->Setup(GetData(), attack.Delay, attack, AttackIndex);
 }
 
 PersonnelCarrierData PersonnelCarrier::GetData() const {

@@ -139,7 +139,8 @@ void PersonnelCarrierCraft::FrameUpdate() {
     _body->SetLocalScale(glm::mix(1.0f, kFlyingScale, _altitude));
     _shadow->SetLocalRotation(_heading);
     _shadow->SetLocalPosition({0, -glm::mix(kLandedShadow, kFlyingShadow, _altitude)});
-    if (_state == State::Leaving && glm::distance(_currentPos, _endPos) <= kArrival) PoolObjectManager::BackToPool(Host());
+    if (_state == State::Leaving && glm::distance(_currentPos, _endPos) <= kArrival)
+        PoolObjectManager::BackToPool(Host());
 }
 
 void PersonnelCarrierCraft::Destroy() {

@@ -10,8 +10,8 @@ namespace redoubt {
 class DeathParticle;
 class Waypoint;
 
-/// An enemy that is an object of the scene, with an `EnemyMovement` and an `EnemyDamageable` beside it. Waves never send
-/// one: theirs are the records of `EnemyECS`.
+/// An enemy that is an object of the scene, with an `EnemyMovement` and an `EnemyDamageable` beside it. Waves never
+/// send one: theirs are the records of `EnemyECS`.
 class Enemy : public FrameDependent {
 public:
     static inline Signal<> OnEnemyDeath;

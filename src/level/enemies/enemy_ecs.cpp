@@ -231,7 +231,8 @@ void EnemyECS::InitWayPoints() {
 }
 
 bool EnemyECS::IsWalkable(int wayPointIndex) {
-    return IsIndexOf(wayPointLastIndex, wayPointIndex) && GetPointIndex(wayPointIndex) < wayPointLastIndex[wayPointIndex];
+    return IsIndexOf(wayPointLastIndex, wayPointIndex) &&
+           GetPointIndex(wayPointIndex) < wayPointLastIndex[wayPointIndex];
 }
 
 int EnemyECS::GetPointIndex(int wayPointIndex, int pointIndex) {
@@ -336,7 +337,8 @@ void EnemyECS::TakeDamage(EnemyVar& enemy, float dmg) {
 }
 
 void EnemyECS::TakeDamage2(int index, float dmg, int fixedIndex) {
-    if (IsIndexOf(enemyList2, index) && enemyList2[index]->fixedIndex == fixedIndex) TakeDamage(*enemyList2[index], dmg);
+    if (IsIndexOf(enemyList2, index) && enemyList2[index]->fixedIndex == fixedIndex)
+        TakeDamage(*enemyList2[index], dmg);
 }
 
 void EnemyECS::addEffect(EnemyVar& enemy, const EnemyEffect::Kind& effect, int time, EffectId id) {

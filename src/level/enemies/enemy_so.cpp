@@ -36,7 +36,8 @@ void EnemyManagerSO::Describe(Fields& fields) {
 }
 
 void EnemyManagerSO::Validate() const {
-    const bool isInOrder = std::ranges::equal(Enemies, ValuesOf<EnemyType>(), {}, [](auto& kind) { return kind->Type; });
+    const bool isInOrder =
+        std::ranges::equal(Enemies, ValuesOf<EnemyType>(), {}, [](auto& kind) { return kind->Type; });
     if (!isInOrder) throw DataError("Enemies must list every EnemyType, in order");
 }
 

@@ -57,7 +57,8 @@ void DestroyWaveAbility::Init() {
     std::vector<Ref<TurretCell>> spared = TurretCell::AvailableTurrets;
     while (SizeOf(selectedTurrets) < count && !spared.empty()) {
         const auto picked = spared.begin() + Random::Game().Range(0, SizeOf(spared));
-        selectedTurrets.push_back({*picked, PoolObjectManager::GetObject(PoolIds::TARGET_TEMPLATE, (*picked)->Center())});
+        selectedTurrets.push_back(
+            {*picked, PoolObjectManager::GetObject(PoolIds::TARGET_TEMPLATE, (*picked)->Center())});
         spared.erase(picked);
     }
 }

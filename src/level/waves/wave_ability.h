@@ -11,8 +11,8 @@ namespace redoubt {
 class TurretCell;
 class TurretLogic;
 
-/// A blow against the player's turrets, during which the match is held. Whoever runs one calls `Init`, and then `Update`
-/// every frame until it has ended.
+/// A blow against the player's turrets, during which the match is held. Whoever runs one calls `Init`, and then
+/// `Update` every frame until it has ended.
 class WaveAbility {
 public:
     explicit WaveAbility(WaveAbilityType type) : type(type) {}

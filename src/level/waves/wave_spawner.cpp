@@ -180,7 +180,8 @@ void WaveSpawner::Spawn(int slot) {
                      attack.WaypointIndex);
         return PreventAttack(slot);
     }
-    EnemyECS::SpawnEnemy({.indexWave = slot, .type = attack.EnemyType, .wayPointIndex = path, .level = LevelOfNext(slot)});
+    EnemyECS::SpawnEnemy(
+        {.indexWave = slot, .type = attack.EnemyType, .wayPointIndex = path, .level = LevelOfNext(slot)});
     ++state.spawnedEnemyCount;
 }
 

@@ -4,7 +4,8 @@
 #include "level/enemies/enemy_prop.h"
 #include "level/enemies/enemy_type.h"
 
-// The settings of the enemies' abilities, in data/enemies/AbilityData.yaml. Times are seconds unless they say otherwise.
+// The settings of the enemies' abilities, in data/enemies/AbilityData.yaml. Times are seconds unless they say
+// otherwise.
 namespace redoubt {
 
 class EnemyAbilityDataSO : public DataAsset {

@@ -12,7 +12,8 @@ namespace redoubt {
 /// The bomb that freezes the turrets around where it lands.
 class AirShipBomb : public AirShipDrop {
 public:
-    bool Init(Vec2 positionStart, Vec2 targetPosition, const AirShipAbilityDataSO& data, const EnemyVar& airShip) override {
+    bool Init(Vec2 positionStart, Vec2 targetPosition, const AirShipAbilityDataSO& data,
+              const EnemyVar& airShip) override {
         _data = &dynamic_cast<const BombFreezeAbilityDataSO&>(data);
         _fixedIndex = airShip.fixedIndex;
         _explosionTransform->SetActive(false);

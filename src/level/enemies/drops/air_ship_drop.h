@@ -8,12 +8,13 @@ namespace redoubt {
 class AirShipAbilityDataSO;
 struct EnemyVar;
 
-/// Something that an air ship lets fall. It glides to its target, acts once as it lands, and returns to the scene's pool
-/// a little later. It needs nothing of the ship after the launch, so it lands even if that has been shot down.
+/// Something that an air ship lets fall. It glides to its target, acts once as it lands, and returns to the scene's
+/// pool a little later. It needs nothing of the ship after the launch, so it lands even if that has been shot down.
 class AirShipDrop : public FrameDependent {
 public:
     /// Comes before its activation. False if there is nowhere to drop it.
-    virtual bool Init(Vec2 positionStart, Vec2 targetPosition, const AirShipAbilityDataSO& data, const EnemyVar& airShip);
+    virtual bool Init(Vec2 positionStart, Vec2 targetPosition, const AirShipAbilityDataSO& data,
+                      const EnemyVar& airShip);
 
     void Describe(Fields& fields) override;
     void Tick() override;

@@ -14,8 +14,8 @@ namespace {
 /// The first of equally near ones. Empty on a board without roads.
 Ref<PathCell> NearestRoadCell(Vec2 point) {
     const auto& cells = PathCell::AvailableWayPointPaths;
-    const auto nearest =
-        std::ranges::min_element(cells, {}, [&](const Ref<PathCell>& cell) { return glm::distance(cell->Center(), point); });
+    const auto nearest = std::ranges::min_element(
+        cells, {}, [&](const Ref<PathCell>& cell) { return glm::distance(cell->Center(), point); });
     return nearest != cells.end() ? *nearest : nullptr;
 }
 
@@ -30,7 +30,8 @@ public:
         if (!EnemyECS::IsWalkable(path)) return false;
 
         const int indexPoint = EnemyECS::GetPointIndex(path, road->IndexPoint());
-        const Vec2 landing = WaypointData::GetClosestPointOnSegment(EnemyECS::GetPosition(indexPoint), EnemyECS::GetPosition(indexPoint - 1), road->Center());
+        const Vec2 landing = WaypointData::GetClosestPointOnSegment(
+            EnemyECS::GetPosition(indexPoint), EnemyECS::GetPosition(indexPoint - 1), road->Center());
         const auto& cargo = dynamic_cast<const AirShipAbilityDropDataSO&>(data);
         _cargo = {.indexWave = airShip.indexMiniWave,
                   .type = cargo.EnemyType,
