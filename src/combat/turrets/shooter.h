@@ -25,6 +25,7 @@ struct ShootSnap {
 /// shoots if it is loaded and on target. The duel opponent's shooters never search or fire by themselves.
 class Shooter : public TurretLogic {
 public:
+    static constexpr float kNoRadar = -1;
     static inline std::vector<ShootSnap> shoots;
 
     /// What it can hit.
@@ -52,9 +53,9 @@ public:
     /// Counted: the look stays until it has been switched off as often as on.
     void SetActiveExoergicAnim(bool on);
 
-    /// Only ever raises the factor, so that the strongest radar holds; -1 resets it.
+    /// Only ever raises the factor, so that the strongest radar holds; `kNoRadar` resets it.
     void ChangeAdditionalRadiusByRadar(float percent);
-    void ResetAdditionalRadiusByRadar();
+    void ResetAdditionalRadiusByRadar() { ChangeAdditionalRadiusByRadar(kNoRadar); }
 
     /// Resets the numbers, and takes the muzzles of that picture stage.
     void Upgrade(int level);
@@ -81,7 +82,9 @@ protected:
 
 private:
     bool HasAim() const;
-    Vec2 AimPoint() const;
+    Vec2 ToAim() const;
+    void DropTarget();
+    void TakeMuzzles(int stage);
     void Turn();
     void FindCarrier();
     void Shooting();
@@ -89,7 +92,9 @@ private:
     /// From the head's frame to the board's.
     Vec2 Turned(Vec2 vector) const { return q * vector.y + Vec2(q.y, -q.x) * vector.x; }
     void ReachChanged();
-    void SpreadDanger(float sign);
+    void SetExtraPower(bool isOn, float fireRate, float damage, float radius);
+    void WithdrawDanger();
+    void SpreadDanger(float amount) const;
 
     /// Factor on the turning speed.
     float _rotationSpeed = 1;

@@ -19,10 +19,13 @@ public:
 private:
     /// Takes and lets go; true if an enemy that it already held is still in reach.
     bool HoldEnemies(float reach);
+    void Hold(const std::shared_ptr<EnemyVar>& enemy);
     void Release(EnemyVar& enemy);
     void ReleaseAll();
 
     Ref<TimeWarpLook> _look;
+    /// So that letting go needs no visit to every enemy's record. A stronger warp may have taken some over.
+    std::vector<std::shared_ptr<EnemyVar>> _held;
 };
 
 }  // namespace redoubt

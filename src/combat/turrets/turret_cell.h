@@ -93,6 +93,8 @@ public:
     void OnTap(const PointerEvent& event) override;
 
 private:
+    bool IsTimed() const;
+    void ShowLife();
     Task AnnounceNextFrame();
     void Act();
     void LeaveBotsPlans();

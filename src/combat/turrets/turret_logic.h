@@ -43,6 +43,9 @@ public:
     void Tick() override;
 
 protected:
+    /// A circle reaches a cell when it reaches this near to its centre.
+    static constexpr float kHalfCell = 0.5f;
+
     /// Shows the mood, in the one live event that has them.
     void CheckIsEmojiDay(EmojiStates state);
     void ShowExoergic(bool isOn);

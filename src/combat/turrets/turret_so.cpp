@@ -1,11 +1,13 @@
 #include "combat/turrets/turret_so.h"
 
+#include "combat/turrets/turret_cell.h"
+
 namespace redoubt {
 
 REGISTER_ASSET(TurretSO);
 
 void TurretSO::Describe(Fields& fields) {
-    FIELDS(Type, ID, Price, ButtonImage, SmallImage, UpgradesInfoList, PointerTemplate);
+    FIELDS(Type, ID, Template, MultiTemplate, Price, ButtonImage, SmallImage, UpgradesInfoList, PointerTemplate);
 }
 
 }  // namespace redoubt

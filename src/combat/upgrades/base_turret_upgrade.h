@@ -47,6 +47,14 @@ public:
     float GetInnerRadius() const { return CurrentInnerRadius; }
 
     void Describe(Fields& fields) override;
+
+protected:
+    static bool IsEndless();
+    /// Shows the children "Head/N" and "Base/N" of that number, where there are any, in place of the last.
+    void ShowStage(int stage);
+
+private:
+    int lastLevel = 0;
 };
 
 // Kinds that keep the numbers of their template, whatever is paid for them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "combat/upgrades/upgrades_info.h"
 
 namespace redoubt {
@@ -18,10 +20,10 @@ void ApplyUpgrade(const UpgradesInfo::UpgradeInfo& step, TurretData& data);
 /// As a rogue card acts on a shooter: it sets the slow-down outright, and can change the splash and the sector.
 void ApplyRunTimeUpgrade(const UpgradesInfo::UpgradeInfo& step, TurretData& data);
 
-/// How many of a level's steps the hangar of the record in force has earned, counting the base step.
-int EarnedSteps(const TurretSO& turret, int level);
+/// The base step of a level, and those that the hangar of the record in force has earned.
+std::span<const UpgradesInfo::UpgradeInfo> EarnedSteps(const TurretSO& turret, int level);
 
-/// The level's base step, and one more for each sub-upgrade that was bought for it.
+/// The `EarnedSteps`.
 void LevelUpDataMainNoGarbage(const TurretSO& turret, int level, TurretData& data);
 /// The first four steps, whatever the hangar holds.
 void LevelUpDataTrainNoGarbage(const TurretSO& turret, int level, TurretData& data);

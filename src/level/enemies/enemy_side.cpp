@@ -11,19 +11,7 @@ constexpr size_t kUsualCount = 100;
 }  // namespace
 
 int EnemySide::Foremost(Vec2 from, float reach, float innerRadius, EnemyCategory category) const {
-    const float innerSquared = innerRadius * innerRadius;
-    int best = -1;
-    float bestPriority = std::numeric_limits<float>::infinity();
-    for (const EnemySpot& spot : _spots) {
-        const Vec2 offset = spot.pos - from;
-        const float squared = offset.x * offset.x + offset.y * offset.y;
-        const float outer = reach + spot.radius;
-        if (squared > outer * outer || spot.priority >= bestPriority) continue;
-        if (squared <= innerSquared || spot.isInTunnel || !Overlaps(spot.category, category)) continue;
-        best = static_cast<int>(&spot - _spots.data());
-        bestPriority = spot.priority;
-    }
-    return best;
+    return Foremost(from, reach, innerRadius, category, [](Vec2) { return true; });
 }
 
 void EnemySide::Add(std::shared_ptr<EnemyVar> enemy, float radius, EnemyCategory category) {

@@ -4,6 +4,8 @@
 
 namespace redoubt {
 
+class TurretCell;
+
 /// The bot that plays the other side of a duel.
 class AI : public FrameDependent {
 public:
@@ -12,6 +14,15 @@ public:
 
     /// It has turned from building to attacking.
     bool isAttack = false;
+    /// The turrets that it has sent to attack, and the sum of their levels.
+    std::vector<Ref<TurretCell>> attackList;
+    int attackCount = 0;
+    /// Ticks until its next decision, and between two.
+    int attackTimer = 0;
+    int attackCooldown = 0;
+
+    /// Plans its next moves again.
+    void CheckFutureOnWaveSimple(int /*waveIndex*/) {}
 };
 
 }  // namespace redoubt

@@ -1,11 +1,17 @@
 #include "modes/endless/endless_turrets_so.h"
 
 #include "base/numbers.h"
+#include "combat/turrets/turret_so.h"
 #include "meta/hangar/hangar_config_so.h"
 
 namespace redoubt {
 
 REGISTER_ASSET(EndlessTurretsSO);
+
+Asset<TurretSO> EndlessTurretsSO::getTurret(std::string_view turretName) const {
+    if (getTurretIndex(turretName) < 0) return nullptr;
+    return Asset<TurretSO>::Load(fmt::format("turrets/endless_growth/{}", turretName));
+}
 
 int EndlessTurretsSO::getTurretIndex(std::string_view turretName) const {
     const auto found = std::ranges::find(TurretSos, turretName, [](const auto& item) { return item->Name(); });

@@ -5,6 +5,7 @@
 namespace redoubt {
 
 struct HangarItemSO;
+struct TurretSO;
 
 /// The turrets of the endless hangar. All lists, and those of `EndlessData`, run in the order of `TurretSos`.
 struct EndlessTurretsSO : DataAsset {
@@ -16,6 +17,8 @@ struct EndlessTurretsSO : DataAsset {
     std::vector<int> cashFor100Xp;
     float cashToTokenMult = 1;
 
+    /// The tables by which it grows; empty if there is no such turret.
+    Asset<TurretSO> getTurret(std::string_view turretName) const;
     /// -1 if there is no such turret.
     int getTurretIndex(std::string_view turretName) const;
     /// From that level to the next.

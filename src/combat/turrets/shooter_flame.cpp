@@ -1,0 +1,70 @@
+#include "combat/turrets/shooter_flame.h"
+
+#include "app/utilities/utilities.h"
+#include "combat/bullets/flame_bullet.h"
+#include "level/enemies/enemy_ecs.h"
+
+namespace redoubt {
+namespace {
+
+/// It is counted down before the cone first burns.
+constexpr int kConeTicks = 5;
+constexpr EffectId kBurningTar{Utilities::FLAME_ID, "oil"};
+
+}  // namespace
+
+REGISTER_COMPONENT(ShooterFlame);
+
+void ShooterFlame::Disable() {
+    lifeTime = 0;
+    if (bullet->isActive) bullet->deactive();
+}
+
+void ShooterFlame::Describe(Fields& fields) {
+    Shooter::Describe(fields);
+    FIELDS(bullet);
+}
+
+void ShooterFlame::OnDeactivated() {
+    Disable();
+    Shooter::OnDeactivated();
+}
+
+void ShooterFlame::Tick() {
+    TurretLogic::Tick();  // With the shooter's own that makes two: it shakes off a stun in half the time.
+    Shooter::Tick();
+    if (--lifeTime > 0) {
+        BurnEnemiesInArc();
+    } else {
+        Disable();
+    }
+}
+
+void ShooterFlame::Shoot() {
+    if (!bullet->isActive) bullet->activate();
+    bullet->_damage = _data.Damage;
+    bullet->_duration = _data.Duration;
+    lifeTime = kConeTicks;
+}
+
+void ShooterFlame::BurnEnemiesInArc() {
+    const Vec2 centre = Position();
+    const float reach = isBlocked ? rad : _data.Radius;
+    const EffectId ownFire{Utilities::FLAME_ID, Host().Name()};
+    const EnemySide& side = EnemyECS::Side(true);
+    const std::span<const EnemySpot> spots = side.Spots();
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const EnemySpot& spot = spots[i];
+        const float outer = reach + spot.radius;
+        if (glm::dot(spot.pos - centre, spot.pos - centre) > outer * outer || spot.isInTunnel) continue;
+        if (!Utilities::PointInArc(spot.pos, centre, _data.ArcAngle, q, outer * outer)) continue;
+
+        EnemyVar& enemy = *side.List()[i];
+        EnemyECS::addEffect(enemy, FlameThrowerEffect{_data.Damage}, _data.Duration, ownFire);
+        if (EnemyECS::SearchEffect<TarEffect>(enemy)) {
+            EnemyECS::addEffect(enemy, FlameThrowerEffect{_data.DamagePerSec}, _data.Duration2, kBurningTar);
+        }
+    }
+}
+
+}  // namespace redoubt

@@ -1,0 +1,156 @@
+#include "combat/turrets/turret_cell.h"
+
+#include "app/game/game_manager.h"
+#include "app/utilities/utilities.h"
+#include "base/numbers.h"
+#include "combat/cell_menus/turret_cell_context_menu.h"
+#include "combat/power_ups/repair_power_up.h"
+#include "combat/turrets/radar.h"
+#include "combat/turrets/shooter.h"
+#include "combat/turrets/turret_so.h"
+#include "combat/upgrades/base_turret_upgrade.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/time.h"
+#include "level/board/board_taps.h"
+#include "level/clock/tickmanager.h"
+#include "level/damage/obstacle_damageable.h"
+#include "modes/duel/ai.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kVideoTurretSeconds = 180;
+
+bool IsBuiltFromCards() {
+    const ContentMode mode = GameManager::CurrentContentMode();
+    return mode == ContentMode::ConveyorBelt || mode == ContentMode::ConveyorMode;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(TurretCell);
+
+bool TurretCell::TurretsContaints(Vec2 position) {
+    return std::ranges::any_of(AvailableTurrets,
+                               [&](const auto& turret) { return Utilities::isEqual(turret->Position(), position); });
+}
+
+Ref<TurretCell> TurretCell::AtListPosition(int position) {
+    return IsIndexOf(AvailableTurrets, position) ? AvailableTurrets[position] : nullptr;
+}
+
+int TurretCell::ListPosition() const {
+    const auto found = std::ranges::find(AvailableTurrets, this, &Ref<TurretCell>::Get);
+    return found != AvailableTurrets.end() ? static_cast<int>(found - AvailableTurrets.begin()) : -1;
+}
+
+void TurretCell::Assign(Asset<TurretSO> turret, bool forPlayer1) {
+    turretLogic->Data().IsPlayer1 = isPlayer1 = forPlayer1;
+    _opponentPad->SetActive(!forPlayer1);
+    upgrade->Turret = turret;
+    upgrade->Value = GameManager::CurrentContentMode() == ContentMode::Endless ? turret->Price / 2 : turret->Price;
+}
+
+void TurretCell::Create() {
+    upgrade->Init();
+    turretLogic->OnBuilt();
+}
+
+void TurretCell::SetLife(float life) {
+    lifeTime = timer = life;
+    ShowLife();
+}
+
+void TurretCell::AddLife(float life) {
+    if (lifeTime < 0) return;
+    lifeTime += life;
+    timer += life;
+}
+
+void TurretCell::AddWithVideo() {
+    _isAddWithVideo = true;
+    SetLife(kVideoTurretSeconds);
+}
+
+bool TurretCell::DestroyObstacle(Ref<ObstacleCell> cell) {
+    return cell && shooter && Overlaps(shooter->EnemyCategory, EnemyCategory::Simple) && shooter->DestroyObstacle(cell);
+}
+
+void TurretCell::DontDestroyObstacle() {
+    if (shooter) shooter->DontDestroyObstacle();
+}
+
+void TurretCell::Describe(Fields& fields) {
+    BaseCell::Describe(fields);
+    FIELDS(upgrade, turretLogic, DontCreateEmptyCellOnDeath, _lifeBar, timerFill, _opponentPad);
+}
+
+void TurretCell::OnCreated() {
+    shooter = Get<Shooter>();
+    type = shooter ? TowerType::shooter : Get<Radar>() ? TowerType::radar : TowerType::timeWarping;
+}
+
+void TurretCell::OnActivated() {
+    BaseCell::OnActivated();
+    _isAddWithVideo = false;
+    index = SizeOf(AvailableTurrets);
+    AvailableTurrets.emplace_back(this);
+    damagePerSecondPlayer1 = damagePerSecondPlayer2 = 0;
+    SetLife(lifeTime);
+    WhileActive(AnnounceNextFrame());
+}
+
+void TurretCell::FrameUpdate() {
+    if (!IsTimed()) return;
+    timer -= Time::Delta() * static_cast<float>(Tickmanager::PlaybackSpeed());
+    ShowLife();
+    if (timer <= 0) TurretCellContextMenu::Expire(this);
+}
+
+void TurretCell::OnDeactivated() {
+    OnTurretDestroyed.Emit();
+    std::erase(AvailableTurrets, Ref<TurretCell>(this));
+    if (shooter) shooter->ResetAdditionalRadiusByRadar();
+    if (AI::Instance && !isPlayer1) LeaveBotsPlans();
+    _preventCreateEmptyCellWithChangeTowerExtraPower = false;
+}
+
+void TurretCell::OnTap(const PointerEvent&) {
+    if (!BoardTaps::IsMatchRunning()) return;
+    const Ref<RepairPowerUp> repair = RepairPowerUp::Instance;
+    if (!repair || !repair->inUse) return Act();
+    if (const Ref<ObstacleDamageable> health = Get<ObstacleDamageable>()) {
+        health->Repair();
+        repair->Done(true);
+    }
+}
+
+bool TurretCell::IsTimed() const {
+    return lifeTime > 0 && (_isAddWithVideo || IsBuiltFromCards());
+}
+
+void TurretCell::ShowLife() {
+    _lifeBar->SetActive(IsTimed());
+    timerFill->SetFill(lifeTime > 0 ? Clamp01(timer / lifeTime) : 0);
+}
+
+Task TurretCell::AnnounceNextFrame() {
+    co_await NextFrame();
+    OnTurretCreated.Emit(this);
+}
+
+void TurretCell::Act() {
+    if (!WasTapMeant() || !isPlayer1 || IsBuiltFromCards() || _isAddWithVideo) return;
+    if (TurretCellContextMenu::Instance) TurretCellContextMenu::Instance->Open(upgrade);
+}
+
+void TurretCell::LeaveBotsPlans() {
+    AI& bot = *AI::Instance;
+    if (std::erase(bot.attackList, Ref<TurretCell>(this)) > 0) {
+        bot.attackCount -= upgrade->Level + 1;
+        bot.attackTimer = bot.attackCooldown;
+    }
+    bot.CheckFutureOnWaveSimple(0);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,64 @@
+#include "combat/upgrades/field_upgrades.h"
+
+#include "base/log.h"
+#include "combat/turrets/radar.h"
+#include "combat/turrets/time_warping.h"
+#include "combat/upgrades/turret_so_extention.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(RadarUpgrade);
+REGISTER_COMPONENT(TimeWarpingUpgrade);
+
+void FieldUpgrade::SetProperty(TurretData& data) {
+    if (!IsEndless() || Level == 0) data.Init();
+    TurretSOExtention::LevelUpDataMainNoGarbage(*Turret, Level, data);
+    CurrentRadius = data.Radius;
+}
+
+void FieldUpgrade::ApplyCard(const UpgradesInfo::UpgradeInfo& step, float& radius, float& strength,
+                             float mostStrength) {
+    for (const auto& [key, value] : step.Sub) {
+        if (key == UpgradeKey::Radius) {
+            radius *= value;
+        } else if (key == UpgradeKey::Influence) {
+            strength = std::min(strength * value, mostStrength);
+        } else {
+            Log::Warning("Invalid Upgrade Key");
+        }
+    }
+}
+
+void RadarUpgrade::ApplyUpgrade(const UpgradesInfo::UpgradeInfo& step) {
+    TurretData& data = _radar->Data();
+    ApplyCard(step, data.Radius, data.Influance, std::numeric_limits<float>::max());
+}
+
+void RadarUpgrade::Describe(Fields& fields) {
+    FieldUpgrade::Describe(fields);
+    FIELDS(_radar);
+}
+
+void RadarUpgrade::Levelup(int) {
+    SetProperty(_radar->Data());
+    _radar->Reload();
+}
+
+void TimeWarpingUpgrade::ApplyUpgrade(const UpgradesInfo::UpgradeInfo& step) {
+    TurretData& data = _timeWarping->Data();
+    ApplyCard(step, data.Radius, data.SlowDownPercent, TurretSOExtention::kMostSlowDown);
+    _timeWarping->Look().Refresh(data.Radius);
+}
+
+void TimeWarpingUpgrade::Describe(Fields& fields) {
+    FieldUpgrade::Describe(fields);
+    FIELDS(_timeWarping, myHeaders, allParticleColors);
+}
+
+void TimeWarpingUpgrade::Levelup(int stage) {
+    SetProperty(_timeWarping->Data());
+    _timeWarping->Look().SetStage(myHeaders.at(stage), allParticleColors.at(stage));
+    _timeWarping->Look().Refresh(CurrentRadius);
+}
+
+}  // namespace redoubt
