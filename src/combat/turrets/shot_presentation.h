@@ -8,8 +8,8 @@ namespace redoubt {
 class MGUpgrade3FirePointHandler;
 class Particles;
 
-/// The sight and sound of a shooter's shots: the flash, the barrel's recoil, the rocket that leaves its rack. A tick only
-/// notes a shot; it is shown in the next frame, and never feeds back into the match.
+/// The sight and sound of a shooter's shots: the flash, the barrel's recoil, the rocket that leaves its rack. A tick
+/// only notes a shot; it is shown in the next frame, and never feeds back into the match.
 class ShotPresentation : public Component {
 public:
     /// The moving parts of one picture stage. A twin-barrelled one has a second barrel and a handler.

@@ -18,7 +18,8 @@ struct HeaderManager {
     void Describe(Fields& fields);
 };
 
-/// What a time warp looks like: its rotor idles round, and swings wildly inside a rippling field while it holds enemies.
+/// What a time warp looks like: its rotor idles round, and swings wildly inside a rippling field while it holds
+/// enemies.
 class TimeWarpLook : public Component {
 public:
     /// Takes a stage's lamps and colour, and goes back to idling.

@@ -33,12 +33,12 @@ void AntiAircraftGunUpgrade::Fold(const UpgradesInfo::UpgradeInfo& step) {
     TurretData& data = _shooter->Data();
     for (const auto& [key, value] : step.Sub) {
         switch (key) {
-        case UpgradeKey::Radius: data.Radius *= value; break;
-        case UpgradeKey::FireRate: data.FireRate *= value; break;
-        case UpgradeKey::Damage: data.Damage *= value; break;
-        case UpgradeKey::ReducePenetration: data.PenetrateDamageReduction *= value; break;
-        case UpgradeKey::TargetCount: data.TargetCount *= TruncateToInt(value); break;
-        default: Log::Info("Invalid Upgrade Key");
+            case UpgradeKey::Radius: data.Radius *= value; break;
+            case UpgradeKey::FireRate: data.FireRate *= value; break;
+            case UpgradeKey::Damage: data.Damage *= value; break;
+            case UpgradeKey::ReducePenetration: data.PenetrateDamageReduction *= value; break;
+            case UpgradeKey::TargetCount: data.TargetCount *= TruncateToInt(value); break;
+            default: Log::Info("Invalid Upgrade Key");
         }
     }
 }

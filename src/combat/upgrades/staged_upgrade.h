@@ -6,8 +6,8 @@ namespace redoubt {
 
 class WorldLabel;
 
-/// The upgrades of a turret that takes its numbers from its tables and has a picture for each stage. A stage is a level,
-/// or in endless ten of them.
+/// The upgrades of a turret that takes its numbers from its tables and has a picture for each stage. A stage is a
+/// level, or in endless ten of them.
 class StagedUpgrade : public BaseTurretUpgrade {
 public:
     void Init() final;

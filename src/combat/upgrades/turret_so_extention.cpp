@@ -27,21 +27,21 @@ int Ticks(float seconds) {
 /// The keys that mean the same in a table and on a card.
 void ApplyCommon(UpgradeKey key, float value, TurretData& data) {
     switch (key) {
-    case UpgradeKey::Radius: data.Radius *= value; break;
-    case UpgradeKey::FireRate: data.FireRate *= value; break;
-    case UpgradeKey::Damage: data.Damage *= value; break;
-    case UpgradeKey::ReducePenetration: data.PenetrateDamageReduction *= value; break;
-    case UpgradeKey::ExplosionRange: data.ExplosionRange *= value; break;
-    case UpgradeKey::TargetCount: data.TargetCount += TruncateToInt(value); break;
-    case UpgradeKey::DamagePerSec: data.DamagePerSec = value; break;
-    case UpgradeKey::ArcAngle: data.ArcAngle = value; break;
-    case UpgradeKey::InnerRadius: data.InnerRadius = value; break;
-    case UpgradeKey::Duration: data.Duration = Ticks(value); break;
-    case UpgradeKey::Duration2: data.Duration2 = Ticks(value); break;
-    case UpgradeKey::StunDuration: data.StunDuration = Ticks(value); break;
-    case UpgradeKey::SlowDownDuration: data.SlowDownDuration = Ticks(value); break;
-    case UpgradeKey::LifeTime: data.LifeTime = Ticks(value); break;
-    default: Log::Error("Invalid Upgrade Key");
+        case UpgradeKey::Radius: data.Radius *= value; break;
+        case UpgradeKey::FireRate: data.FireRate *= value; break;
+        case UpgradeKey::Damage: data.Damage *= value; break;
+        case UpgradeKey::ReducePenetration: data.PenetrateDamageReduction *= value; break;
+        case UpgradeKey::ExplosionRange: data.ExplosionRange *= value; break;
+        case UpgradeKey::TargetCount: data.TargetCount += TruncateToInt(value); break;
+        case UpgradeKey::DamagePerSec: data.DamagePerSec = value; break;
+        case UpgradeKey::ArcAngle: data.ArcAngle = value; break;
+        case UpgradeKey::InnerRadius: data.InnerRadius = value; break;
+        case UpgradeKey::Duration: data.Duration = Ticks(value); break;
+        case UpgradeKey::Duration2: data.Duration2 = Ticks(value); break;
+        case UpgradeKey::StunDuration: data.StunDuration = Ticks(value); break;
+        case UpgradeKey::SlowDownDuration: data.SlowDownDuration = Ticks(value); break;
+        case UpgradeKey::LifeTime: data.LifeTime = Ticks(value); break;
+        default: Log::Error("Invalid Upgrade Key");
     }
 }
 
@@ -61,11 +61,11 @@ const TurretSO& EndlessEntry(const TurretSO& turret) {
 void ApplyUpgrade(const Step& step, TurretData& data) {
     for (const auto& [key, value] : step.Sub) {
         switch (key) {
-        case UpgradeKey::Influence: data.Influance *= value; break;
-        case UpgradeKey::SlowDownPercent:
-            data.SlowDownPercent = std::min(data.SlowDownPercent * value, kMostSlowDown);
-            break;
-        default: ApplyCommon(key, value, data);
+            case UpgradeKey::Influence: data.Influance *= value; break;
+            case UpgradeKey::SlowDownPercent:
+                data.SlowDownPercent = std::min(data.SlowDownPercent * value, kMostSlowDown);
+                break;
+            default: ApplyCommon(key, value, data);
         }
     }
 }
@@ -73,11 +73,11 @@ void ApplyUpgrade(const Step& step, TurretData& data) {
 void ApplyRunTimeUpgrade(const Step& step, TurretData& data) {
     for (const auto& [key, value] : step.Sub) {
         switch (key) {
-        case UpgradeKey::SlowDownPercent: data.SlowDownPercent = value; break;
-        case UpgradeKey::AoeDamage: data.AoeDamage *= value; break;
-        case UpgradeKey::StartAngle: data.startAngle = value; break;
-        case UpgradeKey::EndAngle: data.endAngle = value; break;
-        default: ApplyCommon(key, value, data);
+            case UpgradeKey::SlowDownPercent: data.SlowDownPercent = value; break;
+            case UpgradeKey::AoeDamage: data.AoeDamage *= value; break;
+            case UpgradeKey::StartAngle: data.startAngle = value; break;
+            case UpgradeKey::EndAngle: data.endAngle = value; break;
+            default: ApplyCommon(key, value, data);
         }
     }
 }

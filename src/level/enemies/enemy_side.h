@@ -35,21 +35,21 @@ public:
     int Foremost(Vec2 from, float reach, float innerRadius, EnemyCategory category) const;
     /// Of those whose offset from the turret it `accepts`.
     int Foremost(Vec2 from, float reach, float innerRadius, EnemyCategory category, const auto& accepts) const {
-    const float innerSquared = innerRadius * innerRadius;
-    int best = -1;
-    float bestPriority = std::numeric_limits<float>::infinity();
-    for (const EnemySpot& spot : _spots) {
-        const Vec2 offset = spot.pos - from;
-        const float squared = offset.x * offset.x + offset.y * offset.y;
-        const float outer = reach + spot.radius;
-        if (squared > outer * outer || spot.priority >= bestPriority) continue;
-        if (squared <= innerSquared || spot.isInTunnel || !Overlaps(spot.category, category)) continue;
-        if (!accepts(offset)) continue;
-        best = static_cast<int>(&spot - _spots.data());
-        bestPriority = spot.priority;
+        const float innerSquared = innerRadius * innerRadius;
+        int best = -1;
+        float bestPriority = std::numeric_limits<float>::infinity();
+        for (const EnemySpot& spot : _spots) {
+            const Vec2 offset = spot.pos - from;
+            const float squared = offset.x * offset.x + offset.y * offset.y;
+            const float outer = reach + spot.radius;
+            if (squared > outer * outer || spot.priority >= bestPriority) continue;
+            if (squared <= innerSquared || spot.isInTunnel || !Overlaps(spot.category, category)) continue;
+            if (!accepts(offset)) continue;
+            best = static_cast<int>(&spot - _spots.data());
+            bestPriority = spot.priority;
+        }
+        return best;
     }
-    return best;
-}
 
     /// With the index of an enemy that has passed a point of its path.
     Signal<int> OnWaypointChanged;
