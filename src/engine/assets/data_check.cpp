@@ -11,7 +11,7 @@ namespace {
 
 std::map<std::string, std::function<void()>>& SpecialFolders() {
     // The compilers check their own sources.
-    static std::map<std::string, std::function<void()>> folders{{"art", {}}, {"sounds", {}}};
+    static std::map<std::string, std::function<void()>> folders{{"art", {}}, {"sounds", {}}, {"levels", {}}};
     return folders;
 }
 
