@@ -1,6 +1,7 @@
 #include "app/game/game_manager.h"
 #include "app/scenes/level_scene_manager.h"
 #include "base/files.h"
+#include "base/numbers.h"
 #include "base/temporary_folder.h"
 #include "engine/assets/data.h"
 #include "engine/render/camera.h"

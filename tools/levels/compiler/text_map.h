@@ -30,7 +30,7 @@ constexpr Spot kNorth{0, 1};
 constexpr Spot kWest{-1, 0};
 constexpr Spot kSouth{0, -1};
 /// Each is a quarter turn anticlockwise from the one before.
-constexpr std::array kSteps{kEast, kNorth, kWest, kSouth};
+inline constexpr std::array<Spot, 4> kSteps{kEast, kNorth, kWest, kSouth};
 
 /// The signs that mean the same on every map. A look's legend gives the rest.
 namespace Sign {
