@@ -49,24 +49,31 @@ void Await(std::string_view what, const std::function<bool()>& condition) {
     if (!Driver::RunUntil(condition, kPatienceSeconds)) Fail("Gave up waiting for {}", what);
 }
 
-const Command kLevel("level", "NAME [SOURCE]", "starts a campaign level, or the source file in its place", [](Arguments& arguments) {
-    const std::string name = arguments.Word();
-    if (!name.starts_with(kCampaign)) Fail("{} is not a level of the campaign", name);
-    if (!arguments.IsEmpty()) StandIn(name, arguments.Word());
+const Command kLevel("level", "NAME [SOURCE]", "starts a campaign level, or the source file in its place",
+                     [](Arguments& arguments) {
+                         const std::string name = arguments.Word();
+                         if (!name.starts_with(kCampaign)) Fail("{} is not a level of the campaign", name);
+                         if (!arguments.IsEmpty()) StandIn(name, arguments.Word());
 
-    Await("the menu; the save must hold the consent", [] { return UISplashScreen::IsEnded && !LevelSceneManager::IsLoading(); });
-    if (!RemoteLevelManager::HasLevel(name)) Fail("There is no level named {}", name);
-    Select(FromJson<int>(name.substr(kCampaign.size())));
-    LevelSceneManager::LoadGame(MainMode::Main);
-    Await("the board", [] { return !LevelSceneManager::IsLoading() && CameraController::Instance; });
-});
+                         Await("the menu; the save must hold the consent",
+                               [] { return UISplashScreen::IsEnded && !LevelSceneManager::IsLoading(); });
+                         if (!RemoteLevelManager::HasLevel(name)) Fail("There is no level named {}", name);
+                         Select(FromJson<int>(name.substr(kCampaign.size())));
+                         LevelSceneManager::LoadGame(MainMode::Main);
+                         Await("the board",
+                               [] { return !LevelSceneManager::IsLoading() && CameraController::Instance; });
+                     });
 
 const LookSection kCamera("camera", [] {
     if (!CameraController::Instance) return Json();
     const Rect seen = CameraController::Instance->GetCamera().VisibleArea();
     const auto rounded = [](float value) { return std::round(value * 100) / 100; };
-    return Json(Json::Members{{"left", rounded(seen.min.x)}, {"right", rounded(seen.max.x)}, {"bottom", rounded(seen.min.y)}, {"top", rounded(seen.max.y)},
-                              {"height", rounded(seen.Size().y)}, {"paused", CameraController::IsPause()}});
+    return Json(Json::Members{{"left", rounded(seen.min.x)},
+                              {"right", rounded(seen.max.x)},
+                              {"bottom", rounded(seen.min.y)},
+                              {"top", rounded(seen.max.y)},
+                              {"height", rounded(seen.Size().y)},
+                              {"paused", CameraController::IsPause()}});
 });
 
 }  // namespace

@@ -23,7 +23,8 @@ constexpr float kBaseReach = 1;
 const Json* CellTemplate(const std::string& poolId) {
     static const auto kDocuments = [] {
         std::map<std::string, std::string> documents;
-        for (const std::string& name : Data::DocumentsIn("pools/cells")) documents[std::filesystem::path(name).filename()] = name;
+        for (const std::string& name : Data::DocumentsIn("pools/cells"))
+            documents[std::filesystem::path(name).filename()] = name;
         return documents;
     }();
     const auto found = kDocuments.find(poolId);
@@ -47,7 +48,8 @@ void CheckTemplates(const LevelLayout& layout) {
     LevelLayout::ForEachList(layout, [](const auto& list) {
         for (const auto& cell : list.Cells) {
             if (!cell) Refuse("a cell is null");
-            if (CellTemplate(cell->GetTemplatePoolID()) == nullptr) Refuse("there is no cell \"{}\"", cell->GetTemplatePoolID());
+            if (CellTemplate(cell->GetTemplatePoolID()) == nullptr)
+                Refuse("there is no cell \"{}\"", cell->GetTemplatePoolID());
         }
     });
 }
@@ -63,22 +65,26 @@ void CheckPlots(const LevelLayout& layout) {
     };
     for (const auto& cell : layout.PathCells.Cells) take(*cell, 1);
     for (const auto& cell : layout.EmptyCells.Cells) take(*cell, 1);
-    for (const auto& cell : layout.ObstacleCells.Cells) take(*cell, FromJson<int>(CellTemplate(cell->GetTemplatePoolID())->At("ObstacleCell").At("width")));
+    for (const auto& cell : layout.ObstacleCells.Cells)
+        take(*cell, FromJson<int>(CellTemplate(cell->GetTemplatePoolID())->At("ObstacleCell").At("width")));
 }
 
 void CheckPath(const WaypointData& path, const LevelLayout& layout) {
     const std::vector<Vec2>& points = path.Points;
     if (points.size() < 3) Refuse("it needs a start, the base and a stub beyond");
     if (std::ranges::adjacent_find(points) != points.end()) Refuse("it has a point twice running");
-    if (!std::ranges::all_of(points, [](Vec2 point) { return point == glm::round(point); })) Refuse("its points must lie on cell corners");
+    if (!std::ranges::all_of(points, [](Vec2 point) { return point == glm::round(point); }))
+        Refuse("its points must lie on cell corners");
     const Vec2 escape = points[points.size() - 2] + 0.5f;
-    if (std::ranges::none_of(layout.BaseCells.Cells, [&](const auto& base) { return glm::distance(Vec2(base->Pos), escape) <= kBaseReach; })) {
+    if (std::ranges::none_of(layout.BaseCells.Cells,
+                             [&](const auto& base) { return glm::distance(Vec2(base->Pos), escape) <= kBaseReach; })) {
         Refuse("a base must stand at its last point but one");
     }
 }
 
 void CheckBoard(const LevelLayout& layout) {
-    if (layout.CameraBounds.Area().IsEmpty() || layout.InitCamera.Area().IsEmpty()) Refuse("the camera needs bounds and an opening view");
+    if (layout.CameraBounds.Area().IsEmpty() || layout.InitCamera.Area().IsEmpty())
+        Refuse("the camera needs bounds and an opening view");
     CheckTemplates(layout);
     CheckPlots(layout);
     const std::vector<WaypointData>& paths = layout.Waypoints.WaypointsDatas;
@@ -88,7 +94,8 @@ void CheckBoard(const LevelLayout& layout) {
     }
     for (const auto* spans : {&layout.TunnelsInfo.Tunnels, &layout.BridgesInfo.Bridges}) {
         for (const PathSpan& span : *spans) {
-            if (!IsIndexOf(paths, span.PathId) || span.StartPoint > span.EndPoint) Refuse("a tunnel or bridge must run forwards along a path");
+            if (!IsIndexOf(paths, span.PathId) || span.StartPoint > span.EndPoint)
+                Refuse("a tunnel or bridge must run forwards along a path");
         }
     }
 }
@@ -97,9 +104,11 @@ void CheckAttack(const Attack& attack, const LevelLayout& layout) {
     const std::string enemy = NameOf(attack.EnemyType);
     if (attack.Count < 1) Refuse("every group needs an enemy");
     if (attack.Delay < 0 || attack.Interval < 0) Refuse("a time cannot be negative");
-    if (!IsIndexOf(layout.Waypoints.WaypointsDatas, attack.WaypointIndex)) Refuse("there is no path {}", attack.WaypointIndex);
+    if (!IsIndexOf(layout.Waypoints.WaypointsDatas, attack.WaypointIndex))
+        Refuse("there is no path {}", attack.WaypointIndex);
     const PersonnelCarrierAttackData& carrier = attack.PersonnelCarrierData;
-    if (carrier.HasPersonnelCarrier && !IsIndexOf(layout.PersonnelCarriersInfo.PersonnelCarriers, carrier.PersonnelCarrierIndex)) {
+    if (carrier.HasPersonnelCarrier &&
+        !IsIndexOf(layout.PersonnelCarriersInfo.PersonnelCarriers, carrier.PersonnelCarrierIndex)) {
         Refuse("there is no carrier route {}", carrier.PersonnelCarrierIndex);
     }
     if (const Json* kind = EnemyKind(attack.EnemyType)) {
@@ -113,9 +122,11 @@ void CheckAttack(const Attack& attack, const LevelLayout& layout) {
 /// The player may take the seasons in another order, so each of them must have prices for the level.
 void CheckSavePrices(const LevelConfigSO& level) {
     if (level.Mode != GameMode::Main && level.Mode != GameMode::Event) return;
-    for (const Json& season : Data::Document("config/SeasonConfig").At(level.Mode == GameMode::Main ? "Seasons" : "Events").AsArray()) {
+    for (const Json& season :
+         Data::Document("config/SeasonConfig").At(level.Mode == GameMode::Main ? "Seasons" : "Events").AsArray()) {
         const size_t prices = season.At("SaveWavePrice").AsArray().size();
-        if (prices < level.Waves.size()) Refuse("there are {} waves, and SaveWavePrice covers {}", level.Waves.size(), prices);
+        if (prices < level.Waves.size())
+            Refuse("there are {} waves, and SaveWavePrice covers {}", level.Waves.size(), prices);
     }
 }
 

@@ -62,7 +62,8 @@ PathUse AddPath(std::vector<Vec2> points, bool isAirWay, LevelLayout& layout) {
     return {index};
 }
 
-OrderedMap<std::string, PathUse> LayPaths(const Source& source, const TextMap& map, const Look& look, LevelLayout& layout) {
+OrderedMap<std::string, PathUse> LayPaths(const Source& source, const TextMap& map, const Look& look,
+                                          LevelLayout& layout) {
     OrderedMap<std::string, PathUse> paths;
     std::vector<Route> routes;
     auto& carriers = layout.PersonnelCarriersInfo.PersonnelCarriers;
@@ -91,14 +92,16 @@ void MarkForTutorial(const std::string& id, Vec2 corner, LevelLayout& layout) {
         (*found)->TutorialObjectID = id;
         return true;
     };
-    if (!markIn(layout.EmptyCells, corner) && !markIn(layout.ObstacleCells, corner) && !markIn(layout.BaseCells, corner + 0.5f) && !markIn(layout.PathCells, corner)) {
+    if (!markIn(layout.EmptyCells, corner) && !markIn(layout.ObstacleCells, corner) &&
+        !markIn(layout.BaseCells, corner + 0.5f) && !markIn(layout.PathCells, corner)) {
         Refuse("there is no cell at ({}, {}) for the tutorial's \"{}\"", corner.x, corner.y, id);
     }
 }
 
 /// A number is the highest upgrade.
 LimitationInfo ReadLimit(TurretID turret, const Json& limit) {
-    LimitationInfo read = limit.IsNumber() ? LimitationInfo{.Upgrade = FromJson<int>(limit)} : FromJson<LimitationInfo>(limit, kStrict);
+    LimitationInfo read =
+        limit.IsNumber() ? LimitationInfo{.Upgrade = FromJson<int>(limit)} : FromJson<LimitationInfo>(limit, kStrict);
     read.TurretID = turret;
     return read;
 }
@@ -109,7 +112,8 @@ LevelConfigSO Compile(const std::string& name, const Json& json) {
     const Source source = FromJson<Source>(json, kStrict);
     const TextMap map(source.map);
     const Look look = LookOf(source);
-    Random random(std::accumulate(name.begin(), name.end(), static_cast<uint64_t>(source.seed), [](uint64_t seed, char letter) { return seed * 31 + letter; }));
+    Random random(std::accumulate(name.begin(), name.end(), static_cast<uint64_t>(source.seed),
+                                  [](uint64_t seed, char letter) { return seed * 31 + letter; }));
 
     LevelConfigSO level = source.level;
     level.Name = name;
@@ -123,7 +127,8 @@ LevelConfigSO Compile(const std::string& name, const Json& json) {
 
     for (const auto& [turret, limit] : source.turrets) level.Turrets.push_back(ReadLimit(turret, limit));
     for (const Json& row : source.waves) {
-        ReadingField(fmt::format("wave {}", level.Waves.size() + 1), [&] { level.Waves.push_back(ReadWave(row, paths)); });
+        ReadingField(fmt::format("wave {}", level.Waves.size() + 1),
+                     [&] { level.Waves.push_back(ReadWave(row, paths)); });
     }
     return level;
 }

@@ -40,7 +40,9 @@ struct Look {
     /// How much of the land far from the field is wooded, from 0 to 1.
     float wooded = 0;
 
-    void Describe(Fields& fields) { FIELDS(ground, base, bridge, tunnel, roads, legend, woods, deepWoods, strays, wooded); }
+    void Describe(Fields& fields) {
+        FIELDS(ground, base, bridge, tunnel, roads, legend, woods, deepWoods, strays, wooded);
+    }
 };
 
 }  // namespace redoubt::levels

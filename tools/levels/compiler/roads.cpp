@@ -66,7 +66,8 @@ void LayTunnel(const TextMap& map, const Look& look, Spot spot, Sides sides, Lev
 
 /// Adds the cell at this length to the path's spans, joined to the last one if they touch.
 void Cover(std::vector<PathSpan>& spans, int path, float length) {
-    if (spans.empty() || spans.back().PathId != path || spans.back().EndPoint < length - 0.5f) spans.push_back({path, length - 0.5f});
+    if (spans.empty() || spans.back().PathId != path || spans.back().EndPoint < length - 0.5f)
+        spans.push_back({path, length - 0.5f});
     spans.back().EndPoint = length + 0.5f;
 }
 
@@ -76,7 +77,8 @@ void MeasureSpans(const TextMap& map, const Route& route, int path, LevelLayout&
         const bool goesAcross = route.cells[at].y == route.cells[at - 1].y;
         const auto length = static_cast<float>(at);
         if (sign == Sign::kTunnel) Cover(layout.TunnelsInfo.Tunnels, path, length);
-        if (Sign::IsBridge(sign) && goesAcross == (DeckOf(sign) == kEast)) Cover(layout.BridgesInfo.Bridges, path, length);
+        if (Sign::IsBridge(sign) && goesAcross == (DeckOf(sign) == kEast))
+            Cover(layout.BridgesInfo.Bridges, path, length);
     }
 }
 

@@ -79,7 +79,8 @@ Route Route::Through(const TextMap& map, const std::string& marks) {
     }
     const std::optional<Spot> out = WayOut(map, route.cells[0], route.cells[0] - route.cells.at(1));
     route.startsAtLanding = !out;
-    while (out && map.Ground().Contains((route.cells[0] + *out).Middle())) route.cells.insert(route.cells.begin(), route.cells[0] + *out);
+    while (out && map.Ground().Contains((route.cells[0] + *out).Middle()))
+        route.cells.insert(route.cells.begin(), route.cells[0] + *out);
     return route;
 }
 
@@ -96,7 +97,8 @@ std::vector<Vec2> Route::Points() const {
 PersonnelCarrierData Route::CarrierFlight(const TextMap& map) const {
     const Vec2 landing = cells[0].Middle();
     // It crosses the field on its way in, which gives the turrets their chance.
-    const Vec2 onwards = glm::normalize(Vec2(landing.x < map.Size().x / 2 ? -2 : 2, landing.y < map.Size().y / 2 ? -1 : 1));
+    const Vec2 onwards =
+        glm::normalize(Vec2(landing.x < map.Size().x / 2 ? -2 : 2, landing.y < map.Size().y / 2 ? -1 : 1));
     return {.StartPos = {OutOfSight(map, landing, -onwards) - onwards * kCarrierRoom, 0},
             .TargetPos = {landing, 0},
             .TargetUpAxis = {(cells[0] - cells[1]).Corner(), 0},
@@ -105,7 +107,8 @@ PersonnelCarrierData Route::CarrierFlight(const TextMap& map) const {
 
 std::vector<Vec2> AirLane(const TextMap& map, std::vector<Vec2> over) {
     over.push_back(map.Find(Sign::kBase).Corner());
-    if (over.size() < 2 || std::ranges::adjacent_find(over) != over.end()) Refuse("a lane needs a cell to fly over, and none twice running");
+    if (over.size() < 2 || std::ranges::adjacent_find(over) != over.end())
+        Refuse("a lane needs a cell to fly over, and none twice running");
     over[0] = glm::round(OutOfSight(map, over[0], glm::normalize(over[0] - over[1])));
     over.push_back(StubAfter(over));
     return over;

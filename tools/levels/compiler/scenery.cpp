@@ -59,12 +59,14 @@ void LayPlateau(const TextMap& map, Spot spot, LevelLayout& layout) {
 }
 
 /// The block's first sign is its top left one.
-void LayThing(const TextMap& map, const Thing& thing, Spot first, std::set<Spot>& taken, Random& random, LevelLayout& layout) {
+void LayThing(const TextMap& map, const Thing& thing, Spot first, std::set<Spot>& taken, Random& random,
+              LevelLayout& layout) {
     const Spot corner{first.x, first.y - thing.height + 1};
     for (int cell = 0; cell < thing.width * thing.height; ++cell) {
         const Spot spot = corner + Spot{cell % thing.width, cell / thing.width};
         if (map.At(spot) != map.At(first) || !taken.insert(spot).second) {
-            Refuse("'{}' at ({}, {}) must fill {} by {} cells", map.At(first), first.x, first.y, thing.width, thing.height);
+            Refuse("'{}' at ({}, {}) must fill {} by {} cells", map.At(first), first.x, first.y, thing.width,
+                   thing.height);
         }
     }
     if (thing.obstacle.empty()) {
@@ -89,7 +91,8 @@ const Thing& ThingAt(const TextMap& map, const Look& look, Spot spot) {
 /// Rolling values from 0 to 1, which gather the trees into woods with glades between them.
 float Lushness(Vec2 place, Vec2 shift) {
     const Vec2 at = place + shift;
-    return 0.5f + 0.3f * std::sin(at.x * 0.62f + 1.7f * std::sin(at.y * 0.43f)) + 0.2f * std::sin(at.y * 0.9f + 1.3f * std::sin(at.x * 0.51f));
+    return 0.5f + 0.3f * std::sin(at.x * 0.62f + 1.7f * std::sin(at.y * 0.43f)) +
+           0.2f * std::sin(at.y * 0.9f + 1.3f * std::sin(at.x * 0.51f));
 }
 
 /// The land that has been used, which the wilds must leave free.
@@ -97,7 +100,8 @@ class Claims {
 public:
     Claims(const TextMap& map, const LevelLayout& layout) {
         for (const Spot spot : map.GroundSpots()) {
-            if (map.At(spot) != Sign::kLand) _field.push_back({spot.Middle(), map.At(spot) == Sign::kBase ? kBaseRoom : 0});
+            if (map.At(spot) != Sign::kLand)
+                _field.push_back({spot.Middle(), map.At(spot) == Sign::kBase ? kBaseRoom : 0});
         }
         for (const auto& road : layout.PathCells.Cells) _field.push_back({Vec2(road->Pos) + 0.5f, 0});
     }
@@ -144,7 +148,8 @@ void LayLand(const TextMap& map, const Look& look, Random& random, LevelLayout& 
         if (sign == Sign::kBuild) Place(layout.EmptyCells, spot.Corner());
         if (sign == Sign::kPlateau) LayPlateau(map, spot, layout);
         if (IsWater(map, spot)) LayRiver(map, spot, layout);
-        if (!Sign::IsFixed(sign) && !taken.contains(spot)) LayThing(map, ThingAt(map, look, spot), spot, taken, random, layout);
+        if (!Sign::IsFixed(sign) && !taken.contains(spot))
+            LayThing(map, ThingAt(map, look, spot), spot, taken, random, layout);
     }
 }
 
@@ -171,7 +176,8 @@ void GrowWilds(const TextMap& map, const Look& look, Random& random, LevelLayout
         }
     }
     // What stands lower is drawn in front.
-    std::ranges::stable_sort(layout.MiscCells.Cells.begin() + firstWild, layout.MiscCells.Cells.end(), std::greater{}, [](const auto& cell) { return cell->Pos.y; });
+    std::ranges::stable_sort(layout.MiscCells.Cells.begin() + firstWild, layout.MiscCells.Cells.end(), std::greater{},
+                             [](const auto& cell) { return cell->Pos.y; });
 }
 
 }  // namespace redoubt::levels

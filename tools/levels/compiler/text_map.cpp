@@ -32,7 +32,8 @@ bool Sign::IsBridge(char sign) {
 }
 
 bool Sign::IsRoad(char sign) {
-    return sign == kRoad || sign == kCrossing || sign == kTunnel || sign == kBase || IsBridge(sign) || IsEntry(sign) || IsDigit(sign);
+    return sign == kRoad || sign == kCrossing || sign == kTunnel || sign == kBase || IsBridge(sign) || IsEntry(sign) ||
+           IsDigit(sign);
 }
 
 bool Sign::IsFixed(char sign) {
@@ -44,7 +45,8 @@ TextMap::TextMap(const std::string& text) {
         std::erase(row, ' ');
         if (row.empty()) continue;
         if (!_rowsFromBottom.empty() && row.size() != _rowsFromBottom[0].size()) {
-            Refuse("row {} of the map has {} cells, and the first has {}", _rowsFromBottom.size() + 1, row.size(), _rowsFromBottom[0].size());
+            Refuse("row {} of the map has {} cells, and the first has {}", _rowsFromBottom.size() + 1, row.size(),
+                   _rowsFromBottom[0].size());
         }
         _rowsFromBottom.push_back(row);
     }

@@ -26,9 +26,12 @@ struct Row {
 Attack ReadGroup(const std::string& text, const Paths& paths, std::string& path) {
     std::vector<std::string> words = Split(text, ' ');
     std::erase(words, "");
-    if (words.empty() || words.size() % 2 != 0) Refuse("\"{}\" is not COUNT ENEMY [on PATH] [after SECONDS] [every SECONDS]", Trim(text));
+    if (words.empty() || words.size() % 2 != 0)
+        Refuse("\"{}\" is not COUNT ENEMY [on PATH] [after SECONDS] [every SECONDS]", Trim(text));
 
-    Attack attack{.EnemyType = FromJson<EnemyType>(words[1], kStrict), .Count = FromJson<int>(words[0]), .Interval = kUsualInterval};
+    Attack attack{.EnemyType = FromJson<EnemyType>(words[1], kStrict),
+                  .Count = FromJson<int>(words[0]),
+                  .Interval = kUsualInterval};
     std::optional<float> delay;
     for (size_t at = 2; at < words.size(); at += 2) {
         if (words[at] == "on") {
@@ -53,7 +56,8 @@ Attack ReadAttack(const std::string& text, const Paths& paths) {
     std::string path = paths.begin()->first;
     const std::vector<std::string> groups = Split(text, " then ");
     Attack attack = ReadGroup(groups[0], paths, path);
-    for (const std::string& group : std::span(groups).subspan(1)) attack.subWaves.push_back(ReadGroup(group, paths, path));
+    for (const std::string& group : std::span(groups).subspan(1))
+        attack.subWaves.push_back(ReadGroup(group, paths, path));
     attack.haveSubwaves = !attack.subWaves.empty();
     return attack;
 }

@@ -57,7 +57,8 @@ bool CompileAll(const fs::path& output) {
 
 int main(int argc, char** argv) {
     if (argc != 2 || argv[1][0] == '-') {
-        fmt::print(stderr, "usage: redoubt-levels OUTPUT_FOLDER\nCompiles and checks data/levels: see docs/content.md.\n");
+        fmt::print(stderr,
+                   "usage: redoubt-levels OUTPUT_FOLDER\nCompiles and checks data/levels: see docs/content.md.\n");
         return 2;
     }
     redoubt::SyncWrittenFiles(false);
