@@ -29,7 +29,7 @@ void AdvRewardButton::Deactivate() {
 }
 
 void AdvRewardButton::ShowAd() {
-    AdManager::ShowRewarded(_videoLogKey, [self = Ref(this)](bool isFinished) {
+    AdManager::ShowRewarded(_videoLogKey, [self = Ref<AdvRewardButton>(this)](bool isFinished) {
         if (!self) return;
         if (isFinished) self->Deactivate();
         self->_onVideoFinished(isFinished);
