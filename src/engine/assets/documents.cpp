@@ -147,7 +147,10 @@ Json Assemble(const std::string& name, const Json& arguments, int depth) {
     if (!origin.variant.empty()) {
         overrides = origin.source->variants.At(origin.variant);
         parameters.Set("variant", origin.variant);
-        ReadingFile(origin.file, [&] { Bind(parameters, Substituted(overrides.Take("with"), parameters)); });
+        // In a file without parameters, a variant's arguments can only be meant for its own include.
+        if (!origin.source->parameters.IsNull() || overrides.Find("use") == nullptr) {
+            ReadingFile(origin.file, [&] { Bind(parameters, Substituted(overrides.Take("with"), parameters)); });
+        }
     }
     // Outside the file's name: a wrong argument is the mistake of the file that gives it.
     ReadingField("with", [&] { Bind(parameters, arguments); });
