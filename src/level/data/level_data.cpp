@@ -6,6 +6,7 @@
 #include "combat/turrets/turrets_manager.h"
 #include "level/data/level_config_so_serializable.h"
 #include "level/waves/wave_spawner.h"
+#include "modes/story/story_level_manager.h"
 #include "state/progress/game_progress_manager.h"
 
 namespace redoubt {
@@ -61,6 +62,10 @@ void LevelData::SetTurretUpgradeLimitationBasedOnHangar() {
 LimitationInfo LevelData::GetTurretLimitation(const std::string& turretName) const {
     const auto found = std::ranges::find(Turrets, turretName, TurretNameOf);
     return found != Turrets.end() ? *found : LimitationInfo{};
+}
+
+Asset<StoryLevelConfigSO> LevelData::StorySequence() const {
+    return StoryLevelManager::GetStory(StoryID);
 }
 
 int LevelData::SaveWavePrice() const {

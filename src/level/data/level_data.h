@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/assets/asset.h"
 #include "level/data/level_config.h"
 
 namespace redoubt {
 
 struct LevelConfigSOSerializable;
+struct StoryLevelConfigSO;
 
 /// The level that is being played or edited, made afresh each time. Its hearts and money change during the match.
 struct LevelData {
@@ -45,6 +47,8 @@ struct LevelData {
 
     /// What it costs to save the running wave.
     int SaveWavePrice() const;
+    /// Empty for a level without a story.
+    Asset<StoryLevelConfigSO> StorySequence() const;
 };
 
 }  // namespace redoubt

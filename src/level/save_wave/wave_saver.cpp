@@ -7,7 +7,13 @@
 #include "app/game/game_manager.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
+#include "combat/cell_menus/empty_cell_context_menu.h"
+#include "combat/cell_menus/turret_cell_context_menu.h"
 #include "combat/power_ups/power_up_status_ui.h"
+#include "combat/turrets/turret_cell.h"
+#include "combat/turrets/turrets_manager.h"
+#include "combat/upgrades/base_turret_upgrade.h"
+#include "level/board/empty_cell.h"
 #include "engine/ui/button.h"
 #include "level/board/obstacle_cell.h"
 #include "level/damage/obstacle_damageable.h"
@@ -45,18 +51,45 @@ void RestorePowerUps(const WaveState& state) {
     PowerUpStatusUI::Instance->SetRechargeCount(state.PowerupRechargeCount);
 }
 
+void RebuildTurrets(const WaveState& state) {
+    EmptyCellContextMenu& menu = *EmptyCellContextMenu::Instance;
+    for (const CreatedTurretInfo& turret : state.CreatedTurret) {
+        const TurretID id = LevelManager::Instance->Config->GetTurretLimitation(turret.TemplateName).TurretID;
+        menu.Cell = Named(EmptyCell::AvailableEmpties, turret.CellName);
+        if (menu.Cell && id != TurretID::None) menu.CreateTurret(TurretsManager::GetTurret(id), {.dontSave = true});
+    }
+}
+
+void UpgradeTurrets(const WaveState& state) {
+    TurretCellContextMenu& menu = *TurretCellContextMenu::Instance;
+    for (const std::string& name : state.TurretUpgrade) {
+        const auto turret = Named(TurretCell::AvailableTurrets, name);
+        if (!turret) continue;
+        menu.Cell = turret->Get<BaseTurretUpgrade>();
+        menu.LoadUpgrade(true);
+    }
+}
+
+void DamageObstacles(const WaveState& state) {
+    for (const auto& [name, health] : state.ObstacleHealth) {
+        const auto obstacle = Named(ObstacleCell::AvailableObstacles, name);
+        const auto damageable = obstacle ? obstacle->Get<ObstacleDamageable>() : nullptr;
+        if (damageable) damageable->TakeDamage(damageable->MaxHealth - health, true, true);
+    }
+}
+
 /// Comes last, as the other steps earn and spend money.
 void RestoreCounters(const WaveState& state) {
     LevelManager& match = *LevelManager::Instance;
     for (int lost = match.Config->Health - state.Health; lost > 0; --lost) match.HealthLose();
     match.UpdateMoney(state.Money - match.Config->Money);
+    WaveSpawner::Instance->SetCurrentWave(state.WaveIndex - 1);
     match.Config->AddTowerUsedCount = state.AddTowerUsedCount;
 }
 
 bool IsSavingFree() {
     const std::vector<std::string>& freeLevels = GameStateManager::State->LevelSaveWave;
-    return GameStateManager::IsSaveWaveFree() ||
-           std::ranges::count(freeLevels, LevelSceneManager::GetCurrentLevelName(false)) > 0;
+    return GameStateManager::IsSaveWaveFree() || std::ranges::count(freeLevels, LevelSceneManager::GetCurrentLevelName(false)) > 0;
 }
 
 }  // namespace
@@ -83,8 +116,7 @@ void WaveSaver::OnStart() {
     UpdateUI();
 
     const ContentMode mode = GameManager::CurrentContentMode();
-    if ((mode != ContentMode::Main && mode != ContentMode::Duel) || GameManager::MainMode == MainMode::Train)
-        DisableForAi();
+    if ((mode != ContentMode::Main && mode != ContentMode::Duel) || GameManager::MainMode == MainMode::Train) DisableForAi();
 }
 
 void WaveSaver::UpdateUI() {
@@ -112,6 +144,11 @@ Task WaveSaver::Apply(bool isRevive) {
     RemoveObstacles(state);
     RestorePowerUps(state);
     co_await Frames(kNamingFrames);
+    RebuildTurrets(state);
+    co_await Frames(kNamingFrames);
+    UpgradeTurrets(state);
+    co_await NextFrame();
+    DamageObstacles(state);
     RestoreCounters(state);
 
     UpdateUI();
