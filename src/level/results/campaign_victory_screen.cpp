@@ -35,14 +35,16 @@ constexpr const char* kVictoryReason = "VictoryReward";
 constexpr const char* kAdvertisementReason = "VictoryReward-Ad";
 
 LevelFinishedInfo RecordStars(int stars) {
-    if (GameManager::CurrentContentMode() != ContentMode::Main) return {.NewLevel = true, .NewRecord = true, .FirstTime = true};
+    if (GameManager::CurrentContentMode() != ContentMode::Main)
+        return {.NewLevel = true, .NewRecord = true, .FirstTime = true};
     return GameProgressManager::UpdateStarList(GameManager::CurrentLevel, stars);
 }
 
 }  // namespace
 
 void CampaignVictoryScreen::Describe(Fields& fields) {
-    FIELDS(Graphic, CompleteReward, StarReward, TokenRewardText, _cashTotal, TokenReward, _tokenAdvRewardButton, _cashReward, _cashAdvRewardButton, _animator, StarSound);
+    FIELDS(Graphic, CompleteReward, StarReward, TokenRewardText, _cashTotal, TokenReward, _tokenAdvRewardButton,
+           _cashReward, _cashAdvRewardButton, _animator, StarSound);
 }
 
 void CampaignVictoryScreen::Celebrate(const char* analyticsEvent) {
@@ -68,7 +70,8 @@ void CampaignVictoryScreen::Celebrate(const char* analyticsEvent) {
 
 void CampaignVictoryScreen::ShowStars() {
     _animator->Trigger(kStarClips.at(_star - 1));
-    if (_star == kMostStars) WhileActive(AfterRealSeconds(this, kThreeStarSoundDelay, [this] { PlayThreeStarSound(); }));
+    if (_star == kMostStars)
+        WhileActive(AfterRealSeconds(this, kThreeStarSoundDelay, [this] { PlayThreeStarSound(); }));
 }
 
 void CampaignVictoryScreen::PlayThreeStarSound() {
@@ -90,7 +93,8 @@ void CampaignVictoryScreen::Pay(const LevelFinishedInfo& finish) {
 
 void CampaignVictoryScreen::OfferAdvertisements() {
     _tokenAdvRewardButton->SetActive(_paid.paysTokens);
-    _tokenAdvRewardButton->Initialize([this](bool isFinished) { OnTokenRewardAdvFinished(isFinished); }, "victory_token");
+    _tokenAdvRewardButton->Initialize([this](bool isFinished) { OnTokenRewardAdvFinished(isFinished); },
+                                      "victory_token");
     _tokenAdvRewardButton->Activate();
     _cashAdvRewardButton->SetActive(!_paid.paysTokens);
     _cashAdvRewardButton->Initialize([this](bool isFinished) { OnCashRewardAdvFinished(isFinished); }, "victory_cash");
@@ -105,7 +109,8 @@ void CampaignVictoryScreen::OnTokenRewardAdvFinished(bool isFinished) {
 }
 
 void CampaignVictoryScreen::OnCashRewardAdvFinished(bool isFinished) {
-    if (!isFinished) return UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("EXTRA_CASH_ON_CLOSED_AD"));
+    if (!isFinished)
+        return UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("EXTRA_CASH_ON_CLOSED_AD"));
     _cashAdvRewardButton->Deactivate();
     const VictoryPay extra = CashForAdvertisement();
     CompleteReward->Raise(extra.completion);

@@ -37,13 +37,15 @@ bool IsTrainRace() {
 
 /// Once for each attempt, and only with a cleared wave to go back to.
 bool CanRevive() {
-    return !IsTrainRace() && !WaveSaver::loadedRevive && WaveSpawner::Instance->GetCurrentWaveIndex() > 0 && RewardedAdsManager::IsOn("Revive");
+    return !IsTrainRace() && !WaveSaver::loadedRevive && WaveSpawner::Instance->GetCurrentWaveIndex() > 0 &&
+           RewardedAdsManager::IsOn("Revive");
 }
 
 }  // namespace
 
 void GameOverBanner::Describe(Fields& fields) {
-    FIELDS(_restartButtons, _quitButtons, _buttons, _trainButtons, RestartButton, withRevive, withoutRevive, _anim, rewardButton);
+    FIELDS(_restartButtons, _quitButtons, _buttons, _trainButtons, RestartButton, withRevive, withoutRevive, _anim,
+           rewardButton);
 }
 
 void GameOverBanner::OnCreated() {
@@ -77,7 +79,8 @@ void GameOverBanner::Show() {
 void GameOverBanner::ReportLostRace() {
     TrainModeManager::EndTimer();
     TrainModeManager::PlayerLostLevel();
-    for (const Ref<Button>& button : _restartButtons) button->SetInteractable(TrainModeManager::GetPlayerData().WagonsLeft > 0);
+    for (const Ref<Button>& button : _restartButtons)
+        button->SetInteractable(TrainModeManager::GetPlayerData().WagonsLeft > 0);
 }
 
 void GameOverBanner::Revive(bool isEnd) {
@@ -118,7 +121,8 @@ void GameOverBanner::Quit() {
 
 void GameOverBanner::_Load(const std::string& name) {
     const Asset<StoryLevelConfigSO> story = LevelManager::Instance->Config->StorySequence();
-    const bool isTold = story && !LevelSceneManager::GetCurrentSeasonInfo().DisableStory && GameManager::CurrentLevel >= GameProgressManager::GetCurrentSeasonLevelPassedCount();
+    const bool isTold = story && !LevelSceneManager::GetCurrentSeasonInfo().DisableStory &&
+                        GameManager::CurrentLevel >= GameProgressManager::GetCurrentSeasonLevelPassedCount();
     LevelSceneManager::Load(name, isTold ? story->Lose : Asset<StorySequenceSO>());
     Close();
 }

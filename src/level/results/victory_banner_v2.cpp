@@ -94,12 +94,16 @@ void VictoryBanner_v2::Next() {
     if (IsDuel() || GameManager::CurrentLevel + 1 >= Season::kLevelCount) return Collect();
     Leave();
     ++GameManager::CurrentLevel;
-    const std::string scene = IsBehindNewestLevel() ? SceneNames::MAIN_MENU : SceneNames::CreateSceneName(SceneNames::MAIN_SCENE_HEADER, SceneNames::GetCurrentLevelNumber() - 1);
+    const std::string scene =
+        IsBehindNewestLevel()
+            ? SceneNames::MAIN_MENU
+            : SceneNames::CreateSceneName(SceneNames::MAIN_SCENE_HEADER, SceneNames::GetCurrentLevelNumber() - 1);
     LevelSceneManager::Load(scene, WinStory());
 }
 
 void VictoryBanner_v2::OpenPiggyBankDialog() {
-    UIManager::Open(GameRemoteConfig::GetActiveDefaultPiggyBank() ? ScreenIds::UIPiggyBankDialogPopUp : ScreenIds::UINewPiggyBankDialogPopUp);
+    UIManager::Open(GameRemoteConfig::GetActiveDefaultPiggyBank() ? ScreenIds::UIPiggyBankDialogPopUp
+                                                                  : ScreenIds::UINewPiggyBankDialogPopUp);
 }
 
 }  // namespace redoubt

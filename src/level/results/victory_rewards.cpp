@@ -33,7 +33,8 @@ VictoryPay PayForVictory(int completeReward, int stars, const LevelFinishedInfo&
     VictoryPay pay{.completion = completeReward, .starBonus = Fifths(stars - 1, completeReward)};
     if (!finish.NewLevel) pay.completion /= 2;
     if (!finish.NewRecord) pay.starBonus /= 2;
-    pay.paysTokens = finish.NewRecord && stars == kMostStars && GameRemoteConfig::GetLevelTokenRewardX() >= kLeastTokenMultiplier;
+    pay.paysTokens =
+        finish.NewRecord && stars == kMostStars && GameRemoteConfig::GetLevelTokenRewardX() >= kLeastTokenMultiplier;
     if (pay.paysTokens) pay.tokens = GetTokenReward(completeReward);
     return pay;
 }

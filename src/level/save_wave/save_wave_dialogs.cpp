@@ -51,7 +51,8 @@ void BaseSaveWaveDialog::OnDeactivated() {
 
 void BaseSaveWaveDialog::OnSaved() {
     OnSavedCheat();
-    if (!TutorialManagerV2::IsActive()) UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("SAVEWAVE_ONFINISHED_AD"));
+    if (!TutorialManagerV2::IsActive())
+        UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("SAVEWAVE_ONFINISHED_AD"));
 }
 
 void BaseSaveWaveDialog::OnSavedCheat() {
@@ -91,7 +92,8 @@ void SaveWaveDialog::WatchVideo() {
     BackendServicesManager::LogToCrashReports("SaveWaveDialog WatchVideo");
     if (AdManager::CanShowRewarded()) return ShowAd();
     _waitingInstance = _waiting.Create(Host());
-    _waitingInstance->Show(TextLocalizer::GetStringFromMainTable("SAVEWAVE_LOADING_AD"), true, [this] { CancelClick(); });
+    _waitingInstance->Show(TextLocalizer::GetStringFromMainTable("SAVEWAVE_LOADING_AD"), true,
+                           [this] { CancelClick(); });
     _graphic->SetActive(false);
     _isWaitingLoadAd = true;
     AdManager::PrepareRewarded();
@@ -103,7 +105,8 @@ void SaveWaveDialog::StopWaiting() {
 
 void SaveWaveDialog::ShowAd() {
     StopWaiting();
-    AdManager::ShowRewarded("save_wave", [this](bool isFinished) { isFinished ? OnSaved() : OnClosed(); }, false);
+    AdManager::ShowRewarded(
+        "save_wave", [this](bool isFinished) { isFinished ? OnSaved() : OnClosed(); }, false);
 }
 
 void SaveWaveDialog::OnClosed() {

@@ -20,7 +20,8 @@ public:
     void OnDeactivated() override;
 
 protected:
-    BaseSaveWaveDialog(const char* breadcrumb, const char* cameraKey) : _breadcrumb(breadcrumb), _cameraKey(cameraKey) {}
+    BaseSaveWaveDialog(const char* breadcrumb, const char* cameraKey)
+        : _breadcrumb(breadcrumb), _cameraKey(cameraKey) {}
 
     /// Saves, says so unless a tutorial is running, and closes.
     void OnSaved();

@@ -13,8 +13,8 @@
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turrets_manager.h"
 #include "combat/upgrades/base_turret_upgrade.h"
-#include "level/board/empty_cell.h"
 #include "engine/ui/button.h"
+#include "level/board/empty_cell.h"
 #include "level/board/obstacle_cell.h"
 #include "level/damage/obstacle_damageable.h"
 #include "level/data/level_data.h"
@@ -89,7 +89,8 @@ void RestoreCounters(const WaveState& state) {
 
 bool IsSavingFree() {
     const std::vector<std::string>& freeLevels = GameStateManager::State->LevelSaveWave;
-    return GameStateManager::IsSaveWaveFree() || std::ranges::count(freeLevels, LevelSceneManager::GetCurrentLevelName(false)) > 0;
+    return GameStateManager::IsSaveWaveFree() ||
+           std::ranges::count(freeLevels, LevelSceneManager::GetCurrentLevelName(false)) > 0;
 }
 
 }  // namespace
@@ -116,7 +117,8 @@ void WaveSaver::OnStart() {
     UpdateUI();
 
     const ContentMode mode = GameManager::CurrentContentMode();
-    if ((mode != ContentMode::Main && mode != ContentMode::Duel) || GameManager::MainMode == MainMode::Train) DisableForAi();
+    if ((mode != ContentMode::Main && mode != ContentMode::Duel) || GameManager::MainMode == MainMode::Train)
+        DisableForAi();
 }
 
 void WaveSaver::UpdateUI() {
