@@ -62,11 +62,11 @@ Weapon WeaponOf(const TurretSO& turret, int level) {
     TurretData data;
     TurretSOExtention::LevelUpDataMainNoGarbage(turret, level, data);
     Weapon weapon{.reach = data.Radius + kEnemyRadius, .innerRadius = data.InnerRadius};
-    if (const Ref<Shooter> shooter = turret.Template->shooter) {
+    if (const Ref<Shooter> shooter = turret.Template->Get<Shooter>()) {
         weapon.category = shooter->EnemyCategory;
         weapon.damagePerSecond = DamagePerSecond(shooter->BulletType, data);
         if (shooter->BulletType == BulletType::Tar) weapon.slowDown = data.SlowDownPercent / 2;
-    } else if (turret.Template->turretLogic->Get<TimeWarping>()) {
+    } else if (turret.Template->Get<TimeWarping>()) {
         weapon.category = EnemyCategory::Both;
         weapon.slowDown = data.SlowDownPercent;
     }
