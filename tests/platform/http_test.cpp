@@ -1,15 +1,13 @@
 #include "platform/network/http.h"
 
-// As Debian's library was built: they change the layout of its classes.
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
+#include <thread>
+
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include "base/json.h"
 #include "engine/frame.h"
 #include "platform/network/remote_values.h"
+#include "tests/loopback/loopback_server.h"
 #include "tests/support/test_home.h"
 
 namespace redoubt {
@@ -17,38 +15,16 @@ namespace {
 
 using Http::Outcome;
 
-/// A TLS server on loopback whose certificate the game has been told to trust.
+std::optional<std::string> Serve(const LoopbackServer::Request& request) {
+    if (request.target == "/echo") return request.header("signed") + request.parameter("d0");
+    if (request.target == "/config") return R"({"lives": 5})";
+    if (request.target == "/slow") std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return std::nullopt;
+}
+
 class HttpTest : public testing::Test {
 protected:
-    void SetUp() override {
-        const std::string makeCertificate = fmt::format(
-            "cd '{}' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost "
-            "-keyout key.pem -out cert.pem 2>/dev/null",
-            _home.Path().string());
-        ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
-        Settings::Set("ca_file", (_home / "cert.pem").string());
-
-        _server.emplace((_home / "cert.pem").c_str(), (_home / "key.pem").c_str());
-        _server->set_keep_alive_max_count(1);
-        _server->Post("/echo", [](const auto& request, auto& answer) {
-            answer.body = request.get_header_value("signed") + request.get_param_value("d0");
-        });
-        _server->Get("/config", [](const auto&, auto& answer) { answer.body = R"({"lives": 5})"; });
-        _server->Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
-        _port = _server->bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server->listen_after_bind(); });
-        while (!_server->is_running()) std::this_thread::yield();
-    }
-
-    void TearDown() override {
-        if (!_thread.joinable()) return;
-        _server->stop();
-        _thread.join();
-    }
-
-    std::string Url(std::string_view path, std::string_view host = "localhost") const {
-        return fmt::format("https://{}:{}{}", host, _port, path);
-    }
+    std::string Url(std::string_view path, std::string_view host = "localhost") const { return _server.Url(path, host); }
 
     static void Drain() {
         while (Http::IsBusy()) Http::Update(10);
@@ -65,9 +41,7 @@ protected:
 
 private:
     TestHome _home;
-    std::optional<httplib::SSLServer> _server;
-    std::thread _thread;
-    int _port = 0;
+    LoopbackServer _server{_home.Path(), Serve};
 };
 
 TEST_F(HttpTest, PostsAFormWithItsHeaders) {

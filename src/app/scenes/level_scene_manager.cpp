@@ -5,7 +5,9 @@
 #include "app/localization/text_localizer.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/screens/ui_manager.h"
+#include "base/log.h"
 #include "base/strings.h"
+#include "level/catalogue/remote_level_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "liveops/privacy/privacy_policy.h"
@@ -91,6 +93,10 @@ void LevelSceneManager::LoadGame(MainMode mode, Asset<StorySequenceSO> sequence,
 }
 
 void LevelSceneManager::Load(const std::string& nameScene, Asset<StorySequenceSO> sequence, bool isSaveWave) {
+    if (SceneNames::SceneFor(nameScene) == SceneNames::GAME && !RemoteLevelManager::HasLevel(GetCurrentLevelName(true))) {
+        Log::Warning("There is no level named {}.", GetCurrentLevelName(true));
+        return Load(SceneNames::MAIN_MENU);
+    }
     Instance->_levelLoaderService.Load(nameScene, sequence);
     if (!isSaveWave) _skipPowerUpCooldownWithAdvCount = 0;
 }

@@ -7,6 +7,7 @@
 #include "level/board/scenery_cells.h"
 #include "level/board/waypoint.h"
 #include "level/camera/camera_controller.h"
+#include "level/carriers/personnel_carrier.h"
 
 namespace redoubt::LevelLayoutExtractor {
 
@@ -29,6 +30,12 @@ Waypoints ExtractWaypoints() {
 CameraBounds ExtractCameraBounds() {
     const Ref<CameraController> camera = Scene::Find<CameraController>(Search::All);
     return {{camera->MinX, camera->MinY}, {camera->MaxX, camera->MaxY}};
+}
+
+PersonnelCarriersData ExtractPersonnelCarriersInfo() {
+    PersonnelCarriersData routes;
+    for (const Ref<PersonnelCarrier>& route : Scene::FindAll<PersonnelCarrier>()) routes.PersonnelCarriers.push_back(route->GetData());
+    return routes;
 }
 
 }  // namespace redoubt::LevelLayoutExtractor

@@ -9,5 +9,6 @@ namespace redoubt::LevelLayoutExtractor {
 LevelLayout& ExtractLayout(LevelLayout& layout);
 Waypoints ExtractWaypoints();
 CameraBounds ExtractCameraBounds();
+PersonnelCarriersData ExtractPersonnelCarriersInfo();
 
 }  // namespace redoubt::LevelLayoutExtractor

@@ -2,6 +2,7 @@
 
 #include "app/pools/pool_object_manager.h"
 #include "app/toasts/toast_manager.h"
+#include "combat/turrets/shooter.h"
 #include "engine/audio/sound_source.h"
 #include "level/board/board_taps.h"
 #include "level/board/empty_cell.h"
@@ -40,7 +41,7 @@ void ObstacleCell::OnTap(const PointerEvent&) {
         ToastManager::ShowLocalizedToast("TOAST_OBJECTIVE_BOSS");
         return;
     }
-    if (!WasTapMeant() || BoardTaps::IsStoryPlaying() || BoardTaps::CancelRepair()) return;
+    if (!WasTapMeant() || BoardTaps::IsStoryPlaying() || Get<Shooter>() || BoardTaps::CancelRepair()) return;
     if (ObstaclePointer::Instance) ObstaclePointer::Instance->Open(this);
 }
 

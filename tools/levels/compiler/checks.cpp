@@ -31,11 +31,6 @@ const Json* CellTemplate(const std::string& poolId) {
     return found != kDocuments.end() ? &Data::Document(found->second) : nullptr;
 }
 
-const Json* EnemyKind(EnemyType type) {
-    const std::string document = "enemies/kinds/" + NameOf(type);
-    return Data::HasDocument(document) ? &Data::Document(document) : nullptr;
-}
-
 void CheckRules(const LevelConfigSO& level) {
     if (level.Turrets.size() < kFewestTurrets) Refuse("a level lists at least {} turrets", kFewestTurrets);
     if (level.PowerupsInfo.size() != kPowerUpSlots) Refuse("a level has exactly {} power-up slots", kPowerUpSlots);
@@ -111,11 +106,10 @@ void CheckAttack(const Attack& attack, const LevelLayout& layout) {
         !IsIndexOf(layout.PersonnelCarriersInfo.PersonnelCarriers, carrier.PersonnelCarrierIndex)) {
         Refuse("there is no carrier route {}", carrier.PersonnelCarrierIndex);
     }
-    if (const Json* kind = EnemyKind(attack.EnemyType)) {
-        if (kind->At("speed").AsNumber() >= kSpeedLimit) Refuse("{} is too fast to follow a path", enemy);
-        const bool flies = kind->Find("Category") != nullptr && kind->At("Category") == "Aircraft";
-        if (!flies && layout.Waypoints.WaypointsDatas[attack.WaypointIndex].isAirWay) Refuse("{} cannot fly", enemy);
-    }
+    const Json& kind = Data::Document("enemies/kinds/" + enemy);
+    if (kind.At("speed").AsNumber() >= kSpeedLimit) Refuse("{} is too fast to follow a path", enemy);
+    const bool flies = kind.Find("Category") != nullptr && kind.At("Category") == "Aircraft";
+    if (!flies && layout.Waypoints.WaypointsDatas[attack.WaypointIndex].isAirWay) Refuse("{} cannot fly", enemy);
     for (const Attack& next : attack.subWaves) CheckAttack(next, layout);
 }
 

@@ -1,0 +1,125 @@
+#include "level/catalogue/remote_level_manager.h"
+
+#include <mutex>
+
+#include <gmock/gmock.h>
+
+#include "base/gzip.h"
+#include "level/board/path_cell.h"
+#include "level/catalogue/levels_config.h"
+#include "level/match/level_manager.h"
+#include "platform/network/http.h"
+#include "state/catalogue/catalogue_coding.h"
+#include "tests/level/board/test_level.h"
+#include "tests/loopback/loopback_server.h"
+#include "tests/support/expected_errors.h"
+
+namespace redoubt {
+namespace {
+
+constexpr int kPublishedMoney = 4321;
+
+std::string Packed(const std::string& text) {
+    return AESEncryption::Encrypt(GZipCompression::Compress(text));
+}
+
+std::string Catalogue(std::vector<LevelConfigData> levels) {
+    return Packed(ToJson(LevelList{std::move(levels)}).Text());
+}
+
+LevelConfigData Published() {
+    LevelConfigData level = LevelConfigData::FromSO(LevelsConfigSO::Get().GetLevels("DEFAULT").LoadLevel("Level-002"));
+    level.Money = kPublishedMoney;
+    return level;
+}
+
+class CatalogueTest : public testing::Test {
+protected:
+    void Publish(std::string bytes) {
+        const std::scoped_lock lock(_mutex);
+        _bytes = std::move(bytes);
+    }
+
+    static void Fetch() {
+        RemoteLevelManager::Instance->Fetch();
+        while (Http::IsBusy()) Http::Update(10);
+    }
+
+    void Download(std::string bytes) {
+        Settings::Set("catalogue_url", _server->Url());
+        Publish(std::move(bytes));
+        Fetch();
+    }
+
+    static int MoneyOf(const std::string& level) { return RemoteLevelManager::GetLevelData(level).Money; }
+
+    std::mutex _mutex;
+    std::string _bytes;
+    TestGame _game;
+    std::optional<LoopbackServer> _server{std::in_place, _game.Path(), [this](const LoopbackServer::Request& request) {
+                                              const std::scoped_lock lock(_mutex);
+                                              return request.target == "/Levels/Levels_Default.txt" ? std::optional(_bytes) : std::nullopt;
+                                          }};
+};
+
+TEST_F(CatalogueTest, IsFetchedOverHttpsAndThenPlayedOffline) {
+    Download(Catalogue({Published()}));
+    EXPECT_EQ(MoneyOf("Level-002"), kPublishedMoney);
+    EXPECT_NE(MoneyOf("Level-001"), kPublishedMoney);
+
+    _server.reset();
+    Fetch();
+    EnterLevel(2);
+    EXPECT_EQ(LevelManager::Instance->Config->Money, kPublishedMoney);
+}
+
+TEST_F(CatalogueTest, ABadDownloadLeavesTheCachedOneInForce) {
+    const std::string good = Catalogue({Published()});
+    Download(good);
+    const std::pair<const char*, std::string> downloads[] = {
+        {"empty", ""},
+        {"cut", good.substr(0, good.size() / 32 * 16)},
+        {"not encrypted", GZipCompression::Compress(R"({"Levels": []})")},
+        {"not compressed", AESEncryption::Encrypt(R"({"Levels": []})")},
+        {"oversized", Packed(R"({"Levels": []})" + std::string(kGunzipLimit, ' '))},
+        {"malformed", Packed(R"({"Levels": [)")},
+        {"another document", Packed(R"({"Levels": 3})")},
+        {"a name twice", Catalogue({Published(), Published()})},
+    };
+    for (const auto& [fault, bytes] : downloads) {
+        Download(bytes);
+        EXPECT_EQ(MoneyOf("Level-002"), kPublishedMoney) << fault;
+        EXPECT_TRUE(ReadFile(_game / RemoteLevelManager::FileName) == good) << fault;
+    }
+}
+
+TEST_F(CatalogueTest, ALevelWithAnUnknownTurretGivesWayToTheShippedOne) {
+    LevelConfigData level = Published();
+    level.Turrets[0].TurretID = static_cast<TurretID>(999);
+    Download(Catalogue({level}));
+    EXPECT_NE(MoneyOf("Level-002"), kPublishedMoney);
+}
+
+TEST_F(CatalogueTest, UnknownCellsAndPathsAreLoggedAndLeftOut) {
+    LevelConfigData level = Published();
+    level.Layout.PathCells.Cells[0]->PathType = static_cast<PathType>(999);
+    level.Layout.EmptyCells.Cells[0] = nullptr;
+    level.Waves[0].Attacks[0].WaypointIndex = 9;
+    Download(Catalogue({level}));
+
+    EnterLevel(2);
+    EXPECT_EQ(PathCell::AvailablePaths.size(), level.Layout.PathCells.Cells.size() - 1);
+    TestGame::RunUntil([&] { return LevelManager::Instance->Config->Health < level.Health; }, 120);
+    EXPECT_THAT(TakeLoggedErrors(), testing::Contains(testing::HasSubstr("Path-999")));
+}
+
+TEST(Catalogue, ALevelThatIsNowhereLeadsBackToTheMenu) {
+    TestGame game;
+    EnterLevel(1);
+    GameManager::CurrentLevel = 998;
+    LevelSceneManager::LoadGame(MainMode::Main);
+    TestGame::RunUntil([] { return Scene::Name() == "Menu"; });
+}
+
+}  // namespace
+}  // namespace redoubt
