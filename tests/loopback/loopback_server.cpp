@@ -6,6 +6,7 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
+#include "base/json.h"
 #include "platform/settings.h"
 
 namespace redoubt {

@@ -10,6 +10,7 @@ namespace {
 
 /// How much longer than its cells a bridge is drawn.
 constexpr float kBridgeOverhang = 0.75f;
+constexpr float kLandingScale = 1.5f;
 
 using Roads = std::map<Spot, Sides>;
 
@@ -64,6 +65,15 @@ void LayTunnel(const TextMap& map, const Look& look, Spot spot, Sides sides, Lev
     }
 }
 
+/// A ring of sandbags closes the road behind the place where a carrier lands.
+void LayLanding(const Route& route, LevelLayout& layout) {
+    const Vec2 onwards = (route.cells[1] - route.cells[0]).Corner();
+    MiscCellData& sandbags = Place(layout.MiscCells, route.cells[0].Middle() - onwards / 4.f);
+    sandbags.MiscType = MiscType::Fence3;
+    sandbags.Rot = std::round(AngleOf(onwards)) + 90;
+    sandbags.Scale = {kLandingScale, kLandingScale, 1};
+}
+
 /// Adds the cell at this length to the path's spans, joined to the last one if they touch.
 void Cover(std::vector<PathSpan>& spans, int path, float length) {
     if (spans.empty() || spans.back().PathId != path || spans.back().EndPoint < length - 0.5f)
@@ -94,7 +104,10 @@ void LayRoads(const TextMap& map, const Look& look, const std::vector<Route>& ro
         if (sign == Sign::kTunnel) LayTunnel(map, look, spot, roads.at(spot), layout);
         if (sign == Sign::kBase) Place(layout.BaseCells, spot.Middle()).BaseType = look.base;
     }
-    for (int path = 0; path < SizeOf(routes); ++path) MeasureSpans(map, routes[path], path, layout);
+    for (int path = 0; path < SizeOf(routes); ++path) {
+        MeasureSpans(map, routes[path], path, layout);
+        if (routes[path].startsAtLanding) LayLanding(routes[path], layout);
+    }
 }
 
 }  // namespace redoubt::levels

@@ -95,12 +95,18 @@ float Lushness(Vec2 place, Vec2 shift) {
            0.2f * std::sin(at.y * 0.9f + 1.3f * std::sin(at.x * 0.51f));
 }
 
+/// Woods also grow on a plateau, away from its edges.
+bool IsOpen(const TextMap& map, Spot spot) {
+    const auto isHigh = [&](Spot step) { return map.At(spot + step) == Sign::kPlateau; };
+    return map.At(spot) == Sign::kLand || (isHigh({}) && std::ranges::all_of(kSteps, isHigh));
+}
+
 /// The land that has been used, which the wilds must leave free.
 class Claims {
 public:
     Claims(const TextMap& map, const LevelLayout& layout) {
         for (const Spot spot : map.GroundSpots()) {
-            if (map.At(spot) != Sign::kLand)
+            if (!IsOpen(map, spot))
                 _field.push_back({spot.Middle(), map.At(spot) == Sign::kBase ? kBaseRoom : 0});
         }
         for (const auto& road : layout.PathCells.Cells) _field.push_back({Vec2(road->Pos) + 0.5f, 0});
