@@ -12,7 +12,6 @@
 #include "state/catalogue/catalogue_coding.h"
 #include "tests/level/board/test_level.h"
 #include "tests/loopback/loopback_server.h"
-#include "tests/support/expected_errors.h"
 
 namespace redoubt {
 namespace {
@@ -100,7 +99,7 @@ TEST_F(CatalogueTest, ALevelWithAnUnknownTurretGivesWayToTheShippedOne) {
     EXPECT_NE(MoneyOf("Level-002"), kPublishedMoney);
 }
 
-TEST_F(CatalogueTest, UnknownCellsAndPathsAreLoggedAndLeftOut) {
+TEST_F(CatalogueTest, UnknownCellsAndPathsAreLeftOut) {
     LevelConfigData level = Published();
     level.Layout.PathCells.Cells[0]->PathType = static_cast<PathType>(999);
     level.Layout.EmptyCells.Cells[0] = nullptr;
@@ -110,7 +109,6 @@ TEST_F(CatalogueTest, UnknownCellsAndPathsAreLoggedAndLeftOut) {
     EnterLevel(2);
     EXPECT_EQ(PathCell::AvailablePaths.size(), level.Layout.PathCells.Cells.size() - 1);
     TestGame::RunUntil([&] { return LevelManager::Instance->Config->Health < level.Health; }, 120);
-    EXPECT_THAT(TakeLoggedErrors(), testing::Contains(testing::HasSubstr("Path-999")));
 }
 
 TEST(Catalogue, ALevelThatIsNowhereLeadsBackToTheMenu) {

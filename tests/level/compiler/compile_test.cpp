@@ -68,7 +68,7 @@ TEST(LevelCompiler, OnlyTheUpperRoadIsOnABridge) {
 }
 
 TEST(LevelCompiler, WavesNameForksLanesAndCarriers) {
-    const LevelConfigSO level = Compiled(".#1#.. / A####@ / ....#. / ...B#. / ......", R"(
+    const LevelConfigSO level = Compiled(".#1#.. / .#.#.. / A####@ / ....#. / ...B#. / ......", R"(
         paths: {Round: A 1}
         air: {Sky: [[0, 0]]}
         waves:
@@ -76,7 +76,7 @@ TEST(LevelCompiler, WavesNameForksLanesAndCarriers) {
     const std::vector<Attack>& attacks = level.Waves.at(0).Attacks;
     ASSERT_EQ(attacks.size(), 3u);
     EXPECT_EQ(std::tie(attacks[0].Count, attacks[0].Delay, attacks[0].Interval), std::tuple(2, 3.f, 0.5f));
-    EXPECT_THAT(PointsOf(level, attacks[0].subWaves.at(0).WaypointIndex), testing::Contains(Vec2(1, 4)));
+    EXPECT_THAT(PointsOf(level, attacks[0].subWaves.at(0).WaypointIndex), testing::Contains(Vec2(1, 5)));
     EXPECT_FALSE(attacks[0].PersonnelCarrierData.HasPersonnelCarrier);
     const auto& flights = level.Layout.PersonnelCarriersInfo.PersonnelCarriers;
     EXPECT_EQ(flights.at(attacks[1].PersonnelCarrierData.PersonnelCarrierIndex).TargetPos, Vec3(3.5f, 1.5f, 0));
