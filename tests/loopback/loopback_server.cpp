@@ -12,7 +12,8 @@
 namespace redoubt {
 
 struct LoopbackServer::Running {
-    explicit Running(const std::filesystem::path& folder) : server((folder / "cert.pem").c_str(), (folder / "key.pem").c_str()) {}
+    explicit Running(const std::filesystem::path& folder)
+        : server((folder / "cert.pem").c_str(), (folder / "key.pem").c_str()) {}
 
     httplib::SSLServer server;
     std::thread thread;
@@ -28,7 +29,8 @@ LoopbackServer::LoopbackServer(const std::filesystem::path& folder, Answer answe
     Settings::Set("ca_file", (folder / "cert.pem").string());
 
     const auto handle = [answer](const httplib::Request& request, httplib::Response& response) {
-        const auto body = answer({request.target, [&](const char* name) { return request.get_header_value(name); }, [&](const char* name) { return request.get_param_value(name); }});
+        const auto body = answer({request.target, [&](const char* name) { return request.get_header_value(name); },
+                                  [&](const char* name) { return request.get_param_value(name); }});
         response.status = body ? 200 : 404;
         response.body = body.value_or("");
     };

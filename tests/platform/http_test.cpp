@@ -24,7 +24,9 @@ std::optional<std::string> Serve(const LoopbackServer::Request& request) {
 
 class HttpTest : public testing::Test {
 protected:
-    std::string Url(std::string_view path, std::string_view host = "localhost") const { return _server.Url(path, host); }
+    std::string Url(std::string_view path, std::string_view host = "localhost") const {
+        return _server.Url(path, host);
+    }
 
     static void Drain() {
         while (Http::IsBusy()) Http::Update(10);

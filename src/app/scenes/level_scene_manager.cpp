@@ -7,9 +7,9 @@
 #include "app/screens/ui_manager.h"
 #include "base/log.h"
 #include "base/strings.h"
-#include "level/catalogue/remote_level_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "level/catalogue/remote_level_manager.h"
 #include "liveops/privacy/privacy_policy.h"
 #include "platform/desktop/desktop.h"
 #include "state/game_state_manager.h"
@@ -61,7 +61,8 @@ Task LevelSceneManager::OnPrivacyPolicyAccepted() {
         co_await OfferPackManager::Instance->DecideFirstTimeOfferPack();
     } else {
         const double deadline = Time::RealNow() + kRemoteConfigPatienceSeconds;
-        co_await Until([deadline] { return GameRemoteConfig::IsRemoteConfigInitialized || Time::RealNow() > deadline; });
+        co_await Until(
+            [deadline] { return GameRemoteConfig::IsRemoteConfigInitialized || Time::RealNow() > deadline; });
         OnDeepLinkActivated(Desktop::LaunchLink());
     }
     UIManager::ClosePanel(ScreenIds::UISplashScreen);
@@ -93,7 +94,8 @@ void LevelSceneManager::LoadGame(MainMode mode, Asset<StorySequenceSO> sequence,
 }
 
 void LevelSceneManager::Load(const std::string& nameScene, Asset<StorySequenceSO> sequence, bool isSaveWave) {
-    if (SceneNames::SceneFor(nameScene) == SceneNames::GAME && !RemoteLevelManager::HasLevel(GetCurrentLevelName(true))) {
+    if (SceneNames::SceneFor(nameScene) == SceneNames::GAME &&
+        !RemoteLevelManager::HasLevel(GetCurrentLevelName(true))) {
         Log::Warning("There is no level named {}.", GetCurrentLevelName(true));
         return Load(SceneNames::MAIN_MENU);
     }

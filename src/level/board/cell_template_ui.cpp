@@ -17,7 +17,8 @@ void CellTemplateUI::Init(Ref<BaseCell> cellTemplate, const std::string& title, 
     _title->SetText(title);
     _icon->SetPicture(icon);
     _button->Clicked.DisconnectAll();
-    _button->Clicked.Connect(this, [cellTemplate] { EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_CLICK_TEMPLATE, cellTemplate); });
+    _button->Clicked.Connect(
+        this, [cellTemplate] { EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_CLICK_TEMPLATE, cellTemplate); });
 }
 
 }  // namespace redoubt

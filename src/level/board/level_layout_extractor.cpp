@@ -34,7 +34,8 @@ CameraBounds ExtractCameraBounds() {
 
 PersonnelCarriersData ExtractPersonnelCarriersInfo() {
     PersonnelCarriersData routes;
-    for (const Ref<PersonnelCarrier>& route : Scene::FindAll<PersonnelCarrier>()) routes.PersonnelCarriers.push_back(route->GetData());
+    for (const Ref<PersonnelCarrier>& route : Scene::FindAll<PersonnelCarrier>())
+        routes.PersonnelCarriers.push_back(route->GetData());
     return routes;
 }
 

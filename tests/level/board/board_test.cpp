@@ -66,7 +66,8 @@ TEST(Board, KeepsNothingOfTheLevelBefore) {
     CameraController::SetPause(PauseKeys::kPauseMenu, true);
     EnterLevel(1);
     EXPECT_EQ(Waypoint::Waypoints.size(), 1u);
-    EXPECT_EQ(PathCell::AvailableWayPointPaths.size(), RemoteLevelManager::GetLevelData("Level-001").Layout.PathCells.Cells.size());
+    EXPECT_EQ(PathCell::AvailableWayPointPaths.size(),
+              RemoteLevelManager::GetLevelData("Level-001").Layout.PathCells.Cells.size());
     const Ref<PathCell> firstBend = CellAt(PathCell::AvailablePaths, Waypoint::Waypoints[0]->GetPoint(1));
     EXPECT_EQ(firstBend->wayPointsCount(), 2);
     EXPECT_EQ(firstBend->IndexPoint(), 2);
@@ -127,7 +128,9 @@ TEST(Board, APinchZoomsUnlessTheCameraIsHeld) {
 
 TEST(Board, ObstaclesAreDrawnByWeight) {
     TestGame game;
-    const auto obstacle = [](const std::string& kind) { return Template<>::Load("pools/cells/obstacles/Obstacle-" + kind); };
+    const auto obstacle = [](const std::string& kind) {
+        return Template<>::Load("pools/cells/obstacles/Obstacle-" + kind);
+    };
     WeightedRandomObstacleCell picker;
     picker.init({{obstacle("Tree"), 5}, {obstacle("Log"), 0}, {obstacle("Rock"), 3}});
     std::map<std::string, int> drawn;

@@ -14,7 +14,8 @@ inline void EnterLevel(int number) {
     GameManager::CurrentLevel = number - 1;
     TestGame::RunUntil([] { return !LevelSceneManager::IsLoading(); });
     LevelSceneManager::LoadGame(MainMode::Main);
-    TestGame::RunUntil([] { return !LevelSceneManager::IsLoading() && CameraController::Instance && !CameraController::IsPause(); });
+    TestGame::RunUntil(
+        [] { return !LevelSceneManager::IsLoading() && CameraController::Instance && !CameraController::IsPause(); });
 }
 
 }  // namespace redoubt

@@ -55,10 +55,11 @@ protected:
     std::mutex _mutex;
     std::string _bytes;
     TestGame _game;
-    std::optional<LoopbackServer> _server{std::in_place, _game.Path(), [this](const LoopbackServer::Request& request) {
-                                              const std::scoped_lock lock(_mutex);
-                                              return request.target == "/Levels/Levels_Default.txt" ? std::optional(_bytes) : std::nullopt;
-                                          }};
+    std::optional<LoopbackServer> _server{
+        std::in_place, _game.Path(), [this](const LoopbackServer::Request& request) {
+            const std::scoped_lock lock(_mutex);
+            return request.target == "/Levels/Levels_Default.txt" ? std::optional(_bytes) : std::nullopt;
+        }};
 };
 
 TEST_F(CatalogueTest, IsFetchedOverHttpsAndThenPlayedOffline) {

@@ -89,7 +89,8 @@ TEST(LevelCompiler, WoodsAreAlwaysTheSameAndKeepOffTheField) {
     EXPECT_EQ(level.GetJSON(), Compiled(map).GetJSON());
     ASSERT_FALSE(level.Layout.MiscCells.Cells.empty());
     for (const auto& wild : level.Layout.MiscCells.Cells) {
-        EXPECT_FALSE((Rect{{-9, 1.5f}, {8.5f, 3.5f}}).Contains(wild->Pos) || (Rect{{1.5f, 0.5f}, {4.5f, 2}}).Contains(wild->Pos));
+        EXPECT_FALSE((Rect{{-9, 1.5f}, {8.5f, 3.5f}}).Contains(wild->Pos) ||
+                     (Rect{{1.5f, 0.5f}, {4.5f, 2}}).Contains(wild->Pos));
     }
 }
 
@@ -122,11 +123,15 @@ TEST(LevelCompiler, HoldsAStoredLevelToTheSameRules) {
         change(level);
         return FaultOf([&] { levels::Check(level); });
     };
-    const auto points = [](LevelConfigSO& level) -> auto& { return level.Layout.Waypoints.WaypointsDatas[0].Points; };
+    const auto points = [](LevelConfigSO & level) -> auto& {
+        return level.Layout.Waypoints.WaypointsDatas[0].Points;
+    };
     EXPECT_THAT(faultAfter([&](LevelConfigSO& level) { points(level)[0].x += 0.5f; }), HasSubstr("cell corners"));
-    EXPECT_THAT(faultAfter([&](LevelConfigSO& level) { points(level).emplace_back(9, 0); }), HasSubstr("a base must stand"));
+    EXPECT_THAT(faultAfter([&](LevelConfigSO& level) { points(level).emplace_back(9, 0); }),
+                HasSubstr("a base must stand"));
     EXPECT_THAT(faultAfter([](LevelConfigSO& level) { level.Turrets.pop_back(); }), HasSubstr("at least 5"));
-    EXPECT_THAT(faultAfter([](LevelConfigSO& level) { level.Waves.resize(99, level.Waves[0]); }), HasSubstr("SaveWavePrice"));
+    EXPECT_THAT(faultAfter([](LevelConfigSO& level) { level.Waves.resize(99, level.Waves[0]); }),
+                HasSubstr("SaveWavePrice"));
 }
 
 }  // namespace

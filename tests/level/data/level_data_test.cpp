@@ -13,7 +13,8 @@ TEST(LevelData, AnOverrideIsAppliedWholeButKeepsWavesRewardAndTurretKinds) {
     TestGame game;
     const LevelData shipped = RemoteLevelManager::GetLevelData("Level-002");
     LevelData level = shipped;
-    level.LoadFromRemoteConfig(FromJson<LevelConfigSOSerializable>(Json::Parse(R"({"Health": 3, "Turrets": [{"TurretID": 9, "Count": 4}]})")));
+    level.LoadFromRemoteConfig(
+        FromJson<LevelConfigSOSerializable>(Json::Parse(R"({"Health": 3, "Turrets": [{"TurretID": 9, "Count": 4}]})")));
     EXPECT_EQ(level.Health, 3);
     EXPECT_EQ(level.Money, 100);
     EXPECT_EQ(level.Waves.size(), shipped.Waves.size());

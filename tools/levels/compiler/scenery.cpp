@@ -106,8 +106,7 @@ class Claims {
 public:
     Claims(const TextMap& map, const LevelLayout& layout) {
         for (const Spot spot : map.GroundSpots()) {
-            if (!IsOpen(map, spot))
-                _field.push_back({spot.Middle(), map.At(spot) == Sign::kBase ? kBaseRoom : 0});
+            if (!IsOpen(map, spot)) _field.push_back({spot.Middle(), map.At(spot) == Sign::kBase ? kBaseRoom : 0});
         }
         for (const auto& road : layout.PathCells.Cells) _field.push_back({Vec2(road->Pos) + 0.5f, 0});
     }
