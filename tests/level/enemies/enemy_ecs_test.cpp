@@ -1,0 +1,101 @@
+#include "app/utilities/utilities.h"
+#include "engine/render/drawable.h"
+#include "level/enemies/views/enemy_render.h"
+#include "modes/endless/rouge_manager.h"
+#include "tests/level/enemies/test_road.h"
+
+namespace redoubt {
+namespace {
+
+using EnemyTest = TestRoad;
+
+TEST_F(EnemyTest, EscapesJustPastTheBaseForAHeartAndNoMoney) {
+    Start();
+    const auto first = Spawn(EnemyType::Jeep);
+    Spawn(EnemyType::Jeep);
+    const auto slow = Spawn(EnemyType::SimpleSoldier);
+    TicksUntil([&] { return Enemies() < 3; });
+    EXPECT_EQ(Enemies(), 1);
+    EXPECT_EQ(slow->listIndex, 0);
+    EXPECT_NEAR(first->pos.x, kLength + 0.5f + EnemyECS::PropOf(*first).box.y, 0.06f);
+    EXPECT_EQ(Match().Health, 8);
+    EXPECT_EQ(Match().Money, 100);
+}
+
+TEST_F(EnemyTest, OnlyAKillPaysAndOnlyAtTheNextStep) {
+    Start();
+    const auto enemy = Spawn(EnemyType::SimpleSoldier);
+    EnemyECS::TakeDamage(*enemy, NAN);
+    EXPECT_EQ(enemy->health, enemy->maxHealth);
+    EnemyECS::TakeDamage(*enemy, enemy->health);
+    EXPECT_EQ(Match().Money, 100);
+
+    RougeManager cards;
+    cards.globalMoneyIncrease = 1.5f;
+    RougeManager::Instance = &cards;
+    Tick();
+    EXPECT_EQ(Match().Money, 108);  // 7.5 goes to the even neighbour.
+
+    Spawn(EnemyType::Jeep);
+    const int owed = Spawner().RemainedEnemy();
+    EnemyECS::removeEnemy(0, true, true);
+    EXPECT_EQ(std::tuple(Match().Money, Match().Health, Spawner().RemainedEnemy()), std::tuple(108, 10, owed));
+}
+
+TEST_F(EnemyTest, IsHiddenOnlyWhileWhollyInsideATunnelAndRisesOnABridge) {
+    layout.TunnelsInfo.Tunnels = {{0, 2, 5}};
+    layout.BridgesInfo.Bridges = {{0, 8, 9}};
+    Start();
+    const auto enemy = Spawn(EnemyType::SimpleSoldier);
+    const auto layer = [&] { return enemy->Go->GetSortingGroup().Layer(); };
+    const auto isTarget = [&] { return EnemyECS::Side(true).Foremost({0, 0}, 99, 0, EnemyCategory::Both) == 0; };
+
+    const std::tuple<const char*, float, bool> stages[] = {
+        {"Underground", 2.2f, false}, {"Enemy", 4.8f, true}, {"EnemyBridge", 7.2f, true}, {"Enemy", 9.8f, true}};
+    for (const auto& [name, traveled, isSeen] : stages) {
+        TicksUntil([&, wanted = SortingLayer(name)] { return layer() == wanted; });
+        EXPECT_NEAR(enemy->pos.x - 0.5f, traveled, 0.03f) << name;
+        EXPECT_EQ(isTarget(), isSeen) << name;
+    }
+}
+
+TEST_F(EnemyTest, EffectsOfOneSourceRenewAndThoseOfTwoAddUp) {
+    Start();
+    const auto enemy = Spawn(EnemyType::Heavy1);
+    EnemyECS::addEffect(*enemy, TarEffect{0.5f}, 60, Utilities::TAR_ID);
+    Tick(10);
+    EnemyECS::addEffect(*enemy, TarEffect{0.9f}, 60, Utilities::TAR_ID);
+    EXPECT_EQ(enemy->slowDown, 0.5f);
+    EXPECT_EQ(TicksUntil([&] { return enemy->slowDown == 0; }), 60);
+
+    const Vec2 place = enemy->pos;
+    EnemyECS::addEffect(*enemy, FreezeEffect{}, 63, Utilities::STUN_ID);
+    for (const char* turret : {"a", "b", "b"}) {
+        EnemyECS::addEffect(*enemy, FlameThrowerEffect{40}, 63, {Utilities::FLAME_ID, turret});
+    }
+    Tick(63);
+    EXPECT_EQ(enemy->pos, place);
+    EXPECT_EQ(enemy->maxHealth - enemy->health, 80);
+    EXPECT_TRUE(enemy->effects.empty());
+}
+
+TEST_F(EnemyTest, EveryKindWalksIsHitAndDies) {
+    Start();
+    int worth = 0;
+    for (const EnemyType type : ValuesOf<EnemyType>()) {
+        EnemyECS::TakeDamage(*Spawn(type), 1);
+        worth += ValueOf(type);
+    }
+    Tick(63);
+    RunFrames(5);
+    for (const auto& enemy : EnemyECS::enemyList) {
+        EXPECT_GT(enemy->pos.x, 0.9f);
+        EXPECT_EQ(enemy->Go->Position(), enemy->pos);
+    }
+    KillAll();
+    RunSeconds(3);
+    EXPECT_EQ(Match().Money, 100 + worth);
+}
+
+}  // namespace
+}  // namespace redoubt
