@@ -7,16 +7,34 @@ namespace redoubt {
 class ObstacleCell;
 class TurretCell;
 
-/// Marks the obstacle that a side's turrets are to shoot.
+/// Marks the obstacle that a side's turrets are to shoot. Names ending in 2 are the duel opponent's.
 class ObstaclePointer : public Component {
 public:
     static inline Ref<ObstaclePointer> Instance;
+    /// Empty while nothing is marked.
+    static inline Ref<ObstacleCell> Cell;
+    static inline Ref<ObstacleCell> Cell2;
 
-    void Open(Ref<ObstacleCell>) {}
-    void Close(Ref<ObstacleCell>) {}
-    void Close2(Ref<ObstacleCell>) {}
-    /// The turret's reach may have changed.
-    void OnTurretChanged(Ref<TurretCell>) {}
+    /// A second tap on the marked obstacle takes the mark off.
+    void Open(Ref<ObstacleCell> cell) { Mark(true, cell == Cell ? nullptr : cell); }
+    void Open2(Ref<ObstacleCell> cell) { Mark(false, cell); }
+    /// Only if the mark is on that obstacle.
+    void Close(Ref<ObstacleCell> cell);
+    void Close2(Ref<ObstacleCell> cell);
+    /// The turret is new, or its reach may have changed.
+    void OnTurretChanged(Ref<TurretCell> turret);
+    /// Takes both marks off, as before a duel's snapshot is restored.
+    void beforeSync();
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+
+private:
+    /// Without a cell, that side's turrets go back to the enemies.
+    void Mark(bool isPlayer1, Ref<ObstacleCell> cell);
+
+    Ref<Object> graphicParent;
+    Ref<Object> graphicParent2;
 };
 
 }  // namespace redoubt
