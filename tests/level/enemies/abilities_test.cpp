@@ -50,10 +50,12 @@ TEST_F(AbilityTest, AShieldStopsOnlyLevelShotsFromAheadAndLeavesWithItsOwner) {
         bullet->_pos = shielder->pos + to;
         return bullet;
     };
-    const std::pair<Ref<Dud>, bool> shotsAndPassing[] = {
-        {shot(BulletType::Simple, {1, 0}, {0.7f, 0}), false},    {shot(BulletType::Cannon, {1, 0.3f}, {0.6f, 0.2f}), false},
-        {shot(BulletType::Mortar, {1, 0}, {0.7f, 0}), true},     {shot(BulletType::Simple, {2, 0}, {1.7f, 0}), true},
-        {shot(BulletType::Simple, {-1, 0}, {-0.7f, 0}), true},   {shot(BulletType::Simple, {0, 0.5f}, {0.4f, 0.4f}), true}};
+    const std::pair<Ref<Dud>, bool> shotsAndPassing[] = {{shot(BulletType::Simple, {1, 0}, {0.7f, 0}), false},
+                                                         {shot(BulletType::Cannon, {1, 0.3f}, {0.6f, 0.2f}), false},
+                                                         {shot(BulletType::Mortar, {1, 0}, {0.7f, 0}), true},
+                                                         {shot(BulletType::Simple, {2, 0}, {1.7f, 0}), true},
+                                                         {shot(BulletType::Simple, {-1, 0}, {-0.7f, 0}), true},
+                                                         {shot(BulletType::Simple, {0, 0.5f}, {0.4f, 0.4f}), true}};
     Tick();
     for (const auto& [bullet, passes] : shotsAndPassing) EXPECT_EQ(bullet->IsRunning(), passes);
 
@@ -80,7 +82,8 @@ TEST_F(AbilityTest, TheWaveWaitsForASpawnersPassengers) {
 }
 
 TEST_F(AbilityTest, TheWaveWaitsForADropThatOutlivesItsShip) {
-    layout.Waypoints.WaypointsDatas.push_back({.Index = 1, .Points = {{0, 4}, {kLength, 4}, {22, 4}}, .isAirWay = true});
+    layout.Waypoints.WaypointsDatas.push_back(
+        {.Index = 1, .Points = {{0, 4}, {kLength, 4}, {22, 4}}, .isAirWay = true});
     Start({{{{.EnemyType = EnemyType::AirShipSoldier, .WaypointIndex = 1, .Count = 1}}}});
     TicksUntil([] { return static_cast<bool>(Scene::Find<AirShipDrop>()); });
     const float launchedAt = EnemyECS::enemyList.at(0)->pos.x;

@@ -14,7 +14,8 @@ protected:
     void Place(ObstacleType type, Vec2 corner) { Add(layout.ObstacleCells, corner).ObstacleType = type; }
     static Ref<ObstacleDamageable> Obstacle(int index) { return ObstacleDamageable::AllObstacles.at(index); }
     static auto Chains() {
-        return std::ranges::count_if(Scene::FindAll<Line>(), [](auto& line) { return line->Host().Name().starts_with("Chain"); });
+        return std::ranges::count_if(Scene::FindAll<Line>(),
+                                     [](auto& line) { return line->Host().Name().starts_with("Chain"); });
     }
 };
 
@@ -76,7 +77,8 @@ TEST(HealthColor, BlendsNeighbouringStepsHoweverFewThereAre) {
     EXPECT_EQ(HealthColor(steps, 1), Colors::kWhite);
     EXPECT_EQ(HealthColor(steps, -3), Colors::kClear);
     EXPECT_EQ(HealthColor({Colors::kInk}, 0.6f), Colors::kInk);
-    EXPECT_FLOAT_EQ(HealthColor({Colors::kInk, Colors::kInk, Colors::kClear, Colors::kWhite, Colors::kInk}, 0.6f).a, 0.4f);
+    EXPECT_FLOAT_EQ(HealthColor({Colors::kInk, Colors::kInk, Colors::kClear, Colors::kWhite, Colors::kInk}, 0.6f).a,
+                    0.4f);
 }
 
 }  // namespace

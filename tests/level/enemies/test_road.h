@@ -42,8 +42,11 @@ protected:
         waves.push_back({{{.Delay = 10000, .Count = 1}}});
         const std::string name = LevelSceneManager::GetCurrentLevelName(true);
         const LevelData shipped = RemoteLevelManager::GetLevelData(name);
-        const LevelConfigSO level{.Mode = GameMode::Main, .Turrets = shipped.Turrets, .PowerupsInfo = shipped.PowerupsInfo,
-                                  .Waves = std::move(waves), .Layout = layout};
+        const LevelConfigSO level{.Mode = GameMode::Main,
+                                  .Turrets = shipped.Turrets,
+                                  .PowerupsInfo = shipped.PowerupsInfo,
+                                  .Waves = std::move(waves),
+                                  .Layout = layout};
         WriteFile(_folder.Path() / "levels" / (name + ".json"), level.GetJSON());
         Data::AddFolder(_folder.Path());
 

@@ -11,7 +11,9 @@ namespace {
 
 class WaveTest : public TestRoad {
 protected:
-    WaveTest() { layout.PersonnelCarriersInfo.PersonnelCarriers = {{{9, 9, 0}, {0.5f, 0.5f, 0}, {1, 0, 0}, {-9, 0, 0}}}; }
+    WaveTest() {
+        layout.PersonnelCarriersInfo.PersonnelCarriers = {{{9, 9, 0}, {0.5f, 0.5f, 0}, {1, 0, 0}, {-9, 0, 0}}};
+    }
 
     static Attack Airborne(float delay, int route = 0) {
         return {.EnemyType = EnemyType::Jeep, .Delay = delay, .Count = 4, .PersonnelCarrierData = {true, route}};
