@@ -7,13 +7,14 @@
 namespace redoubt::Atlas {
 namespace {
 
-constexpr int kPageSize = 2048;
+/// A whole battle fits on one page. Spread over two, its pictures alternate between them in a hundred draw calls.
+constexpr int kPageSize = 4096;
 constexpr int kMargin = 1;
 /// Shelf heights are multiples of this, so that pictures of nearly one height share them.
 constexpr int kShelfStep = 8;
 /// A picture with more pixels than this, a backdrop say, gets a page to itself.
-constexpr int kMostSharedPixels = kPageSize * kPageSize / 8;
-constexpr long kLeastBudgetPixels = 3L * kPageSize * kPageSize;
+constexpr int kMostSharedPixels = kPageSize * kPageSize / 32;
+constexpr long kLeastBudgetPixels = 3L * kPageSize * kPageSize / 2;
 
 struct Spot {
     Texture* texture;

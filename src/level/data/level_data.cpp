@@ -14,7 +14,7 @@ namespace {
 
 /// Empty for a slot without a turret.
 std::string TurretNameOf(const LimitationInfo& limit) {
-    const auto turret = TurretsManager::GetTurret(limit.TurretID);
+    const auto turret = limit.TurretID != TurretID::None ? TurretsManager::GetTurret(limit.TurretID) : nullptr;
     return turret ? turret->Name() : "";
 }
 

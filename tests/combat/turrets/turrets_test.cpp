@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "app/game/game_manager.h"
+#include "combat/bullets/flame_bullet.h"
+#include "combat/turrets/shooter_flame.h"
+#include "combat/turrets/turret_cell.h"
+#include "combat/turrets/turret_pool.h"
+#include "combat/turrets/turret_so.h"
+#include "combat/turrets/turrets_manager.h"
+#include "combat/upgrades/base_turret_upgrade.h"
+#include "level/board/obstacle_cell.h"
+#include "level/clock/tickmanager.h"
+#include "level/data/level_data.h"
+#include "level/enemies/enemy_ecs.h"
+#include "level/match/level_manager.h"
+#include "level/waves/wave_spawner.h"
+#include "state/game_state_manager.h"
+#include "tests/support/test_level.h"
+
+namespace redoubt {
+namespace {
+
+/// Far from the level's own obstacles.
+constexpr Vec2 kField{100, 100};
+
+/// Turrets in an open field, and enemies that stand still.
+class Turrets : public testing::Test {
+protected:
+    Turrets() {
+        WaveSpawner::Instance->IsStop = 1;
+        GameStateManager::AddEndless();
+    }
+
+    static Ref<TurretCell> Build(TurretID id, Vec2 offset = {}, bool isPlayer1 = true) {
+        const Asset<TurretSO> turret = TurretsManager::GetTurret(id);
+        const Ref<TurretCell> cell = TurretPool::GetOne(turret, kField + offset);
+        cell->Assign(turret, isPlayer1);
+        cell->Create();
+        return cell;
+    }
+
+    static std::shared_ptr<EnemyVar> Stand(Vec2 offset, float priority = 1, EnemyType type = EnemyType::Medium) {
+        WaveSpawner::Instance->IncreaseRemainingEnemy(1, 0);
+        const EnemySpawn::Place place{.pointIndex = 1, .pos = kField + offset, .fixedPriority = priority};
+        return EnemyECS::SpawnEnemy({.type = type, .place = place, .level = 500});
+    }
+
+    static void Stun(Ref<TurretCell> cell, int ticks, std::string id = "0") {
+        TurretLogic::addEffect(*cell->turretLogic, std::make_unique<DeactiveEffectTower>(), ticks, std::move(id));
+    }
+
+    static void Tick(int count = 1) {
+        for (int tick = 0; tick < count; ++tick) Tickmanager::rawTick();
+    }
+
+    static void RunFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) Frame::Run();
+    }
+
+    TestLevel level;
+};
+
+TEST_F(Turrets, EveryIdCanBeBuiltAndEachLevelIsStronger) {
+    for (int number = 1; number <= static_cast<int>(TurretID::SuperTowerChild); ++number) {
+        const auto id = static_cast<TurretID>(number);
+        SCOPED_TRACE(NameOf(id));
+        const bool isEndless = NameOf(id).ends_with("Endless");
+        GameManager::SetCurrentSeason(isEndless ? SeasonNumbers::kEndless : 0);
+        const Ref<TurretCell> cell = Build(id);
+        const TurretData& data = cell->turretLogic->Data();
+        const auto strength = [&] { return data.Damage / data.FireRate * data.SlowDownPercent * data.Influance; };
+        EXPECT_GT(data.Radius, 1);
+        while (cell->upgrade->LevelsLeft() > 0 && cell->upgrade->Level < 2) {
+            const float before = strength();
+            cell->upgrade->Upgrade();
+            EXPECT_GT(strength(), before);
+        }
+        TurretPool::Remove(cell);
+    }
+}
+
+TEST_F(Turrets, EachGunHurtsOnlyWhatItIsMeantFor) {
+    const auto tank = Stand({1.7f, 0});
+    const auto helicopter = Stand({-1.7f, 0}, 0.5f, EnemyType::Helicopter);
+    const std::tuple<TurretID, bool, bool> roles[] = {
+        {TurretID::MG_S1, false, true},           {TurretID::Canon_S1, true, false},
+        {TurretID::Sniper_S1, true, false},       {TurretID::AntiAircraft_S3, false, true},
+        {TurretID::Tar_S4, true, false},          {TurretID::Mortar_S4, true, false},
+        {TurretID::SuperTower, false, true},      {TurretID::SuperTowerChild, false, true},
+        {TurretID::FlameThrower_S4, true, false},
+    };
+    const auto wasHurt = [](EnemyVar& enemy) { return std::exchange(enemy.health, enemy.maxHealth) < enemy.maxHealth; };
+    for (const auto& [id, hurtsTank, hurtsHelicopter] : roles) {
+        const Ref<TurretCell> cell = Build(id);
+        RunFrames(200);
+        TurretPool::Remove(cell);
+        RunFrames(120);
+        EXPECT_EQ(std::pair(wasHurt(*tank), wasHurt(*helicopter)), std::pair(hurtsTank, hurtsHelicopter)) << NameOf(id);
+    }
+}
+
+TEST_F(Turrets, AShooterTurnsToTheForemostInReachAndKeepsItsRate) {
+    const Ref<Shooter> gun = Build(TurretID::Canon_S1)->shooter;
+    Stand({0, 9}, 1);
+    Stand({0, 1}, 5);
+    const auto foremost = Stand({0, -1}, 3);
+    Stand({1, 0}, 3);
+    std::vector<int64_t> shots;
+    gun->OnFire.Connect(gun, [&] { shots.push_back(Tickmanager::Tick); });
+
+    gun->shootCountDown = 0;
+    Tick(20);
+    EXPECT_EQ(gun->Data().TargetIndex, foremost);
+    EXPECT_TRUE(shots.empty()) << "half a turn takes 24 ticks";
+    TestGame::RunUntil([&] { return shots.size() == 2; });
+    EXPECT_EQ(shots[1] - shots[0], std::ceil(gun->Data().FireRate * 63));
+}
+
+TEST_F(Turrets, ASectorMayWrapThroughZero) {
+    TurretData& data = Build(TurretID::SuperTowerChild)->shooter->Data();
+    data.startAngle = 300;
+    data.endAngle = 60;
+    Stand({-1, 0}, 1);
+    const auto inside = Stand({1, -0.5f}, 2);
+    Tick();
+    EXPECT_EQ(data.TargetIndex, inside);
+}
+
+TEST_F(Turrets, AnObstacleHoldsTheAimOfThoseThatCanBreakIt) {
+    const Ref<ObstacleCell> obstacle = ObstacleCell::AvailableObstacles.at(0);
+    const Vec2 beside = obstacle->Center() + Vec2(1, 0) - kField;
+    for (const TurretID id : {TurretID::Tar_S4, TurretID::Tesla_S4, TurretID::AntiAircraft_S3, TurretID::Mortar_S4}) {
+        EXPECT_FALSE(Build(id, beside)->DestroyObstacle(obstacle)) << NameOf(id);
+    }
+    const Ref<TurretCell> gun = Build(TurretID::MG_S1, beside);
+    const auto enemy = Stand(beside + Vec2(1, 0));
+    ASSERT_TRUE(gun->DestroyObstacle(obstacle));
+    Tick();
+    EXPECT_EQ(gun->shooter->Data().TargetIndex, nullptr);
+    gun->DontDestroyObstacle();
+    Tick();
+    EXPECT_EQ(gun->shooter->Data().TargetIndex, enemy);
+}
+
+TEST_F(Turrets, TheLastStunWakesItAndNoneOutlivesASale) {
+    const Ref<TurretCell> gun = Build(TurretID::MG_S1);
+    Stun(gun, 50, "01");
+    Stun(gun, 10, "02");
+    Stun(gun, 20, "01");
+    Tick(19);
+    EXPECT_FALSE(gun->turretLogic->IsAwake());
+    Tick();
+    EXPECT_TRUE(gun->turretLogic->IsAwake());
+
+    Stun(gun, 100);
+    TurretPool::Remove(gun);
+    ASSERT_EQ(Build(TurretID::MG_S1), gun);
+    EXPECT_TRUE(gun->turretLogic->IsAwake() && gun->turretLogic->effects.empty());
+}
+
+TEST_F(Turrets, TheStrongestRadarOfItsSideBoostsAShooter) {
+    const Ref<TurretCell> weak = Build(TurretID::Radar_S1, {1, 0});
+    const Ref<TurretCell> strong = Build(TurretID::Radar_S1, {-1, 0});
+    strong->upgrade->Upgrade();
+    const Ref<TurretCell> gun = Build(TurretID::MG_S1);
+    const Ref<TurretCell> opponent = Build(TurretID::MG_S1, {0, 1}, false);
+    RunFrames(2);
+    EXPECT_EQ(gun->upgrade->AdditionalRadiusByRadar, strong->turretLogic->Data().Influance);
+    EXPECT_EQ(opponent->upgrade->AdditionalRadiusByRadar, 1);
+    TurretPool::Remove(strong);
+    EXPECT_EQ(gun->upgrade->AdditionalRadiusByRadar, weak->turretLogic->Data().Influance);
+    TurretPool::Remove(weak);
+    EXPECT_EQ(gun->shooter->getRange(), gun->shooter->Data().Radius);
+}
+
+TEST_F(Turrets, TheStrongestWarpHoldsAnEnemyUntilItIsStunnedOrSold) {
+    const Ref<TurretCell> weak = Build(TurretID::TimeWarping_S1, {1, 0});
+    const Ref<TurretCell> strong = Build(TurretID::TimeWarping_S1, {-1, 0});
+    strong->upgrade->Upgrade();
+    const auto enemy = Stand({});
+    const auto isHeldBy = [&](auto warp) { return enemy->slowDown == warp->turretLogic->Data().SlowDownPercent; };
+    Tick();
+    EXPECT_TRUE(isHeldBy(strong));
+    Stun(strong, 3);
+    EXPECT_EQ(enemy->slowDown, 0);
+    Tick();
+    EXPECT_TRUE(isHeldBy(weak));
+    Tick(2);
+    EXPECT_TRUE(isHeldBy(strong));
+    TurretPool::Remove(strong);
+    Tick();
+    weak->SetPosition(kField + 5.0f);
+    Tick();
+    EXPECT_EQ(std::pair(enemy->slowDown, enemy->slowDownIndex), std::pair(0.0f, -1));
+}
+
+TEST_F(Turrets, AFlameLightsItsArcAndTheTarInIt) {
+    const Ref<ShooterFlame> flame = Build(TurretID::FlameThrower_S4)->Get<ShooterFlame>();
+    const auto tarred = Stand({0, 1}, 1);
+    const auto behindIt = Stand({0.2f, 1.5f}, 2);
+    const auto aside = Stand({1, 0}, 3);
+    EnemyECS::addEffect(*tarred, TarEffect{0.5f}, 100, "2");
+    Tick(10);
+    EXPECT_EQ(std::tuple(tarred->effects.size(), behindIt->effects.size(), aside->effects.size()), std::tuple(3, 1, 0));
+    Stun(flame->Get<TurretCell>(), 100);
+    Tick(5);
+    EXPECT_FALSE(flame->bullet->isActive);
+}
+
+TEST_F(Turrets, AnEndlessTurretOutgrowsItsTableAndStopsAtTheHighestLevel) {
+    GameManager::SetCurrentSeason(SeasonNumbers::kEndless);
+    for (const TurretID id : {TurretID::MG_Endless, TurretID::Radar_Endless, TurretID::TimeWarping_Endless}) {
+        const Ref<TurretCell> cell = Build(id);
+        const float newRadius = cell->upgrade->GetRadius();
+        for (int bought = 0; bought < 300; ++bought) cell->upgrade->Upgrade();
+        EXPECT_EQ(cell->upgrade->Level, 255);
+        EXPECT_GT(cell->upgrade->GetRadius(), newRadius);
+        TurretPool::Remove(cell);
+        EXPECT_EQ(Build(id)->upgrade->GetRadius(), newRadius);
+    }
+}
+
+TEST_F(Turrets, ATimedTurretFollowsThePlaybackSpeedAndLeavesUnpaid) {
+    const Ref<TurretCell> gun = Build(TurretID::MG_S1);
+    const int money = LevelManager::Instance->Config->Money;
+    gun->SuperTowerLifetime();
+    gun->SetLife(1);
+    gun->AddLife(1);
+    Tickmanager::SetPlaybackSpeed(0);
+    RunFrames(200);
+    Tickmanager::SetPlaybackSpeed(2);
+    RunFrames(58);
+    EXPECT_TRUE(gun->IsRunning());
+    RunFrames(4);
+    EXPECT_FALSE(gun->IsRunning());
+    EXPECT_EQ(LevelManager::Instance->Config->Money, money);
+}
+
+}  // namespace
+}  // namespace redoubt
