@@ -4,6 +4,7 @@
 
 #include "base/command_line.h"
 #include "base/date_time.h"
+#include "base/encoding.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/frame.h"
@@ -26,8 +27,16 @@ constexpr int kFramesBetweenFlawChecks = 6;
 bool failed = false;
 bool restartAsked = false;
 
-const Command kRestart("restart", "", "closes the game; the next command that needs it boots it again",
-                       [](Arguments&) { restartAsked = true; });
+/// Empty for the first. Any other has a data folder of its own among the scratch files.
+std::string device;
+
+const Command kRestart("restart", "[DEVICE]",
+                       "closes the game; it boots again when next needed, on that device if one is named",
+                       [](Arguments& arguments) {
+                           restartAsked = true;
+                           if (!arguments.IsEmpty())
+                               device = arguments.Accept("first") ? "" : UrlEscape(arguments.Word());
+                       });
 
 void Answer(const Json& answer) {
     fmt::print("{}\n", answer.Text());
@@ -66,9 +75,11 @@ ScriptRun::ScriptRun(Options options, std::vector<std::string> arguments)
     const std::optional<std::filesystem::path> inherited = TakeInheritedScratch();
     inherited ? _scratch.emplace(*inherited) : _scratch.emplace();
     if (!inherited) _script.emplace(_options.script);
+    const Json handover = inherited ? Json::Parse(ReadFile(*_scratch / kHandoverFile)) : Json();
+    if (inherited) device = handover.At("device").AsString();
 
-    if (_options.launch.home.empty()) {
-        _options.launch.home = *_scratch / "home";
+    if (_options.launch.home.empty() || !device.empty()) {
+        _options.launch.home = *_scratch / ("home" + device);
         SyncWrittenFiles(false);
     }
     Command::Execute("size " + _options.size);
@@ -76,7 +87,7 @@ ScriptRun::ScriptRun(Options options, std::vector<std::string> arguments)
     Input::QueuePointerMove(Screen::Size() / 2.0f);
     Random::Seed(_options.seed);
     Driver::Open(_options.launch, _options.journey ? JourneyDate().UnixMilliseconds() : Clock::UnixMilliseconds());
-    if (inherited) Resume(Json::Parse(ReadFile(*_scratch / kHandoverFile)));
+    if (inherited) Resume(handover);
     if (_options.journey) Frame::OnBegin().Connect(this, &ScriptRun::WatchForFlaws);
 }
 
@@ -124,6 +135,7 @@ void ScriptRun::Restart() {
                                         {"overrides", Driver::Overrides()},
                                         {"size", fmt::format("{}x{}", Screen::PixelWidth(), Screen::PixelHeight())},
                                         {"place", _place},
+                                        {"device", device},
                                         {"failed", failed}};
     WriteFile(*_scratch / kHandoverFile, handover.Text());
     setenv(kScratchVariable, _scratch->Path().c_str(), 1);

@@ -1,0 +1,110 @@
+#include "server/call.h"
+
+#include "base/cipher.h"
+#include "base/encoding.h"
+#include "base/format.h"
+#include "base/strings.h"
+#include "online/requests/connection_utils.h"
+
+namespace redoubt::server {
+namespace {
+
+using Texts = decltype(Call::parameters);
+
+const std::string& Required(const Texts& texts, std::string_view key) {
+    const auto found = texts.find(key);
+    if (found == texts.end()) throw Refusal(fmt::format("{} is missing", key));
+    return found->second;
+}
+
+Json::Array ListOf(const Texts& texts, std::string_view key) {
+    try {
+        return Json::Parse(Required(texts, key)).AsArray();
+    } catch (const DataError&) {
+        throw Refusal(fmt::format("{} is no list", key));
+    }
+}
+
+Texts UnscrambledFields(std::string_view form) {
+    Texts fields;
+    for (const std::string& field : Split(form, '&')) {
+        const size_t equals = field.find('=');
+        const auto value =
+            equals != field.npos ? ConnectionUtils::FX(UrlUnescape(field.substr(equals + 1))) : std::nullopt;
+        if (!value || !fields.emplace(field.substr(0, equals), *value).second) throw Refusal("The form is malformed");
+    }
+    return fields;
+}
+
+Texts SignedParameters(std::string_view form, const std::string& signature) {
+    const Texts fields = UnscrambledFields(form);
+    Texts parameters;
+    std::string signedText;
+    for (const Json& key : ListOf(fields, "param")) {
+        const std::string& value = Required(fields, fmt::format("d{}", parameters.size()));
+        if (!key.IsString() || !parameters.emplace(key.AsString(), value).second) throw Refusal("param is malformed");
+        signedText += value;
+    }
+    if (!SignaturesMatch(ConnectionUtils::HMACSHA1_Hash(signedText), signature)) {
+        throw Refusal("The signature is wrong", Refusal::kForbidden);
+    }
+    return parameters;
+}
+
+Function::Body FunctionAt(std::string_view path) {
+    for (const auto& [name, body] : Function::All()) {
+        if (ConnectionUtils::PathOf(name) == path) return body;
+    }
+    throw Refusal("There is no such function", Refusal::kNotFound);
+}
+
+}  // namespace
+
+std::string Call::Text(std::string_view key, size_t mostCharacters) const {
+    const std::string& text = Required(parameters, key);
+    if (CharacterCount(text) > mostCharacters) throw Refusal(fmt::format("{} is too long", key));
+    return text;
+}
+
+int Call::Number(std::string_view key) const {
+    const std::optional<int> number = ParseInt(Required(parameters, key));
+    if (!number) throw Refusal(fmt::format("{} is no whole number", key));
+    return *number;
+}
+
+Json::Array Call::List(std::string_view key) const {
+    return ListOf(parameters, key);
+}
+
+std::string Call::Player(std::string_view key) const {
+    std::string user = Text(key);
+    if (database.QueryOne("SELECT id FROM players WHERE user = ?1", {user}).IsNull()) {
+        throw Refusal(fmt::format("{} is no registered player", key), Refusal::kNotFound);
+    }
+    return user;
+}
+
+std::map<std::string, Function::Body>& Function::All() {
+    static std::map<std::string, Body> functions;
+    return functions;
+}
+
+Json Result(bool result) {
+    return Json::Members{{"result", result}};
+}
+
+Json ResultWith(std::string_view key, Json::Members document) {
+    return Json::Members{{"result", true}, {std::string(key), Json(std::move(document)).Text()}};
+}
+
+std::string Answer(Database& database, DateTime now, std::string_view path, std::string_view form,
+                   const std::string& signature) {
+    const Function::Body function = FunctionAt(path);
+    const Call call{SignedParameters(form, signature), database, now};
+    const std::string payload = database.InTransaction([&] { return function(call); }).Text();
+    return Json(Json::Members{{"d1", ConnectionUtils::TX(payload)},
+                              {"d3", ConnectionUtils::HMACSHA1_Hash(payload + signature)}})
+        .Text();
+}
+
+}  // namespace redoubt::server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+
+#include "app/boot/base_initializer.h"
+#include "online/leaderboards/participated_leaderboard.h"
+
+namespace redoubt {
+
+/// Pays the prize of each remembered board once it has closed. After every fetch of the profile it asks, board by
+/// board: is it over, was it paid, what is the player's rank; a step that fails leaves the board for the next time.
+class LeaderboardRewardManager : public Manager<LeaderboardRewardManager> {
+public:
+    /// Grants the prizes, shows them and forgets the board. Does nothing for a board that is not remembered.
+    static void ClaimReward(const std::vector<TacticalReward>& rewards, const std::string& eventId,
+                            LeaderboardTypes type);
+    /// As the server notes them: "15000xcash,".
+    static std::string RewardToString(const std::vector<TacticalReward>& rewards);
+
+private:
+    void Initialize() override;
+    void CheckAll();
+    Task Check(std::string eventId, LeaderboardTypes type);
+    Task GetReward(std::string eventId, LeaderboardTypes type);
+
+    std::map<std::pair<LeaderboardTypes, std::string>, Task> _checks;
+};
+
+}  // namespace redoubt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace redoubt {
+
+class Fields;
+class JsonDict;
+
+/// What the server is told about the device and the build. It is never stored.
+struct DeviceFacts {
+    std::string DeviceID;
+    std::string AdID;
+    std::string GooglePlayId;
+    std::string Branch;
+    std::string Version;
+    std::string StoreName;
+    int Level = 0;
+
+    static DeviceFacts Read();
+    bool operator==(const DeviceFacts&) const = default;
+};
+
+/// The player's public face, kept in a file of its own beside the save.
+struct UserProfileData {
+    /// With a name such as "Player_638717616000000000".
+    UserProfileData();
+
+    /// The server's number for it; 0 until the server has sent one.
+    int Id = 0;
+    std::string UserID;
+    int AvatarID = 0;
+    std::string UserName;
+    /// The code that friends type; the server gives it at the first registration.
+    std::optional<std::string> ShortID;
+    /// Since the server last accepted it.
+    bool IsChanged = true;
+    /// How many codes this player has entered, and how many players have entered theirs.
+    int ReferralCodeUsed = 0;
+    int ReferralCodeUsedCount = 0;
+
+    bool IsReferralUsed() const { return ReferralCodeUsed > 0; }
+
+    /// Marks it changed if the device's facts are no longer those that it knows.
+    void CheckDataChanged();
+    /// Takes the player's id and the device's facts anew.
+    void GetAllData();
+
+    JsonDict GetAllProfileParameters();
+    JsonDict GetUserIdParameter() const;
+    JsonDict GetChangeProfileParameter() const;
+
+    void Describe(Fields& fields);
+
+private:
+    DeviceFacts _device;
+    /// Only gives `IsReferralUsed()` a place in the file.
+    bool _isReferralUsed = false;
+};
+
+}  // namespace redoubt

@@ -1,0 +1,122 @@
+#include "online/requests/request_handler.h"
+
+#include "base/cipher.h"
+#include "base/log.h"
+#include "engine/scene/time.h"
+#include "engine/tasks/task.h"
+#include "online/requests/connection_utils.h"
+#include "platform/network/http.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kTimeoutSeconds = 8;
+constexpr size_t kLongestAnswer = 1 << 20;
+
+std::string FieldText(const JsonValue& value) {
+    if (const std::optional<int64_t> number = value.Integer()) return std::to_string(*number);
+    return value.Text().value_or("");
+}
+
+std::string TransportError(const Http::Response& response) {
+    const bool refused = response.outcome == Http::Outcome::ProtocolError;
+    return fmt::format("{} {} {} {:.200}", response.error, refused ? "ProtocolError" : "ConnectionError",
+                       response.status, response.body);
+}
+
+}  // namespace
+
+RequestHandler::RequestHandler(RequestID id, std::string functionName, int interval)
+    : _id(id), _functionName(std::move(functionName)), _interval(interval), _lastExecuteTime(Time::RealNow()) {}
+
+bool RequestHandler::CanExecute() const {
+    return Time::RealNow() - _lastExecuteTime > _interval && CheckExecuteConditions();
+}
+
+void RequestHandler::ForceExecute() {
+    _lastExecuteTime = std::numeric_limits<int>::min();
+}
+
+void RequestHandler::Execute(std::optional<JsonDict> document, Action onSuccess, Action onFail,
+                             const std::string& version) {
+    _lastExecuteTime = Time::RealNow();
+    parameters = document ? *std::move(document) : GetParameters();
+    if (!version.empty() || !parameters.ContainsKey("Version")) parameters.Set("Version", version);
+    PostRequest(std::move(onSuccess), std::move(onFail));
+}
+
+void RequestHandler::Send(std::optional<JsonDict> document, const OnFinished& onFinished, const std::string& version) {
+    const auto report = [&](bool succeeded) {
+        return onFinished ? Action(std::bind_front(onFinished, succeeded)) : Action();
+    };
+    Execute(std::move(document), report(true), report(false), version);
+}
+
+Http::Request RequestHandler::Seal(std::string_view functionName, const JsonDict& document) {
+    const std::vector<std::string> keys = document.Keys();
+    Http::Pairs fields;
+    std::string signedText;
+    for (const std::string& key : keys) {
+        const std::string value = FieldText(*document.TryGetValue(key));
+        signedText += value;
+        fields.emplace_back(fmt::format("d{}", fields.size()), ConnectionUtils::TX(value));
+    }
+    fields.emplace_back("param", ConnectionUtils::TX(JsonList::Of(keys).ToString()));
+    return {.url = ConnectionUtils::CreateURL(functionName),
+            .body = Http::FormBody(fields),
+            .headers = {{ConnectionSettings::SECRET_NAME, ConnectionUtils::HMACSHA1_Hash(signedText)}},
+            .timeoutSeconds = kTimeoutSeconds,
+            .maxBytes = kLongestAnswer};
+}
+
+void RequestHandler::PostRequest(Action onSuccess, Action onFail) {
+    const Http::Request request = Seal(_functionName, parameters);
+    ++_requestsInFlight;
+    const auto finish = [self = shared_from_this(), signature = request.headers.front().second, onSuccess,
+                         onFail](const Http::Response& response) {
+        --self->_requestsInFlight;
+        const std::string error = self->Judge(response, signature);
+        if (error.empty()) {
+            if (onSuccess) onSuccess();
+            self->OnSuccess();
+        } else {
+            Log::Info("The request {} failed: {}", self->_functionName, error);
+            if (onFail) onFail();
+            self->OnFail(error);
+        }
+    };
+    if (ConnectionUtils::HasHost()) return Http::Send(request, Owner::Process(), finish);
+    AfterRealSeconds(Owner::Process(), 0, [finish] { finish({.error = "The game is offline"}); });
+}
+
+std::string RequestHandler::Judge(const Http::Response& response, const std::string& signature) {
+    if (!response.Succeeded()) return TransportError(response);
+    try {
+        JsonDict envelope;
+        if (!envelope.Read(response.body)) return "invalid response, not a json dictionary";
+        const std::optional<std::string> payload = ConnectionUtils::FX(envelope.GetString("d1"));
+        if (!payload ||
+            !SignaturesMatch(ConnectionUtils::HMACSHA1_Hash(*payload + signature), envelope.GetString("d3"))) {
+            return "hash mismatch in response";
+        }
+        JsonDict answer;
+        answer.Read(*payload);
+        return VerifyResponse(answer) ? "" : "response not verified";
+    } catch (const DataError& error) {
+        return fmt::format("invalid response, {}", error.what());
+    }
+}
+
+JsonDict RequestParameters(std::initializer_list<std::pair<std::string_view, JsonValue>> parameters) {
+    JsonDict document;
+    for (const auto& [key, value] : parameters) document.Set(key, value);
+    return document;
+}
+
+JsonDict InnerDocument(const JsonDict& response, std::string_view key) {
+    JsonDict document;
+    document.Read(response.GetString(key));
+    return document;
+}
+
+}  // namespace redoubt

@@ -1,0 +1,31 @@
+#include "online/requests/waiting_panel.h"
+
+#include "app/toasts/toast_manager.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(WaitingPanel);
+
+OnFinished WaitingPanel::Until(OnFinished onFinished) {
+    SetActive(true);
+    _request = std::make_unique<Tracked>();
+    return IfAlive(_request.get(), [this, onFinished](bool succeeded) {
+        Dismiss();
+        onFinished(succeeded);
+    });
+}
+
+OnFinished WaitingPanel::UntilSuccess(std::function<void()> onSuccess) {
+    return Until([onSuccess](bool succeeded) { succeeded ? onSuccess() : ShowTryAgainLater(); });
+}
+
+void WaitingPanel::Dismiss() {
+    _request.reset();
+    SetActive(false);
+}
+
+void ShowTryAgainLater() {
+    ToastManager::ShowLocalizedToast("TRY_AGAIN_LATER");
+}
+
+}  // namespace redoubt

@@ -1,0 +1,54 @@
+// A server of the script's own, and other players on it.
+#include "platform/settings.h"
+#include "platform/storage/data_folder.h"
+#include "tools/drive/command.h"
+#include "tools/drive/driver.h"
+#include "tools/local_server/local_server.h"
+
+namespace redoubt::drive {
+namespace {
+
+/// Inside the data folder of the device that started it first. The certificate leads the other devices there.
+std::filesystem::path ServerHome() {
+    const Json overrides = Driver::Overrides();
+    const Json* certificate = overrides.At("settings").Find("ca_file");
+    return certificate ? std::filesystem::path(certificate->AsString()).parent_path() : DataFolder::PathOf("server");
+}
+
+void RunServer(Arguments& arguments) {
+    if (arguments.Accept("stop")) return LocalServer::Stop(ServerHome());
+    if (!arguments.Accept("start")) Fail("Expected start or stop");
+    const Json settings = LocalServer::Start(ServerHome());
+    for (const auto& [key, value] : settings.AsObject()) Driver::OverrideSetting(key, value);
+    if (arguments.Accept("config")) {
+        Driver::OverrideSetting("remote_config", "https://" + Settings::Text("api_host") + "/remote_config.json");
+    }
+}
+
+Json CallServer(Arguments& arguments) {
+    const std::string function = arguments.Word();
+    return Json::Members{{"payload", LocalServer::Call(function, arguments.Value())}};
+}
+
+Json AddPlayer(Arguments& arguments) {
+    const std::string id = arguments.Word();
+    const std::string name = arguments.Word();
+    const int avatar = arguments.Integer();
+    Json registered = LocalServer::Call(
+        "SetUser",
+        Json::Members{{"User_ID", id}, {"Device_ID", id}, {"Level", 1}, {"Avatar_ID", avatar}, {"UserName", name}});
+    if (!arguments.IsEmpty()) {
+        LocalServer::Call(
+            "AddOrUpdateLeaderboard",
+            Json::Members{
+                {"LeaderboardType", "Endless"}, {"EventId", -1}, {"User_Id", id}, {"NewScore", arguments.Integer()}});
+    }
+    return registered;
+}
+
+const Command kServer("server", "start [config]|stop", "runs a server of its own, on the game's calendar", RunServer);
+const Command kApi("api", "FUNCTION JSON", "calls the server as another game would", CallServer);
+const Command kPlayer("player", "ID NAME AVATAR [SCORE]", "registers another player, with an endless score", AddPlayer);
+
+}  // namespace
+}  // namespace redoubt::drive
