@@ -8,6 +8,10 @@ namespace redoubt {
 /// Runs the train race.
 class TrainModeManager {
 public:
+    /// How long a race lasts.
+    static int64_t DurationInSeconds() { return 0; }
+    /// Of the running race; not above zero once it is over.
+    static TimeSpan GetRemainingTime() { return {}; }
     /// Stops the clock of the level that the player is racing through.
     static void EndTimer() {}
     /// Costs the player a wagon.

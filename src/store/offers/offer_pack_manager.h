@@ -9,6 +9,11 @@ class OfferPackManager : public Manager<OfferPackManager> {
 public:
     /// The splash stays until it has ended.
     Task DecideFirstTimeOfferPack();
+
+    /// Whether a starter pack has ever been offered.
+    static bool IsStarterPackShowed();
+    /// The player is far enough for the final packs.
+    static bool CanShowFinalPack();
 };
 
 }  // namespace redoubt
