@@ -45,8 +45,7 @@ struct StartEventNotifConditionSO : NotifConditionSO {};
 
 struct TrainHalfTimeNotifConditionSO : NotifConditionSO {
     bool CanUse() const override {
-        const auto& race = GameStateManager::State->TrainModeData;
-        return race && race->State == TrainModeState::InProgress;
+        return GameStateManager::State->TrainModeData.State == TrainModeState::InProgress;
     }
 };
 

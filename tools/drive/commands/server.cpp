@@ -1,4 +1,8 @@
 // A server of the script's own, and other players on it.
+#include "modes/endless/endless_data.h"
+#include "online/leaderboards/leaderboard_data.h"
+#include "online/leaderboards/leaderboard_manager.h"
+#include "online/profile/profile_manager.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
 #include "tools/drive/command.h"
@@ -46,6 +50,18 @@ Json AddPlayer(Arguments& arguments) {
     return registered;
 }
 
+void PostScore(Arguments& arguments) {
+    Driver::EnsureRunning();
+    LeaderboardManager::PostScore(LeaderboardTypes::Endless, kCurrentEndlessBoard, {.newScore = arguments.Integer()});
+}
+
+Json ReadProfile() {
+    if (!ProfileManager::Instance) return {};
+    return Json::Members{{"ready", ProfileManager::IsProfileSystemReady()}, {"id", ProfileManager::Id()}, {"name", ProfileManager::UserName()}, {"avatar", ProfileManager::AvatarId()}, {"code", ProfileManager::ShortId()}, {"invited", ProfileManager::ReferralCodeUsedCount()}};
+}
+
+const LookSection kProfile("profile", ReadProfile);
+const Command kScore("score", "POINTS", "posts an endless score, as the end of a run does", PostScore);
 const Command kServer("server", "start [config]|stop", "runs a server of its own, on the game's calendar", RunServer);
 const Command kApi("api", "FUNCTION JSON", "calls the server as another game would", CallServer);
 const Command kPlayer("player", "ID NAME AVATAR [SCORE]", "registers another player, with an endless score", AddPlayer);

@@ -1,0 +1,219 @@
+// The game against a server whose every answer the test writes.
+
+// As Debian's library was built: they change the layout of its classes.
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "app/events/event_manager.h"
+#include "modes/endless/endless_data.h"
+#include "online/friends/friends_manager.h"
+#include "online/leaderboards/leaderboard_data.h"
+#include "online/leaderboards/leaderboard_manager.h"
+#include "online/leaderboards/request_queue_manager.h"
+#include "online/profile/profile_manager.h"
+#include "online/referrals/reward_manager.h"
+#include "online/requests/connection_utils.h"
+#include "online/requests/request_handler.h"
+#include "platform/network/http.h"
+#include "state/game_state_manager.h"
+#include "tests/support/test_game.h"
+#include "tools/local_server/local_server.h"
+
+namespace redoubt {
+namespace {
+
+class Requests : public testing::Test {
+protected:
+    /// The body of an answer, given the request's signature.
+    using Script = std::function<std::string(const std::string& signature)>;
+
+    void SetUp() override {
+        const std::filesystem::path home = _game / "server";
+        Settings::Set("ca_file", LocalServer::Start(home).At("ca_file"));
+        LocalServer::Stop(home);
+        _server.emplace((home / "cert.pem").c_str(), (home / "key.pem").c_str());
+        _server->set_keep_alive_max_count(1);
+        _server->set_tcp_nodelay(true);
+        _server->Post(R"(/api/\w+/(\w+)/)", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(_turn);
+            const std::string function = request.matches[1];
+            ++calls[function];
+            if (!scripts.contains(function)) response.status = 500;
+            if (scripts.contains(function)) response.body = scripts[function](request.get_header_value("secret_name"));
+        });
+        Settings::Set("api_host", fmt::format("localhost:{}", _server->bind_to_any_port("127.0.0.1")));
+        _thread = std::thread([this] { _server->listen_after_bind(); });
+        while (!_server->is_running()) std::this_thread::yield();
+    }
+
+    void TearDown() override {
+        if (!_thread.joinable()) return;
+        _server->stop();
+        _thread.join();
+    }
+
+    static Script Signed(std::string payload) {
+        return [payload](const std::string& signature) {
+            return fmt::format(R"({{"d1":"{}","d3":"{}"}})", ConnectionUtils::TX(payload), ConnectionUtils::HMACSHA1_Hash(payload + signature));
+        };
+    }
+
+    static Script Carrying(const char* key, const char* document) {
+        return Signed(Json(Json::Members{{"result", true}, {key, document}}).Text());
+    }
+
+    static Script Raw(std::string body) {
+        return [body](const std::string&) { return body; };
+    }
+
+    /// Until no request is out and no task is about to send one.
+    static void Settle() {
+        for (int quietFrames = 0; quietFrames < 4; ++quietFrames) {
+            for (; Http::IsBusy(); quietFrames = 0) Http::Update(5);
+            Frame::Run();
+        }
+    }
+
+    static bool Outcome(const std::function<void(const OnFinished&)>& send) {
+        std::vector<bool> outcomes;
+        send([&](bool succeeded) { outcomes.push_back(succeeded); });
+        Settle();
+        EXPECT_EQ(outcomes.size(), 1u);
+        return outcomes.at(0);
+    }
+
+    std::map<std::string, Script> scripts;
+    std::map<std::string, int> calls;
+
+private:
+    TestGame _game;
+    std::optional<httplib::SSLServer> _server;
+    std::thread _thread;
+    std::mutex _turn;
+};
+
+// The expected texts were worked out with other tools; the signature with `openssl dgst -sha1 -hmac`.
+TEST(RequestWire, ARequestIsScrambledAndSigned) {
+    const TestHome home;
+    Settings::Set("api_host", "api.example.org");
+    const Http::Request request = RequestHandler::Seal("AddFriend", RequestParameters({{"Name", "آنا"}, {"Level", 37}, {"Empty", nullptr}, {"Version", "v2"}}));
+    EXPECT_EQ(request.url, "https://api.example.org/api/UserFriend/AddFriend/");
+    EXPECT_EQ(request.body, "d0=c9EIjlbx&d1=mK8%3D&d2=&d3=3e8%3D&param=8NKc%2FZD11%2FvZlfCG44%2BtgaPmi%2FuP9tT42ozpm%2BiB7oCi%2Fw%3D%3D");
+    EXPECT_EQ(request.headers, (Http::Pairs{{"secret_name", "ce2df55d3b3d93bc55274bbcbe47373a69a204c4"}}));
+    EXPECT_EQ(ConnectionUtils::FX("c9EIjlbx"), "آنا");
+}
+
+TEST_F(Requests, RubbishFailsOnceAndLeavesWhatWasKept) {
+    const Script good = Carrying("FriendList", R"({"Friends": [{"UserNameShow": "Ben", "Avatar_Id": "7"}]})");
+    scripts["GetFriendList"] = good;
+    ASSERT_TRUE(Outcome(FriendsManager::GetPlayerFriends));
+
+    const Script rubbish[] = {Raw(""), Raw("[1]"), Raw("{\"d1\": "), Raw("{}"), Raw(R"({"d1": "!", "d3": ""})"), Raw("{\"a\":" + std::string(100'000, '[')),
+                              [&](const std::string&) { return good("another request's signature"); },
+                              Signed("{\"result\": tr"), Signed("[]"), Signed(R"({"result": true})"), Carrying("FriendList", "{\"Friends\": ["), Carrying("FriendList", R"({"Friends": 5})")};
+    for (const Script& answer : rubbish) {
+        scripts["GetFriendList"] = answer;
+        EXPECT_FALSE(Outcome(FriendsManager::GetPlayerFriends)) << &answer - rubbish;
+    }
+    ASSERT_EQ(FriendsManager::Friends.size(), 1u);
+    EXPECT_EQ(FriendsManager::Friends[0].AvatarId, 7);
+}
+
+TEST_F(Requests, AnUntrustedServerIsNeverAsked) {
+    scripts["ChangeProfile"] = Signed("{}");
+    Settings::Set("ca_file", "");
+    EXPECT_FALSE(Outcome([](const OnFinished& done) { ProfileManager::ChangeProfile(1, "Ana", done); }));
+    EXPECT_EQ(calls["ChangeProfile"], 0);
+    EXPECT_EQ(ProfileManager::UserName(), "Ana");
+}
+
+TEST_F(Requests, OnlyAnExplicitNoFailsAChange) {
+    const auto remove = [](const OnFinished& done) { FriendsManager::RemoveFriendship({}, done); };
+    scripts["RemoveFriend"] = Signed("{}");
+    EXPECT_TRUE(Outcome(remove));
+    scripts["RemoveFriend"] = Signed(R"({"result": false})");
+    EXPECT_FALSE(Outcome(remove));
+}
+
+TEST_F(Requests, QueuedScoresSurviveFailuresAndAreSentOnce) {
+    for (int run = 0; run < 2; ++run) LeaderboardManager::PostScore(LeaderboardTypes::Endless, kCurrentEndlessBoard, {40, 60, 3});
+    LeaderboardManager::PostScore(LeaderboardTypes::Event, "7", {5, 5, 5});
+    Settle();
+    const auto& queue = GameStateManager::State->Endless->notSubmitted;
+    scripts["AddOrUpdateLeaderboard"] = Signed(R"({"result": false})");
+    RequestQueueManager::requestQueue();
+    Settle();
+    ASSERT_EQ(queue.size(), 2u);
+
+    calls.clear();
+    scripts["AddOrUpdateLeaderboard"] = Signed(R"({"result": true})");
+    for (int pass = 0; pass < 3; ++pass) RequestQueueManager::requestQueue();
+    Settle();
+    EXPECT_EQ(calls["AddOrUpdateLeaderboard"], 2);
+    EXPECT_TRUE(queue.empty());
+}
+
+TEST_F(Requests, PurchasesStayQueuedUntilTheyAreAccepted) {
+    auto& queue = GameStateManager::State->UnsentPurchases;
+    const auto awaitPoll = [] { TestGame::RunUntil(Http::IsBusy, 11); };
+    scripts["SetUser"] = Signed(R"({"result": true})");
+    ProfileManager::ForceSetUser();
+    Settle();
+
+    queue = {"small_pack"};
+    scripts["logpurchase"] = Raw("rubbish");
+    awaitPoll();
+    Settle();
+    ASSERT_EQ(queue.size(), 1u);
+
+    scripts["logpurchase"] = Signed(R"({"result": true})");
+    awaitPoll();
+    queue.push_back("bought_meanwhile");
+    Settle();
+    EXPECT_THAT(queue, testing::ElementsAre("bought_meanwhile"));
+}
+
+TEST_F(Requests, OverlappingChecksPayAnEventsPrizeOnce) {
+    GameStateManager::AddToLeaderboard(LeaderboardType::CLASSIC_LIVEOPS, "7", {{1, {{RewardType::hardCurrency, 90}}}, {3, {{RewardType::hardCurrency, 30}}}});
+    const int before = GameStateManager::State->Token;
+    const auto check = [] {
+        for (int fetch = 0; fetch < 2; ++fetch) EventManager::Fire(EventKeys::ON_PROFILE_RECEVIED);
+        Settle();
+    };
+    scripts["GetEventStatus"] = Carrying("eventStatus", R"({"State": true})");
+    scripts["HasUserReceivedRewards"] = Carrying("ReceivedRewards", R"({"State": false})");
+    scripts["SetLeaderboardEventDataReward"] = Signed(R"({"result": true})");
+    for (const char* noRank : {"{}", R"({"UserScore": {"Score": 5}})"}) {
+        scripts["GetUserScoreLeaderboard"] = Carrying("UserData", noRank);
+        check();
+    }
+    ASSERT_EQ(calls["SetLeaderboardEventDataReward"], 0);
+
+    scripts["GetUserScoreLeaderboard"] = Carrying("UserData", R"({"UserScore": {"Score": 5, "Index": 2}})");
+    check();
+    EXPECT_EQ(calls["SetLeaderboardEventDataReward"], 1);
+    EXPECT_EQ(GameStateManager::State->Token, before + 30);
+    EXPECT_TRUE(GameStateManager::State->leaderboards.empty());
+}
+
+TEST_F(Requests, AMilestoneIsClaimedOnceAndNeverOverAnUnknownState) {
+    const auto claim = [](const OnFinished& done) { RewardManager::SetRewardState(2, done); };
+    scripts["SetRewardState"] = Signed("{}");
+    scripts["GetRewardState"] = Carrying("GetRewardState", "{}");
+    EXPECT_FALSE(Outcome(claim));
+    scripts["GetRewardState"] = Carrying("GetRewardState", R"({"userReward": {"RewardData": "1"}})");
+    EXPECT_FALSE(Outcome(claim));
+    EXPECT_TRUE(RewardManager::IsRewardRecieved(0));
+
+    claim([](bool claimed) { EXPECT_TRUE(claimed); });
+    EXPECT_FALSE(Outcome(claim));
+    EXPECT_FALSE(Outcome(claim));
+    EXPECT_TRUE(RewardManager::IsRewardRecieved(2));
+    EXPECT_EQ(calls["SetRewardState"], 1);
+}
+
+}  // namespace
+}  // namespace redoubt
