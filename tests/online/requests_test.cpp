@@ -57,7 +57,8 @@ protected:
 
     static Script Signed(std::string payload) {
         return [payload](const std::string& signature) {
-            return fmt::format(R"({{"d1":"{}","d3":"{}"}})", ConnectionUtils::TX(payload), ConnectionUtils::HMACSHA1_Hash(payload + signature));
+            return fmt::format(R"({{"d1":"{}","d3":"{}"}})", ConnectionUtils::TX(payload),
+                               ConnectionUtils::HMACSHA1_Hash(payload + signature));
         };
     }
 
@@ -99,9 +100,12 @@ private:
 TEST(RequestWire, ARequestIsScrambledAndSigned) {
     const TestHome home;
     Settings::Set("api_host", "api.example.org");
-    const Http::Request request = RequestHandler::Seal("AddFriend", RequestParameters({{"Name", "آنا"}, {"Level", 37}, {"Empty", nullptr}, {"Version", "v2"}}));
+    const Http::Request request = RequestHandler::Seal(
+        "AddFriend", RequestParameters({{"Name", "آنا"}, {"Level", 37}, {"Empty", nullptr}, {"Version", "v2"}}));
     EXPECT_EQ(request.url, "https://api.example.org/api/UserFriend/AddFriend/");
-    EXPECT_EQ(request.body, "d0=c9EIjlbx&d1=mK8%3D&d2=&d3=3e8%3D&param=8NKc%2FZD11%2FvZlfCG44%2BtgaPmi%2FuP9tT42ozpm%2BiB7oCi%2Fw%3D%3D");
+    EXPECT_EQ(
+        request.body,
+        "d0=c9EIjlbx&d1=mK8%3D&d2=&d3=3e8%3D&param=8NKc%2FZD11%2FvZlfCG44%2BtgaPmi%2FuP9tT42ozpm%2BiB7oCi%2Fw%3D%3D");
     EXPECT_EQ(request.headers, (Http::Pairs{{"secret_name", "ce2df55d3b3d93bc55274bbcbe47373a69a204c4"}}));
     EXPECT_EQ(ConnectionUtils::FX("c9EIjlbx"), "آنا");
 }
@@ -111,9 +115,18 @@ TEST_F(Requests, RubbishFailsOnceAndLeavesWhatWasKept) {
     scripts["GetFriendList"] = good;
     ASSERT_TRUE(Outcome(FriendsManager::GetPlayerFriends));
 
-    const Script rubbish[] = {Raw(""), Raw("[1]"), Raw("{\"d1\": "), Raw("{}"), Raw(R"({"d1": "!", "d3": ""})"), Raw("{\"a\":" + std::string(100'000, '[')),
+    const Script rubbish[] = {Raw(""),
+                              Raw("[1]"),
+                              Raw("{\"d1\": "),
+                              Raw("{}"),
+                              Raw(R"({"d1": "!", "d3": ""})"),
+                              Raw("{\"a\":" + std::string(100'000, '[')),
                               [&](const std::string&) { return good("another request's signature"); },
-                              Signed("{\"result\": tr"), Signed("[]"), Signed(R"({"result": true})"), Carrying("FriendList", "{\"Friends\": ["), Carrying("FriendList", R"({"Friends": 5})")};
+                              Signed("{\"result\": tr"),
+                              Signed("[]"),
+                              Signed(R"({"result": true})"),
+                              Carrying("FriendList", "{\"Friends\": ["),
+                              Carrying("FriendList", R"({"Friends": 5})")};
     for (const Script& answer : rubbish) {
         scripts["GetFriendList"] = answer;
         EXPECT_FALSE(Outcome(FriendsManager::GetPlayerFriends)) << &answer - rubbish;
@@ -139,7 +152,8 @@ TEST_F(Requests, OnlyAnExplicitNoFailsAChange) {
 }
 
 TEST_F(Requests, QueuedScoresSurviveFailuresAndAreSentOnce) {
-    for (int run = 0; run < 2; ++run) LeaderboardManager::PostScore(LeaderboardTypes::Endless, kCurrentEndlessBoard, {40, 60, 3});
+    for (int run = 0; run < 2; ++run)
+        LeaderboardManager::PostScore(LeaderboardTypes::Endless, kCurrentEndlessBoard, {40, 60, 3});
     LeaderboardManager::PostScore(LeaderboardTypes::Event, "7", {5, 5, 5});
     Settle();
     const auto& queue = GameStateManager::State->Endless->notSubmitted;
@@ -177,7 +191,8 @@ TEST_F(Requests, PurchasesStayQueuedUntilTheyAreAccepted) {
 }
 
 TEST_F(Requests, OverlappingChecksPayAnEventsPrizeOnce) {
-    GameStateManager::AddToLeaderboard(LeaderboardType::CLASSIC_LIVEOPS, "7", {{1, {{RewardType::hardCurrency, 90}}}, {3, {{RewardType::hardCurrency, 30}}}});
+    GameStateManager::AddToLeaderboard(LeaderboardType::CLASSIC_LIVEOPS, "7",
+                                       {{1, {{RewardType::hardCurrency, 90}}}, {3, {{RewardType::hardCurrency, 30}}}});
     const int before = GameStateManager::State->Token;
     const auto check = [] {
         for (int fetch = 0; fetch < 2; ++fetch) EventManager::Fire(EventKeys::ON_PROFILE_RECEVIED);

@@ -25,7 +25,9 @@ TEST(LeaderboardWeeks, ABoardClosesWithItsWeekAlsoOverNewYear) {
 }
 
 TEST(LeaderboardRewards, AreNotedAsText) {
-    EXPECT_EQ(LeaderboardRewardManager::RewardToString({{RewardType::softCurrencyEndless, 15000}, {RewardType::hardCurrency, 5}, {RewardType::avatar, 7}}), "15000xcash,5xtoken,7x,");
+    EXPECT_EQ(LeaderboardRewardManager::RewardToString(
+                  {{RewardType::softCurrencyEndless, 15000}, {RewardType::hardCurrency, 5}, {RewardType::avatar, 7}}),
+              "15000xcash,5xtoken,7x,");
 }
 
 TEST(ReferralRewards, AClaimKeepsTheEarlierOnes) {
@@ -35,24 +37,35 @@ TEST(ReferralRewards, AClaimKeepsTheEarlierOnes) {
 }
 
 TEST(Friends, RequestsComeFirstAndEqualsKeepTheirOrder) {
-    const auto entry = [](const char* name, int stars, int state) { return FriendDto{{.UserName = name, .StarCount = stars}, {.State = state}}; };
+    const auto entry = [](const char* name, int stars, int state) {
+        return FriendDto{{.UserName = name, .StarCount = stars}, {.State = state}};
+    };
     std::string order;
-    for (const FriendDto& each : InListOrder({entry("D", 2, 1), entry("B", 9, 1), entry("A", 5, 0), entry("C", 9, 1)})) order += each.UserName;
+    for (const FriendDto& each : InListOrder({entry("D", 2, 1), entry("B", 9, 1), entry("A", 5, 0), entry("C", 9, 1)}))
+        order += each.UserName;
     EXPECT_EQ(order, "ABCD");
 }
 
 TEST(Reminders, WaitForTheMorning) {
-    const std::pair<DateTime, DateTime> cases[] = {{{2025, 1, 6, 23, 30}, {2025, 1, 7, 8, 30}}, {{2025, 1, 6, 3, 15}, {2025, 1, 6, 8, 15}}, {{2025, 1, 6, 5}, {2025, 1, 6, 9}}, {{2025, 1, 6, 9, 40}, {2025, 1, 6, 9, 40}}, {{2025, 1, 6, 22, 59}, {2025, 1, 6, 22, 59}}};
+    const std::pair<DateTime, DateTime> cases[] = {{{2025, 1, 6, 23, 30}, {2025, 1, 7, 8, 30}},
+                                                   {{2025, 1, 6, 3, 15}, {2025, 1, 6, 8, 15}},
+                                                   {{2025, 1, 6, 5}, {2025, 1, 6, 9}},
+                                                   {{2025, 1, 6, 9, 40}, {2025, 1, 6, 9, 40}},
+                                                   {{2025, 1, 6, 22, 59}, {2025, 1, 6, 22, 59}}};
     for (const auto& [due, shown] : cases) EXPECT_EQ(NotifManager::AdjustTime(due), shown) << due.ToString();
 }
 
 TEST(Reminders, FillTheSlotsThatHaveTimeAndSomethingToSay) {
     const TestGame game;
     const auto filledSlots = [](const std::string& contents, const std::string& conditions = "[]") {
-        const std::string times = "[{Id: 1, Time: {asset: FixedNotifTimeSO, time: 9}}, {Id: 2, Time: {asset: FixedNotifTimeSO, time: 10}}, {Id: 3, Time: {asset: FixedNotifTimeSO, time: 60}}]";
-        NotifManager::ScheduleGroup(FromJson<NotifInfo>(Json::ParseYaml(fmt::format("{{Times: {}, Contents: [{}], conditions: {}}}", times, contents, conditions))));
+        const std::string times =
+            "[{Id: 1, Time: {asset: FixedNotifTimeSO, time: 9}}, {Id: 2, Time: {asset: FixedNotifTimeSO, time: 10}}, "
+            "{Id: 3, Time: {asset: FixedNotifTimeSO, time: 60}}]";
+        NotifManager::ScheduleGroup(FromJson<NotifInfo>(Json::ParseYaml(
+            fmt::format("{{Times: {}, Contents: [{}], conditions: {}}}", times, contents, conditions))));
         std::string slots;
-        for (const Notifications::Notice& notice : Notifications::Scheduled()) slots += notice.id < 10 ? std::to_string(notice.id) : "";
+        for (const Notifications::Notice& notice : Notifications::Scheduled())
+            slots += notice.id < 10 ? std::to_string(notice.id) : "";
         return slots;
     };
     const std::string content = "{Data: {Key: 1, Title: OK, Text: OK}}";

@@ -44,9 +44,7 @@ struct InLevelsNotifConditionSO : NotifConditionSO {
 struct StartEventNotifConditionSO : NotifConditionSO {};
 
 struct TrainHalfTimeNotifConditionSO : NotifConditionSO {
-    bool CanUse() const override {
-        return GameStateManager::State->TrainModeData.State == TrainModeState::InProgress;
-    }
+    bool CanUse() const override { return GameStateManager::State->TrainModeData.State == TrainModeState::InProgress; }
 };
 
 struct Train2HTimeNotifConditionSO : TrainHalfTimeNotifConditionSO {};

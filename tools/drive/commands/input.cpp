@@ -97,10 +97,11 @@ const Command kKey("key", "NAME", "presses a key, such as Escape or Control+Z", 
     Finger::Settle();
 });
 
-const Command kErase("erase", "N", "rubs out the last N characters of the field that has the focus", [](Arguments& arguments) {
-    Command::Execute("key End");
-    for (int left = arguments.Integer(); left > 0; --left) Command::Execute("key Backspace");
-});
+const Command kErase("erase", "N", "rubs out the last N characters of the field that has the focus",
+                     [](Arguments& arguments) {
+                         Command::Execute("key End");
+                         for (int left = arguments.Integer(); left > 0; --left) Command::Execute("key Backspace");
+                     });
 
 const Command kType("type", "TEXT", "types into the field that has the focus", [](Arguments& arguments) {
     Driver::EnsureRunning();

@@ -57,7 +57,12 @@ void PostScore(Arguments& arguments) {
 
 Json ReadProfile() {
     if (!ProfileManager::Instance) return {};
-    return Json::Members{{"ready", ProfileManager::IsProfileSystemReady()}, {"id", ProfileManager::Id()}, {"name", ProfileManager::UserName()}, {"avatar", ProfileManager::AvatarId()}, {"code", ProfileManager::ShortId()}, {"invited", ProfileManager::ReferralCodeUsedCount()}};
+    return Json::Members{{"ready", ProfileManager::IsProfileSystemReady()},
+                         {"id", ProfileManager::Id()},
+                         {"name", ProfileManager::UserName()},
+                         {"avatar", ProfileManager::AvatarId()},
+                         {"code", ProfileManager::ShortId()},
+                         {"invited", ProfileManager::ReferralCodeUsedCount()}};
 }
 
 const LookSection kProfile("profile", ReadProfile);
