@@ -1,4 +1,6 @@
-#include <gmock/gmock.h>
+#include <list>
+
+#include <gtest/gtest.h>
 
 #include "online/friends/friends_manager.h"
 #include "online/leaderboards/leaderboard_reward_manager.h"
@@ -57,12 +59,14 @@ TEST(Reminders, WaitForTheMorning) {
 
 TEST(Reminders, FillTheSlotsThatHaveTimeAndSomethingToSay) {
     const TestGame game;
-    const auto filledSlots = [](const std::string& contents, const std::string& conditions = "[]") {
+    std::list<Json> documents;  // An asset that is written in place is known by its place in its document.
+    const auto filledSlots = [&](const std::string& contents, const std::string& conditions = "[]") {
         const std::string times =
             "[{Id: 1, Time: {asset: FixedNotifTimeSO, time: 9}}, {Id: 2, Time: {asset: FixedNotifTimeSO, time: 10}}, "
             "{Id: 3, Time: {asset: FixedNotifTimeSO, time: 60}}]";
-        NotifManager::ScheduleGroup(FromJson<NotifInfo>(Json::ParseYaml(
-            fmt::format("{{Times: {}, Contents: [{}], conditions: {}}}", times, contents, conditions))));
+        documents.push_back(
+            Json::ParseYaml(fmt::format("{{Times: {}, Contents: [{}], conditions: {}}}", times, contents, conditions)));
+        NotifManager::ScheduleGroup(FromJson<NotifInfo>(documents.back(), {.strict = true}));
         std::string slots;
         for (const Notifications::Notice& notice : Notifications::Scheduled())
             slots += notice.id < 10 ? std::to_string(notice.id) : "";

@@ -6,6 +6,7 @@
 #include "app/resources/common_resource_manager.h"
 #include "base/strings.h"
 #include "engine/scene/random.h"
+#include "level/results/victory_banner.h"
 #include "platform/desktop/device.h"
 #include "platform/desktop/notifications.h"
 
@@ -42,6 +43,7 @@ REGISTER_COMPONENT(NotifManager);
 
 void NotifManager::Initialize() {
     EventManager::Subscribe(EventKeys::ON_ENERGY_CHANGED, this, UpdateFullBatteryNotif);
+    VictoryBanner::OnVictoryBannerShowed.Connect(this, UpdatePromotionNotif);
     After(this, kStartDelay, [] {
         ResetAll();
         UpdateFullBatteryNotif();
