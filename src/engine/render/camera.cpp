@@ -106,7 +106,7 @@ void Camera::Draw(Painter& painter) const {
     const auto waveAge = static_cast<float>(Time::RealNow() - _waveStart);
     if (waveAge >= _waveSeconds) return;
 
-    static Picture& canvas = *new Picture;  // Its texture must not outlast the graphics driver at exit.
+    static Picture canvas;
     const Vec2 pixels = glm::round(painter.Size() * painter.PixelsPerUnit());
     if (canvas.Size() != pixels) canvas = Picture::Canvas(RoundToInt(pixels.x), RoundToInt(pixels.y));
     Window::DrawTo(canvas, painter);

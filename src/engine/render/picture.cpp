@@ -81,14 +81,13 @@ Picture Picture::Named(std::string_view name) {
 }
 
 const Picture& Picture::White() {
-    // Never destroyed: by then the graphics driver that holds its texture may be gone.
-    static const Picture& white = *new Picture([] {
+    static const Picture white = [] {
         const Vec2 half(kArtUnitsPerCell / 2);
         Picture picture = FromBitmap(Bitmap(1, 1, Pixel::Coverage(255)), {-half, half});
         picture._source->name = "white";
         picture._source->hardEdges = true;
         return picture;
-    }());
+    }();
     return white;
 }
 

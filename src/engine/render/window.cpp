@@ -15,6 +15,8 @@ constexpr int kLeastHeight = 360;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 bool isOpen = false;
+// Textures are freed with the next drawing, and so never at exit, when the graphics driver has already shut down.
+std::vector<SDL_Texture*>& retired = *new std::vector<SDL_Texture*>;
 
 void Require(bool succeeded, std::string_view what) {
     if (!succeeded) throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
@@ -103,6 +105,7 @@ void Window::DrawTo(const Picture& canvas, const Painter& painter) {
 }
 
 void Window::Render(const Painter& painter, Texture* target) {
+    for (SDL_Texture* texture : std::exchange(retired, {})) SDL_DestroyTexture(texture);
     if (!renderer) StartWithoutDisplay();
     Require(SDL_SetRenderTarget(renderer, target ? Upload(*target) : nullptr) == 0, "draw to a picture");
     const Pixel background = Pixel::Of(painter.background);
@@ -114,18 +117,18 @@ void Window::Render(const Painter& painter, Texture* target) {
         const SDL_Rect clip = InPixels(painter, batch.clip);
         if (SDL_RectEmpty(&clip) || batch.texture == target) continue;
         SDL_RenderSetClipRect(renderer, &clip);
-        SDL_RenderGeometry(renderer, Upload(*batch.texture), &vertices[4 * batch.firstQuad],
-                           4 * batch.quadCount, QuadIndices(batch.quadCount), 6 * batch.quadCount);
+        SDL_RenderGeometry(renderer, Upload(*batch.texture), &vertices[4 * batch.firstQuad], 4 * batch.quadCount,
+                           QuadIndices(batch.quadCount), 6 * batch.quadCount);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 SDL_Texture* Window::Upload(Texture& texture) {
     if (!texture._uploaded) {
-        SDL_Texture* created =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture._width, texture._height);
+        SDL_Texture* created = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                 texture._width, texture._height);
         Require(created, "create a texture");
-        texture._uploaded.reset(created, SDL_DestroyTexture);
+        texture._uploaded.reset(created, [](SDL_Texture* unused) { retired.push_back(unused); });
         const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

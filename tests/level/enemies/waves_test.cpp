@@ -1,9 +1,11 @@
+#include "app/game/game_manager.h"
 #include "base/numbers.h"
 #include "level/carriers/personnel_carrier.h"
 #include "level/carriers/personnel_carrier_craft.h"
 #include "level/damage/base_damageable.h"
 #include "level/waves/enemy_sign_controller.h"
 #include "level/waves/wave_ability.h"
+#include "modes/conveyor/conveyor_gamemode_manager.h"
 #include "tests/level/enemies/test_road.h"
 
 namespace redoubt {
@@ -61,6 +63,22 @@ TEST_F(WaveTest, AGeneratedWaveIsCountedByItsOwnAttacks) {
     Tick(10);
     KillAll();
     EXPECT_EQ(wavesEnded, 1);
+}
+
+TEST_F(WaveTest, AConveyorPlayEndsByItsOwnCountOfWaves) {
+    WaveSpawner::waveAboutToStart.Connect(Owner::Process(), [] { Spawner().SetWave({{{.Count = 1}}}, 0); });
+    Start();
+    Match().Health = 0;  // Keeps the victory screen out of it.
+    ConveyorGamemodeManager play;
+    play.maxWaves = 3;
+    ConveyorGamemodeManager::Instance = &play;
+    GameManager::SetCurrentSeason(SeasonNumbers::kConveyorMode);
+    for (play.conveyorWaveIndex = 1; play.conveyorWaveIndex <= 3; ++play.conveyorWaveIndex) {
+        TicksUntil([] { return Enemies() == 1; });
+        KillAll();
+        EXPECT_EQ(Tickmanager::ingame, play.conveyorWaveIndex < 3);
+    }
+    GameManager::SetCurrentSeason(0);
 }
 
 TEST_F(WaveTest, CarriersShotDownPayForTheirCargoAndEndTheWaveOnce) {
