@@ -1,13 +1,11 @@
 // The game against a server whose every answer the test writes.
 
-// As Debian's library was built: they change the layout of its classes.
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
+#include <mutex>
+
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include "app/events/event_manager.h"
+#include "base/strings.h"
 #include "modes/endless/endless_data.h"
 #include "online/friends/friends_manager.h"
 #include "online/leaderboards/leaderboard_data.h"
@@ -19,8 +17,8 @@
 #include "online/requests/request_handler.h"
 #include "platform/network/http.h"
 #include "state/game_state_manager.h"
+#include "tests/loopback/loopback_server.h"
 #include "tests/support/test_game.h"
-#include "tools/local_server/local_server.h"
 
 namespace redoubt {
 namespace {
@@ -30,30 +28,7 @@ protected:
     /// The body of an answer, given the request's signature.
     using Script = std::function<std::string(const std::string& signature)>;
 
-    void SetUp() override {
-        const std::filesystem::path home = _game / "server";
-        Settings::Set("ca_file", LocalServer::Start(home).At("ca_file"));
-        LocalServer::Stop(home);
-        _server.emplace((home / "cert.pem").c_str(), (home / "key.pem").c_str());
-        _server->set_keep_alive_max_count(1);
-        _server->set_tcp_nodelay(true);
-        _server->Post(R"(/api/\w+/(\w+)/)", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(_turn);
-            const std::string function = request.matches[1];
-            ++calls[function];
-            if (!scripts.contains(function)) response.status = 500;
-            if (scripts.contains(function)) response.body = scripts[function](request.get_header_value("secret_name"));
-        });
-        Settings::Set("api_host", fmt::format("localhost:{}", _server->bind_to_any_port("127.0.0.1")));
-        _thread = std::thread([this] { _server->listen_after_bind(); });
-        while (!_server->is_running()) std::this_thread::yield();
-    }
-
-    void TearDown() override {
-        if (!_thread.joinable()) return;
-        _server->stop();
-        _thread.join();
-    }
+    void SetUp() override { Settings::Set("api_host", Replace(_server.Url(), "https://", "")); }
 
     static Script Signed(std::string payload) {
         return [payload](const std::string& signature) {
@@ -90,10 +65,17 @@ protected:
     std::map<std::string, int> calls;
 
 private:
+    std::optional<std::string> Answer(const LoopbackServer::Request& request) {
+        const std::lock_guard lock(_turn);
+        const std::string function = Split(request.target, '/').at(3);
+        ++calls[function];
+        if (!scripts.contains(function)) return std::nullopt;
+        return scripts[function](request.header("secret_name"));
+    }
+
     TestGame _game;
-    std::optional<httplib::SSLServer> _server;
-    std::thread _thread;
     std::mutex _turn;
+    LoopbackServer _server{_game.Path(), std::bind_front(&Requests::Answer, this)};
 };
 
 // The expected texts were worked out with other tools; the signature with `openssl dgst -sha1 -hmac`.
@@ -107,6 +89,7 @@ TEST(RequestWire, ARequestIsScrambledAndSigned) {
         request.body,
         "d0=c9EIjlbx&d1=mK8%3D&d2=&d3=3e8%3D&param=8NKc%2FZD11%2FvZlfCG44%2BtgaPmi%2FuP9tT42ozpm%2BiB7oCi%2Fw%3D%3D");
     EXPECT_EQ(request.headers, (Http::Pairs{{"secret_name", "ce2df55d3b3d93bc55274bbcbe47373a69a204c4"}}));
+    EXPECT_LT(request.timeoutSeconds, ConnectionSettings::LOG_PURCHASE_INTERVAL);
     EXPECT_EQ(ConnectionUtils::FX("c9EIjlbx"), "آنا");
 }
 

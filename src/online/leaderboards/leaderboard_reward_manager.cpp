@@ -105,6 +105,11 @@ void LeaderboardRewardManager::ClaimReward(const std::vector<TacticalReward>& re
     UIManager::Open(ScreenIds::UIConveyorRewardPopup);
 }
 
+void LeaderboardRewardManager::AddEndlessLeaderboard() {
+    GameStateManager::AddToLeaderboardLoop(LeaderboardType::ENDLESS_MODE, "50",
+                                           GameStateManager::EndlessLeaderboardReward());
+}
+
 std::string LeaderboardRewardManager::RewardToString(const std::vector<TacticalReward>& rewards) {
     std::string text;
     for (const TacticalReward& reward : rewards) {

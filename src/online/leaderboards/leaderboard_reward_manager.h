@@ -16,6 +16,8 @@ public:
                             LeaderboardTypes type);
     /// As the server notes them: "15000xcash,".
     static std::string RewardToString(const std::vector<TacticalReward>& rewards);
+    /// For trying out the prizes: enters the player for the board of week 50.
+    static void AddEndlessLeaderboard();
 
 private:
     void Initialize() override;

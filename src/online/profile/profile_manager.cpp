@@ -34,7 +34,7 @@ void ProfileManager::LoadData() {
     try {
         const std::string text = SavingSystem::Load(SavingSystem::kProfileFile);
         _userProfileData = text.empty() ? UserProfileData() : FromJson<UserProfileData>(Json::Parse(text));
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         Log::Warning("The profile cannot be read: {}", error.what());
         SavingSystem::KeepAside(SavingSystem::kProfileFile);
         _userProfileData.emplace();
