@@ -202,7 +202,7 @@ TEST(Progress, TheConveyorHangarUnlocksCardsAndKeepsNoStars) {
 
 TEST(Progress, TheAlternativeOrderBringsTheFourthSeasonForward) {
     EXPECT_THAT(InPlayOrder(std::vector{0, 1, 2, 3, 4}, true), ElementsAre(0, 3, 1, 2, 4));
-    EXPECT_THROW(InPlayOrder(std::vector{0, 1, 2}, true), DataError);
+    EXPECT_THAT(InPlayOrder(std::vector{0, 1, 2}, true), ElementsAre(0, 1, 2));
 }
 
 TEST(Economy, ConvertsBalancesBothWays) {

@@ -52,7 +52,7 @@ int Pager::PageCount() const {
 }
 
 void Pager::GoToPage(int page) {
-    if (page < 0 || page >= PageCount() || page == _page) return;
+    if (page < 0 || page >= PageCount()) return;
     _page = page;
     BeginChange();
     PageChanged.Emit(page);

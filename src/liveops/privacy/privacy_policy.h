@@ -8,7 +8,7 @@ namespace redoubt {
 
 class Button;
 
-/// Asks for the player's consent at the first start.
+/// Asks for the player's consent at the first start, and then leads a newcomer through the story into the first level.
 class PrivacyPolicy : public UIScreen {
 public:
     /// Lets the player choose a language first. The callback runs once, when they have accepted.
@@ -18,10 +18,16 @@ public:
     void OnCreated() override;
 
 private:
-    void Accept();
+    void OnAcceptClicked();
+    void ShowFirstLaunchStory();
+    Task OnStoryClicked();
 
     Ref<Button> _accept;
+    Ref<Button> _languageButton;
+    Ref<Button> _link;
+    Ref<Button> _eula;
     std::function<void()> _callback;
+    bool _isStoryClicked = false;
 };
 
 }  // namespace redoubt

@@ -1,10 +1,34 @@
 #include "meta/menu/ui_splash_screen.h"
 
 #include "app/events/event_manager.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/ui/group.h"
 
 namespace redoubt {
 
 REGISTER_COMPONENT(UISplashScreen);
+
+void UISplashScreen::Describe(Fields& fields) {
+    FIELDS(_txt);
+}
+
+void UISplashScreen::Initialize() {
+    _soundFade.Cancel();
+    _soundFade = FadeSoundOut();
+}
+
+Task UISplashScreen::FadeSoundOut() {
+    float alpha = 0;
+    while (alpha < 1) {
+        co_await NextFrame();  // First, because the opening clip has yet to begin.
+        alpha = Get<Group>()->GetAlpha();
+        AudioMixer::Shared().SetDecibels(AudioMixer::kMaster, AudioMixer::ToDecibels(1 - alpha));
+    }
+}
+
+void UISplashScreen::OnCloseStarted() {
+    _soundFade.Cancel();
+}
 
 void UISplashScreen::OnCloseFinished() {
     IsEnded = true;

@@ -11,6 +11,9 @@ public:
 
     /// An index of `EndlessModeSO::levels`.
     int level = 0;
+
+    /// Turns the pager of the levels to that card.
+    void GoToLevel(int index) { level = index; }
 };
 
 }  // namespace redoubt

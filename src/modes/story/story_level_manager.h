@@ -1,16 +1,24 @@
 #pragma once
 
+#include <map>
+
+#include "app/boot/base_initializer.h"
 #include "modes/story/story_level_config_so.h"
 
 namespace redoubt {
 
-enum class StoryLevelID;
-
-/// Knows the stories of the campaign's levels.
-class StoryLevelManager {
+/// Knows the stories of the campaign's levels, which data/story/StoryLevelsConfig.yaml lists.
+class StoryLevelManager : public Manager<StoryLevelManager> {
 public:
     /// Empty for a level without one.
-    static Asset<StoryLevelConfigSO> GetStory(StoryLevelID /*id*/) { return {}; }
+    static Asset<StoryLevelConfigSO> GetStory(StoryLevelID id);
+    /// What is told before the level, if anything.
+    static Asset<StorySequenceSO> GetOpening(StoryLevelID id);
+
+private:
+    void Initialize() override;
+
+    static inline std::map<StoryLevelID, Asset<StoryLevelConfigSO>> stories;
 };
 
 }  // namespace redoubt

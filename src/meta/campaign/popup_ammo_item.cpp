@@ -1,0 +1,45 @@
+#include "meta/campaign/popup_ammo_item.h"
+
+#include "app/events/event_manager.h"
+#include "app/remote_config/game_remote_config.h"
+#include "combat/turrets/turret_so.h"
+#include "combat/turrets/turrets_manager.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "level/data/limitation_info.h"
+#include "meta/hangar/upgrade_manager.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(PopupAmmoItem);
+
+void PopupAmmoItem::Describe(Fields& fields) {
+    FIELDS(_image, _count, _noLimit, _warningIcon, allIndicatorImage, activeSprite, disableSprite);
+}
+
+void PopupAmmoItem::Initialize(std::function<void(Asset<TurretSO>)> onWarningIconClicked) {
+    _warningIcon->Clicked.Connect(this, [this, onWarningIconClicked] { onWarningIconClicked(turret); });
+}
+
+void PopupAmmoItem::OnActivated() {
+    EventManager::SubscribeWhileActive(EventKeys::ON_TURRET_UPGRADED, this, &PopupAmmoItem::RefreshWarningIcon);
+}
+
+void PopupAmmoItem::Setup(const LimitationInfo& info) {
+    turret = TurretsManager::GetTurret(info.TurretID);
+    _image->SetPicture(turret->SmallImage);
+    _noLimit->SetActive(info.Count <= 0);
+    _count->SetText(info.Count > 0 ? std::to_string(info.Count) : "");
+    for (int step = 0; step < std::ssize(allIndicatorImage); ++step) {
+        allIndicatorImage[step]->SetPicture(step < info.Upgrade ? activeSprite : disableSprite);
+    }
+    RefreshWarningIcon();
+}
+
+void PopupAmmoItem::RefreshWarningIcon() {
+    const bool warns = turret && GameRemoteConfig::GetMinimumUpgradeWarningValue() != "off";
+    _warningIcon->SetActive(warns && !UpgradeManager::CalculateTurretMinimumUpgrade(turret->Name()).empty());
+}
+
+}  // namespace redoubt
