@@ -65,7 +65,8 @@ void PrivacyPolicy::OnAcceptClicked() {
 void PrivacyPolicy::ShowFirstLaunchStory() {
     const GameState& player = *GameStateManager::State;
     if (player.Seasons.at(0).PassedCount() > 0 || player.SeenTutorials.IsGroupTutorialSeen("first-level")) return;
-    StorySeasonIntro::Create()->Init(0, [this] { OnStoryClicked(); }, true);
+    StorySeasonIntro::Create()->Init(
+        0, [this] { OnStoryClicked(); }, true);
 }
 
 Task PrivacyPolicy::OnStoryClicked() {

@@ -39,7 +39,8 @@ class PopUp : public UIScreen {
         Config = LevelSceneManager::GetCurrentLevelConfigData();
         UpgradeManager::LoadConfig(Config);
         _picture->SetPicture(LevelPreviewManager::ShowLevel(Config));
-        Caption->SetText(Format("{0} {1}", TextLocalizer::GetStringFromMainTable("MENU_POPUP_CAPTION"), GameManager::CurrentLevel + 1));
+        Caption->SetText(Format("{0} {1}", TextLocalizer::GetStringFromMainTable("MENU_POPUP_CAPTION"),
+                                GameManager::CurrentLevel + 1));
         for (size_t row = 0; row < Items.size(); ++row) {
             const bool isOffered = row < Config.Turrets.size() && Config.Turrets[row].TurretID != TurretID::None;
             Items[row]->SetActive(isOffered);
@@ -50,7 +51,8 @@ class PopUp : public UIScreen {
     void Apply() {
         const bool isNew = GameManager::CurrentLevel >= GameProgressManager::GetCurrentSeasonLevelPassedCount();
         const bool tellsStory = isNew && StorySequenceManager::CanShowStory();
-        LevelSceneManager::LoadGame(MainMode::Main, tellsStory ? StoryLevelManager::GetOpening(Config.StoryID) : Asset<StorySequenceSO>());
+        LevelSceneManager::LoadGame(
+            MainMode::Main, tellsStory ? StoryLevelManager::GetOpening(Config.StoryID) : Asset<StorySequenceSO>());
         UICampaignPanel::LastSeasonIndex = GameManager::CurrentSeason();
         Close();
     }

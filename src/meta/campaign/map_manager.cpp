@@ -56,7 +56,8 @@ void MapManager::HideLevelButtons() {
 }
 
 LevelButton& MapManager::ButtonOf(int level) {
-    if (level == std::ssize(_levelButtons)) _levelButtons.push_back(PoolObjectManager::GetObject<LevelButton>(LevelButton::POOL_ID, _levelsParent));
+    if (level == std::ssize(_levelButtons))
+        _levelButtons.push_back(PoolObjectManager::GetObject<LevelButton>(LevelButton::POOL_ID, _levelsParent));
     return *_levelButtons.at(level);
 }
 

@@ -22,7 +22,8 @@ constexpr float kFadeEnd = 540;
 }  // namespace
 
 void SeasonItem::Describe(Fields& fields) {
-    FIELDS(_levelImage, _levelLockImage, _requiredStarsTxt, _btn, _lockCover, _commingSoonObj, _starIcon, _myBackground, _lockColor, _title, _name, _itemRootTransformForScale, _maxDistance);
+    FIELDS(_levelImage, _levelLockImage, _requiredStarsTxt, _btn, _lockCover, _commingSoonObj, _starIcon, _myBackground,
+           _lockColor, _title, _name, _itemRootTransformForScale, _maxDistance);
 }
 
 void SeasonItem::OnCreated() {
@@ -48,7 +49,8 @@ void SeasonItem::Setup(int index, const SeasonData& data, std::function<void(int
     _lockCover->SetActive(isClosed);
     _myBackground->SetColor(isClosed ? _lockColor : Color{});
     _starIcon->SetActive(access == SeasonAccess::Entered);
-    _requiredStarsTxt->SetText(Format("{0} / {1}", GameProgressManager::GetSeasonLevelStars(index), Season::kMostStars * data.LevelCount));
+    _requiredStarsTxt->SetText(
+        Format("{0} / {1}", GameProgressManager::GetSeasonLevelStars(index), Season::kMostStars * data.LevelCount));
 }
 
 void SeasonItem::Click() {

@@ -11,7 +11,8 @@ namespace redoubt {
 REGISTER_ASSET(SeasonsConfig);
 
 void SeasonData::Describe(Fields& fields) {
-    FIELDS(SeasonNumber, requiredStars, LevelCount, LockSprite, UnlockSprite, IsCommingSoon, LocalizeUnlockMessage, Map, LevelSpots);
+    FIELDS(SeasonNumber, requiredStars, LevelCount, LockSprite, UnlockSprite, IsCommingSoon, LocalizeUnlockMessage, Map,
+           LevelSpots);
 }
 
 int SeasonData::RequiredStars() const {

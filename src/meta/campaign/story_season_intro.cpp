@@ -23,7 +23,8 @@ constexpr float kFirstLaunchLingerSeconds = 3;
 }
 
 Ref<StorySeasonIntro> StorySeasonIntro::Create() {
-    return CommonResourceManager::GetTemplate<StorySeasonIntro>("story_season_intro_template").Create(UIManager::GetScreenParent(ScreenLocationTypes::PopUp));
+    return CommonResourceManager::GetTemplate<StorySeasonIntro>("story_season_intro_template")
+        .Create(UIManager::GetScreenParent(ScreenLocationTypes::PopUp));
 }
 
 int StorySeasonIntro::StoryNumber(int season, bool isAlternativeOrder) {

@@ -22,7 +22,8 @@ public:
     /// The number in the keys of the texts of the season at that index.
     static int StoryNumber(int season, bool isAlternativeOrder);
 
-    /// The callback runs when the player goes on. At the first launch the card hides the menu, and waits for the splash.
+    /// The callback runs when the player goes on. At the first launch the card hides the menu, and waits for the
+    /// splash.
     Task Init(int season, std::function<void()> callback, bool isFirstLaunch);
     void Skip();
 

@@ -32,7 +32,8 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr int kSecondSeason = 1;
 
 bool IsIntroDue(int season) {
-    return StorySequenceManager::CanShowStory() && GameProgressManager::GetCurrentSeasonLevelPassedCount() == 0 && std::ranges::count(StorySeasonIntro::Displayed, season) == 0;
+    return StorySequenceManager::CanShowStory() && GameProgressManager::GetCurrentSeasonLevelPassedCount() == 0 &&
+           std::ranges::count(StorySeasonIntro::Displayed, season) == 0;
 }
 
 void ShowArrow(Button& arrow, bool isShown) {
@@ -48,7 +49,8 @@ bool UICampaignPanel::HasMapToReopen() {
 }
 
 void UICampaignPanel::Describe(Fields& fields) {
-    FIELDS(_mapManager, _seasonsParent, _mapsPlaceObj, _shopButtons, _horizontalScrollSnap, _nextButton, _preButton, _levelButtonsContainer);
+    FIELDS(_mapManager, _seasonsParent, _mapsPlaceObj, _shopButtons, _horizontalScrollSnap, _nextButton, _preButton,
+           _levelButtonsContainer);
 }
 
 void UICampaignPanel::OnCreated() {
@@ -82,10 +84,12 @@ void UICampaignPanel::Initialize() {
 
 void UICampaignPanel::SetUpCards() {
     for (int index = 0; index < LevelSceneManager::SeasonCount(); ++index) {
-        if (index == std::ssize(_seasonItems)) _seasonItems.push_back(PoolObjectManager::GetObject<SeasonItem>(SeasonItem::POOL_ID, _seasonsParent));
+        if (index == std::ssize(_seasonItems))
+            _seasonItems.push_back(PoolObjectManager::GetObject<SeasonItem>(SeasonItem::POOL_ID, _seasonsParent));
         const SeasonData& season = LevelSceneManager::GetSeasonData(index);
         _seasonItems[index]->Setup(index, season, [this](int tapped) { OnSeasonItemClicked(tapped); });
-        if (index == kSecondSeason && season.AccessAt(index) == SeasonAccess::Earned) WhileActive(ActiveSeasonTutorial(_seasonItems[index]));
+        if (index == kSecondSeason && season.AccessAt(index) == SeasonAccess::Earned)
+            WhileActive(ActiveSeasonTutorial(_seasonItems[index]));
     }
 }
 
@@ -98,7 +102,8 @@ Task UICampaignPanel::GoToCurrentSeason() {
     co_await RealSeconds(kSettleSeconds);
     // Turning the carousel changes the current season, which an open map or a level must keep.
     if (SeasonTutorial::IsActive || IsMapPanelOpen() || !IsRunning()) co_return;
-    _horizontalScrollSnap->GoToPage(LastSeasonIndex >= 0 ? LastSeasonIndex : GameProgressManager::CurrentSeasonIndex() - 1);
+    _horizontalScrollSnap->GoToPage(LastSeasonIndex >= 0 ? LastSeasonIndex
+                                                         : GameProgressManager::CurrentSeasonIndex() - 1);
 }
 
 void UICampaignPanel::OnSeasonItemClicked(int index) {
@@ -121,7 +126,8 @@ void UICampaignPanel::LoadClickedLevel(int index) {
     OnSelectionPageChangedEvent(index);
 
     if (IsIntroDue(index)) {
-        StorySeasonIntro::Create()->Init(index, [this] { OpenMap(); }, false);
+        StorySeasonIntro::Create()->Init(
+            index, [this] { OpenMap(); }, false);
     } else {
         OpenMap();
     }
@@ -151,7 +157,9 @@ void UICampaignPanel::OnSelectionPageChangedEvent(int index) {
 
 void UICampaignPanel::onSelectSeasonCard(int index) {
     const Ref<UIMainMenuScript> menu = UIMainMenuScript::Instance;
-    if (index < GameProgressManager::CurrentSeasonIndex() && menu && menu->CurrentScreenId == MainMenuScreenIds::Campaign) GameManager::SetCurrentSeason(index);
+    if (index < GameProgressManager::CurrentSeasonIndex() && menu &&
+        menu->CurrentScreenId == MainMenuScreenIds::Campaign)
+        GameManager::SetCurrentSeason(index);
 }
 
 void UICampaignPanel::ShowInform(const std::string& key) {

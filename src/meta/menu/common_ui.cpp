@@ -52,8 +52,13 @@ void OpenSocialPage(std::string_view setting, std::string_view logKey) {
 
 void CommonUI::Describe(Fields& fields) {
     FIELDS(_shopButton, _profileButton, _hangarButton, _avatarImage, _usernameLabel);
-    FIELDS(_profilePlace, _leaderboardPlace, _moneyPlace, _ticketPlace, _battery, _batteryPosInIpad, _piggyBankPlace, _newPiggyBankPlace, _dailyRewardPlace, _chestRewardPlace, _offerPackPlace, leftTransform, _timedSalePlace, _allInOnePlace, _liveOpsPlace, _milestoneOfferPlace, rightTransform, _shopPlace, _gameModesPlace, _hangarButtonPlace);
-    FIELDS(_settingCanvasGroup, _settingPanelPlace, _settingPanelStartPosition, _settingPanelEndPosition, _openSettingButton, _settingButton, _exitButton, _inviteFriendButton, _instagramButton, _youtubeButton, _settingPanelBackButton);
+    FIELDS(_profilePlace, _leaderboardPlace, _moneyPlace, _ticketPlace, _battery, _batteryPosInIpad, _piggyBankPlace,
+           _newPiggyBankPlace, _dailyRewardPlace, _chestRewardPlace, _offerPackPlace, leftTransform, _timedSalePlace,
+           _allInOnePlace, _liveOpsPlace, _milestoneOfferPlace, rightTransform, _shopPlace, _gameModesPlace,
+           _hangarButtonPlace);
+    FIELDS(_settingCanvasGroup, _settingPanelPlace, _settingPanelStartPosition, _settingPanelEndPosition,
+           _openSettingButton, _settingButton, _exitButton, _inviteFriendButton, _instagramButton, _youtubeButton,
+           _settingPanelBackButton);
 }
 
 void CommonUI::OnCreated() {
@@ -73,7 +78,8 @@ void CommonUI::OnCreated() {
 
 void CommonUI::OnActivated() {
     using namespace EventKeys;
-    for (const auto* key : {&ON_REMOTE_CONFIG_RETRIEVED, &ON_SPLASH_END, &ON_OFFER_PACK_ACTIVATED, &ON_NOTICE_UPDATE_CHANGED}) {
+    for (const auto* key :
+         {&ON_REMOTE_CONFIG_RETRIEVED, &ON_SPLASH_END, &ON_OFFER_PACK_ACTIVATED, &ON_NOTICE_UPDATE_CHANGED}) {
         EventManager::SubscribeWhileActive(*key, this, &CommonUI::RefreshOfferButtons);
     }
     EventManager::SubscribeWhileActive(ON_PROFILE_CHANGED, this, &CommonUI::LoadProfile);
@@ -96,7 +102,10 @@ void CommonUI::PlaceBattery() {
     const bool isTablet = UICanvasManager::IsTablet();
     if (isTablet) _battery->SetParent(_batteryPosInIpad);
     const Vec2 position = _battery->LocalPosition();
-    Log::Info("{}({:.2f}, {:.2f})", isTablet ? "Tablet detected. Battery anchoredPosition set to: " : "Non-tablet detected. Battery anchoredPosition unchanged: ", position.x, position.y);
+    Log::Info("{}({:.2f}, {:.2f})",
+              isTablet ? "Tablet detected. Battery anchoredPosition set to: "
+                       : "Non-tablet detected. Battery anchoredPosition unchanged: ",
+              position.x, position.y);
 }
 
 void CommonUI::LoadProfile() {
@@ -110,7 +119,8 @@ void CommonUI::RefreshOfferButtons() {
 }
 
 void CommonUI::ActivateOfferPlaces() {
-    for (const auto& place : {_offerPackPlace, _timedSalePlace, _allInOnePlace, _liveOpsPlace, _milestoneOfferPlace, _dailyRewardPlace, _chestRewardPlace}) {
+    for (const auto& place : {_offerPackPlace, _timedSalePlace, _allInOnePlace, _liveOpsPlace, _milestoneOfferPlace,
+                              _dailyRewardPlace, _chestRewardPlace}) {
         place->SetActive(true);
     }
 }
@@ -138,7 +148,9 @@ void CommonUI::SetShown(Places places, bool isShown) {
 }
 
 void CommonUI::HideAll() {
-    SetShown({_profilePlace, _leaderboardPlace, _moneyPlace, _ticketPlace, _battery, leftTransform, rightTransform, _shopPlace, _gameModesPlace, _hangarButtonPlace}, false);
+    SetShown({_profilePlace, _leaderboardPlace, _moneyPlace, _ticketPlace, _battery, leftTransform, rightTransform,
+              _shopPlace, _gameModesPlace, _hangarButtonPlace},
+             false);
 }
 
 // Layouts.
@@ -175,20 +187,26 @@ void CommonUI::LayOutMap() {
 }
 
 void CommonUI::LayOutCampaign() {
-    SetShown({_piggyBankPlace, _dailyRewardPlace, _offerPackPlace, leftTransform, _timedSalePlace, _allInOnePlace, _liveOpsPlace, rightTransform, _shopPlace, _gameModesPlace}, true);
+    SetShown({_piggyBankPlace, _dailyRewardPlace, _offerPackPlace, leftTransform, _timedSalePlace, _allInOnePlace,
+              _liveOpsPlace, rightTransform, _shopPlace, _gameModesPlace},
+             true);
     SetShown({_leaderboardPlace, _battery, _hangarButtonPlace}, false);
     SetShown({_chestRewardPlace}, !ForceUpdateManager::IsNotice);
 }
 
 void CommonUI::LayOutConveyor() {
     SetShown({_profilePlace, _piggyBankPlace, _dailyRewardPlace, _offerPackPlace, _gameModesPlace}, true);
-    SetShown({_leaderboardPlace, leftTransform, _timedSalePlace, _allInOnePlace, _liveOpsPlace, rightTransform, _hangarButtonPlace}, false);
+    SetShown({_leaderboardPlace, leftTransform, _timedSalePlace, _allInOnePlace, _liveOpsPlace, rightTransform,
+              _hangarButtonPlace},
+             false);
     SetShown({_battery, _shopPlace}, GameRemoteConfig::GetConveyorModeActive());
     SetShown({_chestRewardPlace}, !ForceUpdateManager::IsNotice);
 }
 
 void CommonUI::LayOutConveyorPanel() {
-    SetShown({_profilePlace, _piggyBankPlace, _dailyRewardPlace, _chestRewardPlace, _offerPackPlace, _timedSalePlace, _allInOnePlace, _liveOpsPlace, _shopPlace, _gameModesPlace, _hangarButtonPlace}, false);
+    SetShown({_profilePlace, _piggyBankPlace, _dailyRewardPlace, _chestRewardPlace, _offerPackPlace, _timedSalePlace,
+              _allInOnePlace, _liveOpsPlace, _shopPlace, _gameModesPlace, _hangarButtonPlace},
+             false);
 }
 
 void CommonUI::LayOutEndless() {
@@ -205,7 +223,9 @@ void CommonUI::LayOutEndless() {
 }
 
 void CommonUI::LayOutTrain() {
-    SetShown({_chestRewardPlace, _offerPackPlace, _timedSalePlace, _allInOnePlace, _liveOpsPlace, _shopPlace, _gameModesPlace}, true);
+    SetShown({_chestRewardPlace, _offerPackPlace, _timedSalePlace, _allInOnePlace, _liveOpsPlace, _shopPlace,
+              _gameModesPlace},
+             true);
     SetShown({_leaderboardPlace, _battery, _hangarButtonPlace}, false);
 }
 

@@ -21,7 +21,8 @@ void GameModePage::Describe(Fields& fields) {
 }
 
 void GameModeButton::Describe(Fields& fields) {
-    FIELDS(_gameModePage, _selectButton, _selectIndicator, _rectTransform, _animationSpeed, _minSize, _maxSize, bgImg, iconImg, glowImg, activeBgSprite, deactiveBgSprite, _data);
+    FIELDS(_gameModePage, _selectButton, _selectIndicator, _rectTransform, _animationSpeed, _minSize, _maxSize, bgImg,
+           iconImg, glowImg, activeBgSprite, deactiveBgSprite, _data);
 }
 
 void GameModeButton::Initialize(Callback onSelect) {
@@ -32,7 +33,9 @@ void GameModeButton::Initialize(Callback onSelect) {
 }
 
 bool GameModeButton::CheckOpen() {
-    const Result result = _data->IsCommingSoon || !_controller ? Result::Failure(TextLocalizer::GetStringFromMainTable("COMING_SOON")) : _controller->CheckAndUnlock();
+    const Result result = _data->IsCommingSoon || !_controller
+                              ? Result::Failure(TextLocalizer::GetStringFromMainTable("COMING_SOON"))
+                              : _controller->CheckAndUnlock();
     messageStr = result.Error();
     return _isOpen = result.IsSuccess();
 }
@@ -42,7 +45,8 @@ void GameModeButton::UpdateUIView() {
     bgImg->SetPicture(_isOpen ? activeBgSprite : deactiveBgSprite);
     iconImg->SetPicture(_isOpen ? _data->IconActive : _data->IconDeactive);
     ChangeStateGlow(mayBeNew && _data->Announcement() == ModeAnnouncement::Announced);
-    if (mayBeNew && _data->Announcement() == ModeAnnouncement::Never) NewGameModeController::Instance()->ShowNewGameMode(this);
+    if (mayBeNew && _data->Announcement() == ModeAnnouncement::Never)
+        NewGameModeController::Instance()->ShowNewGameMode(this);
 }
 
 void GameModeButton::ChangeStateGlow(bool isGlowing) {

@@ -36,7 +36,9 @@ public:
         Tween::Scale(_root, 1, 0.2f).With(Ease::OutBack).InRealTime();
     }
 
-    void Describe(Fields& fields) override { FIELDS(_root, _background, _startMarker, _icon, _name, _description, _button); }
+    void Describe(Fields& fields) override {
+        FIELDS(_root, _background, _startMarker, _icon, _name, _description, _button);
+    }
     void OnCreated() override { _button->Clicked.Connect(this, &NewGameModeUIView::HandleBackButtonPressed); }
     void HandleBackButtonPressed() override { WhileActive(ShowAnimationItem()); }
 

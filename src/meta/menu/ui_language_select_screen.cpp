@@ -44,7 +44,8 @@ public:
 
     void SelectNextLanguage() override {
         if (_languageButtons.empty()) return;
-        auto next = std::ranges::find(_languageButtons, GameStateManager::GetLocaleCode(), [](const auto& button) { return button->GetLanguageString(); });
+        auto next = std::ranges::find(_languageButtons, GameStateManager::GetLocaleCode(),
+                                      [](const auto& button) { return button->GetLanguageString(); });
         if (next == _languageButtons.end() || ++next == _languageButtons.end()) next = _languageButtons.begin();
         SetLocale((*next)->GetLanguageString());
     }

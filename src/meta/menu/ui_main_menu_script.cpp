@@ -30,12 +30,14 @@ UIMainMenuScript::UIMainMenuScript() = default;
 UIMainMenuScript::~UIMainMenuScript() = default;
 
 void UIMainMenuScript::Describe(Fields& fields) {
-    FIELDS(_gameModeButtons, _gameModesScrollSnap, _uiCampaignPanel, _uiConveyorPanel, _uiTrainCommingSoon, _uiTrainPanel);
+    FIELDS(_gameModeButtons, _gameModesScrollSnap, _uiCampaignPanel, _uiConveyorPanel, _uiTrainCommingSoon,
+           _uiTrainPanel);
 }
 
 void UIMainMenuScript::OnCreated() {
     _gameModes = std::make_unique<GameModeManager>();
-    for (const auto& tab : _gameModeButtons) tab->Initialize([this](Ref<GameModeButton> chosen) { OnSelectGameMode(chosen); });
+    for (const auto& tab : _gameModeButtons)
+        tab->Initialize([this](Ref<GameModeButton> chosen) { OnSelectGameMode(chosen); });
     _gameModesScrollSnap->PageChanged.Connect(this, [this](int page) {
         if (page == SearchForPage(MainMenuScreenIds::Campaign)->PageIndex()) _uiCampaignPanel->GoToCurrentSeason();
     });

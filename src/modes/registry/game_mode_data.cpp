@@ -20,7 +20,8 @@ void GameModeData::SetAnnouncement(ModeAnnouncement announcement) const {
 }
 
 void GameModeData::Describe(Fields& fields) {
-    FIELDS(Name, LocalizationName, Description, Type, IsActive, IsCommingSoon, DefaultUnlock, UnlockConditions, IconActive, IconDeactive);
+    FIELDS(Name, LocalizationName, Description, Type, IsActive, IsCommingSoon, DefaultUnlock, UnlockConditions,
+           IconActive, IconDeactive);
 }
 
 Asset<GameModeData> GameModeRepository::Get(GameModeType type) const {

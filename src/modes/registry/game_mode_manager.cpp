@@ -9,7 +9,8 @@ namespace redoubt {
 
 Result CheckCondition(const UnlockCondition& condition) {
     const int level = condition.UnlockConditionValue;
-    if (condition.UnlockType != UnlockType::ByLevel || GameProgressManager::GetLastLevelNumber() >= level) return Result::Success();
+    if (condition.UnlockType != UnlockType::ByLevel || GameProgressManager::GetLastLevelNumber() >= level)
+        return Result::Success();
     return Result::Failure(Format(TextLocalizer::GetStringFromMainTable("UNLOCK_AT_LEVEL"), level));
 }
 

@@ -17,7 +17,8 @@ REGISTER_ASSET(StoryLevelsConfig);
 REGISTER_COMPONENT(StoryLevelManager);
 
 void StoryLevelManager::Initialize() {
-    for (const auto& story : Asset<StoryLevelsConfig>::Load("story/StoryLevelsConfig")->Stories) stories[story->ID] = story;
+    for (const auto& story : Asset<StoryLevelsConfig>::Load("story/StoryLevelsConfig")->Stories)
+        stories[story->ID] = story;
 }
 
 Asset<StoryLevelConfigSO> StoryLevelManager::GetStory(StoryLevelID id) {

@@ -22,7 +22,8 @@ constexpr float kTabletWidening = 30;
 }  // namespace
 
 void StorySequenceLevelScreen::Describe(Fields& fields) {
-    FIELDS(templatePlaceHolder, textBox, bubble, rightNeedle, leftNeedle, button, animator, bubbleOffsetMin, bubbleOffsetMax);
+    FIELDS(templatePlaceHolder, textBox, bubble, rightNeedle, leftNeedle, button, animator, bubbleOffsetMin,
+           bubbleOffsetMax);
 }
 
 void StorySequenceLevelScreen::OnCreated() {

@@ -39,7 +39,8 @@ Task StorySequenceManager::Play() {
         for (const Asset<StoryPlotPointSO>& plotPoint : sequence->PlotPoints) {
             if (!IsPlaying) break;
             Skip = false;
-            UIManager::Open<StorySequenceLevelScreen>(ScreenIds::UIStorySequenceLevel, ScreenLocationTypes::Story)->Setup(plotPoint);
+            UIManager::Open<StorySequenceLevelScreen>(ScreenIds::UIStorySequenceLevel, ScreenLocationTypes::Story)
+                ->Setup(plotPoint);
             co_await Until([] { return Skip; });
             UIManager::ClosePanel(ScreenIds::UIStorySequenceLevel);
         }

@@ -71,6 +71,7 @@ TEST(Story, PlaysWithoutAGapUntilTheQueueIsDone) {
 TEST(Story, IsTypedAHundredCharactersASecondWhileTheGameIsPaused) {
     TestGame game;
     RunFor(1);
+    Translations::Select("en");
     Time::SetScale(0);
     const Ref<Label> label = Object::Create("Line")->Add<Label>();
     label->SetText(std::string(250, 'a'));
