@@ -1,0 +1,89 @@
+#include "level/match/level_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/events/event_manager.h"
+#include "app/screens/ui_manager.h"
+#include "level/data/level_data.h"
+#include "level/hud/level_status_ui.h"
+#include "modes/duel/ai.h"
+#include "tests/support/sound_record.h"
+#include "tests/support/test_level.h"
+
+namespace redoubt {
+namespace {
+
+class Match : public testing::Test {
+protected:
+    Match() {
+        EventManager::Subscribe(EventKeys::ON_LEVEL_COMPLETED, Owner::Process(), [this] { ++victories; });
+    }
+
+    TestLevel level;
+    LevelManager& match = *LevelManager::Instance;
+    int victories = 0;
+};
+
+TEST_F(Match, TheLastHeartsSoundTheAlarm) {
+    const SoundRecord record;
+    for (int heart = 0; heart < 9; ++heart) match.HealthLose();
+    EXPECT_EQ(record.Names(), (std::vector<std::string>{"Cry 1", "Cry 2", "Cry 3", "Cry 1", "Cry 2", "Cry 3", "Anger 8",
+                                                        "Anger 9", "Anger 10"}));
+}
+
+TEST_F(Match, ALostMatchStaysLost) {
+    const int screens = UIManager::countUIOpen();
+    for (int escape = 0; escape < 12; ++escape) match.HealthLose();
+    match.Win();
+    EXPECT_EQ(match.Config->Health, 0);
+    EXPECT_EQ(victories, 0);
+    EXPECT_EQ(UIManager::countUIOpen(), screens + 1);
+    EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UIGameOverBannerScreen));
+}
+
+TEST_F(Match, IsWonOnceAlsoInAReplayOfTheDuel) {
+    Tickmanager::rollback = true;
+    for (int escape = 0; escape < 12; ++escape) match.EnemyHealthLoose();
+    match.Win();
+    match.HealthLose();
+    EXPECT_EQ(match.Health2, 0);
+    EXPECT_EQ(match.Config->Health, 10);
+    EXPECT_EQ(victories, 1);
+}
+
+TEST_F(Match, CannotBeWonOnTheWayOut) {
+    LevelSceneManager::Load("Menu");
+    match.Win();
+    EXPECT_EQ(victories, 0);
+}
+
+TEST_F(Match, IncomeCountsDoubleAgainstTheBotAndNotAtAllInAReplay) {
+    const int start = match.Config->Money;
+    AI::Instance = Object::Create("Bot")->Add<AI>();
+    match.UpdateMoney(15);
+    match.UpdateMoney(-50);
+    match.UpdateMoney2(15);
+    Tickmanager::rollback = true;
+    match.UpdateMoney(100);
+    match.UpdateMoney2(100);
+    EXPECT_EQ(match.Config->Money, start - 20);
+    EXPECT_EQ(match.Money2, start + 30);
+}
+
+TEST_F(Match, HiddenTapsActOnlyForADeveloper) {
+    const int start = match.Config->Money;
+    const auto enterMoneyTaps = [] {
+        for (const int tap : {58, 47, -93, 58, 58, 47, -93, 47, -93, 58, 47, -93, 58})
+            LevelStatusUI::Instance->DFJGKDFJGFF(tap);
+    };
+    enterMoneyTaps();
+    EXPECT_EQ(match.Config->Money, start);
+
+    Settings::Set("developer", true);
+    enterMoneyTaps();
+    enterMoneyTaps();
+    EXPECT_EQ(match.Config->Money, start + 1000);
+}
+
+}  // namespace
+}  // namespace redoubt

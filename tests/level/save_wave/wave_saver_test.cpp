@@ -1,0 +1,82 @@
+#include "level/save_wave/wave_saver.h"
+
+#include <gtest/gtest.h>
+
+#include "combat/turrets/turret_cell.h"
+#include "level/board/empty_cell.h"
+#include "level/board/obstacle_cell.h"
+#include "level/damage/obstacle_damageable.h"
+#include "level/data/level_data.h"
+#include "level/match/level_manager.h"
+#include "level/save_wave/wave_state_manager.h"
+#include "tests/support/test_level.h"
+
+namespace redoubt {
+namespace {
+
+class SavedWave : public testing::Test {
+protected:
+    static void Reload() {
+        LevelSceneManager::LoadGame(MainMode::Main);
+        TestGame::RunUntil([] { return !LevelSceneManager::IsLoading(); });
+        RunFrames(10);
+    }
+
+    static void LoadFrom(const WaveState& state) {
+        GameStateManager::AddOrUpdateWaveState(state);
+        WaveSaver::load = true;
+        Reload();
+    }
+
+    static LevelData& Config() { return *LevelManager::Instance->Config; }
+
+    TestLevel level;
+};
+
+TEST_F(SavedWave, ASoldTurretLeavesTheSnapshotWithItsUpgrades) {
+    for (const char* turret : {"sold", "kept"}) WaveStateManager::AddCreatedTurret({.TurretName = turret});
+    for (const char* turret : {"sold", "kept", "sold", "kept"}) WaveStateManager::AddTurretUpgrade(turret);
+    WaveStateManager::RemoveCreatedTurret("sold");
+    WaveStateManager::SetSecondState(1);
+    ASSERT_EQ(WaveStateManager::SecondState.CreatedTurret.size(), 1u);
+    EXPECT_EQ(WaveStateManager::SecondState.TurretUpgrade, (std::vector<std::string>{"kept", "kept"}));
+}
+
+TEST_F(SavedWave, ADamagedObstacleComesBackDamaged) {
+    const Ref<ObstacleDamageable> rock = ObstacleCell::AvailableObstacles.at(0)->Get<ObstacleDamageable>();
+    rock->TakeDamage(rock->MaxHealth / 2, true, true);
+    WaveStateManager::SetSecondState(1);
+    const WaveState saved = WaveStateManager::SecondState;
+    ASSERT_EQ(saved.ObstacleHealth.size(), 1u);
+
+    LoadFrom(saved);
+    WaveStateManager::SetSecondState(1);
+    EXPECT_EQ(ToJson(WaveStateManager::SecondState).Text(), ToJson(saved).Text());
+}
+
+TEST_F(SavedWave, WhatTheLevelNoLongerHasIsSkipped) {
+    const std::string cell = EmptyCell::AvailableEmpties.at(0)->Host().Name();
+    LoadFrom({.Money = 777,
+              .WaveIndex = 1,
+              .Health = 4,
+              .RemovedObstacle = {"gone"},
+              .CreatedTurret = {{"gone", "MG", "a"}, {cell, "Catapult", "b"}, {cell, "MG", "c"}},
+              .TurretUpgrade = {"a", "b"}});
+    EXPECT_EQ(TurretCell::AvailableTurrets.size(), 1u);
+    EXPECT_EQ(Config().Money, 777);
+    EXPECT_EQ(Config().Health, 4);
+
+    LoadFrom({.WaveIndex = 99, .Health = 4});
+    EXPECT_EQ(Config().Health, 10);
+}
+
+TEST_F(SavedWave, TheReviveSnapshotBelongsToTheRunningAttempt) {
+    GameStateManager::UpdateReviveWaveState({.WaveIndex = 3});
+    LoadFrom({.WaveIndex = 1, .Health = 4});
+    EXPECT_EQ(GameStateManager::reviveWaveState.value().WaveIndex, 1);
+    Reload();
+    EXPECT_FALSE(GameStateManager::reviveWaveState);
+}
+
+}  // namespace
+}  // namespace redoubt
