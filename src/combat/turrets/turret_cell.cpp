@@ -1,9 +1,9 @@
 #include "combat/turrets/turret_cell.h"
 
-#include "app/game/game_manager.h"
 #include "app/utilities/utilities.h"
 #include "base/numbers.h"
 #include "combat/cell_menus/turret_cell_context_menu.h"
+#include "combat/cell_menus/turret_trade.h"
 #include "combat/power_ups/repair_power_up.h"
 #include "combat/turrets/radar.h"
 #include "combat/turrets/shooter.h"
@@ -20,11 +20,6 @@ namespace redoubt {
 namespace {
 
 constexpr float kVideoTurretSeconds = 180;
-
-bool IsBuiltFromCards() {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    return mode == ContentMode::ConveyorBelt || mode == ContentMode::ConveyorMode;
-}
 
 }  // namespace
 
@@ -48,7 +43,7 @@ void TurretCell::Assign(Asset<TurretSO> turret, bool forPlayer1) {
     turretLogic->Data().IsPlayer1 = isPlayer1 = forPlayer1;
     _opponentPad->SetActive(!forPlayer1);
     upgrade->Turret = turret;
-    upgrade->Value = GameManager::CurrentContentMode() == ContentMode::Endless ? turret->Price / 2 : turret->Price;
+    upgrade->Value = TurretTrade::IsEndless() ? turret->Price / 2 : turret->Price;
 }
 
 void TurretCell::Create() {
@@ -126,7 +121,7 @@ void TurretCell::OnTap(const PointerEvent&) {
 }
 
 bool TurretCell::IsTimed() const {
-    return lifeTime > 0 && (_isAddWithVideo || IsBuiltFromCards());
+    return lifeTime > 0 && (_isAddWithVideo || TurretTrade::IsConveyor());
 }
 
 void TurretCell::ShowLife() {
@@ -140,7 +135,7 @@ Task TurretCell::AnnounceNextFrame() {
 }
 
 void TurretCell::Act() {
-    if (!WasTapMeant() || !isPlayer1 || IsBuiltFromCards() || _isAddWithVideo) return;
+    if (!WasTapMeant() || !isPlayer1 || TurretTrade::IsConveyor() || _isAddWithVideo) return;
     if (TurretCellContextMenu::Instance) TurretCellContextMenu::Instance->Open(upgrade);
 }
 
