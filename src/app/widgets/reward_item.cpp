@@ -20,9 +20,11 @@ Picture IconOf(const TacticalReward& reward) {
         case RewardType::avatar: return CommonResourceManager::GetAvatarSprite(reward.intParameter);
         case RewardType::newCard:
         case RewardType::extraPowerup: {
-            const auto* card = CommonResourceManager::ConveyorModeConfig()->config->GetItemByType(reward.extraPowerParameter);
+            const auto* card =
+                CommonResourceManager::ConveyorModeConfig()->config->GetItemByType(reward.extraPowerParameter);
             return card != nullptr ? card->GetSprite() : Picture();
         }
+        case RewardType::softCurrencyEndless: return CommonResourceManager::GetData("EndlessCash");
         default: return {};
     }
 }

@@ -3,6 +3,7 @@
 #include "online/leaderboards/leaderboard_data.h"
 #include "online/leaderboards/leaderboard_manager.h"
 #include "online/profile/profile_manager.h"
+#include "platform/network/http.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
 #include "tools/drive/command.h"
@@ -53,6 +54,7 @@ Json AddPlayer(Arguments& arguments) {
 void PostScore(Arguments& arguments) {
     Driver::EnsureRunning();
     LeaderboardManager::PostScore(LeaderboardTypes::Endless, kCurrentEndlessBoard, {.newScore = arguments.Integer()});
+    while (Http::IsBusy()) Driver::RunFrames(1);
 }
 
 Json ReadProfile() {
