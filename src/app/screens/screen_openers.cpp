@@ -5,8 +5,8 @@
 #include "app/remote_config/game_remote_config.h"
 #include "app/screens/ui_manager.h"
 #include "liveops/force_update/force_update_dialog.h"
+#include "meta/hangar/delivery/open_delivery_dialog.h"
 #include "meta/hangar/mini_hangar_ui.h"
-#include "meta/hangar/open_delivery_dialog.h"
 
 namespace redoubt {
 
@@ -29,7 +29,9 @@ ScreenIds VictoryScreenOf(ContentMode mode) {
         case ContentMode::ConveyorBelt: return ScreenIds::UIConveyorBeltVictoryScreen;
         case ContentMode::ConveyorMode: return ScreenIds::UIConveyorModeVictoryScreen;
         case ContentMode::Endless: return ScreenIds::UINormalVictoryScreen;
-        default: return GameRemoteConfig::IsVipPassOn() ? ScreenIds::UIVipPassVictoryScreen : ScreenIds::UINormalVictoryScreen;
+        default:
+            return GameRemoteConfig::IsVipPassOn() ? ScreenIds::UIVipPassVictoryScreen
+                                                   : ScreenIds::UINormalVictoryScreen;
     }
 }
 
@@ -51,7 +53,8 @@ void UIManager::ShowBasicDialog(const std::string& message, Action onClick) {
 }
 
 void UIManager::ShowLoadingDialog(const std::string& message, Action onClick) {
-    if (const auto dialog = Open<LoadingDialog>(ScreenIds::UILoadingDialogPopUp)) dialog->Show(message, std::move(onClick));
+    if (const auto dialog = Open<LoadingDialog>(ScreenIds::UILoadingDialogPopUp))
+        dialog->Show(message, std::move(onClick));
 }
 
 void UIManager::HideLoadingDialog() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/extra_powers/extra_power_info.h"
 #include "engine/assets/asset.h"
 
 namespace redoubt {
@@ -13,7 +14,9 @@ struct ExtraPowerInfoSO;
 class ExtraPowerManager {
 public:
     /// The catalogue, in the order of the bar.
-    static std::vector<Asset<ExtraPowerInfoSO>> ExtraPowers() { return {}; }
+    static std::vector<Asset<ExtraPowerInfoSO>> ExtraPowers();
+    /// The player's stock of it or, in the card modes, of its card.
+    static ExtraPowerInfo GetExtraPower(const std::string& extraPowerName);
     /// `count` may be negative.
     static void AddExtraPower(const std::string& extraPowerName, int count);
 };

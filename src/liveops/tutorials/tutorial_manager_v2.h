@@ -13,6 +13,8 @@ public:
     /// While it shows a dialog or blocks the input.
     static bool IsActive() { return false; }
     static bool IsShowingDialog() { return false; }
+    /// Empty while none runs.
+    static std::string ActiveTutorialGroup() { return {}; }
     /// Ends the running group and marks it seen.
     static void OnClick_SkipAll() {}
 };

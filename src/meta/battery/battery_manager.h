@@ -1,16 +1,20 @@
 #pragma once
 
+#include "app/boot/base_initializer.h"
+#include "meta/battery/battery_system.h"
+
 namespace redoubt {
 
-/// The energy that a play outside the campaign costs.
-class BatteryManager {
+/// The game's door to the battery: all of `BatterySystem`, which it recharges once a second.
+class BatteryManager : public Manager<BatteryManager>, public BatterySystem {
 public:
-    static constexpr float kShownAsFull = 100;
-    static float CurrentCharge() { return kShownAsFull; }
-    static int TimeToFullyCharge() { return 0; }
+    /// For every button that starts a play which costs energy: takes a segment, unless energy is unlimited. Without
+    /// enough charge it opens the battery's dialog and answers false.
+    static bool TryStartPlay();
 
-    /// Pays for one play. False, after opening the battery dialog, if the charge does not cover it.
-    static bool TryStartPlay() { return true; }
+private:
+    void Initialize() override;
+    Task StartBatterySystem();
 };
 
 }  // namespace redoubt

@@ -4,11 +4,22 @@
 
 namespace redoubt {
 
-REGISTER_ASSET(HangarItemSO);
 REGISTER_ASSET(HangarConfigSO);
 
 void EachHangarItem::Describe(Fields& fields) {
     FIELDS(Config, UpgradeDefault);
+}
+
+std::vector<HangarStep> HangarConfigSO::Steps() const {
+    std::vector<HangarStep> steps;
+    const auto add = [&](const std::vector<EachHangarItem>& items, HangarItemType type) {
+        for (const EachHangarItem& item : items) {
+            std::ranges::move(HangarStep::AllOf(*item.Config, type), std::back_inserter(steps));
+        }
+    };
+    add(Turrets, HangarItemType::Turret);
+    add(PowerUps, HangarItemType::PowerUp);
+    return steps;
 }
 
 void HangarConfigSO::Describe(Fields& fields) {

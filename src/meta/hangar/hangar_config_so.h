@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include "meta/hangar/hangar_step.h"
 
 namespace redoubt {
-
-/// A turret or power-up of a hangar. The asset's name is its key in the player's record.
-struct HangarItemSO : DataAsset {};
 
 struct EachHangarItem {
     Asset<HangarItemSO> Config;
@@ -20,6 +17,9 @@ struct EachHangarItem {
 struct HangarConfigSO : DataAsset {
     std::vector<EachHangarItem> Turrets;
     std::vector<EachHangarItem> PowerUps;
+
+    /// All that it sells: for the turrets, then for the power-ups.
+    std::vector<HangarStep> Steps() const;
 
     void Describe(Fields& fields) override;
     void Validate() const override;

@@ -1,5 +1,6 @@
 #include "modes/conveyor/conveyor_mode_so.h"
 
+#include "combat/extra_powers/extra_power_info_so.h"
 #include "modes/conveyor/conveyor_config.h"
 
 namespace redoubt {
@@ -10,8 +11,15 @@ void ConveyorModeMileStoneReward::Describe(Fields& fields) {
     FIELDS(reward, requiredXpFromPrev);
 }
 
+ItemType ConveyorModeSO::CardOf(std::string_view extraPowerName) const {
+    for (const Asset<ExtraPowerInfoSO>& power : availableHangarItems) {
+        if (power->Name() == extraPowerName) return power->Type;
+    }
+    return ItemType::None;
+}
+
 void ConveyorModeSO::Describe(Fields& fields) {
-    FIELDS(config, MileStone);
+    FIELDS(config, MileStone, availableHangarItems);
 }
 
 }  // namespace redoubt

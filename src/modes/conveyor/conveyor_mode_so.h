@@ -6,6 +6,7 @@
 namespace redoubt {
 
 struct ConveyorConfig;
+struct ExtraPowerInfoSO;
 
 struct ConveyorModeMileStoneReward {
     TacticalReward reward;
@@ -19,6 +20,11 @@ struct ConveyorModeMileStoneReward {
 struct ConveyorModeSO : DataAsset {
     Asset<ConveyorConfig> config;
     std::vector<ConveyorModeMileStoneReward> MileStone;
+    /// The extra powers that its hangar sells, as cards.
+    std::vector<Asset<ExtraPowerInfoSO>> availableHangarItems;
+
+    /// `None` for a power that it does not sell.
+    ItemType CardOf(std::string_view extraPowerName) const;
 
     void Describe(Fields& fields) override;
 };

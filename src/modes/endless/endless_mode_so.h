@@ -6,9 +6,11 @@
 namespace redoubt {
 
 struct EndlessTurretsSO;
+struct ExtraPowerInfoSO;
 
 struct ConveyorModeHangarInfo {
     ItemType type{};
+    Asset<ExtraPowerInfoSO> hangarInfo;
 
     void Describe(Fields& fields);
 };
@@ -36,6 +38,11 @@ struct EndlessLevel {
 struct EndlessModeSO : DataAsset {
     std::vector<EndlessLevel> levels;
     Asset<EndlessTurretsSO> weaponData;
+    /// The extra powers that its hangar sells, as cards.
+    std::vector<ConveyorModeHangarInfo> availableHangarItems;
+
+    /// `None` for a power that it does not sell.
+    ItemType CardOf(std::string_view extraPowerName) const;
 
     void Describe(Fields& fields) override;
 };

@@ -9,8 +9,8 @@ namespace redoubt {
 REGISTER_ASSET(EndlessTurretsSO);
 
 Asset<TurretSO> EndlessTurretsSO::getTurret(std::string_view turretName) const {
-    if (getTurretIndex(turretName) < 0) return nullptr;
-    return Asset<TurretSO>::Load(fmt::format("turrets/endless_growth/{}", turretName));
+    const int index = getTurretIndex(turretName);
+    return index < 0 ? nullptr : TurretSos[index]->TurretSO();
 }
 
 int EndlessTurretsSO::getTurretIndex(std::string_view turretName) const {

@@ -1,6 +1,7 @@
 #include "state/progress/game_progress_manager.h"
 
 #include "app/game/game_manager.h"
+#include "modes/conveyor/conveyor_mode_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {
@@ -77,9 +78,13 @@ int GameProgressManager::GetHangarPowerUpUpgrades(std::string_view key) {
 }
 
 void GameProgressManager::BuyTurretUpgrade(std::string_view key) {
-    std::vector<int>& roots = GetCurrentHangarTurrets().At(key);
+    BuyTurretUpgrade(key, RequiredSeason());
+}
+
+void GameProgressManager::BuyTurretUpgrade(std::string_view key, Season& record) {
+    std::vector<int>& roots = record.HangarTurrets.At(key);
     roots.push_back(0);
-    if (GameManager::CurrentContentMode() != ContentMode::ConveyorMode) return;
+    if (&record != GameStateManager::State->ConveyorMode.Get()) return;
     const auto* unlock = std::ranges::find(kCardUnlocks, key, &CardUnlock::turret);
     if (unlock == std::end(kCardUnlocks)) return;
     GameStateManager::AddToUnlockConveyorMode(roots.size() == 2 ? unlock->second : unlock->third);

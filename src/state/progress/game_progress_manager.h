@@ -30,6 +30,7 @@ public:
 
     /// In the conveyor mode this also unlocks the turret's next card.
     static void BuyTurretUpgrade(std::string_view key);
+    static void BuyTurretUpgrade(std::string_view key, Season& record);
     static void SellTurretUpgrade(std::string_view key);
     static void BuyTurretSubUpgrade(std::string_view key, int index);
     static void SellTurretSubUpgrade(std::string_view key, int index);
