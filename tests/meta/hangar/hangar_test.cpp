@@ -31,7 +31,8 @@ Season& FirstSeason() {
 
 TEST(Hangar, DeliveryTermsFollowFromThePrice) {
     TestGame game;
-    for (const auto& [price, tokens, money, minutes] : {std::array{25, 2, 230, 50}, {35, 4, 310, 70}, {10, 1, 90, 20}}) {
+    for (const auto& [price, tokens, money, minutes] :
+         {std::array{25, 2, 230, 50}, {35, 4, 310, 70}, {10, 1, 90, 20}}) {
         HangarItemSO::SubUpgrade step;
         step.Price = {price, price};
         EXPECT_EQ(step.BulletToDeliver(), tokens);
@@ -43,10 +44,10 @@ TEST(Hangar, DeliveryTermsFollowFromThePrice) {
 TEST(Hangar, EveryImprovementDoesWhatItsCardSays) {
     TestGame game;
     using enum UpgradeKey;
-    const OrderedMap<std::string, UpgradeKey> keys{{"HANGAR_STEP_DAMAGE", Damage},       {"HANGAR_STEP_RANGE", Radius},
-                                                   {"HANGAR_STEP_RATE", FireRate},       {"HANGAR_STEP_SLOW", SlowDownPercent},
-                                                   {"HANGAR_STEP_BOOST", Influence},     {"HANGAR_STEP_TARGETS", TargetCount},
-                                                   {"HANGAR_STEP_BLAST", ExplosionRange}};
+    const OrderedMap<std::string, UpgradeKey> keys{
+        {"HANGAR_STEP_DAMAGE", Damage},        {"HANGAR_STEP_RANGE", Radius},    {"HANGAR_STEP_RATE", FireRate},
+        {"HANGAR_STEP_SLOW", SlowDownPercent}, {"HANGAR_STEP_BOOST", Influence}, {"HANGAR_STEP_TARGETS", TargetCount},
+        {"HANGAR_STEP_BLAST", ExplosionRange}};
     for (const std::string& hangar : Data::DocumentsIn("hangar/configs")) {
         for (const EachHangarItem& item : Asset<HangarConfigSO>::Load(hangar)->Turrets) {
             for (const HangarStep& step : HangarStep::AllOf(*item.Config, HangarItemType::Turret)) {
@@ -60,7 +61,9 @@ TEST(Hangar, EveryImprovementDoesWhatItsCardSays) {
 
 TEST(Hangar, ThePurchaseStatesFollowTheRecordEvenIfItLacksItems) {
     TestGame game;
-    const auto sold = [] { return std::ranges::count(HangarManager::HangarItemsState(), true, &HangarItemState::Sold); };
+    const auto sold = [] {
+        return std::ranges::count(HangarManager::HangarItemsState(), true, &HangarItemState::Sold);
+    };
     FirstSeason().HangarTurrets = {{"MG", {2}}};
     FirstSeason().HangarPowerUps = {{"Mine", 2}};
     HangarManager::ResetHangarState();
@@ -116,7 +119,8 @@ TEST(Hangar, ASecondTapBeforeTheCardRefreshesBuysNothing) {
 TEST(Delivery, ArrivesInTheRecordItWasOrderedFor) {
     TestGame game;
     GameState& state = *GameStateManager::State;
-    for (const char* bad : {"nonsense", "main9.MG.0.1", "event3.MG.0.1", "main0.MG.7.1"}) state.DeliveryTimeStamps.Set(bad, 0);
+    for (const char* bad : {"nonsense", "main9.MG.0.1", "event3.MG.0.1", "main0.MG.7.1"})
+        state.DeliveryTimeStamps.Set(bad, 0);
     UpgradeManager::BuySubUpgradeWithDelivery("MG", 0, 50);
     UpgradeManager::BuySubUpgradeWithDelivery("Mine", 0, 50);
     GameStateManager::AddConveyorMode();
