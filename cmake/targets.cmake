@@ -1,10 +1,12 @@
+option(REDOUBT_JOIN_SOURCES "Compile the sources of each folder as one file" ON)
+
 # One precompiled header serves every target. It holds none of our own headers, so editing those never rebuilds it.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 target_precompile_headers(precompiled PRIVATE
-    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
-    <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <numeric>
+    <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
 
 # Gives a target our include root, the precompiled header and the named pkg-config packages.
@@ -20,10 +22,31 @@ function(redoubt_configure target)
     endif()
 endfunction()
 
+# Replaces the sources of each folder by one file that includes them all. Most of a small file's time goes into what it
+# shares with its neighbours, so this builds several times as fast. CMake's own unity files hold absolute paths, which
+# would keep checkouts from sharing a cache.
+function(redoubt_join_by_folder list)
+    foreach(source IN LISTS ${list})
+        file(RELATIVE_PATH source ${CMAKE_SOURCE_DIR} ${source})
+        cmake_path(GET source PARENT_PATH folder)
+        list(APPEND folders ${folder})
+        string(APPEND includes_${folder} "#include \"${source}\"\n")
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder IN LISTS folders)
+        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/joined/${folder}.cpp CONTENT "${includes_${folder}}")
+        list(APPEND joined ${CMAKE_BINARY_DIR}/joined/${folder}.cpp)
+    endforeach()
+    set(${list} ${joined} PARENT_SCOPE)
+endfunction()
+
 # Every .cpp file below the folders.
 function(redoubt_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    if(REDOUBT_JOIN_SOURCES)
+        redoubt_join_by_folder(sources)
+    endif()
     set(${result} ${CMAKE_BINARY_DIR}/precompiled.cpp ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -6,16 +6,21 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # No contraction: a match must come out the same on every machine.
 add_compile_options(-ffp-contract=off -pipe -Wall -Wextra -Werror -Wno-missing-field-initializers)
-# g++ 12 reports these inside the standard library's own strings and vectors when it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-    -Wno-stringop-overread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # g++ 12 reports these inside the standard library's own strings and vectors when it optimises.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+        -Wno-stringop-overread -Wno-subobject-linkage)
+else()
+    # The cached precompiled header may have been made in another checkout.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+endif()
 add_link_options(-fuse-ld=mold)
 
 # With these settings all checkouts share one cache, precompiled header included.
-find_program(CCACHE ccache)
-if(CCACHE)
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
 endif()
 
 find_package(PkgConfig REQUIRED)

@@ -91,13 +91,13 @@ Json EnterInviteCode(const Call& call) {
     return Result(call.database.Change("INSERT INTO friendships VALUES (?1, ?2, 1)", {user, inviter}));
 }
 
-const Function kFunctions[] = {{GET_USER_WITH_SHORT_ID, GetUserWithShortId},
-                               {ADD_FRIEND, AddFriend},
-                               {CHANGE_FRIENDSHIP_STATE, ChangeFriendshipState},
-                               {REMOVE_FRIEND, RemoveFriend},
-                               {GET_FRIEND_LIST, GetFriendList},
-                               {PENDING_FRIENDS, PendingFriends},
-                               {ENTER_INVITE_CODE, EnterInviteCode}};
+const Function kFriendFunctions[] = {{GET_USER_WITH_SHORT_ID, GetUserWithShortId},
+                                     {ADD_FRIEND, AddFriend},
+                                     {CHANGE_FRIENDSHIP_STATE, ChangeFriendshipState},
+                                     {REMOVE_FRIEND, RemoveFriend},
+                                     {GET_FRIEND_LIST, GetFriendList},
+                                     {PENDING_FRIENDS, PendingFriends},
+                                     {ENTER_INVITE_CODE, EnterInviteCode}};
 
 }  // namespace
 }  // namespace redoubt::server

@@ -76,13 +76,13 @@ Json SetLeaderboardReward(const Call& call) {
         {BoardOf(call, "EventName"), call.Text("UserId"), call.Text("RewardData", kLongestPrizeText)}));
 }
 
-const Function kFunctions[] = {{Set_LEADERBOARD, AddOrUpdateLeaderboard},
-                               {GET_LEADERBOARD, GetLeaderboard},
-                               {GET_USERSCORE_LEADERBOARD, GetUserScoreLeaderboard},
-                               {GET_WEEK_NUMBER_LEADERBOARD, GetEndlessLeaderboardState},
-                               {GET_EVENT_STATUS, GetEventStatus},
-                               {HAS_USER_RECEIVED_REWARDS, HasUserReceivedRewards},
-                               {SET_LEADERBOARD_REWARD, SetLeaderboardReward}};
+const Function kLeaderboardFunctions[] = {{Set_LEADERBOARD, AddOrUpdateLeaderboard},
+                                          {GET_LEADERBOARD, GetLeaderboard},
+                                          {GET_USERSCORE_LEADERBOARD, GetUserScoreLeaderboard},
+                                          {GET_WEEK_NUMBER_LEADERBOARD, GetEndlessLeaderboardState},
+                                          {GET_EVENT_STATUS, GetEventStatus},
+                                          {HAS_USER_RECEIVED_REWARDS, HasUserReceivedRewards},
+                                          {SET_LEADERBOARD_REWARD, SetLeaderboardReward}};
 
 }  // namespace
 }  // namespace redoubt::server

@@ -88,14 +88,14 @@ Json LogEvents(const Call& call) {
     return Result(true);
 }
 
-const Function kFunctions[] = {{SET_USER, SetUser},
-                               {GET_PROFILE, GetProfile},
-                               {CHANGE_PROFILE, ChangeProfile},
-                               {SET_STAR_COUNT, SetStarCount},
-                               {GET_REWARD_STATE, GetRewardState},
-                               {SET_REWARD_STATE, SetRewardState},
-                               {LOG_PURCHASE, LogPurchases},
-                               {LOG_EVENT, LogEvents}};
+const Function kPlayerFunctions[] = {{SET_USER, SetUser},
+                                     {GET_PROFILE, GetProfile},
+                                     {CHANGE_PROFILE, ChangeProfile},
+                                     {SET_STAR_COUNT, SetStarCount},
+                                     {GET_REWARD_STATE, GetRewardState},
+                                     {SET_REWARD_STATE, SetRewardState},
+                                     {LOG_PURCHASE, LogPurchases},
+                                     {LOG_EVENT, LogEvents}};
 
 }  // namespace
 }  // namespace redoubt::server

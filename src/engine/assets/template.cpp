@@ -10,10 +10,10 @@
 namespace redoubt {
 namespace {
 
-using Factory = std::unique_ptr<Component> (*)();
+using ComponentFactory = std::unique_ptr<Component> (*)();
 
-std::map<std::string, Factory, std::less<>>& Factories() {
-    static std::map<std::string, Factory, std::less<>> factories;
+std::map<std::string, ComponentFactory, std::less<>>& ComponentFactories() {
+    static std::map<std::string, ComponentFactory, std::less<>> factories;
     return factories;
 }
 
@@ -68,8 +68,8 @@ private:
         if (key == "scale") return object.SetLocalScale(FromJson<Vec2>(value));
         if (key == "name") return object.SetName(value.AsString());
 
-        const auto factory = Factories().find(key);
-        if (factory == Factories().end()) throw DataError("unknown component");
+        const auto factory = ComponentFactories().find(key);
+        if (factory == ComponentFactories().end()) throw DataError("unknown component");
         _unfilled.emplace_back(&object.Add(factory->second()), &MapOrEmpty(value));
     }
 
@@ -87,8 +87,8 @@ private:
 
 }  // namespace
 
-bool detail::RegisterComponent(std::string_view name, Factory make) {
-    return Factories().emplace(name, make).second;
+bool detail::RegisterComponent(std::string_view name, ComponentFactory make) {
+    return ComponentFactories().emplace(name, make).second;
 }
 
 Blueprint& Blueprint::Named(const std::string& documentName) {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr Vec2 kCornerToCentre{0.5f};
 /// Within this distance a point of the path counts as reached.
-constexpr float kArrival = 0.05f;
+constexpr float kWaypointReach = 0.05f;
 /// An enemy is drawn on a bridge from this far before it to this far behind it.
 constexpr float BRIDGE_OFFSET = 1;
 constexpr int kExactDecimals = 3;
@@ -83,7 +83,7 @@ void Place(EnemyVar& enemy, const std::optional<EnemySpawn::Place>& place) {
 
 bool IsPastExit(const EnemyVar& enemy, float halfLength) {
     if (enemy.pointIndex != EnemyECS::wayPointLastIndex[enemy.wayPointIndex]) return false;
-    return glm::distance(enemy.pos, EnemyECS::wayPoints[enemy.pointIndex - 1]) >= halfLength - kArrival;
+    return glm::distance(enemy.pos, EnemyECS::wayPoints[enemy.pointIndex - 1]) >= halfLength - kWaypointReach;
 }
 
 void Burn(EnemyVar& enemy) {
@@ -100,7 +100,7 @@ void Burn(EnemyVar& enemy) {
 bool Steer(EnemyVar& enemy, const EnemySide& side) {
     enemy.targetPosition = EnemyECS::wayPoints[enemy.pointIndex];
     const Vec2 delta = enemy.targetPosition - enemy.pos;
-    if (glm::dot(delta, delta) >= kArrival * kArrival) return true;
+    if (glm::dot(delta, delta) >= kWaypointReach * kArrival) return true;
     if (enemy.pointIndex == EnemyECS::wayPointLastIndex[enemy.wayPointIndex]) return false;
     ++enemy.pointIndex;
     side.OnWaypointChanged.Emit(enemy.listIndex);

@@ -32,7 +32,8 @@ const Command kMenu("menu", "", "runs until the splash has gone; the save must h
 const Command kOpen("open", "SCREEN [LAYER]", "opens a screen by its id", [](Arguments& arguments) {
     Driver::EnsureRunning();
     const auto id = Named<ScreenIds>(arguments.Word());
-    UIManager::Open(id, arguments.IsEmpty() ? ScreenLocationTypes::PopUp : Named<ScreenLocationTypes>(arguments.Word()));
+    UIManager::Open(id,
+                    arguments.IsEmpty() ? ScreenLocationTypes::PopUp : Named<ScreenLocationTypes>(arguments.Word()));
 });
 
 const Command kLoad("load", "SCENE", "begins to change scene behind the loading screen", [](Arguments& arguments) {
@@ -49,7 +50,7 @@ const Command kSay("say", "dialog|loading|waiting|toast KEY", "shows a text in t
     Template<Waiting>::Load("app/waiting").Create()->Show(TextOf(arguments), true, [] {});
 });
 
-const LookSection kSpeed("speed", [] { return Json(Tickmanager::PlaybackSpeed()); });
+const LookSection kSpeedSection("speed", [] { return Json(Tickmanager::PlaybackSpeed()); });
 
 }  // namespace
 }  // namespace redoubt::drive

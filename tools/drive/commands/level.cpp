@@ -18,7 +18,7 @@
 namespace redoubt::drive {
 namespace {
 
-constexpr double kPatienceSeconds = 30;
+constexpr double kLoadSeconds = 30;
 constexpr std::string_view kCampaign = "Level-";
 
 /// Compiles the source and lays it over the shipped level of that name.
@@ -46,7 +46,7 @@ void Select(int number) {
 }
 
 void Await(std::string_view what, const std::function<bool()>& condition) {
-    if (!Driver::RunUntil(condition, kPatienceSeconds)) Fail("Gave up waiting for {}", what);
+    if (!Driver::RunUntil(condition, kLoadSeconds)) Fail("Gave up waiting for {}", what);
 }
 
 const Command kLevel("level", "NAME [SOURCE]", "starts a campaign level, or the source file in its place",

@@ -20,7 +20,7 @@ Json PixelsOf(const Rect& rect) {
     return Json::Array{std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)};
 }
 
-const LookSection kScene("scene", [] { return Json(Scene::Name()); });
+const LookSection kSceneSection("scene", [] { return Json(Scene::Name()); });
 const LookSection kTexts("texts", [] { return ListOf(VisibleTexts()); });
 const LookSection kFlaws("flaws", [] { return ListOf(Flaws()); });
 

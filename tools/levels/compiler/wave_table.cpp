@@ -12,7 +12,6 @@ using Paths = OrderedMap<std::string, PathUse>;
 constexpr float kUsualInterval = 1;
 /// The time that a carrier takes to fly in.
 constexpr float kCarrierDelay = 7;
-constexpr Reading kStrict{.strict = true};
 
 struct Row {
     std::string attacks;
@@ -29,7 +28,7 @@ Attack ReadGroup(const std::string& text, const Paths& paths, std::string& path)
     if (words.empty() || words.size() % 2 != 0)
         Refuse("\"{}\" is not COUNT ENEMY [on PATH] [after SECONDS] [every SECONDS]", Trim(text));
 
-    Attack attack{.EnemyType = FromJson<EnemyType>(words[1], kStrict),
+    Attack attack{.EnemyType = FromJson<EnemyType>(words[1], {.strict = true}),
                   .Count = FromJson<int>(words[0]),
                   .Interval = kUsualInterval};
     std::optional<float> delay;
@@ -65,7 +64,7 @@ Attack ReadAttack(const std::string& text, const Paths& paths) {
 }  // namespace
 
 Wave ReadWave(const Json& row, const Paths& paths) {
-    const Row read = row.IsObject() ? FromJson<Row>(row, kStrict) : Row{row.AsString()};
+    const Row read = row.IsObject() ? FromJson<Row>(row, {.strict = true}) : Row{row.AsString()};
     Wave wave{.ConveyorBeltProbabilities = read.belt};
     for (const std::string& attack : Split(read.attacks, ',')) wave.Attacks.push_back(ReadAttack(attack, paths));
     return wave;
