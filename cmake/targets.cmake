@@ -1,6 +1,6 @@
 option(REDOUBT_JOIN_SOURCES "Compile the sources of each folder as one file" ON)
 
-# One precompiled header serves every target. It holds none of our own headers, so editing those never rebuilds it.
+# One precompiled header serves every target of a g++ build. It holds none of our own headers.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE fmt::fmt)

@@ -11,8 +11,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
         -Wno-stringop-overread -Wno-subobject-linkage)
 else()
-    # The cached precompiled header may have been made in another checkout.
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+    # clang's precompiled header holds absolute paths, which would keep checkouts from sharing a cache.
+    set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
 endif()
 add_link_options(-fuse-ld=mold)
 

@@ -1,5 +1,7 @@
 #include "server/call.h"
 
+#include <fmt/core.h>
+
 #include "base/cipher.h"
 #include "base/encoding.h"
 #include "base/format.h"

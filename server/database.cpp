@@ -1,5 +1,6 @@
 #include "server/database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace redoubt::server {

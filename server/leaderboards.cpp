@@ -1,4 +1,6 @@
 // The weekly endless boards, the boards of live events, and the note of whose prize has been paid.
+#include <fmt/core.h>
+
 #include "online/requests/api_names.h"
 #include "server/call.h"
 #include "server/remote_document.h"

@@ -1,5 +1,7 @@
 #include "server/remote_document.h"
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "platform/settings.h"
 

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/events/event_manager.h"

@@ -1,5 +1,6 @@
 #include <list>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "online/friends/friends_manager.h"

@@ -1,7 +1,9 @@
 // The art compiler: turns each SVG sheet of a folder into a file of pictures. See docs/art.md.
 
+#include <functional>
 #include <thread>
 
+#include <fmt/core.h>
 #include <glib.h>
 
 #include "engine/render/sheet_format.h"

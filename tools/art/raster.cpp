@@ -1,8 +1,11 @@
 #include "tools/art/raster.h"
 
+#include <algorithm>
 #include <atomic>
 #include <future>
+#include <span>
 
+#include <fmt/core.h>
 #include <librsvg/rsvg.h>
 #include <zlib.h>
 

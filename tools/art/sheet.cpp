@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <glib.h>
 #include <yaml-cpp/yaml.h>
 

@@ -1,5 +1,7 @@
 #include "tools/drive/driver.h"
 
+#include <cmath>
+
 #include "base/files.h"
 #include "base/strings.h"
 #include "engine/frame.h"

@@ -1,5 +1,7 @@
 #include "engine/tasks/task.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "engine/scene/time.h"
 

@@ -1,5 +1,7 @@
 #include "online/engagement/engagement_manager.h"
 
+#include <fmt/core.h>
+
 #include "app/resources/common_resource_data.h"
 #include "online/profile/profile_manager.h"
 #include "platform/settings.h"

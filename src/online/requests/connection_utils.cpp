@@ -1,5 +1,10 @@
 #include "online/requests/connection_utils.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <fmt/core.h>
+
 #include "base/cipher.h"
 #include "base/encoding.h"
 #include "base/strings.h"

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/animated_view.h"

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "tests/engine/test_stage.h"
@@ -34,7 +35,8 @@ protected:
 };
 
 TEST_F(SoundCompilerTest, MusicFillsItsBarsLoopsWithoutAClickAndNeverClips) {
-    ASSERT_EQ(Compile("tune: {level: 12, tempo: 240, chords: C Am, parts: [{instrument: organ, notes: 1 - 3+5 -}]}"), "");
+    ASSERT_EQ(Compile("tune: {level: 12, tempo: 240, chords: C Am, parts: [{instrument: organ, notes: 1 - 3+5 -}]}"),
+              "");
     const std::vector<int16_t> samples = Samples("tune");
     ASSERT_EQ(samples.size(), 2 * 44100 * 2u);
     for (size_t i = 0; i < samples.size(); ++i) {

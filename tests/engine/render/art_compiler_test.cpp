@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/atlas.h"
