@@ -1,7 +1,7 @@
 #include "app/events/event_manager.h"
 #include "app/screens/ui_manager.h"
 #include "engine/ui/button.h"
-#include "liveops/force_update/force_update_manager.h"
+#include "liveops/updates/force_update_manager.h"
 
 namespace redoubt {
 

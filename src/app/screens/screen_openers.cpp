@@ -4,7 +4,7 @@
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/screens/ui_manager.h"
-#include "liveops/force_update/force_update_dialog.h"
+#include "liveops/updates/force_update_dialog.h"
 #include "meta/hangar/delivery/open_delivery_dialog.h"
 #include "meta/hangar/mini_hangar_ui.h"
 

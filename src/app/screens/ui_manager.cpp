@@ -5,18 +5,14 @@
 #include "app/screens/ui_system.h"
 #include "engine/input/input.h"
 #include "engine/text/text_input.h"
-#include "liveops/force_update/force_update_manager.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
+#include "liveops/updates/force_update_dialog.h"
 
 namespace redoubt {
 
 REGISTER_COMPONENT(UIManager);
 
 namespace {
-
-bool IsForcedUpdate(ScreenIds id) {
-    return id == ScreenIds::UIForceUpdatePopUp && !ForceUpdateManager::IsNotice;
-}
 
 /// These end by themselves, or must be left by their own buttons.
 bool IgnoresBackKey(ScreenIds id) {
@@ -47,13 +43,15 @@ bool IgnoresBackKey(ScreenIds id) {
         case UITrainVictoryScreen:
         case UIConveyorBeltVictoryScreen:
         case UIConveyorModeVictoryScreen: return true;
-        default: return IsForcedUpdate(id);
+        default: return false;
     }
 }
 
-bool StaysInMainMenu(ScreenIds id) {
+bool StaysInMainMenu(const UIScreen& screen) {
+    if (const auto* update = dynamic_cast<const ForceUpdateDialog*>(&screen)) return update->IsForced();
+    const ScreenIds id = screen.ScreenId();
     return id == ScreenIds::UIMainMenu || id == ScreenIds::UILoadSavedGameDialogPopUp ||
-           id == ScreenIds::UIPrivacyPolicyScreen || IsForcedUpdate(id);
+           id == ScreenIds::UIPrivacyPolicyScreen;
 }
 
 }  // namespace
@@ -104,7 +102,7 @@ void UIManager::ClosePanel(ScreenIds id) {
 }
 
 void UIManager::CloseAllInMainMenu() {
-    while (IsAnyUIOpen() && !StaysInMainMenu(_openPanelsStack.back()->ScreenId())) _openPanelsStack.back()->Close();
+    while (IsAnyUIOpen() && !StaysInMainMenu(*_openPanelsStack.back())) _openPanelsStack.back()->Close();
 }
 
 void UIManager::GoBack() {

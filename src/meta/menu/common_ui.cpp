@@ -14,7 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
-#include "liveops/force_update/force_update_manager.h"
+#include "liveops/updates/force_update_manager.h"
 #include "meta/campaign/ui_campaign_panel.h"
 #include "meta/menu/ui_main_menu_script.h"
 #include "online/profile/profile_manager.h"

@@ -1,0 +1,88 @@
+#include "app/analytics/log_manager.h"
+#include "app/screens/ui_screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "liveops/rating/rate_manager.h"
+#include "state/game_state_manager.h"
+
+namespace redoubt {
+
+/// One star of the rating dialog.
+class RateStar : public Component {
+public:
+    /// The number of stars chosen last, in this or an earlier showing.
+    static inline int Score = 0;
+
+    void On() { Get<Image>()->SetColor(kLit); }
+    void Off() { Get<Image>()->SetColor(kDim); }
+
+private:
+    static constexpr Color kLit{1, 235 / 255.f, 4 / 255.f, 1};
+    static constexpr Color kDim{1, 1, 1, 1};
+};
+
+/// Asks for one to five stars. A good rating leads to the store's review page, and any other is thanked for.
+class RateUI : public UIScreen {
+public:
+    void Describe(Fields& fields) override { FIELDS(_stars, _starsIcon, _icon, _submitBtn, _closeButton); }
+
+    void OnCreated() override {
+        for (int score = 1; const Ref<RateStar>& star : _starsIcon) {
+            star->Get<Button>()->Clicked.Connect(this, [this, score] {
+                RateStar::Score = score;
+                Light(score);
+            });
+            ++score;
+        }
+        _submitBtn->Clicked.Connect(this, &RateUI::Submit);
+        _closeButton->Clicked.Connect(this, [this] { Close(); });
+    }
+
+private:
+    static constexpr int kBestPoorScore = 3;
+
+    void Initialize() override {
+        _logSent = false;
+        ShowThanks(false);
+        Light(0);
+    }
+
+    void OnCloseFinished() override {
+        if (!_logSent) LogManager::Rate(false, RateStar::Score);
+    }
+
+    void Light(int count) {
+        for (int index = 0; const Ref<RateStar>& star : _starsIcon) index++ < count ? star->On() : star->Off();
+        _submitBtn->SetInteractable(count > 0);
+    }
+
+    void ShowThanks(bool isShown) {
+        _stars->SetActive(!isShown);
+        _icon->SetActive(isShown);
+    }
+
+    void Submit() {
+        LogManager::Rate(true, RateStar::Score);
+        _logSent = true;
+        if (RateStar::Score > kBestPoorScore) {
+            GameStateManager::State->ReviewPopup = true;
+            GameStateManager::Save();
+            RateManager::ReferToMarketReviewPage();
+        } else {
+            ShowThanks(true);
+        }
+        Close();
+    }
+
+    Ref<Object> _stars;
+    std::vector<Ref<RateStar>> _starsIcon;
+    Ref<Object> _icon;
+    Ref<Button> _submitBtn;
+    Ref<Button> _closeButton;
+    bool _logSent = false;
+};
+
+REGISTER_COMPONENT(RateStar);
+REGISTER_COMPONENT(RateUI);
+
+}  // namespace redoubt
