@@ -37,7 +37,8 @@ void SaveLateGame(benchmark::State& run) {
     state.Seasons.assign(4, FinishedSeason());
     state.EventList.assign(25, LiveopsEvent2{FinishedSeason()});
     state.Endless.Create().wave = {120, 90, 60};
-    for (int level = 78; level <= 80; ++level) state.StoredWaveStates.Set(Format("Level-{0:000}", level), CrowdedWave());
+    for (int level = 78; level <= 80; ++level)
+        state.StoredWaveStates.Set(Format("Level-{0:000}", level), CrowdedWave());
     const Key::Info pair{std::string(32, 'k'), std::string(16, 'v')};
 
     size_t bytes = 0;

@@ -4,13 +4,11 @@
 
 namespace redoubt {
 
-
-
 /// The level editor.
 class LevelEditor : public Component {
 public:
-/// Only in the editor's scene.
-static inline Ref<LevelEditor> Instance;
+    /// Only in the editor's scene.
+    static inline Ref<LevelEditor> Instance;
 };
 
 }  // namespace redoubt

@@ -43,9 +43,9 @@ TEST(JsonDict, ReadsOnlyAnObjectAndKeepsWhatCameBeforeAFault) {
 }
 
 TEST(JsonDict, ConvertsToIntegersButNotToOtherKinds) {
-    const std::pair<std::string, int> cases[] = {{R"(" 12")", 12}, {"2.5", 2},   {"3.5", 4},  {"true", 1},
-                                                 {R"("abc")", -1}, {"null", -1}, {"[1]", -1}, {"3000000000", -1},
-                                                 {"1e300", -1},    {"18446744073709551615", -1}};
+    const std::pair<std::string, int> cases[] = {
+        {R"(" 12")", 12}, {"2.5", 2},  {"3.5", 4},         {"true", 1},   {R"("abc")", -1},
+        {"null", -1},     {"[1]", -1}, {"3000000000", -1}, {"1e300", -1}, {"18446744073709551615", -1}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(Parsed("{\"v\":" + value + "}").GetInt("v", -1), expected);
 
     const JsonDict dict = Parsed(R"({"n":1,"minus":-1,"mixed":["1",2.0,true],"bad":[{}],"when":"12/31/2020 23:59:59",

@@ -1,10 +1,9 @@
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/cipher.h"
 #include "base/format.h"
@@ -190,7 +189,8 @@ TEST(SaveFile, LosesAtMostTheLastWriteWhenTheProcessIsKilled) {
         usleep(random.Range(0, 3000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        while (read(written[0], &last, sizeof last) > 0) {}
+        while (read(written[0], &last, sizeof last) > 0) {
+        }
         close(written[0]);
 
         Game::InitializeGameStateManager();

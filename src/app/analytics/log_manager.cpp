@@ -157,7 +157,9 @@ void SeasonFullStar() {
 }
 
 void Rate(bool submitted, int score) {
-    Send(RATE, {{RATE_SUBMITTED, submitted}, {RATE_LAST_LEVEL, GameProgressManager::GetLastLevelNumber()}, {RATE_SCORE, score}});
+    Send(RATE, {{RATE_SUBMITTED, submitted},
+                {RATE_LAST_LEVEL, GameProgressManager::GetLastLevelNumber()},
+                {RATE_SCORE, score}});
 }
 
 void RewardedAd(std::string_view reward, std::string_view levelName, std::string_view waveName) {

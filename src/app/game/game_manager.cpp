@@ -68,7 +68,8 @@ int GameManager::GetCurrentSeasonNumber() {
 
 int GameManager::GetCurrentSeasonIndex() {
     const int reached = GameProgressManager::CurrentSeasonIndex();
-    return GameRemoteConfig::GetIsChangeableSeaseon() ? LevelSceneManager::GetSeasonData(reached).SeasonNumber : reached;
+    return GameRemoteConfig::GetIsChangeableSeaseon() ? LevelSceneManager::GetSeasonData(reached).SeasonNumber
+                                                      : reached;
 }
 
 }  // namespace redoubt

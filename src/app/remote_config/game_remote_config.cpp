@@ -9,11 +9,11 @@
 #include "liveops/updates/force_update_data.h"
 #include "platform/network/remote_values.h"
 #include "platform/settings.h"
-#include "state/record/game_state.h"
 #include "state/game_state_manager.h"
+#include "state/record/game_state.h"
+#include "store/catalogue/popular_product_configs.h"
 #include "store/offers/first_purchase_config.h"
 #include "store/offers/milestone_offer_data.h"
-#include "store/catalogue/popular_product_configs.h"
 
 namespace redoubt::GameRemoteConfig {
 namespace {

@@ -58,7 +58,8 @@ inline const Text LEVELS_BRANCH{"levels_branch", "Default"};
 inline const Long TIMED_SALE_PACKS_STARTDATE{"timed_sale_packs_startdate", 0};
 inline const Int TIMED_SALE_PACKS_DURATION{"timed_sale_packs_duration", 0};
 inline const Int TIMED_SALE_PACKS_SKIN{"timed_sale_packs_skin", 0};
-inline const Text TIMED_SALE_PACKS_PRODUCTS{"timed_sale_packs_products", "timed_sale_pack,timed_sale_pack_2,timed_sale_pack_3"};
+inline const Text TIMED_SALE_PACKS_PRODUCTS{"timed_sale_packs_products",
+                                            "timed_sale_pack,timed_sale_pack_2,timed_sale_pack_3"};
 inline const Text MAIN_OFFER_PACKS{"main_offer_packs", "on"};
 inline const Text INFLATION{"inflation", "default"};
 inline const Int VIP_DISCOUNT{"vip_discount", 0};
@@ -90,7 +91,8 @@ inline const Flag SESSION_RECORDER_ACTIVE_STATE{"SessionRecorder_Active_State", 
 inline const Text SESSION_RECORDER_ACTIVE_MISSION{"SessionRecorder_Active_Mission", ""};
 inline const Long ALL_IN_ONE_OFFER_STARTDATE{"all_in_one_offer_startdate", 0};
 inline const Int ALL_IN_ONE_OFFER_DURATION{"all_in_one_offer_duration", 0};
-inline const Text ALL_IN_ONE_OFFER_PRODUCTS{"all_in_one_offer_products", "all_in_one_offer_4,all_in_one_offer_1,all_in_one_offer_2,all_in_one_offer_3"};
+inline const Text ALL_IN_ONE_OFFER_PRODUCTS{
+    "all_in_one_offer_products", "all_in_one_offer_4,all_in_one_offer_1,all_in_one_offer_2,all_in_one_offer_3"};
 inline const Int ALL_IN_ONE_OFFER_SKIN{"all_in_one_offer_skin", 0};
 inline const Int MILESTONE_OFFER_ID{"milestone_offer_id", 0};
 inline const Long MILESTONE_OFFER_STARTDATE{"milestone_offer_startdate", 0};

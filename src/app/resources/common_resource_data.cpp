@@ -1,6 +1,5 @@
 #include "app/resources/common_resource_data.h"
 
-
 namespace redoubt {
 
 REGISTER_ASSET(CommonResourceData);

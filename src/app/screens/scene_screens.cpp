@@ -20,8 +20,9 @@ public:
     void Describe(Fields& fields) override { FIELDS(_uiScreen, _screenId, _screenLocationType, _hideAtStart); }
 
     void OnStart() override {
-        AfterRealSeconds(this, kDelaySeconds,
-                         [this] { UIManager::AddPersistScreen(_uiScreen, _screenId, _screenLocationType, _hideAtStart); });
+        AfterRealSeconds(this, kDelaySeconds, [this] {
+            UIManager::AddPersistScreen(_uiScreen, _screenId, _screenLocationType, _hideAtStart);
+        });
     }
 
 private:

@@ -59,7 +59,8 @@ void UIManager::OpenPurchaseSuccessfulDialog(const IAPItemData& data, ScreenLoca
         const auto dialog = Open<PurchaseSuccessfulDialog>(ScreenIds::UIPurchaseSuccessfulDialogPopUp, layer);
         if (dialog) dialog->Setup(data);
     } else {
-        const auto dialog = Open<PurchaseSuccessfulDialog_Legacy>(ScreenIds::UIPurchaseSuccessfulDialogLegacyPopUp, layer);
+        const auto dialog =
+            Open<PurchaseSuccessfulDialog_Legacy>(ScreenIds::UIPurchaseSuccessfulDialogLegacyPopUp, layer);
         if (dialog) dialog->Setup(data);
     }
 }

@@ -41,12 +41,16 @@ void SupportRequest::Open() const {
 }
 
 std::string SupportRequest::WebLink() const {
-    const std::string device = Format("{0}--{1}--vsn:{2}--age:{3}--lvl:{4}--ad:{5}--log:({6})", system, model, versions, age, level, ad, logs);
-    return Format("{0}?userId={1}&appVersion={2}-{3}&device={4}", Settings::Text("support_url"), id, version, store, device);
+    const std::string device =
+        Format("{0}--{1}--vsn:{2}--age:{3}--lvl:{4}--ad:{5}--log:({6})", system, model, versions, age, level, ad, logs);
+    return Format("{0}?userId={1}&appVersion={2}-{3}&device={4}", Settings::Text("support_url"), id, version, store,
+                  device);
 }
 
 std::vector<std::pair<std::string, std::string>> SupportRequest::DeskMetadata() const {
-    return {{"version", version}, {"store", store}, {"id", id}, {"system", system}, {"model", model}, {"versions", versions}, {"age", ToText(age)}, {"level", ToText(level)}, {"ad", ad}, {"logs", logs}};
+    return {{"version", version}, {"store", store},       {"id", id},           {"system", system},
+            {"model", model},     {"versions", versions}, {"age", ToText(age)}, {"level", ToText(level)},
+            {"ad", ad},           {"logs", logs}};
 }
 
 }  // namespace redoubt

@@ -51,8 +51,8 @@ void ToastManager::CheckShow() {
     if (_toastObject) return;
     _timer = 0;
     if (_toasts.empty()) return;
-    const auto toast = PoolObjectManager::GetObject<ToastObject>(PoolIds::TOAST_OBJECT,
-                                                                 UIManager::GetScreenParent(ScreenLocationTypes::Toast));
+    const auto toast = PoolObjectManager::GetObject<ToastObject>(
+        PoolIds::TOAST_OBJECT, UIManager::GetScreenParent(ScreenLocationTypes::Toast));
     if (!toast) return;
     toast->Initialize(_toasts.front());
     _toasts.pop_front();

@@ -113,7 +113,8 @@ RewardList MergeRewards(const RewardList& list1, const RewardList& list2) {
 std::string typeToSprtieString(const LiveopsReward& reward) {
     switch (reward.type) {
         case LiveopsRewardType::cash:
-            return MoneyIcon(GameManager::CurrentContentMode() == ContentMode::Endless ? "Money_Multiplayer" : "MoneyInEvent");
+            return MoneyIcon(GameManager::CurrentContentMode() == ContentMode::Endless ? "Money_Multiplayer"
+                                                                                       : "MoneyInEvent");
         case LiveopsRewardType::eventCash: return MoneyIcon("Money_Event");
         case LiveopsRewardType::token: return TokenIcon("TokenInEvent");
         case LiveopsRewardType::ExtraPowerup: return PowerIcon(reward.name);

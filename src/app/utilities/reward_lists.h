@@ -24,8 +24,8 @@ using RewardList = std::vector<LiveopsReward>;
 LiveopsReward SelectReward(const std::vector<RewardWithChance>& rewards);
 
 int PowerupCount(const RewardList& list);
-/// Currencies are scaled and rounded up. Of the extra powers, counted unit by unit through the list, the first `skipped`
-/// are passed over, and no more are taken than their number times `mult`.
+/// Currencies are scaled and rounded up. Of the extra powers, counted unit by unit through the list, the first
+/// `skipped` are passed over, and no more are taken than their number times `mult`.
 RewardList MultiplyRewards(const RewardList& list, float mult, int skipped);
 /// The first money entry alone.
 RewardList ExtractCash(const RewardList& list);

@@ -1,6 +1,5 @@
 #include "app/widgets/template_creator.h"
 
-
 namespace redoubt {
 
 REGISTER_COMPONENT(TemplateCreator);

@@ -27,7 +27,8 @@ void ShowMilestone(Label& title, Label& prize, int wave, const EndlessReward& re
 }
 
 std::string Gain(float power, float previousPower, std::string_view sprite) {
-    return Format("{0:0.###} x {1}{2}", power + 1 - previousPower, TextLocalizer::GetStringFromMainTable("MORE"), LargeIcon(sprite));
+    return Format("{0:0.###} x {1}{2}", power + 1 - previousPower, TextLocalizer::GetStringFromMainTable("MORE"),
+                  LargeIcon(sprite));
 }
 
 }  // namespace

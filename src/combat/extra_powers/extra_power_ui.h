@@ -4,12 +4,10 @@
 
 namespace redoubt {
 
-
-
 /// The bar of extra powers.
 class ExtraPowerUi : public Component {
 public:
-static inline bool IsDraggingScrollView = false;
+    static inline bool IsDraggingScrollView = false;
 };
 
 }  // namespace redoubt

@@ -4,12 +4,10 @@
 
 namespace redoubt {
 
-
-
 /// A button of the power-up bar.
 class PowerUpTimer : public Component {
 public:
-void MakeMeNotice() {}
+    void MakeMeNotice() {}
 };
 
 }  // namespace redoubt

@@ -1,8 +1,8 @@
 #include "engine/render/particle_cloud.h"
 
 #include "base/fields.h"
-#include "engine/scene/random.h"
 #include "engine/render/painter.h"
+#include "engine/scene/random.h"
 
 namespace redoubt {
 namespace {

@@ -56,7 +56,8 @@ std::span<const Rib> RibsOf(std::span<const StrokePoint> points, bool closed) {
         const StrokePoint& point = points[i % points.size()];
         const float step = ribs.empty() ? 0 : glm::distance(ribs.back().centre, point.position);
         if (!ribs.empty() && !(step >= kShortestStep)) continue;
-        ribs.push_back({point.position, {}, point.width / 2, point.color, ribs.empty() ? 0 : ribs.back().distance + step});
+        ribs.push_back(
+            {point.position, {}, point.width / 2, point.color, ribs.empty() ? 0 : ribs.back().distance + step});
     }
     if (ribs.size() < 2) return {};
 

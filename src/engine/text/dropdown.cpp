@@ -17,7 +17,8 @@ struct OptionGrid {
     OptionGrid(int count, float wantedWidth)
         : columns((count + kMostRows - 1) / kMostRows),
           rows((count + columns - 1) / columns),
-          cell(std::min(std::max(wantedWidth - 2 * kPadding, kLeastColumnWidth), (Screen::Size().x - 2 * kPadding) / columns),
+          cell(std::min(std::max(wantedWidth - 2 * kPadding, kLeastColumnWidth),
+                        (Screen::Size().x - 2 * kPadding) / columns),
                kRowHeight) {}
 
     Vec2 Size() const { return cell * Vec2(columns, rows) + 2 * kPadding; }

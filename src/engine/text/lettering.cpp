@@ -104,9 +104,15 @@ Vec2 Lettering::MeasureFor(float width) const {
     return cached.result;
 }
 
-void Lettering::PaintLetters(Painter& painter, const Affine& space, const Color& color, const Color& tint, bool greyscale) const {
+void Lettering::PaintLetters(Painter& painter, const Affine& space, const Color& color, const Color& tint,
+                             bool greyscale) const {
     const TextPaint paint{.color = color,
-.edgeColor = outlineColor, .outline = outline ? outlineWidth : 0, .shadow = shadow ? kShadowDrop : 0, .tint = tint, .greyscale = greyscale, .visibleCharacters = visibleCharacters};
+                          .edgeColor = outlineColor,
+                          .outline = outline ? outlineWidth : 0,
+                          .shadow = shadow ? kShadowDrop : 0,
+                          .tint = tint,
+                          .greyscale = greyscale,
+                          .visibleCharacters = visibleCharacters};
     PaintText(painter, space, Shaped(), Layout(), paint);
 }
 

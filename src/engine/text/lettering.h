@@ -79,7 +79,8 @@ protected:
 
     /// At the full font size. When wrapping, a `width` above 0 limits the lines.
     Vec2 MeasureFor(float width) const;
-    void PaintLetters(Painter& painter, const Affine& space, const Color& color, const Color& tint = {}, bool greyscale = false) const;
+    void PaintLetters(Painter& painter, const Affine& space, const Color& color, const Color& tint = {},
+                      bool greyscale = false) const;
 
 private:
     /// All that shaping depends on, but for the text itself.

@@ -153,8 +153,8 @@ TextLayout LayOut(const ShapedText& text, const LayoutOptions& options) {
 
     TextLayout layout{.size = size,
                       .origins = std::vector<Vec2>(text.cells.size()),
-.anchorX = box.min.x + box.Size().x * options.alignment.x,
-.lineCount = static_cast<int>(block.lines.size()),
+                      .anchorX = box.min.x + box.Size().x * options.alignment.x,
+                      .lineCount = static_cast<int>(block.lines.size()),
                       .fits = block.lines.empty() || Fits(block, box, size)};
     float top = box.max.y - (box.Size().y - block.extent.y * size) * (1 - options.alignment.y);
     for (const Line& line : block.lines) {

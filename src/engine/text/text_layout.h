@@ -22,7 +22,7 @@ struct LayoutOptions {
 struct TextLayout {
     float size = 0;             ///< The font size that was settled on.
     std::vector<Vec2> origins;  ///< For each character, the left end of its cell on the baseline.
-    float anchorX = 0;  ///< What the lines are aligned to.
+    float anchorX = 0;          ///< What the lines are aligned to.
     int lineCount = 0;
     bool fits = true;  ///< Inside the box, and with no word cut in two.
 };

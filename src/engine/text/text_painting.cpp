@@ -73,8 +73,7 @@ struct TextPainter {
             const Vec2 pen = layout.origins[glyph.character] + glyph.offset * layout.size - Vec2(0, drop * em);
             const Rect bounds = picture.Bounds();
             const Color color = edge.value_or(character.color.value_or(paint.color).WithAlpha(1));
-            painter.Draw(picture, space, {pen + bounds.min * em, pen + bounds.max * em},
-                         {Finished(color, character)});
+            painter.Draw(picture, space, {pen + bounds.min * em, pen + bounds.max * em}, {Finished(color, character)});
         }
     }
 
@@ -86,7 +85,8 @@ struct TextPainter {
             const Vec2 size = picture.Size();
             const Vec2 half = size / std::max(size.x, size.y) * (kInlineSpriteSize * character.scale * layout.size / 2);
             const Vec2 centre = layout.origins[i] + Vec2(text.cells[i].width / 2, MiddleOf(text)) * layout.size;
-            painter.Draw(picture, space, {centre - half, centre + half}, {Finished(Colors::kWhite, character), paint.greyscale ? Look::Greyscale : Look::Normal});
+            painter.Draw(picture, space, {centre - half, centre + half},
+                         {Finished(Colors::kWhite, character), paint.greyscale ? Look::Greyscale : Look::Normal});
         }
     }
 };

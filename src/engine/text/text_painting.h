@@ -20,7 +20,7 @@ struct TextPaint {
     Color edgeColor = Colors::kInk;
     float outline = 0;
     float shadow = 0;  ///< How far below the letters it falls.
-    Color tint;  ///< Multiplies everything.
+    Color tint;        ///< Multiplies everything.
     bool greyscale = false;
     size_t visibleCharacters = kAllCharacters;
 };

@@ -5,8 +5,8 @@
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/interface.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/interface.h"
 
 namespace redoubt {
 namespace {
@@ -156,7 +156,8 @@ const Box::SortedParts& Box::Parts() {
         Component* part = components[_componentsSeen].get();
         if (auto* widget = dynamic_cast<Widget*>(part)) {
             std::vector<Widget*>& widgets = _parts.widgets;
-            widgets.insert(IsGraphic(widget) ? std::ranges::partition_point(widgets, IsGraphic) : widgets.end(), widget);
+            widgets.insert(IsGraphic(widget) ? std::ranges::partition_point(widgets, IsGraphic) : widgets.end(),
+                           widget);
         }
         if (auto* canvas = dynamic_cast<Canvas*>(part)) _parts.canvas = canvas;
         if (dynamic_cast<PointerHandler*>(part) || dynamic_cast<DragHandler*>(part)) _parts.handlers.push_back(part);

@@ -4,8 +4,8 @@
 
 namespace redoubt {
 
-/// A button that is on or off, and shows the object `whenOn` or `whenOff` accordingly. Of the `exclusive` toggles of one
-/// parent at most one is on, as with tabs, and a tap never turns it off.
+/// A button that is on or off, and shows the object `whenOn` or `whenOff` accordingly. Of the `exclusive` toggles of
+/// one parent at most one is on, as with tabs, and a tap never turns it off.
 class Toggle : public Button {
 public:
     Signal<bool> Changed;

@@ -34,7 +34,8 @@ void GroundCover::Draw(Painter& painter, const View& view) const {
             for (float x = ground.min.x; x < ground.max.x; x += strewing.spacing) {
                 const Vec2 place{x + random.Range(0.f, strewing.spacing), y + random.Range(0.f, strewing.spacing)};
                 const Picture& picture = random.Pick(strewing.pictures);
-                const Vec2 half = picture.Size() / kArtUnitsPerCell / 2.f * strewing.scale * random.Range(kSmallest, kLargest);
+                const Vec2 half =
+                    picture.Size() / kArtUnitsPerCell / 2.f * strewing.scale * random.Range(kSmallest, kLargest);
                 if (ground.Contains(place)) painter.Draw(picture, space, {place - half, place + half});
             }
         }

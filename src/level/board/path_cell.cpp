@@ -31,7 +31,8 @@ void PathCell::AddWAypoint(int wayPoint, int indexPoint) {
 
 PathCell::Crossing PathCell::FirstCrossing() const {
     // At a bend the later segment counts: its end is the point still ahead.
-    const auto first = std::ranges::min_element(wayPointsContainer.rbegin(), wayPointsContainer.rend(), {}, &Crossing::wayPoint);
+    const auto first =
+        std::ranges::min_element(wayPointsContainer.rbegin(), wayPointsContainer.rend(), {}, &Crossing::wayPoint);
     return first != wayPointsContainer.rend() ? *first : Crossing{};
 }
 

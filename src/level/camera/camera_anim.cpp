@@ -42,7 +42,9 @@ Task CameraAnim::Play(float myOrthoSize) {
         timer += Time::Delta();
         if (timer >= kDipStart && _camera->Size() > kLowestSize) _camera->SetSize(_camera->Size() - kDipPerFrame);
     }
-    _return = Tween::Value(this, _camera->Size(), myOrthoSize, kReturnSeconds, [this](float size) { _camera->SetSize(size); }).With(Ease::InOutQuad);
+    _return = Tween::Value(this, _camera->Size(), myOrthoSize, kReturnSeconds, [this](float size) {
+                  _camera->SetSize(size);
+              }).With(Ease::InOutQuad);
     co_await _return;
     ShowClouds(false);
     CameraController::SetPause(PauseKeys::kCloud, false);

@@ -49,7 +49,8 @@ void LevelsConfigSO::Validate() const {
 }
 
 const LevelsBranch* LevelsConfigSO::Find(const std::string& branch) const {
-    const auto found = std::ranges::find(Branches, ToLower(branch), [](const LevelsBranch& listed) { return ToLower(listed.BranchName); });
+    const auto found = std::ranges::find(Branches, ToLower(branch),
+                                         [](const LevelsBranch& listed) { return ToLower(listed.BranchName); });
     return found != Branches.end() ? &*found : nullptr;
 }
 
@@ -62,7 +63,8 @@ const LevelsBranch& LevelsConfigSO::GetLevels(const std::string& branch) const {
 std::string LevelsConfigSO::GetJSON(const std::string& branch) const {
     const LevelsBranch& shipped = GetLevels(branch);
     LevelList list;
-    for (const std::string& name : shipped.Levels()) list.Levels.push_back(LevelConfigData::FromSO(shipped.LoadLevel(name)));
+    for (const std::string& name : shipped.Levels())
+        list.Levels.push_back(LevelConfigData::FromSO(shipped.LoadLevel(name)));
     return ToJson(list).Text();
 }
 

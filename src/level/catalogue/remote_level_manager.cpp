@@ -25,7 +25,8 @@ bool IsKnown(E value) {
 }
 
 bool IsKnown(const Attack& attack) {
-    return IsKnown(attack.EnemyType) && std::ranges::all_of(attack.subWaves, [](const Attack& next) { return IsKnown(next); });
+    return IsKnown(attack.EnemyType) &&
+           std::ranges::all_of(attack.subWaves, [](const Attack& next) { return IsKnown(next); });
 }
 
 /// Why this version of the game could not run the level at all; empty if it can. Unknown cells and paths are no such

@@ -52,7 +52,11 @@ void CellData::Describe(Fields& fields) {
 EmptyCellData::EmptyCellData(const Cell& cell) : CellData(cell) {}
 
 ObstacleCellData::ObstacleCellData(const Cell& cell)
-    : CellData(cell), ObstacleType(cell.ObstacleType), Rot(SpriteRotation(cell)), FlipX(cell.GetSprite()->FlipX()), DoCreateEmptyCell(cell.DoCreateEmptyCell) {}
+    : CellData(cell),
+      ObstacleType(cell.ObstacleType),
+      Rot(SpriteRotation(cell)),
+      FlipX(cell.GetSprite()->FlipX()),
+      DoCreateEmptyCell(cell.DoCreateEmptyCell) {}
 
 void ObstacleCellData::SetupCell(BaseCell& cell) const {
     CellData::SetupCell(cell);
@@ -66,7 +70,8 @@ void ObstacleCellData::Describe(Fields& fields) {
     FIELDS(ObstacleType, Rot, FlipX, DoCreateEmptyCell);
 }
 
-BaseCellData::BaseCellData(const Cell& cell) : CellData(cell), BaseType(cell.BaseType), Rot(cell.Host().LocalRotation()) {}
+BaseCellData::BaseCellData(const Cell& cell)
+    : CellData(cell), BaseType(cell.BaseType), Rot(cell.Host().LocalRotation()) {}
 
 void BaseCellData::SetupCell(BaseCell& cell) const {
     CellData::SetupCell(cell);
@@ -90,7 +95,8 @@ void PathCellData::Describe(Fields& fields) {
     FIELDS(PathType, Rot);
 }
 
-TunnelCellData::TunnelCellData(const Cell& cell) : CellData(cell), TunnelType(cell.TunnelType), Rot(SpriteRotation(cell)), Scale(ScaleOf(cell)) {}
+TunnelCellData::TunnelCellData(const Cell& cell)
+    : CellData(cell), TunnelType(cell.TunnelType), Rot(SpriteRotation(cell)), Scale(ScaleOf(cell)) {}
 
 void TunnelCellData::SetupCell(BaseCell& cell) const {
     CellData::SetupCell(cell);
@@ -103,7 +109,8 @@ void TunnelCellData::Describe(Fields& fields) {
     FIELDS(TunnelType, Rot, Scale);
 }
 
-BridgeCellData::BridgeCellData(const Cell& cell) : CellData(cell), BridgeType(cell.BridgeType), Rot(cell.Host().LocalRotation()), Scale(ScaleOf(cell)) {}
+BridgeCellData::BridgeCellData(const Cell& cell)
+    : CellData(cell), BridgeType(cell.BridgeType), Rot(cell.Host().LocalRotation()), Scale(ScaleOf(cell)) {}
 
 void BridgeCellData::SetupCell(BaseCell& cell) const {
     CellData::SetupCell(cell);
@@ -117,7 +124,12 @@ void BridgeCellData::Describe(Fields& fields) {
 }
 
 MiscCellData::MiscCellData(const Cell& cell)
-    : CellData(cell), MiscType(cell.MiscType), Rot(SpriteRotation(cell)), Scale(ScaleOf(cell)), FlipX(cell.GetSprite()->FlipX()), FlipY(cell.GetSprite()->FlipY()) {}
+    : CellData(cell),
+      MiscType(cell.MiscType),
+      Rot(SpriteRotation(cell)),
+      Scale(ScaleOf(cell)),
+      FlipX(cell.GetSprite()->FlipX()),
+      FlipY(cell.GetSprite()->FlipY()) {}
 
 void MiscCellData::SetupCell(BaseCell& cell) const {
     CellData::SetupCell(cell);
@@ -132,7 +144,8 @@ void MiscCellData::Describe(Fields& fields) {
     FIELDS(MiscType, Rot, Scale, FlipX, FlipY);
 }
 
-BackgroundCellData::BackgroundCellData(const Cell& cell) : CellData(cell), BackgroundType(cell.BackgroundType), Scale(ScaleOf(cell)), Size(cell.GetSprite()->GetSize()) {}
+BackgroundCellData::BackgroundCellData(const Cell& cell)
+    : CellData(cell), BackgroundType(cell.BackgroundType), Scale(ScaleOf(cell)), Size(cell.GetSprite()->GetSize()) {}
 
 void BackgroundCellData::SetupCell(BaseCell& cell) const {
     CellData::SetupCell(cell);

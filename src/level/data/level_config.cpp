@@ -6,7 +6,9 @@
 namespace redoubt {
 
 void LevelConfigSO::Describe(Fields& fields) {
-    FIELDS(Mode, inGameTheme, ConveyorConfigIndex, isKill, Health, Money, TwoStars, ThreeStars, StoryID, HasExtraPower, Turrets, PowerupsInfo, SoftCurrencyPiggyBank, HardCurrencyPiggyBank, Waves, Layout, CompleteReward, usePoolRandomConveyor);
+    FIELDS(Mode, inGameTheme, ConveyorConfigIndex, isKill, Health, Money, TwoStars, ThreeStars, StoryID, HasExtraPower,
+           Turrets, PowerupsInfo, SoftCurrencyPiggyBank, HardCurrencyPiggyBank, Waves, Layout, CompleteReward,
+           usePoolRandomConveyor);
 }
 
 std::string LevelConfigSO::GetJSON() const {

@@ -1,14 +1,21 @@
 #include "level/data/level_config_so_serializable.h"
 
-
 #include "level/data/level_config.h"
 
 namespace redoubt {
 
 LevelConfigSOSerializable LevelConfigSOSerializable::FromSO(const LevelConfigSO& level) {
-    return {.Mode = level.Mode, .UsePoolRandomConveyor = level.usePoolRandomConveyor, .Health = level.Health, .Money = level.Money,
-    .TwoStars = level.TwoStars, .ThreeStars = level.ThreeStars, .Reward = level.CompleteReward, .HasExtraPower = level.HasExtraPower,
-    .Turrets = level.Turrets, .PowerupsInfo = level.PowerupsInfo, .Waves = level.Waves};
+    return {.Mode = level.Mode,
+            .UsePoolRandomConveyor = level.usePoolRandomConveyor,
+            .Health = level.Health,
+            .Money = level.Money,
+            .TwoStars = level.TwoStars,
+            .ThreeStars = level.ThreeStars,
+            .Reward = level.CompleteReward,
+            .HasExtraPower = level.HasExtraPower,
+            .Turrets = level.Turrets,
+            .PowerupsInfo = level.PowerupsInfo,
+            .Waves = level.Waves};
 }
 
 LevelConfigSO& LevelConfigSOSerializable::ToSO(LevelConfigSO& level) const {
@@ -17,7 +24,8 @@ LevelConfigSO& LevelConfigSOSerializable::ToSO(LevelConfigSO& level) const {
     return level;
 }
 
-void LevelConfigSOSerializable::ApplyToSlots(std::vector<LimitationInfo>& turrets, std::vector<PowerupInfo>& powerUps) const {
+void LevelConfigSOSerializable::ApplyToSlots(std::vector<LimitationInfo>& turrets,
+                                             std::vector<PowerupInfo>& powerUps) const {
     for (size_t slot = 0; slot < std::min(turrets.size(), Turrets.size()); ++slot) {
         const TurretID turret = turrets[slot].TurretID;
         turrets[slot] = Turrets[slot];

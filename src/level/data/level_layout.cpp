@@ -61,7 +61,8 @@ void BridgesInfo::Describe(Fields& fields) {
 }
 
 void LevelLayout::Describe(Fields& fields) {
-    FIELDS(EmptyCells, ObstacleCells, BaseCells, PathCells, TunnelCells, BridgeCells, MiscCells, BackgroundCells, Waypoints, CameraBounds, InitCamera, PersonnelCarriersInfo, TunnelsInfo, BridgesInfo);
+    FIELDS(EmptyCells, ObstacleCells, BaseCells, PathCells, TunnelCells, BridgeCells, MiscCells, BackgroundCells,
+           Waypoints, CameraBounds, InitCamera, PersonnelCarriersInfo, TunnelsInfo, BridgesInfo);
 }
 
 }  // namespace redoubt

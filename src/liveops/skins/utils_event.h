@@ -4,15 +4,9 @@
 
 #include "liveops/skins/timed_sale_pack_skin_type.h"
 
-namespace redoubt {
+namespace redoubt::UtilsEvent {
 
-namespace UtilsEvent {
+/// What the names of a skin's pictures and templates are built from; empty for no skin and for unknown numbers.
+std::string NameOfEvent(TimedSalePackSkinType skin);
 
-/// What the names of a skin's pictures begin with; empty for no skin.
-inline std::string NameOfEvent(TimedSalePackSkinType skin) {
-    return skin == TimedSalePackSkinType::NoSkin ? "" : std::string(NameOf(skin));
-}
-
-}  // namespace UtilsEvent
-
-}  // namespace redoubt
+}  // namespace redoubt::UtilsEvent

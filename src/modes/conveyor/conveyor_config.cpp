@@ -1,6 +1,5 @@
 #include "modes/conveyor/conveyor_config.h"
 
-
 namespace redoubt {
 
 REGISTER_ASSET(ConveyorConfig);

@@ -74,7 +74,8 @@ int64_t SecondsInTicks(std::string_view text) {
     const size_t point = text.find('.');
     const int64_t whole = PartOfSpan(text.substr(0, point), 60) * TimeSpan::kTicksPerSecond;
     if (point == text.npos) return whole;
-    return whole + PartOfSpan(fmt::format("{:0<{}}", text.substr(point + 1), kFractionDigits), TimeSpan::kTicksPerSecond);
+    return whole +
+           PartOfSpan(fmt::format("{:0<{}}", text.substr(point + 1), kFractionDigits), TimeSpan::kTicksPerSecond);
 }
 
 }  // namespace

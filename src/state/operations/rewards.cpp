@@ -25,9 +25,7 @@ void GameStateManager::AddReward(const TacticalReward& reward) {
         case RewardType::softCurrency:
             GameManager::EarnMoney(amount, "ConveyorModeReward", {.isPurchased = true});
             break;
-        case RewardType::hardCurrency:
-            GameManager::EarnToken(amount, "ConveyorModeReward");
-            break;
+        case RewardType::hardCurrency: GameManager::EarnToken(amount, "ConveyorModeReward"); break;
         case RewardType::softCurrencyConveyorMode:
             AddConveyorMode();
             GameManager::EarnMoney(amount, "EndEvent", {.isConveyormode = true});
@@ -36,9 +34,7 @@ void GameStateManager::AddReward(const TacticalReward& reward) {
             AddConveyorMode();
             AddConveyorModeCards(reward.extraPowerParameter, amount);
             break;
-        case RewardType::avatar:
-            State->unlockedAvatars.push_back(reward.intParameter);
-            break;
+        case RewardType::avatar: State->unlockedAvatars.push_back(reward.intParameter); break;
         case RewardType::newCard:
             AddConveyorMode();
             AddToUnlockConveyorMode(reward.extraPowerParameter);

@@ -1,6 +1,5 @@
 #include "store/offers/offerpack_so.h"
 
-
 namespace redoubt {
 
 REGISTER_ASSET(PacksSO);

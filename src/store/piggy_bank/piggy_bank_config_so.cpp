@@ -1,6 +1,5 @@
 #include "store/piggy_bank/piggy_bank_config_so.h"
 
-
 namespace redoubt {
 
 REGISTER_ASSET(PiggyBankConfigSO);

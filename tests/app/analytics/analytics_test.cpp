@@ -20,7 +20,8 @@ std::string Report(const TestHome& home, const std::string& service) {
 /// Empties the queue for our server, and gives each event as its name and parameters.
 Lines TakeQueued() {
     Lines lines;
-    for (const LogEventData& event : GameStateManager::UnsentLogs()) lines.push_back(event.EventName + event.Parameters);
+    for (const LogEventData& event : GameStateManager::UnsentLogs())
+        lines.push_back(event.EventName + event.Parameters);
     GameStateManager::RemoveUnsentEventLogs(GameStateManager::CountOfUnsentLogs());
     return lines;
 }

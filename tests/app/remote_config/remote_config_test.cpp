@@ -51,7 +51,8 @@ TEST_F(RemoteConfig, AnnouncesTheDefaultsAndThenWhatWasFetched) {
     EXPECT_EQ(GetThemeBranch(), "");
     EXPECT_FALSE(IsDailyRewardsActive());
 
-    StartWith(R"({"Unlock_Season_Star_Count": 30, "store_branch": "b", "story": "false", "level_token_reward_x": 1.5})");
+    StartWith(
+        R"({"Unlock_Season_Star_Count": 30, "store_branch": "b", "story": "false", "level_token_reward_x": 1.5})");
     EXPECT_EQ(announced, (std::vector{45, 30}));
     EXPECT_EQ(GetThemeBranch(), "default");
     EXPECT_TRUE(IsDailyRewardsActive());

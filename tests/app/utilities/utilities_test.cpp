@@ -118,9 +118,7 @@ TEST(RandomPickers, RangesKeepTheirEndsAndExclusions) {
 }
 
 TEST(Result, AFailureTravelsDownAChainUntouched) {
-    const auto half = [](int value) {
-        return value % 2 == 0 ? ResultOf(value / 2) : ResultOf<int>::Failure("odd");
-    };
+    const auto half = [](int value) { return value % 2 == 0 ? ResultOf(value / 2) : ResultOf<int>::Failure("odd"); };
     const auto exclaim = [](int value) { return ToText(value) + "!"; };
     EXPECT_EQ(half(8).Bind(half).Map(exclaim).ToString(), "Success: 2!");
     EXPECT_EQ(half(6).Bind(half).Map(exclaim).ToString(), "Failure: odd");

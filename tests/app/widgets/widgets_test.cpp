@@ -77,7 +77,8 @@ TEST(Widgets, AnAvatarPrizeIsNamedAndAnUnknownAvatarIsTheFirst) {
 
 TEST(AssetLoader, FindsArtByKeyOrNameAndAnswersNothingForTheRest) {
     const TestDocuments documents{
-        {"catalogue/test", "{asset: AssetCatalogue, sprites: {Prize: icons/gift}, templates: {Item: widgets/reward_item}}"}};
+        {"catalogue/test",
+         "{asset: AssetCatalogue, sprites: {Prize: icons/gift}, templates: {Item: widgets/reward_item}}"}};
     EXPECT_EQ(AssetLoader::LoadSprite("Prize"), Picture::Named("icons/gift"));
     EXPECT_EQ(AssetLoader::LoadTemplate("Item"), AssetLoader::LoadTemplate("widgets/reward_item"));
     EXPECT_FALSE(AssetLoader::LoadSprite("Unheard_Of"));

@@ -30,8 +30,8 @@ protected:
 };
 
 TEST(Screen, AlwaysShowsAtLeastTheReferenceSize) {
-    const std::pair<Vec2, Vec2> cases[] = {{{1920, 1080}, {1280, 720}}, {{1024, 768}, {1280, 960}},
-                                           {{3360, 1440}, {1680, 720}}};
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{1920, 1080}, {1280, 720}}, {{1024, 768}, {1280, 960}}, {{3360, 1440}, {1680, 720}}};
     for (const auto& [pixels, units] : cases) {
         Screen::Resize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
         EXPECT_EQ(Screen::Size(), units);
