@@ -47,6 +47,10 @@ int PoolRandom::getRandom() {
     return index;
 }
 
+void PoolRandom::addToProbability(int index, int amount) {
+    if (amount > 0) _bag.insert(_bag.end(), amount, index);
+}
+
 void PoolRandom::Refill() {
     _bag.clear();
     for (int index = 0; index < SizeOf(_weights); ++index) _bag.insert(_bag.end(), std::max(_weights[index], 0), index);

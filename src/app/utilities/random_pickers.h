@@ -29,6 +29,8 @@ public:
     /// The bag is filled afresh once it is down to `thresholdPercent` entries *per weight*: 0 empties it completely.
     void init(std::vector<int> weights, float thresholdPercent);
     int getRandom();
+    /// More entries of that index, until the bag is next filled.
+    void addToProbability(int index, int amount);
 
 private:
     void Refill();

@@ -21,7 +21,7 @@
 #include "liveops/tutorials/save_wave_tutorial.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "meta/campaign/ui_campaign_panel.h"
-#include "modes/conveyor/conveyor_ui.h"
+#include "modes/conveyor/belt/conveyor_ui.h"
 #include "modes/duel/ai.h"
 #include "modes/story/story_sequence_manager.h"
 #include "state/game_state_facade.h"

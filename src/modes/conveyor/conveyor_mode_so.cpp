@@ -2,6 +2,7 @@
 
 #include "combat/extra_powers/extra_power_info_so.h"
 #include "modes/conveyor/conveyor_config.h"
+#include "modes/conveyor/conveyor_upgrades.h"
 
 namespace redoubt {
 
@@ -19,7 +20,7 @@ ItemType ConveyorModeSO::CardOf(std::string_view extraPowerName) const {
 }
 
 void ConveyorModeSO::Describe(Fields& fields) {
-    FIELDS(config, MileStone, availableHangarItems);
+    FIELDS(config, upgrades, MileStone, availableHangarItems);
 }
 
 }  // namespace redoubt

@@ -6,6 +6,7 @@
 namespace redoubt {
 
 struct ConveyorConfig;
+struct ConveyorUpgrades;
 struct ExtraPowerInfoSO;
 
 struct ConveyorModeMileStoneReward {
@@ -19,6 +20,7 @@ struct ConveyorModeMileStoneReward {
 /// The configuration of the conveyor mode.
 struct ConveyorModeSO : DataAsset {
     Asset<ConveyorConfig> config;
+    Asset<ConveyorUpgrades> upgrades;
     std::vector<ConveyorModeMileStoneReward> MileStone;
     /// The extra powers that its hangar sells, as cards.
     std::vector<Asset<ExtraPowerInfoSO>> availableHangarItems;
