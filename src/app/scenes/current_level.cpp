@@ -91,7 +91,11 @@ int LevelSceneManager::CampaignLevelNumber(int season, int level) {
 }
 
 int LevelSceneManager::GetCurrentLevelNumber() {
-    if (GameManager::IsInLiveEvent()) return eventLevelNumbers.at(GameManager::CurrentLevel);
+    if (GameManager::IsInLiveEvent()) {
+        // A station of the train race plays an event's level without its event.
+        const bool isStation = GameManager::MainMode == MainMode::Train;
+        return isStation ? GameManager::CurrentLevel : eventLevelNumbers.at(GameManager::CurrentLevel);
+    }
     if (GameManager::CurrentContentMode() == ContentMode::Endless) return GameManager::CurrentLevel;
     return CampaignLevelNumber(GameManager::CurrentSeason(), GameManager::CurrentLevel);
 }

@@ -36,6 +36,17 @@ class TokenText : public Component {
     void Refresh() { Get<Label>()->SetText(BalanceText("Token", GameManager::GetToken())); }
 };
 
+/// And for the train tickets.
+class TicketText : public Component {
+    void OnActivated() override {
+        UpdateTxt();
+        EventManager::SubscribeWhileActive(EventKeys::ON_TICKET_CHANGED, this, &TicketText::UpdateTxt);
+    }
+
+    void UpdateTxt() { Get<Label>()->SetText(BalanceText("Ticket", GameManager::GetTicket())); }
+};
+
+REGISTER_COMPONENT(TicketText);
 REGISTER_COMPONENT(MoneyText);
 REGISTER_COMPONENT(TokenText);
 

@@ -9,11 +9,9 @@ class Button;
 class Label;
 class Waiting;
 
-/// Sells one segment of the battery for tokens or, now and then, for an advertisement. It leaves when the battery is
-/// full.
-class BatteryDialog : public UIScreen {
+/// Gives one more of something for an advertisement, now and then. Energy and train tickets share the one cooldown.
+class AdRefillDialog : public UIScreen {
 public:
-    void SpendBullet();
     void WatchVideo();
 
     void Describe(Fields& fields) override;
@@ -21,9 +19,13 @@ public:
     void OnActivated() override;
     void OnDeactivated() override { StopWaiting(); }
 
+protected:
+    /// Of a text with a place for the amount.
+    virtual const char* TitleKey() const = 0;
+    virtual void Refill() = 0;
+
 private:
     void OnCloseStarted() override { StopWaiting(); }
-    void OnChanged();
     Task CountDown();
     void SetAdButton();
     void WaitForAd();
@@ -33,11 +35,9 @@ private:
 
     Template<Waiting> _waiting;
     Ref<Label> _titleTxt;
-    Ref<Label> _priceTxt;
     Ref<Label> _adTxt;
     Ref<Label> _warningTxt;
     Ref<Object> _icon;
-    Ref<Button> _tokenButton;
     Ref<Button> _adButton;
     Ref<Button> _closeButton;
     Ref<Waiting> _waitingInstance;
