@@ -1,5 +1,6 @@
 #include "meta/menu/new_game_mode_controller.h"
 
+#include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/text/label.h"
@@ -89,7 +90,8 @@ Task NewGameModeController::Announce() {
 
 bool NewGameModeController::IsMenuQuiet() const {
     return glm::distance(panelHolder->LocalScale(), Vec2(1)) < 1e-5f && !CommonUI::Instance->IsSettingOpen() &&
-           !TutorialManagerV2::IsActive() && !UICampaignPanel::tutorialCampainActive && UIManager::countUIOpen() <= 1;
+           !TutorialManagerV2::IsActive() && !UICampaignPanel::tutorialCampainActive && UIManager::countUIOpen() <= 1 &&
+           !LevelSceneManager::IsLoading();
 }
 
 }  // namespace redoubt

@@ -1,0 +1,60 @@
+#include "modes/train/train_race.h"
+
+#include <gtest/gtest.h>
+
+#include "app/boot/device_up_time_manager.h"
+#include "app/game/game_manager.h"
+#include "modes/train/train_mode_config.h"
+#include "modes/train/train_mode_manager.h"
+#include "tests/support/test_game.h"
+
+namespace redoubt {
+namespace {
+
+TEST(TrainRace, BotsCatchUpAndStopAtTheEndOrWithoutWagons) {
+    TestGame game;
+    TrainModeConfig config = TrainModeManager::GetConfig();
+    const TimeSpan step = TimeSpan::FromSeconds(config.BotDataUpdateTimeInSeconds);
+    for (const bool lucky : {true, false}) {
+        config.ProgressProbability = lucky ? 1 : 0;
+        TrainModeData race = TrainRace::Begin(config, {});
+        TrainRace::MoveBots(race, config, step - TimeSpan::FromSeconds(1));
+        EXPECT_EQ(race.PlayersData[1].StationIndex + race.PlayersData[1].WagonsLeft, 3);
+
+        TrainRace::MoveBots(race, config, TimeSpan::FromDays(9));
+        EXPECT_EQ(race.PlayersData[1].StationIndex, lucky ? config.StationCount() - 1 : 0);
+        EXPECT_EQ(race.PlayersData[1].WagonsLeft, lucky ? 3 : 0);
+        EXPECT_EQ(TrainRace::RankOf(race, 0), lucky ? 5 : 1);
+    }
+}
+
+TEST(TrainRace, RanksByStationThenWagonsThenStarsThenOrder) {
+    TestGame game;
+    TrainModeData race = TrainRace::Begin(TrainModeManager::GetConfig(), {});
+    for (const int racer : {0, 1, 2, 3})
+        TrainRace::Advance(race.PlayersData[racer], racer == 1 ? 1 : racer == 0 ? 3 : 2);
+    --race.PlayersData[0].WagonsLeft;
+    std::vector<int> ranks;
+    for (int racer = 0; racer < 5; ++racer) ranks.push_back(TrainRace::RankOf(race, racer));
+    EXPECT_EQ(ranks, (std::vector{4, 3, 1, 2, 5}));
+}
+
+TEST(TrainRace, OneThatEndedUnwatchedStillMovesItsBotsAndPaysOnce) {
+    TestGame game;
+    const TrainModeConfig& config = TrainModeManager::GetConfig();
+    TrainModeData& race = TrainModeManager::GetPlayersData();
+    race = TrainRace::Begin(config, DeviceUpTimeManager::Now() - TimeSpan::FromDays(2));
+    for (int station = 0; station < config.StationCount(); ++station) TrainModeManager::PlayerWonLevel(3);
+    const int before = GameManager::GetToken();
+    TrainModeManager::ClaimReward();
+    EXPECT_EQ(GameManager::GetToken(), before);
+
+    TrainModeManager::Instance->FrameUpdate();
+    EXPECT_TRUE(race.PlayersData[1].StationIndex > 0 || race.PlayersData[1].WagonsLeft == 0);
+    TrainModeManager::ClaimReward();
+    TrainModeManager::ClaimReward();
+    EXPECT_EQ(GameManager::GetToken(), before + config.Rewards[0].TokenCount);
+}
+
+}  // namespace
+}  // namespace redoubt
