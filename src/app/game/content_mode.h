@@ -4,14 +4,14 @@
 
 namespace redoubt {
 
-/// The kind of content that is being played. It follows from the season number, and no number gives `Duel`.
+/// The kind of content that is being played. It follows from the season number.
 NAMED_ENUM(ContentMode, Main, Event, Duel, ConveyorBelt, Endless, ConveyorMode);
 
 /// From where the running match was started.
 NAMED_ENUM(MainMode, None, Main, Train);
 
-/// What `GameManager::SetCurrentSeason` is given outside the campaign, whose seasons count from 0. The duel and the
-/// train race play under `ContentMode::Endless`.
+/// What `GameManager::SetCurrentSeason` is given outside the campaign, whose seasons count from 0. The train race
+/// plays under `ContentMode::Endless`.
 namespace SeasonNumbers {
 constexpr int kEvent = -1;
 constexpr int kEndless = -55;
@@ -22,6 +22,7 @@ constexpr int kConveyorMode = -155;
 
 constexpr ContentMode ContentModeOf(int seasonNumber) {
     if (seasonNumber >= 0) return ContentMode::Main;
+    if (seasonNumber == SeasonNumbers::kDuel) return ContentMode::Duel;
     if (seasonNumber < -150) return ContentMode::ConveyorMode;
     if (seasonNumber < -100) return ContentMode::ConveyorBelt;
     if (seasonNumber < -50) return ContentMode::Endless;

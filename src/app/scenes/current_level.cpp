@@ -31,6 +31,7 @@ std::string LevelName(ContentMode mode, int number) {
         case ContentMode::ConveyorBelt: return Format("Conveyor-{0:000}", number);
         case ContentMode::Endless: return Format("Endless-{0:000}", number);
         case ContentMode::ConveyorMode: return "ConveyorMode";
+        case ContentMode::Duel: return SceneNames::CreateSceneName(SceneNames::DUEL_SCENE_HEADER, 0);
         default: return Format("Level-{0:000}{1}", number, GameRemoteConfig::ChangeLevels(false) ? "-newmap" : "");
     }
 }
@@ -64,6 +65,7 @@ const SceneManagerSO::Season& LevelSceneManager::GetCurrentSeasonInfo() {
     switch (GameManager::CurrentContentMode()) {
         case ContentMode::Event: return Events().at(-GameManager::CurrentSeason() - 1);
         case ContentMode::Endless: return Endless();
+        case ContentMode::Duel: return Duel();
         case ContentMode::ConveyorMode: return ConveyorMode();
         case ContentMode::ConveyorBelt: return Conveyor();
         default: return CampaignSeason();
@@ -79,6 +81,7 @@ Asset<HangarConfigSO> LevelSceneManager::GetCurrentHangarInfo() {
     switch (GameManager::CurrentContentMode()) {
         case ContentMode::Event: return SelectedEventSeason().HangarConfig;
         case ContentMode::Endless: return Endless().HangarConfig;
+        case ContentMode::Duel: return Duel().HangarConfig;
         case ContentMode::ConveyorMode: return ConveyorMode().HangarConfig;
         default: return CampaignSeason().HangarConfig;
     }
@@ -97,6 +100,7 @@ int LevelSceneManager::GetCurrentLevelNumber() {
         return isStation ? GameManager::CurrentLevel : eventLevelNumbers.at(GameManager::CurrentLevel);
     }
     if (GameManager::CurrentContentMode() == ContentMode::Endless) return GameManager::CurrentLevel;
+    if (GameManager::CurrentContentMode() == ContentMode::Duel) return 1;
     return CampaignLevelNumber(GameManager::CurrentSeason(), GameManager::CurrentLevel);
 }
 

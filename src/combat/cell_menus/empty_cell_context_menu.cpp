@@ -135,7 +135,7 @@ Ref<TurretCell> EmptyCellContextMenu::CreateTurret(Asset<TurretSO> turret, const
         built->Create();
         order.isPlayer1 ? CopyPlayerTables(*Cell, *built) : CopyBotTables(*Cell, *built);
         if (!order.dontSave) Record(*built);
-        if (!order.dontSave && order.changeMoney) LevelManager::Instance->UpdateMoney(-turret->Price);
+        if (!order.dontSave && order.changeMoney) LevelManager::Instance->Pay(order.isPlayer1, -turret->Price);
         Cell->BackToPool();
         if (order.isPlayer1) Finish();
     }

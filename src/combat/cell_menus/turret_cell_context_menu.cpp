@@ -20,13 +20,15 @@
 #include "modes/duel/ai.h"
 #include "modes/duel/netcode_manager.h"
 #include "modes/endless/endless_gamemode_manager.h"
+#include "level/board/obstacle_cell.h"
+#include "level/markers/obstacle_pointer.h"
 
 namespace redoubt {
 
 namespace {
 
 void ChangeMoney(bool isPlayer1, int amount) {
-    isPlayer1 ? LevelManager::Instance->UpdateMoney(amount) : LevelManager::Instance->UpdateMoney2(amount);
+    LevelManager::Instance->Pay(isPlayer1, amount);
 }
 
 bool IsUnderFire(const TurretCell& turret) {
@@ -99,7 +101,6 @@ void TurretCellContextMenu::OnTurretRemoved() {
 
 void TurretCellContextMenu::setRemove() {
     if (!Cell || !AI::Instance) return;
-    if (!Selected()->shooter) return Finish();
     const bool canBeSold = !IsUnderFire(*Selected());
     SellButoon->SetInteractable(canBeSold);
     RemoveTxt->SetActive(canBeSold);
@@ -125,7 +126,8 @@ void TurretCellContextMenu::Upgrade(bool dontSave) {
     _upgradeEffect.Show(turret->Position());
     if (!dontSave) WaveStateManager::AddTurretUpgrade(turret->Host().Name());
     ChangeMoney(true, -turret->Value);
-    turret->Upgrade();
+    if (!NetcodeManager::Instance) return turret->Upgrade();
+    NetcodeManager::Instance->sendUpgradeMsg(turret->Get<TurretCell>()->ListPosition());
 }
 
 void TurretCellContextMenu::LoadUpgrade(bool dontSave) {
@@ -216,6 +218,10 @@ void TurretCellContextMenu::Dismantle(const TurretCell& turret) {
 }
 
 void TurretCellContextMenu::RemoveTurretReal(Ref<TurretCell> turret) {
+    if (const Ref<ObstacleCell> asTarget = turret->Get<ObstacleCell>()) {
+        ObstaclePointer::Instance->Close(asTarget);
+        ObstaclePointer::Instance->Close2(asTarget);
+    }
     if (!turret->DontCreateEmptyCellOnDeath) {
         for (float x = 0; x < turret->Width(); ++x) {
             for (float y = 0; y < turret->Height(); ++y)

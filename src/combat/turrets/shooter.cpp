@@ -159,7 +159,7 @@ void Shooter::Tick() {
     if (!isActive) return;
     Turn();
     FindEnemyHandle();
-    if (_data.IsPlayer1) Shooting();
+    if (FightsHere()) Shooting();
 }
 
 void Shooter::Shoot() {
@@ -182,16 +182,16 @@ void Shooter::Shoot() {
 }
 
 void Shooter::FindEnemyHandle() {
-    if (_isActiveFinding && _data.IsPlayer1) Engage(findNearestEnemy());
+    if (_isActiveFinding && FightsHere()) Engage(findNearestEnemy());
 }
 
 int Shooter::findNearestEnemy() const {
-    return EnemyECS::Side(true).Foremost(Position(), Reach(), _data.InnerRadius, EnemyCategory);
+    return EnemyECS::Side(_data.IsPlayer1).Foremost(Position(), Reach(), _data.InnerRadius, EnemyCategory);
 }
 
 void Shooter::Engage(int enemyIndex) {
     if (enemyIndex >= 0) {
-        _data.TargetIndex = EnemyECS::enemyList[enemyIndex];
+        _data.TargetIndex = EnemyECS::Side(_data.IsPlayer1).List()[enemyIndex];
         _data.Target = nullptr;
         CheckIsEmojiDay(EmojiStates::HittingTarget);
     } else {
@@ -215,6 +215,10 @@ void Shooter::DropTarget() {
     _isActiveFinding = true;
     _data.Target = nullptr;
     _data.TargetIndex = nullptr;
+}
+
+bool Shooter::FightsHere() const {
+    return _data.IsPlayer1 || AI::Instance;
 }
 
 bool Shooter::HasAim() const {
@@ -254,6 +258,11 @@ float Shooter::ReloadTicks() const {
 
 void Shooter::ReachChanged() {
     if (ObstaclePointer::Instance && _turretCell->IsRunning()) ObstaclePointer::Instance->OnTurretChanged(_turretCell);
+}
+
+float Shooter::DangerTo(Vec2 cellCentre) const {
+    const Vec2 gap = glm::max(glm::abs(cellCentre - Position()) - kHalfCell, Vec2(0));
+    return glm::length(gap) <= _dangerRadius ? _danger : 0;
 }
 
 void Shooter::WithdrawDanger() {

@@ -22,7 +22,7 @@ struct ShootSnap {
 };
 
 /// A turret that fires. In each tick it turns its head, picks the enemy in reach that is nearest to the base, and
-/// shoots if it is loaded and on target. The duel opponent's shooters never search or fire by themselves.
+/// shoots if it is loaded and on target. A networked opponent's shooters never search or fire by themselves.
 class Shooter : public TurretLogic {
 public:
     static constexpr float kNoRadar = -1;
@@ -40,6 +40,9 @@ public:
 
     /// With a radar's boost, but without that of the exoergic extra power.
     float getRange() const { return _data.Radius * _additionalRadiusByRadar; }
+
+    /// What it adds to the duel's danger map on the cell with that middle.
+    float DangerTo(Vec2 cellCentre) const;
 
     /// Leaves the enemies alone and fires at the obstacle, if it is able to.
     bool DestroyObstacle(Ref<ObstacleCell> cell);
@@ -81,6 +84,7 @@ protected:
     float Reach() const { return getRange() * _raduisExtraPowerExoergic; }
 
 private:
+    bool FightsHere() const;
     bool HasAim() const;
     Vec2 ToAim() const;
     void DropTarget();

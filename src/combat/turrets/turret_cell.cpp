@@ -15,6 +15,8 @@
 #include "level/clock/tickmanager.h"
 #include "level/damage/obstacle_damageable.h"
 #include "modes/duel/ai.h"
+#include "level/board/obstacle_cell.h"
+#include "level/markers/obstacle_pointer.h"
 
 namespace redoubt {
 namespace {
@@ -135,6 +137,7 @@ Task TurretCell::AnnounceNextFrame() {
 }
 
 void TurretCell::Act() {
+    if (WasTapMeant() && !isPlayer1 && Get<ObstacleCell>()) return ObstaclePointer::Instance->Open(Get<ObstacleCell>());
     if (!WasTapMeant() || !isPlayer1 || TurretTrade::IsConveyor() || _isAddWithVideo) return;
     if (TurretCellContextMenu::Instance) TurretCellContextMenu::Instance->Open(upgrade);
 }

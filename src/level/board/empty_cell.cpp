@@ -34,6 +34,7 @@ void EmptyCell::OnActivated() {
     ListedCell::OnActivated();
     x = InTenths(Position().x);
     y = InTenths(Position().y);
+    if (AI::Instance && AI::Instance->IsRunning()) AI::Instance->Survey(*this);
 }
 
 void EmptyCell::OnTap(const PointerEvent&) {

@@ -2,7 +2,6 @@
 
 #include "app/pools/pool_object_manager.h"
 #include "app/toasts/toast_manager.h"
-#include "combat/turrets/shooter.h"
 #include "engine/audio/sound_source.h"
 #include "level/board/board_taps.h"
 #include "level/board/empty_cell.h"
@@ -12,6 +11,8 @@
 #include "level/obstacles/boss_obstacle.h"
 #include "level/obstacles/chain_obstacle.h"
 #include "level/save_wave/wave_state_manager.h"
+#include "combat/turrets/turret_cell.h"
+#include "combat/cell_menus/turret_cell_context_menu.h"
 
 namespace redoubt {
 namespace {
@@ -41,11 +42,15 @@ void ObstacleCell::OnTap(const PointerEvent&) {
         ToastManager::ShowLocalizedToast("TOAST_OBJECTIVE_BOSS");
         return;
     }
-    if (!WasTapMeant() || BoardTaps::IsStoryPlaying() || Get<Shooter>() || BoardTaps::CancelRepair()) return;
+    if (!WasTapMeant() || BoardTaps::IsStoryPlaying() || Get<TurretCell>() || BoardTaps::CancelRepair()) return;
     if (ObstaclePointer::Instance) ObstaclePointer::Instance->Open(this);
 }
 
 void ObstacleCell::Destroy(bool replay) {
+    if (const Ref<TurretCell> turret = Get<TurretCell>()) {
+        Explode(turret->Center(), replay);
+        return TurretCellContextMenu::Expire(turret);
+    }
     if (!replay && !Tickmanager::rollback) WaveStateManager::AddObstacle(Host().Name());
     if (const Ref<ObstaclePointer> pointer = ObstaclePointer::Instance) {
         pointer->Close(this);

@@ -7,6 +7,7 @@
 namespace redoubt {
 
 /// A tree, a rock or a house that turrets can shoot away for money and room. A tap marks it as their target.
+/// A duel's turret is one too, without a size of its own, so that the other side can shoot it.
 class ObstacleCell : public ListedCell<ObstacleCell> {
 public:
     static inline std::vector<Ref<ObstacleCell>> AvailableObstacles;

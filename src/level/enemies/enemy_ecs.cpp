@@ -243,6 +243,7 @@ std::shared_ptr<EnemyVar> EnemyECS::SpawnEnemy(const EnemySpawn& spawn) {
     const EnemyProp& prop = enemyProps.at(static_cast<size_t>(spawn.type));
     const auto enemy = std::make_shared<EnemyVar>();
     enemy->typeIndex = static_cast<int>(spawn.type);
+    enemy->isPlayer1 = spawn.isPlayer1;
     enemy->indexMiniWave = spawn.indexWave;
     enemy->spawnedFrame = Tickmanager::frame;
     enemy->health = enemy->maxHealth = prop.baseHealth + prop.extraHp * static_cast<float>(spawn.level);
@@ -255,7 +256,7 @@ std::shared_ptr<EnemyVar> EnemyECS::SpawnEnemy(const EnemySpawn& spawn) {
         }
     }
 
-    ++GameStateFacade::AliveEnemyCount;
+    if (spawn.isPlayer1) ++GameStateFacade::AliveEnemyCount;
     Enlist(enemy);
     if (enemy->Go) enemy->Go->LevelActive(spawn.level != 0);
     if (spawn.defaultDamage != 0) TakeDamage(*enemy, spawn.defaultDamage);

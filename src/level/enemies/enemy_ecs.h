@@ -29,6 +29,8 @@ struct EnemySpawn {
     /// By default the start of its path.
     std::optional<Place> place{};
     int level = 0;
+    /// False for the duel bot's board.
+    bool isPlayer1 = true;
 };
 
 /// The simulation of all enemies in a match: plain records that one pass a tick moves without touching the scene.
@@ -65,10 +67,8 @@ public:
 
     // Coming and going.
 
-    /// On the player's board. The wave has to count it already: see `WaveSpawner::IncreaseRemainingEnemy`.
+    /// The wave has to count it already: see `WaveSpawner::IncreaseRemainingEnemy`.
     static std::shared_ptr<EnemyVar> SpawnEnemy(const EnemySpawn& spawn);
-    /// Adds nobody: the opponent's enemies arrive only through `Restore`.
-    static void SpawnEnemy2(EnemyType /*type*/, int /*wayPointIndex*/, float /*defaultDamage*/) {}
     /// A kill pays, an escape (`reachedEnd`) costs a heart, and a teleport does neither and is not counted off the
     /// wave.
     static void removeEnemy(int removeIndex, bool reachedEnd, bool teleported);

@@ -197,7 +197,9 @@ void TopRightButtons::ExitBtn() {
         TrainModeManager::PlayerLostLevel();
         LevelSceneManager::Load(SceneNames::MAIN_MENU);
         UIManager::Open(ScreenIds::UITrainMap);
-    } else if (GameManager::IsInLiveEvent() || GameManager::CurrentContentMode() == ContentMode::Duel) {
+    } else if (GameManager::CurrentContentMode() == ContentMode::Duel) {
+        LevelSceneManager::Load(SceneNames::MULTIPLAYER_MENU);
+    } else if (GameManager::IsInLiveEvent()) {
         EventMenuGlobal::OpenEventIndex = GameManager::CurrentEventIndex();
         LevelSceneManager::Load(SceneNames::EVENT_MENU);
     } else {

@@ -157,6 +157,7 @@ void LevelManager::Lose() {
     _isOver = true;
     AudioManager::Play("Uncertain");
     UIManager::ShowGameOverBanner(GameManager::CurrentContentMode());
+    if (GameManager::CurrentContentMode() == ContentMode::Duel) return GameStateManager::addToMMR(-AI::kStake);
     GameStateManager::AddToLoseLevel(GameManager::GetCurrentSeasonNumber(), GameManager::CurrentLevel,
                                      WaveSpawner::Instance->GetCurrentWaveIndex());
 }

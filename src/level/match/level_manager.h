@@ -50,6 +50,7 @@ public:
     /// Negative to spend; the caller checks the price first. Against the duel bot income counts double.
     void UpdateMoney(int value);
     void UpdateMoney2(int value);
+    void Pay(bool isPlayer1, int value) { isPlayer1 ? UpdateMoney(value) : UpdateMoney2(value); }
     /// Losing the last heart loses the match.
     void HealthLose();
     void EnemyHealthLoose();

@@ -17,7 +17,6 @@
 #include "level/match/level_manager.h"
 #include "level/save_wave/wave_saver.h"
 #include "level/waves/wave_spawner.h"
-#include "modes/duel/ai.h"
 #include "modes/story/story_level_config_so.h"
 #include "modes/train/train_mode_manager.h"
 #include "state/progress/game_progress_manager.h"
@@ -36,8 +35,12 @@ bool IsTrainRace() {
 }
 
 /// Once for each attempt, and only with a cleared wave to go back to.
+bool IsLostDuel() {
+    return GameManager::CurrentContentMode() == ContentMode::Duel;
+}
+
 bool CanRevive() {
-    return !IsTrainRace() && !WaveSaver::loadedRevive && WaveSpawner::Instance->GetCurrentWaveIndex() > 0 &&
+    return !IsTrainRace() && !IsLostDuel() && !WaveSaver::loadedRevive && WaveSpawner::Instance->GetCurrentWaveIndex() > 0 &&
            RewardedAdsManager::IsOn("Revive");
 }
 
@@ -55,7 +58,8 @@ void GameOverBanner::OnCreated() {
 }
 
 void GameOverBanner::OnActivated() {
-    RestartButton->SetActive(!AI::Instance);
+    RestartButton->SetActive(!IsLostDuel());
+    for (const Ref<Button>& button : _restartButtons) button->SetActive(!IsLostDuel());
     rewardButton->Initialize([this](bool isEnd) { Revive(isEnd); }, "Revive_ad");
     rewardButton->Activate();
 }
@@ -115,7 +119,7 @@ void GameOverBanner::Quit() {
         LevelSceneManager::Load(SceneNames::MAIN_MENU);
         UIManager::Open(ScreenIds::UITrainMap);
     } else if (GameManager::MainMode == MainMode::Main) {
-        _Load(SceneNames::MAIN_MENU);
+        _Load(IsLostDuel() ? SceneNames::MULTIPLAYER_MENU : SceneNames::MAIN_MENU);
     }
 }
 

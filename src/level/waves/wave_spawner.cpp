@@ -31,7 +31,7 @@ float TicksOf(float seconds) {
     return seconds * Utilities::secToFrame;
 }
 
-// The duel and the train race play under the endless content mode too, but without its manager.
+// The train race plays under the endless content mode too, but without its manager.
 Ref<EndlessGamemodeManager> EndlessRun() {
     return GameManager::CurrentContentMode() == ContentMode::Endless ? EndlessGamemodeManager::Instance : nullptr;
 }
@@ -190,7 +190,7 @@ void WaveSpawner::Spawn2(int slot) {
     Slot& state = side.slots[slot];
     const Attack& attack = side.currentWave.Attacks[slot];
     if (state.spawnedEnemyCount >= attack.Count || !state.Advance(attack)) return;
-    EnemyECS::SpawnEnemy2(attack.EnemyType, Waypoint::GetWayPointIndex(attack.WaypointIndex), 0);
+    EnemyECS::SpawnEnemy({.type = attack.EnemyType, .wayPointIndex = AI::Instance->waypointIndex, .isPlayer1 = false});
     ++state.spawnedEnemyCount;
 }
 

@@ -42,6 +42,9 @@ public:
     int RemainedEnemy(bool isPlayer1 = true) const { return SideOf(isPlayer1).remainedEnemy; }
     bool IsBetweenWaves(bool isPlayer1 = true) const { return SideOf(isPlayer1).isStarted; }
 
+    /// All of a side's counts and timers, for the duel's snapshots.
+    const auto& StateOf(bool isPlayer1) const { return SideOf(isPlayer1); }
+
     /// Replaces the wave that is about to start.
     void SetWave(Wave wave, int indexWave);
     /// Goes on as if the wave of that index had just ended.

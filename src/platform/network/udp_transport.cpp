@@ -62,6 +62,7 @@ public:
         return true;
     }
 
+    int RoundTripMilliseconds(int peer) const override { return static_cast<int>(Peers()[peer].roundTripTime); }
     uint16_t Port() const override { return _host->address.port; }
 
 private:

@@ -37,6 +37,8 @@ public:
     /// False when the peer is not connected or the message is too long.
     virtual bool Send(std::string_view message, int peer = 0) = 0;
 
+    /// There and back, as measured on the messages to that peer.
+    virtual int RoundTripMilliseconds(int peer = 0) const = 0;
     virtual uint16_t Port() const = 0;
 };
 

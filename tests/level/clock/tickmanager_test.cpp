@@ -50,7 +50,9 @@ TEST(Tickmanager, FactorsMultiplyAndAPauseHoldsAtOnce) {
 
 TEST(Tickmanager, AgainstTheBotPausesAreIgnoredButReleasesCount) {
     Tickmanager::SetAdditionalPlaybackSpeed("themeLoader", 0);
-    AI::Instance = Object::Create("Bot")->Add<AI>();
+    const Ref<Object> idleBot = Object::Create("Bot");
+    idleBot->SetActive(false);
+    AI::Instance = idleBot->Add<AI>();
     Tickmanager::SetAdditionalPlaybackSpeed("themeLoader", 1);
     Tickmanager::SetAdditionalPlaybackSpeed("tutorial", 0);
     Tickmanager::SetAdditionalPlaybackSpeed("multiplayer", 2);

@@ -59,7 +59,9 @@ TEST_F(Match, CannotBeWonOnTheWayOut) {
 
 TEST_F(Match, IncomeCountsDoubleAgainstTheBotAndNotAtAllInAReplay) {
     const int start = match.Config->Money;
-    AI::Instance = Object::Create("Bot")->Add<AI>();
+    const Ref<Object> idleBot = Object::Create("Bot");
+    idleBot->SetActive(false);
+    AI::Instance = idleBot->Add<AI>();
     match.UpdateMoney(15);
     match.UpdateMoney(-50);
     match.UpdateMoney2(15);

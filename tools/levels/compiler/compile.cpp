@@ -20,6 +20,7 @@ struct Source {
     OrderedMap<std::string, Thing> legend;
     int seed = 0;
     std::string map;
+    Vec2 origin{};
     OrderedMap<std::string, std::string> paths;
     OrderedMap<std::string, std::vector<Vec2>> air;
     OrderedMap<std::string, Vec2> tutorial;
@@ -28,7 +29,7 @@ struct Source {
 
     void Describe(Fields& fields) {
         level.Describe(fields);
-        FIELDS(look, legend, seed, map, paths, air, tutorial, turrets, waves);
+        FIELDS(look, legend, seed, map, origin, paths, air, tutorial, turrets, waves);
     }
 };
 
@@ -98,6 +99,20 @@ void MarkForTutorial(const std::string& id, Vec2 corner, LevelLayout& layout) {
     }
 }
 
+void Shift(LevelLayout& layout, Vec2 by) {
+    const Vec3 flat(by, 0);
+    LevelLayout::ForEachList(layout, [&](auto& list) {
+        for (const auto& cell : list.Cells) cell->Pos += flat;
+    });
+    for (WaypointData& path : layout.Waypoints.WaypointsDatas) {
+        for (Vec2& point : path.Points) point += by;
+    }
+    for (CameraBounds* bounds : {&layout.CameraBounds, &layout.InitCamera}) *bounds = {bounds->Min + by, bounds->Max + by};
+    for (PersonnelCarrierData& flight : layout.PersonnelCarriersInfo.PersonnelCarriers) {
+        for (Vec3* point : {&flight.StartPos, &flight.TargetPos, &flight.EndPos}) *point += flat;
+    }
+}
+
 /// A number is the highest upgrade.
 LimitationInfo ReadLimit(TurretID turret, const Json& limit) {
     LimitationInfo read =
@@ -124,6 +139,7 @@ LevelConfigSO Compile(const std::string& name, const Json& json) {
     LayLand(map, look, random, layout);
     GrowWilds(map, look, random, layout);
     for (const auto& [id, corner] : source.tutorial) MarkForTutorial(id, corner, layout);
+    Shift(layout, -source.origin);
 
     for (const auto& [turret, limit] : source.turrets) level.Turrets.push_back(ReadLimit(turret, limit));
     for (const Json& row : source.waves) {

@@ -1,0 +1,72 @@
+#include "modes/duel/duel_menu_manager.h"
+
+#include "app/game/game_manager.h"
+#include "app/localization/text_localizer.h"
+#include "app/scenes/level_scene_manager.h"
+#include "app/screens/ui_manager.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "modes/duel/duel_season.h"
+#include "platform/desktop/device.h"
+#include "state/game_state_manager.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(DuelMenuManager);
+
+bool DuelMenuManager::CheckConnection() {
+    if (Device::IsNetworkReachable()) return true;
+    UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("MULTIPLAYER_CHECK_CONNECTIVITY"));
+    return false;
+}
+
+void DuelMenuManager::Describe(Fields& fields) {
+    FIELDS(_hangerButton, _backButton, name, _rating, EnemyInfo, QuestionMark, FindOpp, startBtn, readyBtn);
+}
+
+void DuelMenuManager::OnCreated() {
+    Instance = this;
+    GameStateManager::AddDuel();
+    name->SetText(GameStateManager::State->duelName.value_or(""));
+    _rating->SetNumber(GameStateManager::State->Duel->mmr);
+    _hangerButton->Clicked.Connect(this, &DuelMenuManager::OnHangerButtonClicked);
+    _backButton->Clicked.Connect(this, &DuelMenuManager::exit);
+    startBtn->Clicked.Connect(this, &DuelMenuManager::myStart);
+    readyBtn->Clicked.Connect(this, &DuelMenuManager::ready);
+}
+
+void DuelMenuManager::myStart() {
+    if (CheckConnection()) FindOpp->SetActive(true);
+}
+
+Task DuelMenuManager::finded() {
+    AudioManager::Play("fast ui", {.volume = 0.8f});
+    EnemyInfo->SetActive(true);
+    QuestionMark->SetActive(false);
+    startBtn->SetActive(false);
+    readyBtn->SetActive(true);
+    _hangerButton->SetInteractable(false);  // The hangar would stay open over the duel.
+    co_await Seconds(2.5f);
+    if (!LevelSceneManager::IsLoading()) ready();
+}
+
+void DuelMenuManager::ready() {
+    if (CheckConnection()) goToGame();
+}
+
+void DuelMenuManager::goToGame() {
+    LevelSceneManager::Load(SceneNames::CreateSceneName(SceneNames::DUEL_SCENE_HEADER, 0));
+}
+
+void DuelMenuManager::exit() {
+    if (LevelSceneManager::IsLoading()) return;
+    GameManager::SetCurrentSeason(0);
+    LevelSceneManager::Load(SceneNames::MAIN_MENU);
+}
+
+void DuelMenuManager::OnHangerButtonClicked() {
+    UIManager::Open(ScreenIds::UIHangarScreen);
+}
+
+}  // namespace redoubt
