@@ -105,6 +105,8 @@ private:
     bool isGoldPerSecActive = false;
     int goldPerSec = 0;
     int lastChanceGold = 0;
+    /// The cooldown of the repair power-up.
+    float _repairSeconds = 0;
 
     // In ticks.
     static constexpr int pointerCooldown = 100;

@@ -8,7 +8,6 @@
 #include "combat/cell_menus/empty_cell_context_menu.h"
 #include "combat/cell_menus/turret_cell_context_menu.h"
 #include "combat/power_ups/power_up_so.h"
-#include "combat/power_ups/repair_power_up.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_so.h"
 #include "combat/upgrades/base_turret_upgrade.h"
@@ -61,7 +60,7 @@ REGISTER_COMPONENT(AI);
 
 void AI::Describe(Fields& fields) {
     FIELDS(turrets, powerups, attackCooldown, baseMoneyToStartAttack, waypointIndex, isGoldPerSecActive, goldPerSec,
-           lastChanceGold, startingPos, _zoneIndicator, _attackSign);
+           lastChanceGold, _repairSeconds, startingPos, _zoneIndicator, _attackSign);
 }
 
 void AI::OnCreated() {
@@ -82,7 +81,7 @@ void AI::OnActivated() {
 void AI::OnStart() {
     attackTimer = attackCooldown;
     timerRepair = ColdownTick =
-        static_cast<int>(RepairPowerUp::Instance->Coldown * Utilities::secToFrame * kRepairHandicap);
+        static_cast<int>(_repairSeconds * Utilities::secToFrame * kRepairHandicap);
     WaveSpawner::OnWaveStarted.Connect(Activation(), [this](int wave) { checkForAttack(wave); });
     WaveSpawner::OnWaveStarted2.Connect(Activation(), [this](int wave) {
         checkForAttack(wave);
