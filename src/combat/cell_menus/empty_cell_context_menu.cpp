@@ -41,7 +41,7 @@ bool RefuseAtEndlessCap() {
 
 bool IsOnOpponentsHalf(const EmptyCell& cell) {
     const Ref<NetcodeManager> duel = NetcodeManager::Instance;
-    return duel && !duel->wavePos_.empty() && cell.x >= duel->posLimit;
+    return duel && !duel->MayBuildAt(cell.x);
 }
 
 /// What the duel bot knows of a place: an empty cell's tables of its own side, or those of a turret that stands there.

@@ -18,7 +18,6 @@ namespace {
 
 /// After a stall the match falls behind, rather than racing to catch up.
 constexpr float kLongestFrameSeconds = 0.1f;
-constexpr uint32_t kFramesPerSnapshot = 100;
 
 struct Factor {
     std::string key;
@@ -36,7 +35,7 @@ void AnnounceSpeed() {
 }
 
 bool IsSnapshotDue() {
-    return Tickmanager::frame % kFramesPerSnapshot == 0;
+    return Tickmanager::frame % SnapshotManager::kFramesPerSnapshot == 0;
 }
 
 /// Takes a copy of the list, because applying an input may add to it. Answers those that were applied.

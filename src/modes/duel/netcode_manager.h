@@ -1,28 +1,90 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/ordered_map.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/component.h"
 
 namespace redoubt {
 
+class NetworkInputs;
+class UdpTransport;
+struct PowerUpSO;
 struct TurretSO;
 
-/// The connection between the two sides of a networked duel.
+/// The client of a duel between two people. Both run the same simulation and exchange only their moves, each stamped
+/// with its frame, through a server (the settings `duel_server` and `duel_port`) that also sets their pace.
 class NetcodeManager : public Component {
 public:
     /// Only in a networked duel.
     static inline Ref<NetcodeManager> Instance;
+    /// Seconds between two of the server's `Sync` messages.
+    static constexpr float serverSyncInterval = 1;
+    /// The playback factor that holds the match until both sides are there.
+    static constexpr const char* kPauseKey = "netcode";
 
-    /// Empty until the board is known; then cells from `posLimit` on are the opponent's.
-    std::vector<Vec2> wavePos_;
-    int posLimit = 0;
+    NetcodeManager();
+    ~NetcodeManager() override;
 
-    /// The turret changes when the move is carried out, on both sides in the same frame.
-    void sendCreateMsg(Asset<TurretSO> /*turret*/, int16_t /*x*/, int16_t /*y*/) {}
-    void sendUpgradeMsg(int /*turretIndex*/) {}
-    void sendSellMsg(int /*turretIndex*/) {}
+    /// The ticks a second that play so many frames before the next `Sync` is due; 0 if there is nothing to play, or no time.
+    static int RateFor(int64_t frames, int roundTripMilliseconds);
+
+    /// What `towerType` and `powerupType` count in.
+    std::vector<Asset<TurretSO>> turretsData;
+    std::vector<Asset<PowerUpSO>> powerupData;
+    OrderedMap<std::string, std::vector<int>> opHangarTurrets;
+    OrderedMap<std::string, int> opHangarPowerUps;
+
+    /// In tenths of a cell, as the builder sees the board.
+    bool MayBuildAt(int x) const { return static_cast<float>(x) < posLimit; }
+
+    /// The board changes when the move is carried out, in the next frame.
+    void sendCreateMsg(Asset<TurretSO> turret, int16_t x, int16_t y);
+    void sendUpgradeMsg(int turretIndex);
+    void sendSellMsg(int turretIndex);
+    void sendPointerMsg(int16_t x, int16_t y);
+    void sendPowerupMsg(Asset<PowerUpSO> powerUp, int16_t x, int16_t y);
+
+    /// Acts on a message from the server. One that is malformed or out of range is dropped with a warning.
+    void Receive(std::string_view message);
+    void PaceTowards(int32_t futureFrame);
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnStart() override;
+    void FrameUpdate() override;
+    void OnDestroyed() override;
+
+private:
+    /// From that wave on, the build limit lies there.
+    struct WavePos {
+        int wave = 0;
+        float pos = 0;
+
+        void Describe(Fields& fields);
+    };
+
+    void HandleNetwork();
+    void Accept(std::shared_ptr<NetworkInputs> input);
+    void Play(std::shared_ptr<NetworkInputs> input);
+    void sendMsg(const auto& message);
+    void ReportLoaded();
+    void findWavePos(int wave);
+    float ZoneWidth() const;
+
+    std::vector<WavePos> wavePos;
+    /// Shades the cells beyond the build limit.
+    Ref<Object> _zoneParent;
+    float posLimit = 0;
+    /// Seconds since the last `Sync`, and those after which the match stops to wait for the next.
+    float timer = 0;
+    float timeToStop = 0;
+    /// Null once the server has gone.
+    std::unique_ptr<UdpTransport> _connection;
 };
 
 }  // namespace redoubt

@@ -1,27 +1,32 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
-#include "modes/duel/network_inputs.h"
+#include "modes/duel/network/snapshot.h"
 
 namespace redoubt {
 
-/// A networked duel at one frame, and the inputs that were applied after it.
-struct Snapshot {
-    NetworkInputList inputs;
-};
-
-/// Keeps the recent history of a networked duel.
+/// Keeps the latest snapshot of a networked duel, and the inputs that wait for their frame.
 class SnapshotManager : public Component {
 public:
     static inline Ref<SnapshotManager> Instance;
+    static constexpr uint32_t kFramesPerSnapshot = 100;
 
-    /// The current snapshot.
+    /// Sixteen bytes that are equal on two clients whose enemies fare alike, whichever way round they see the board.
+    static std::string ComputeHash(const std::vector<std::shared_ptr<EnemyVar>>& enemies,
+                                   const std::vector<ShootSnap>& shots);
+
     Snapshot& Snaps() { return _current; }
-    void saveSnapShot() { _current = {}; }
-    void addInput(std::shared_ptr<NetworkInputs> input) { _current.inputs.push_back(std::move(input)); }
+    /// Also writes it out as snapshots/FRAME.txt in the data folder.
+    void saveSnapShot();
+    /// Answers the slot of the snapshot that the input's frame follows.
+    uint32_t addInput(std::shared_ptr<NetworkInputs> input);
 
-    /// From the other side, waiting for their frame.
+    /// Of both sides.
     NetworkInputList receivedInputs;
+
+    void OnCreated() override { Instance = this; }
 
 private:
     Snapshot _current;

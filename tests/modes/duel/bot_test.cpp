@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "level/waves/wave.h"
+#include "modes/duel/bot/forecast.h"
+#include "modes/duel/lobby/find_opp.h"
+
+namespace redoubt {
+namespace {
+
+TEST(DuelBot, ForeseesWhetherItsGunsHold) {
+    const Forecast::Gun gun{.road = 4, .damage = 10, .reload = 1};
+    EXPECT_TRUE(Forecast::KillsAll({gun}, {.count = 10, .health = 30, .speed = 1, .interval = 3}));
+    EXPECT_FALSE(Forecast::KillsAll({gun}, {.count = 10, .health = 30, .speed = 1, .interval = 1})) << "too dense";
+    EXPECT_FALSE(Forecast::KillsAll({gun}, {.count = 1, .health = 40, .speed = 1})) << "some damage is wasted";
+    EXPECT_TRUE(Forecast::KillsAll({gun, gun}, {.count = 1, .health = 40, .speed = 1}));
+    EXPECT_FALSE(Forecast::KillsAll({{.road = 0, .damage = 99, .pierces = true}}, {.count = 1, .health = 1}));
+}
+
+TEST(DuelBot, AnswersArmourWithCannons) {
+    const auto against = [](int jeeps) {
+        return Forecast::AnswerTo({.Attacks = {{.EnemyType = EnemyType::Jeep, .Count = jeeps},
+                                               {.EnemyType = EnemyType::Maus, .Count = 1}}});
+    };
+    EXPECT_EQ(against(17), Towers::Cannon);
+    EXPECT_EQ(against(18), Towers::Mg);
+}
+
+TEST(DuelBot, OwnsMoreAsTheRatingRises) {
+    const std::vector<std::pair<int, std::vector<int>>> snipers{{9, {}}, {10, {0}}, {139, {4, 4, 3}}, {900, {5, 5, 5}}};
+    for (const auto& [rating, levels] : snipers) EXPECT_EQ(*BotHangarFor(rating).Find("Sniper"), levels) << rating;
+}
+
+}  // namespace
+}  // namespace redoubt
