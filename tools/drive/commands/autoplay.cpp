@@ -12,6 +12,11 @@
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/strategist.h"
+#include "combat/turrets/shooter.h"
+#include "combat/turrets/turret_cell.h"
+#include "level/board/obstacle_cell.h"
+#include "level/markers/obstacle_pointer.h"
+#include "modes/duel/ai.h"
 
 namespace redoubt::drive {
 namespace {
@@ -37,6 +42,18 @@ bool Buy(const Purchase& purchase) {
         purchase.button->CreateTurret();
     }
     return Money() < before;
+}
+
+/// In a duel: marks a turret of the bot's that one of the player's guns can reach.
+void ReturnFire() {
+    if (!AI::Instance || ObstaclePointer::Cell) return;
+    for (const Ref<TurretCell>& gun : TurretCell::AvailableTurrets) {
+        if (!gun->isPlayer1 || !gun->shooter) continue;
+        for (const Ref<TurretCell>& other : TurretCell::AvailableTurrets) {
+            if (!other->isPlayer1 && glm::distance(gun->Center(), other->Center()) <= gun->shooter->getRange() + 0.5f)
+                return ObstaclePointer::Instance->Open(other->Get<ObstacleCell>());
+        }
+    }
 }
 
 class Player {
@@ -71,6 +88,7 @@ const Command kAutoplay("autoplay", "", "plays the running level to its end; ans
                             while (!match->IsOver() && match->Config->Health > 0) {
                                 if (Tickmanager::PlaybackSpeed() == 1) Tickmanager::SetPlaybackSpeed(kSpeed);
                                 player.Look();
+ReturnFire();
                                 Driver::RunFrames(kFramesPerLook);
                             }
                             const int hearts = match->Config->Health;
