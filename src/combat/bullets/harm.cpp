@@ -29,7 +29,8 @@ void BlastObstacles(const Harm::Blast& blast, bool isPlayer1) {
         if (glm::distance(obstacle->Center(), blast.centre) <= blast.radius) reached.push_back(obstacle);
     }
     for (const Ref<ObstacleCell>& obstacle : reached) {
-        if (obstacle && obstacle->IsActive() && Harm::VictimOf(obstacle->Host(), isPlayer1)) Harm::Strike(obstacle->Host(), blast.toObstacles, isPlayer1);
+        if (obstacle && obstacle->IsActive() && Harm::VictimOf(obstacle->Host(), isPlayer1))
+            Harm::Strike(obstacle->Host(), blast.toObstacles, isPlayer1);
     }
 }
 

@@ -14,14 +14,14 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "level/board/empty_cell.h"
+#include "level/board/obstacle_cell.h"
 #include "level/data/level_data.h"
+#include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "level/save_wave/wave_state_manager.h"
 #include "modes/duel/ai.h"
 #include "modes/duel/netcode_manager.h"
 #include "modes/endless/endless_gamemode_manager.h"
-#include "level/board/obstacle_cell.h"
-#include "level/markers/obstacle_pointer.h"
 
 namespace redoubt {
 

@@ -12,11 +12,11 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
 #include "level/board/board_taps.h"
+#include "level/board/obstacle_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/damage/obstacle_damageable.h"
-#include "modes/duel/ai.h"
-#include "level/board/obstacle_cell.h"
 #include "level/markers/obstacle_pointer.h"
+#include "modes/duel/ai.h"
 
 namespace redoubt {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "app/pools/pool_object_manager.h"
 #include "app/toasts/toast_manager.h"
+#include "combat/cell_menus/turret_cell_context_menu.h"
+#include "combat/turrets/turret_cell.h"
 #include "engine/audio/sound_source.h"
 #include "level/board/board_taps.h"
 #include "level/board/empty_cell.h"
@@ -11,8 +13,6 @@
 #include "level/obstacles/boss_obstacle.h"
 #include "level/obstacles/chain_obstacle.h"
 #include "level/save_wave/wave_state_manager.h"
-#include "combat/turrets/turret_cell.h"
-#include "combat/cell_menus/turret_cell_context_menu.h"
 
 namespace redoubt {
 namespace {

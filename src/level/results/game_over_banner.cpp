@@ -40,8 +40,8 @@ bool IsLostDuel() {
 }
 
 bool CanRevive() {
-    return !IsTrainRace() && !IsLostDuel() && !WaveSaver::loadedRevive && WaveSpawner::Instance->GetCurrentWaveIndex() > 0 &&
-           RewardedAdsManager::IsOn("Revive");
+    return !IsTrainRace() && !IsLostDuel() && !WaveSaver::loadedRevive &&
+           WaveSpawner::Instance->GetCurrentWaveIndex() > 0 && RewardedAdsManager::IsOn("Revive");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ public:
     NetcodeManager();
     ~NetcodeManager() override;
 
-    /// The ticks a second that play so many frames before the next `Sync` is due; 0 if there is nothing to play, or no time.
+    /// The ticks a second that play so many frames before the next `Sync` is due; 0 if there is nothing to play, or no
+    /// time.
     static int RateFor(int64_t frames, int roundTripMilliseconds);
 
     /// What `towerType` and `powerupType` count in.

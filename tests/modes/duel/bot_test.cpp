@@ -18,8 +18,8 @@ TEST(DuelBot, ForeseesWhetherItsGunsHold) {
 
 TEST(DuelBot, AnswersArmourWithCannons) {
     const auto against = [](int jeeps) {
-        return Forecast::AnswerTo({.Attacks = {{.EnemyType = EnemyType::Jeep, .Count = jeeps},
-                                               {.EnemyType = EnemyType::Maus, .Count = 1}}});
+        return Forecast::AnswerTo(
+            {.Attacks = {{.EnemyType = EnemyType::Jeep, .Count = jeeps}, {.EnemyType = EnemyType::Maus, .Count = 1}}});
     };
     EXPECT_EQ(against(17), Towers::Cannon);
     EXPECT_EQ(against(18), Towers::Mg);

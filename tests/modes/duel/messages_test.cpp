@@ -29,10 +29,15 @@ std::optional<std::string> Echo(const std::string& bytes) {
     }
 }
 
-const std::vector<std::string> kReceivable{
-    "\1\0\x65\0\0\0\2\3\0\xfe\xff"s, "\1\1\x65\0\0\0\7"s, "\1\2\x65\0\0\0\7"s,
-    "\1\3\x65\0\0\0\3\0\xfe\xff"s,   "\1\4\x65\0\0\0\1\3\0\xfe\xff"s,
-    "\0\0\x0c\0{\"MG\":[1,0]}\x0a\0{\"Mine\":2}"s, "\0\2\xa3\0\0\0"s, "\0\4"s, "\0\5\7\0\0\0"s};
+const std::vector<std::string> kReceivable{"\1\0\x65\0\0\0\2\3\0\xfe\xff"s,
+                                           "\1\1\x65\0\0\0\7"s,
+                                           "\1\2\x65\0\0\0\7"s,
+                                           "\1\3\x65\0\0\0\3\0\xfe\xff"s,
+                                           "\1\4\x65\0\0\0\1\3\0\xfe\xff"s,
+                                           "\0\0\x0c\0{\"MG\":[1,0]}\x0a\0{\"Mine\":2}"s,
+                                           "\0\2\xa3\0\0\0"s,
+                                           "\0\4"s,
+                                           "\0\5\7\0\0\0"s};
 
 TEST(DuelMessages, HaveTheirFixedBytes) {
     CreateTowerInput create;

@@ -2,21 +2,21 @@
 #include "combat/cell_menus/empty_cell_context_menu_button.h"
 #include "combat/cell_menus/turret_cell_context_menu.h"
 #include "combat/cell_menus/turret_trade.h"
+#include "combat/turrets/shooter.h"
+#include "combat/turrets/turret_cell.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "engine/scene/time.h"
 #include "level/board/empty_cell.h"
+#include "level/board/obstacle_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/data/level_data.h"
+#include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
+#include "modes/duel/ai.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/strategist.h"
-#include "combat/turrets/shooter.h"
-#include "combat/turrets/turret_cell.h"
-#include "level/board/obstacle_cell.h"
-#include "level/markers/obstacle_pointer.h"
-#include "modes/duel/ai.h"
 
 namespace redoubt::drive {
 namespace {
@@ -88,7 +88,7 @@ const Command kAutoplay("autoplay", "", "plays the running level to its end; ans
                             while (!match->IsOver() && match->Config->Health > 0) {
                                 if (Tickmanager::PlaybackSpeed() == 1) Tickmanager::SetPlaybackSpeed(kSpeed);
                                 player.Look();
-ReturnFire();
+                                ReturnFire();
                                 Driver::RunFrames(kFramesPerLook);
                             }
                             const int hearts = match->Config->Health;

@@ -2,8 +2,8 @@
 
 #include "combat/turrets/turret_cell.h"
 #include "combat/upgrades/base_turret_upgrade.h"
-#include "level/markers/obstacle_pointer.h"
 #include "level/board/obstacle_cell.h"
+#include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
 #include "modes/duel/ai.h"

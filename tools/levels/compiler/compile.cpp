@@ -107,7 +107,8 @@ void Shift(LevelLayout& layout, Vec2 by) {
     for (WaypointData& path : layout.Waypoints.WaypointsDatas) {
         for (Vec2& point : path.Points) point += by;
     }
-    for (CameraBounds* bounds : {&layout.CameraBounds, &layout.InitCamera}) *bounds = {bounds->Min + by, bounds->Max + by};
+    for (CameraBounds* bounds : {&layout.CameraBounds, &layout.InitCamera})
+        *bounds = {bounds->Min + by, bounds->Max + by};
     for (PersonnelCarrierData& flight : layout.PersonnelCarriersInfo.PersonnelCarriers) {
         for (Vec3* point : {&flight.StartPos, &flight.TargetPos, &flight.EndPos}) *point += flat;
     }

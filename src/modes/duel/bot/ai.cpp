@@ -80,8 +80,7 @@ void AI::OnActivated() {
 
 void AI::OnStart() {
     attackTimer = attackCooldown;
-    timerRepair = ColdownTick =
-        static_cast<int>(_repairSeconds * Utilities::secToFrame * kRepairHandicap);
+    timerRepair = ColdownTick = static_cast<int>(_repairSeconds * Utilities::secToFrame * kRepairHandicap);
     WaveSpawner::OnWaveStarted.Connect(Activation(), [this](int wave) { checkForAttack(wave); });
     WaveSpawner::OnWaveStarted2.Connect(Activation(), [this](int wave) {
         checkForAttack(wave);
@@ -160,8 +159,7 @@ void AI::GiveLastChance(bool isPlayer1, bool& isAvailable) const {
     match.Pay(isPlayer1, lastChanceGold);
 }
 
-void AI::Teleport() {
-}
+void AI::Teleport() {}
 
 void AI::Decide() {
     attackTimer = attackCooldown;

@@ -8,7 +8,8 @@ namespace redoubt {
 class Group;
 class Label;
 
-/// The banners that tell of the money which a side of a duel gets, once, when it has neither guns nor the means for one.
+/// The banners that tell of the money which a side of a duel gets, once, when it has neither guns nor the means for
+/// one.
 class LastChanceManager : public Component {
 public:
     static inline Ref<LastChanceManager> Instance;

@@ -90,7 +90,8 @@ void Snapshot::Capture() {
 std::string Snapshot::Dump() const {
     const auto enemyText = [](const auto& enemy) { return enemy->toString(); };
     const auto shotText = [](const ShootSnap& shot) {
-        return fmt::format("\ttick:{}\n\tisPlayer1:{}\n\ttargetIndex:{}\n", shot.tick, shot.isPlayer1, shot.targetIndex);
+        return fmt::format("\ttick:{}\n\tisPlayer1:{}\n\ttargetIndex:{}\n", shot.tick, shot.isPlayer1,
+                           shot.targetIndex);
     };
     return Numbered("self enemies", sides[0].enemyList, enemyText) +
            Numbered("opponent enemies", sides[1].enemyList, enemyText) +

@@ -23,7 +23,8 @@ std::string SnapshotManager::ComputeHash(const std::vector<std::shared_ptr<Enemy
         writer.Write(enemy->TunnelIndex, enemy->indexMiniWave, enemy->BridgeIndex, enemy->spawnedFrame,
                      enemy->typeIndex, bits(enemy->health), enemy->FireExtraPowerDuration,
                      bits(enemy->FireExtraPowerDamage));
-        for (const EnemyEffect& effect : enemy->effects) writer.Write(static_cast<int>(effect.kind.index()), effect.lifeTime);
+        for (const EnemyEffect& effect : enemy->effects)
+            writer.Write(static_cast<int>(effect.kind.index()), effect.lifeTime);
         writer.Write(static_cast<int>(enemy->abilities.size()), bits(enemy->PathLength));
     }
     for (const ShootSnap& shot : shots) writer.Write(shot.tick, shot.turretIndex, shot.targetIndex);
