@@ -9,9 +9,9 @@
 
 namespace redoubt {
 
-namespace {
+REGISTER_COMPONENT(RewardItem);
 
-Picture IconOf(const TacticalReward& reward) {
+Picture RewardItem::IconOf(const TacticalReward& reward) {
     switch (reward.rewardType) {
         case RewardType::softCurrency:
         case RewardType::hardCurrency:
@@ -19,6 +19,7 @@ Picture IconOf(const TacticalReward& reward) {
             return CommonResourceManager::GetMilestoneSprite(static_cast<int>(reward.rewardType));
         case RewardType::avatar: return CommonResourceManager::GetAvatarSprite(reward.intParameter);
         case RewardType::newCard:
+        case RewardType::extraPowerupConveyormode:
         case RewardType::extraPowerup: {
             const auto* card =
                 CommonResourceManager::ConveyorModeConfig()->config->GetItemByType(reward.extraPowerParameter);
@@ -28,10 +29,6 @@ Picture IconOf(const TacticalReward& reward) {
         default: return {};
     }
 }
-
-}  // namespace
-
-REGISTER_COMPONENT(RewardItem);
 
 void RewardItem::Init(const TacticalReward& reward) {
     const Picture icon = IconOf(reward);

@@ -12,7 +12,6 @@
 #include "level/enemies/views/enemy_render_manager.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
-#include "modes/conveyor/conveyor_gamemode_manager.h"
 #include "modes/duel/ai.h"
 #include "modes/endless/endless_gamemode_manager.h"
 #include "modes/endless/rouge_manager.h"
@@ -195,7 +194,6 @@ void EnemyECS::OnCreated() {
     LevelManager::OnLevelStarted.Connect(this, InitLevel);
     EventManager::Subscribe(EventKeys::ON_GAME_SCENE_SETUP, this, InitWayPoints);
     EndlessGamemodeManager::OnMapGenerated.Connect(this, InitWayPoints);
-    ConveyorGamemodeManager::OnMapGenerated.Connect(this, InitWayPoints);
 }
 
 void EnemyECS::OnStart() {

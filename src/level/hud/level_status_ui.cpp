@@ -20,7 +20,7 @@
 #include "liveops/skins/utils_event.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "modes/conveyor/conveyor_gamemode_manager.h"
-#include "modes/conveyor/conveyor_liveops_manager.h"
+#include "modes/conveyor/events/conveyor_liveops_manager.h"
 #include "modes/duel/ai.h"
 #include "platform/settings.h"
 #include "state/progress/game_progress_manager.h"

@@ -63,7 +63,6 @@ void LevelManager::OnCreated() {
     UICampaignPanel::LastSeasonIndex = GameManager::GetCurrentSeasonNumber();
 
     Config = std::make_shared<LevelData>(LevelSceneManager::GetCurrentLevelConfigData());
-    if (GameManager::CurrentContentMode() == ContentMode::ConveyorMode) Config->Layout.BridgesInfo.Bridges.clear();
     Log::Info("Playing {}", Config->Name);
     Config->SetTurretUpgradeLimitationBasedOnHangar();
     Health2 = Config->Health;

@@ -2,7 +2,7 @@
 
 #include "app/pools/pool_object_manager.h"
 #include "level/board/obstacle_cell.h"
-#include "modes/conveyor/conveyor_liveops_manager.h"
+#include "modes/conveyor/events/conveyor_liveops_manager.h"
 
 namespace redoubt {
 namespace {

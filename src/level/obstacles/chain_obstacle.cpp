@@ -5,7 +5,7 @@
 #include "engine/render/line.h"
 #include "level/board/obstacle_cell.h"
 #include "level/obstacles/boss_obstacle.h"
-#include "modes/conveyor/conveyor_liveops_manager.h"
+#include "modes/conveyor/events/conveyor_liveops_manager.h"
 
 namespace redoubt {
 namespace {

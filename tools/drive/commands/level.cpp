@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "level/camera/camera_controller.h"
 #include "level/catalogue/remote_level_manager.h"
+#include "liveops/events/live_ops_data_manager.h"
 #include "meta/menu/ui_splash_screen.h"
 #include "state/game_state_manager.h"
 #include "state/progress/game_progress_system.h"
@@ -19,6 +20,7 @@ namespace redoubt::drive {
 namespace {
 
 constexpr double kLoadSeconds = 30;
+constexpr int kBeltSeason = -150;
 constexpr std::string_view kCampaign = "Level-";
 
 /// Compiles the source and lays it over the shipped level of that name.
@@ -63,6 +65,26 @@ const Command kLevel("level", "NAME [SOURCE]", "starts a campaign level, or the 
                          Await("the board",
                                [] { return !LevelSceneManager::IsLoading() && CameraController::Instance; });
                      });
+
+/// The only level of an event that is made up for it. Three of its obstacles hide something.
+void SelectBeltEvent(EventObjectiveType objective) {
+    const EventObjectiveData hidden{.minObject = 3, .maxObject = 3, .isRandom = true};
+    LiveOpsDataManager::data = {{.eventId = 1, .levels = {{0, objective, hidden}}}};
+    GameStateManager::AddNewEvent();
+    GameManager::SetCurrentSeason(kBeltSeason);
+    GameManager::SetCurrentEventIndex(0);
+    GameManager::CurrentLevel = 0;
+    LevelSceneManager::SetLiveOpsData(LiveOpsDataManager::data.front());
+}
+
+const Command kBeltLevel("belt", "OBJECTIVE SOURCE", "from the menu, starts the source file as a belt event's level",
+                         [](Arguments& arguments) {
+                             SelectBeltEvent(FromJson<EventObjectiveType>(arguments.Word()));
+                             StandIn("Conveyor-000", arguments.Word());
+                             LevelSceneManager::LoadGame(MainMode::Main);
+                             Await("the board",
+                                   [] { return !LevelSceneManager::IsLoading() && CameraController::Instance; });
+                         });
 
 const LookSection kCamera("camera", [] {
     if (!CameraController::Instance) return Json();

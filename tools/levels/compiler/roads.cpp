@@ -33,7 +33,7 @@ Spot DeckOf(char bridge) {
 }
 
 void LayRoad(const Look& look, Spot spot, Sides sides, LevelLayout& layout) {
-    const Tile tile = Tile::Joining(sides);
+    const RoadTile tile = RoadTile::Joining(sides);
     PathCellData& cell = Place(layout.PathCells, spot.Corner());
     cell.PathType = look.roads.at(tile.shape);
     cell.Rot = tile.rotation;
@@ -56,7 +56,7 @@ void LayBridge(const TextMap& map, const Look& look, Spot first, LevelLayout& la
 void LayTunnel(const TextMap& map, const Look& look, Spot spot, Sides sides, LevelLayout& layout) {
     TunnelCellData& cell = Place(layout.TunnelCells, spot.Corner());
     cell.TunnelType = TunnelType::Roof;
-    cell.Rot = Tile::Joining(sides).rotation;
+    cell.Rot = RoadTile::Joining(sides).rotation;
     for (const Spot step : kSteps) {
         if ((sides & SideOf(step)) == 0 || map.At(spot + step) == Sign::kTunnel) continue;
         if (cell.TunnelType == look.tunnel) Refuse("the tunnel at ({}, {}) needs two cells or more", spot.x, spot.y);

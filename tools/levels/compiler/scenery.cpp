@@ -39,7 +39,7 @@ void LayRiver(const TextMap& map, Spot spot, LevelLayout& layout) {
     constexpr std::array kPieces{MiscType::RiverStraight, MiscType::RiverCorner, MiscType::RiverThreeWay};
     Sides sides = 0;
     for (const Spot step : kSteps) sides |= IsWater(map, spot + step) ? SideOf(step) : 0;
-    const Tile tile = Tile::Joining(sides);
+    const RoadTile tile = RoadTile::Joining(sides);
     if (tile.shape >= kPieces.size()) Refuse("rivers cannot cross, as at ({}, {})", spot.x, spot.y);
     Decorate(layout, kPieces[tile.shape], spot.Middle()).Rot = tile.rotation;
 }

@@ -154,8 +154,12 @@ void ConveyorUI::ShowResetButton(bool shown) {
     resetButton->SetActive(shown);
 }
 
+bool ConveyorUI::CanSwap() const {
+    return !resetButton->IsResetTimerActive();
+}
+
 void ConveyorUI::ResetButton() {
-    if (resetButton->IsResetTimerActive()) return resetButton->OfferRecharge();
+    if (!CanSwap()) return resetButton->OfferRecharge();
     CancelPick();
     SetResetState(!isInResetState);
 }

@@ -43,6 +43,7 @@ public:
     static void SetLastItem(ItemType kind);
 
     void ShowResetButton(bool shown);
+    bool CanSwap() const;
     /// Begins or ends the choice of a card to swap; during the cool-down it offers to end that for tokens.
     void ResetButton();
 
