@@ -12,7 +12,6 @@ namespace redoubt {
 class EmptyCell;
 class EnemySignController;
 class TurretCell;
-struct PowerUpSO;
 struct TurretSO;
 
 /// Whether the bot's defence holds, so that its money is saved for attacks, or has to grow.
@@ -94,8 +93,8 @@ private:
     static void Sell(const TurretCell& turret);
 
     std::vector<Asset<TurretSO>> turrets;
-    /// The first is its teleport.
-    std::vector<Asset<PowerUpSO>> powerups;
+    /// Between two enemies that it sends back to the start of its road.
+    float _teleportSeconds = 0;
     /// Where its enemies enter. Its first turrets keep away from there.
     Ref<Object> startingPos;
     /// Shades its half until the attack phase.
@@ -114,6 +113,7 @@ private:
     int pointerTimer = 0;
     int createTimer = 0;
     int goldTimer = 0;
+    int _teleportTimer = 0;
     int tickCounter = 0;
     int timerRepair = 0;
     int ColdownTick = 0;

@@ -21,6 +21,8 @@ constexpr float kFlashSeconds = 0.06f;
 constexpr float kSecondsBetweenFlashes = 0.2f;
 /// After a hit it looks pained for so long, and then as long relieved.
 constexpr float kMoodSeconds = 2;
+/// Sets apart those that march on a duel's opponent.
+constexpr Color kOpponentsTint{0.7f, 0.75f, 1, 0.85f};
 
 const char* LayerOf(const EnemyVar& enemy, bool isAircraft) {
     if (enemy.IsInTunnel()) return "Underground";
@@ -50,6 +52,7 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     shadow->SetLocalRotation(_heading);
     shadow->SetLocalPosition({0, -EnemyECS::PropOf(*_enemy).shadowOffset});
     _enemySortingGroup->SetOrder(orderInLayer);
+    _enemySprite->SetColor(_enemy->isPlayer1 ? Color() : kOpponentsTint);
     HealthBar->Init(Host(), _enemy->maxHealth);
 
     _wanted = {};

@@ -7,7 +7,6 @@
 #include "app/utilities/utilities.h"
 #include "combat/cell_menus/empty_cell_context_menu.h"
 #include "combat/cell_menus/turret_cell_context_menu.h"
-#include "combat/power_ups/power_up_so.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_so.h"
 #include "combat/upgrades/base_turret_upgrade.h"
@@ -24,6 +23,7 @@
 #include "modes/duel/bot/last_chance_manager.h"
 #include "modes/duel/duel_season.h"
 #include "state/game_state_manager.h"
+#include "level/enemies/enemy_ecs.h"
 
 namespace redoubt {
 namespace {
@@ -39,6 +39,12 @@ constexpr int kTooPoorToBuild = 100;
 
 float DrawTeleportThreshold() {
     return Random::Game().Range(0.5f, 2.0f);
+}
+
+/// Every path runs on a little beyond its base, and an enemy has escaped before it gets to the end of that.
+float RoadPastBase(const EnemyVar& enemy) {
+    const int last = EnemyECS::wayPointLastIndex.at(enemy.wayPointIndex);
+    return glm::distance(EnemyECS::GetPosition(last), EnemyECS::GetPosition(last - 1));
 }
 
 int LevelsInBotsHangar(const std::string& turret) {
@@ -59,7 +65,7 @@ void WithMenuOn(const TurretCell& turret, auto act) {
 REGISTER_COMPONENT(AI);
 
 void AI::Describe(Fields& fields) {
-    FIELDS(turrets, powerups, attackCooldown, baseMoneyToStartAttack, waypointIndex, isGoldPerSecActive, goldPerSec,
+    FIELDS(turrets, _teleportSeconds, attackCooldown, baseMoneyToStartAttack, waypointIndex, isGoldPerSecActive, goldPerSec,
            lastChanceGold, _repairSeconds, startingPos, _zoneIndicator, _attackSign);
 }
 
@@ -159,7 +165,20 @@ void AI::GiveLastChance(bool isPlayer1, bool& isAvailable) const {
     match.Pay(isPlayer1, lastChanceGold);
 }
 
-void AI::Teleport() {}
+void AI::Teleport() {
+    if (--_teleportTimer > 0) return;
+    const auto escaping = std::ranges::find_if(EnemyECS::enemyList2, [&](const auto& enemy) {
+        return enemy->health > 0 && enemy->priority - RoadPastBase(*enemy) <= teleportThrashold;
+    });
+    if (escaping == EnemyECS::enemyList2.end()) return;
+
+    const std::shared_ptr<EnemyVar> enemy = *escaping;
+    EnemyECS::removeEnemy2(enemy->listIndex, false, true);
+    EnemyECS::SpawnEnemy({.type = enemy->Type(), .wayPointIndex = enemy->wayPointIndex,
+                          .defaultDamage = enemy->maxHealth - enemy->health, .isPlayer1 = false});
+    _teleportTimer = static_cast<int>(_teleportSeconds * Utilities::secToFrame);
+    teleportThrashold = DrawTeleportThreshold();
+}
 
 void AI::Decide() {
     attackTimer = attackCooldown;
