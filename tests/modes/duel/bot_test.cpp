@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "app/game/game_manager.h"
+#include "app/scenes/level_scene_manager.h"
+#include "level/enemies/enemy_ecs.h"
+#include "level/match/level_manager.h"
 #include "level/waves/wave.h"
+#include "level/waves/wave_spawner.h"
 #include "modes/duel/bot/forecast.h"
 #include "modes/duel/lobby/find_opp.h"
+#include "state/game_state_manager.h"
+#include "tests/support/test_game.h"
 
 namespace redoubt {
 namespace {
@@ -28,6 +35,23 @@ TEST(DuelBot, AnswersArmourWithCannons) {
 TEST(DuelBot, OwnsMoreAsTheRatingRises) {
     const std::vector<std::pair<int, std::vector<int>>> snipers{{9, {}}, {10, {0}}, {139, {4, 4, 3}}, {900, {5, 5, 5}}};
     for (const auto& [rating, levels] : snipers) EXPECT_EQ(*BotHangarFor(rating).Find("Sniper"), levels) << rating;
+}
+
+TEST(DuelBot, SendsOneEscapingEnemyBackAndLosesAHeartToTheNext) {
+    const TestGame game;
+    GameStateManager::AddDuel();
+    GameManager::SetCurrentSeason(SeasonNumbers::kDuel);
+    LevelSceneManager::Load("Duel-001");
+    TestGame::RunUntil([] { return AI::Instance && !LevelSceneManager::IsLoading(); });
+    WaveSpawner::Instance->IsStop = 1;
+    const EnemySpawn jeep{.type = EnemyType::Jeep, .wayPointIndex = 1, .defaultDamage = 5, .isPlayer1 = false};
+    const auto first = EnemyECS::SpawnEnemy(jeep);
+    const auto second = EnemyECS::SpawnEnemy(jeep);
+    TestGame::RunUntil([&] { return !second->IsListed(); });
+
+    ASSERT_EQ(EnemyECS::enemyList2.size(), 1u);
+    EXPECT_EQ(EnemyECS::enemyList2[0]->health, first->health);
+    EXPECT_EQ(LevelManager::Instance->Health2, 9);
 }
 
 }  // namespace

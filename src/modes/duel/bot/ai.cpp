@@ -15,6 +15,7 @@
 #include "level/clock/tickmanager.h"
 #include "level/damage/obstacle_damageable.h"
 #include "level/data/level_data.h"
+#include "level/enemies/enemy_ecs.h"
 #include "level/hud/top_right_buttons.h"
 #include "level/match/level_manager.h"
 #include "level/save_wave/wave_saver.h"
@@ -23,7 +24,6 @@
 #include "modes/duel/bot/last_chance_manager.h"
 #include "modes/duel/duel_season.h"
 #include "state/game_state_manager.h"
-#include "level/enemies/enemy_ecs.h"
 
 namespace redoubt {
 namespace {
@@ -65,8 +65,8 @@ void WithMenuOn(const TurretCell& turret, auto act) {
 REGISTER_COMPONENT(AI);
 
 void AI::Describe(Fields& fields) {
-    FIELDS(turrets, _teleportSeconds, attackCooldown, baseMoneyToStartAttack, waypointIndex, isGoldPerSecActive, goldPerSec,
-           lastChanceGold, _repairSeconds, startingPos, _zoneIndicator, _attackSign);
+    FIELDS(turrets, _teleportSeconds, attackCooldown, baseMoneyToStartAttack, waypointIndex, isGoldPerSecActive,
+           goldPerSec, lastChanceGold, _repairSeconds, startingPos, _zoneIndicator, _attackSign);
 }
 
 void AI::OnCreated() {
@@ -174,8 +174,10 @@ void AI::Teleport() {
 
     const std::shared_ptr<EnemyVar> enemy = *escaping;
     EnemyECS::removeEnemy2(enemy->listIndex, false, true);
-    EnemyECS::SpawnEnemy({.type = enemy->Type(), .wayPointIndex = enemy->wayPointIndex,
-                          .defaultDamage = enemy->maxHealth - enemy->health, .isPlayer1 = false});
+    EnemyECS::SpawnEnemy({.type = enemy->Type(),
+                          .wayPointIndex = enemy->wayPointIndex,
+                          .defaultDamage = enemy->maxHealth - enemy->health,
+                          .isPlayer1 = false});
     _teleportTimer = static_cast<int>(_teleportSeconds * Utilities::secToFrame);
     teleportThrashold = DrawTeleportThreshold();
 }
