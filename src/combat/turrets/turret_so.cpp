@@ -1,5 +1,6 @@
 #include "combat/turrets/turret_so.h"
 
+#include "combat/markers/turret_pointer_group.h"
 #include "combat/turrets/turret_cell.h"
 
 namespace redoubt {

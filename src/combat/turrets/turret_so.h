@@ -11,6 +11,7 @@
 namespace redoubt {
 
 class TurretCell;
+class TurretPointerGroup;
 
 /// A kind of turret as one season or mode tunes it, such as turrets/season1/MG. Its `Name()`, "MG", is the same in all
 /// of them: it is the key of the turret in a hangar record and in the endless table.
@@ -28,7 +29,7 @@ struct TurretSO : DataAsset {
     /// By level; a new turret has level 0.
     std::vector<UpgradesInfo> UpgradesInfoList;
     /// The markers by which it is placed from a card.
-    redoubt::Template<> PointerTemplate;
+    redoubt::Template<TurretPointerGroup> PointerTemplate;
 
     void Describe(Fields& fields) override;
 };

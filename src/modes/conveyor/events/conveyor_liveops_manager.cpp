@@ -112,7 +112,7 @@ void ConveyorLiveopsManager::ShowFind(Vec2 position) {
     const Ref<Object> marker = conveyorLiveopsHiddenObjectTemplate.Create();
     marker->SetPosition(position);
     const std::string skin = UtilsEvent::NameOfEvent(LiveOpsDataManager::GetCurrentData().skin);
-    if (const Template<> art = AssetLoader::LoadTemplate(skin + "_InGameIcon")) {
+    if (const Template<> art = skin.empty() ? Template<>() : AssetLoader::LoadTemplate(skin + "_InGameIcon")) {
         const Ref<Object> find = marker->Find("Find");
         find->DestroyChildren();
         art.Create(find);
