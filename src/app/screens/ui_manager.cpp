@@ -7,6 +7,7 @@
 #include "engine/text/text_input.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "liveops/updates/force_update_dialog.h"
+#include "platform/ads/sandbox_ad.h"
 
 namespace redoubt {
 
@@ -106,6 +107,7 @@ void UIManager::CloseAllInMainMenu() {
 }
 
 void UIManager::GoBack() {
+    if (SandboxAd::IsShowing()) return SandboxAd::CloseShowing();
     if (!IsAnyUIOpen()) return EventManager::Fire(EventKeys::ON_BACK_BUTTON_PRESSED);
     UIScreen& top = *_openPanelsStack.back();
     if (!IgnoresBackKey(top.ScreenId())) top.HandleBackButtonPressed();

@@ -2,6 +2,7 @@
 
 #include "app/game/game_manager.h"
 #include "engine/render/particles.h"
+#include "level/emoji/emoji_effect_player.h"
 #include "liveops/events/live_ops_data_manager.h"
 
 namespace redoubt {
@@ -18,7 +19,7 @@ bool EmojiParticleController::IsEmojiEvent() {
 }
 
 void EmojiParticleController::SetEmoji(EmojiStates state) {
-    const Picture* picture = emojiMap.Find(state);
+    const Picture* picture = emojiMap->GetMap().Find(state);
     if (picture == nullptr) return;
     ps->Style().pictures = {*picture};
     ps->Stop();

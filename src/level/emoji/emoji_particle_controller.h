@@ -1,12 +1,14 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "engine/assets/asset.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "level/emoji/emoji_states.h"
 
 namespace redoubt {
 
+class EmojiMaterialMapSO;
 class Particles;
 
 /// Shows a mood over the head of a turret or an enemy.
@@ -22,7 +24,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    OrderedMap<EmojiStates, Picture> emojiMap;
+    Asset<EmojiMaterialMapSO> emojiMap;
     Ref<Particles> ps;
 };
 

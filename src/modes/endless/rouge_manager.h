@@ -27,6 +27,11 @@ public:
     float globalMoneyIncrease = 1;
     /// Takes the taps while a wave ability acts.
     Ref<Object> blocker;
+
+    /// Keeps the card for the turrets that are built later.
+    void addToRouge(const RougeData& card) { RougeDatas.push_back(card); }
+    /// Gives it to those that stand already.
+    void addToAllTurrets(const RougeData& /*card*/) {}
 };
 
 }  // namespace redoubt

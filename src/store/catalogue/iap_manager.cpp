@@ -15,7 +15,7 @@ const IAPConfig& Catalogue() {
 REGISTER_ASSET(IAPConfig);
 
 void IAPAdvChestData::Describe(Fields& fields) {
-    FIELDS(videoCount, hoursToRecover, rewards);
+    FIELDS(IsActive, videoCount, hoursToRecover, rewards);
 }
 
 void IAPOfferPackItemData::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/utilities/reward_lists.h"
+#include "app/utilities/value_holders.h"
 #include "engine/assets/asset.h"
 #include "store/offers/active_offer_pack.h"
 
@@ -8,6 +9,8 @@ namespace redoubt {
 
 /// The chest that opens after so many rewarded advertisements.
 struct IAPAdvChestData {
+    /// The store shows it.
+    Asset<BoolSO> IsActive;
     int videoCount = 0;
     int hoursToRecover = 0;
     std::vector<RewardWithChance> rewards;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace redoubt {
+
+class Button;
+class Image;
+
+/// A countdown between waves that ends in an interstitial. Its template is ads/wave_break.
+class WaveInterDialog : public Component {
+public:
+    /// Holds the match until the time is up, and then gives it that base speed.
+    void Show(float seconds, int playbackSpeed);
+
+    void Describe(Fields& fields) override;
+    void FrameUpdate() override;
+
+private:
+    void OnShowBtnClocked();
+    void OnProductPurchased(const std::string& id);
+
+    Ref<Button> _show;
+    Ref<Image> _timerImg;
+    int cachedPlaybackSpeed = 1;
+    float _maxTime = 0;
+    float _timer = 0;
+    bool _isCounting = false;
+};
+
+}  // namespace redoubt
