@@ -1,5 +1,8 @@
 #include "tools/drive/strategist.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/utilities/utilities.h"
 #include "base/numbers.h"
 #include "combat/cell_menus/empty_cell_context_menu.h"
@@ -12,10 +15,14 @@
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "combat/upgrades/turret_so_extention.h"
 #include "level/board/empty_cell.h"
+#include "level/board/obstacle_cell.h"
 #include "level/board/waypoint.h"
+#include "level/damage/obstacle_damageable.h"
 #include "level/data/level_data.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/match/level_manager.h"
+#include "level/obstacles/boss_obstacle.h"
+#include "level/obstacles/chain_obstacle.h"
 #include "level/waves/wave_spawner.h"
 
 namespace redoubt::drive {
@@ -28,8 +35,13 @@ constexpr float kSpacing = 0.5f;
 constexpr float kCrowd = 2;
 /// Turrets reach an enemy's edge.
 constexpr float kEnemyRadius = 0.2f;
+constexpr float kObstacleRadius = 0.5f;
 /// Keeps the worth of a route's first turret finite.
 constexpr float kTokenDamage = 30;
+/// Few turrets reach aircraft, so a player sees to them early.
+constexpr float kAirWeight = 2;
+/// A turret is spared for an obstacle only while no enemy is within this much more than its reach.
+constexpr float kWarningDistance = 1.5f;
 
 /// What a turret does to the spots in its reach.
 struct Weapon {
@@ -38,6 +50,16 @@ struct Weapon {
     EnemyCategory category = EnemyCategory::None;
     float damagePerSecond = 0;
     float slowDown = 0;
+    /// Of one shot; 0 for what harms steadily.
+    float blow = 0;
+    bool shootsObstacles = false;
+
+    /// Less what its last shot at each such enemy wastes.
+    Weapon Against(float health) const {
+        Weapon useful = *this;
+        if (blow > 0) useful.damagePerSecond *= health / (std::ceil(health / blow) * blow);
+        return useful;
+    }
 
     bool Covers(Vec2 offset) const {
         const float distance = Utilities::LengthSquared(offset);
@@ -65,6 +87,8 @@ Weapon WeaponOf(const TurretSO& turret, int level) {
     if (const Ref<Shooter> shooter = turret.Template->Get<Shooter>()) {
         weapon.category = shooter->EnemyCategory;
         weapon.damagePerSecond = DamagePerSecond(shooter->BulletType, data);
+        weapon.blow = shooter->BulletType == BulletType::Flame ? 0 : data.Damage;
+        weapon.shootsObstacles = shooter->BulletType != BulletType::Tesla && shooter->BulletType != BulletType::Tar;
         if (shooter->BulletType == BulletType::Tar) weapon.slowDown = data.SlowDownPercent / 2;
     } else if (turret.Template->Get<TimeWarping>()) {
         weapon.category = EnemyCategory::Both;
@@ -74,7 +98,11 @@ Weapon WeaponOf(const TurretSO& turret, int level) {
     return weapon;
 }
 
-/// A path as the enemies of one category take it.
+Weapon WeaponOf(const TurretCell& turret) {
+    return WeaponOf(*turret.upgrade->Turret, turret.upgrade->Level);
+}
+
+/// A path as the enemies of one kind take it.
 struct Route {
     struct Spot {
         Vec2 position{};
@@ -89,7 +117,7 @@ struct Route {
     };
 
     int path = 0;
-    EnemyCategory category = EnemyCategory::None;
+    const EnemyProp* enemy = nullptr;
     /// The health that will come along it, the fast and the early counting for more.
     float threat = 0;
     std::vector<Spot> spots{};
@@ -129,7 +157,7 @@ public:
             for (const Attack& attack : waves[wave].Attacks) Expect(attack, urgency);
         }
         for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) {
-            if (turret->isPlayer1) Place(turret->Center(), WeaponOf(*turret->upgrade->Turret, turret->upgrade->Level));
+            if (turret->isPlayer1) Place(turret->Center(), WeaponOf(*turret));
         }
     }
 
@@ -137,13 +165,15 @@ public:
     float Gain(Vec2 position, const Weapon& added, const Weapon& removed = {}) const {
         float gain = 0;
         for (const Route& route : _routes) {
-            if (!Overlaps(route.category, added.category)) continue;
+            if (!Overlaps(route.enemy->category, added.category)) continue;
+            const Weapon gained = added.Against(route.enemy->baseHealth);
+            const Weapon lost = removed.Against(route.enemy->baseHealth);
             float before = kTokenDamage;
             float after = kTokenDamage;
             for (Route::Spot spot : route.spots) {
                 before += spot.Damage();
-                if (removed.Covers(spot.position - position)) spot.damagePerSecond -= removed.damagePerSecond;
-                if (added.Covers(spot.position - position)) spot.Add(added);
+                if (lost.Covers(spot.position - position)) spot.damagePerSecond -= lost.damagePerSecond;
+                if (gained.Covers(spot.position - position)) spot.Add(gained);
                 after += spot.Damage();
             }
             gain += route.threat * std::log(after / before);
@@ -158,16 +188,18 @@ private:
         if (!EnemyECS::IsWalkable(path)) return;
         const EnemyProp& enemy = EnemyECS::enemyProps.at(static_cast<size_t>(attack.EnemyType));
         auto route = std::ranges::find_if(
-            _routes, [&](const Route& known) { return known.path == path && known.category == enemy.category; });
-        if (route == _routes.end()) route = _routes.insert(route, {path, enemy.category, 0, SpotsAlong(path)});
-        route->threat += urgency * static_cast<float>(attack.Count) * enemy.baseHealth * enemy.speed;
+            _routes, [&](const Route& known) { return known.path == path && known.enemy == &enemy; });
+        if (route == _routes.end()) route = _routes.insert(route, {path, &enemy, 0, SpotsAlong(path)});
+        const float weight = enemy.category == EnemyCategory::Aircraft ? kAirWeight : 1;
+        route->threat += urgency * weight * static_cast<float>(attack.Count) * enemy.baseHealth * enemy.speed;
     }
 
     void Place(Vec2 position, const Weapon& weapon) {
         for (Route& route : _routes) {
-            if (!Overlaps(route.category, weapon.category)) continue;
+            if (!Overlaps(route.enemy->category, weapon.category)) continue;
+            const Weapon useful = weapon.Against(route.enemy->baseHealth);
             for (Route::Spot& spot : route.spots) {
-                if (weapon.Covers(spot.position - position)) spot.Add(weapon);
+                if (useful.Covers(spot.position - position)) spot.Add(useful);
             }
         }
     }
@@ -175,7 +207,37 @@ private:
     std::vector<Route> _routes;
 };
 
+/// Of the turrets that would turn to the obstacle; 0 if one of them is needed for the enemy.
+float SpareDamagePerSecond(const ObstacleCell& obstacle) {
+    float damage = 0;
+    for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) {
+        if (!turret->isPlayer1) continue;
+        const Weapon weapon = WeaponOf(*turret);
+        const float distance = glm::distance(turret->Center(), obstacle.Center()) - kObstacleRadius;
+        if (!weapon.shootsObstacles || distance > weapon.reach - kEnemyRadius || distance < weapon.innerRadius) continue;
+        if (EnemyECS::Side(true).Foremost(turret->Center(), weapon.reach + kWarningDistance, 0, weapon.category) >= 0)
+            return 0;
+        damage += weapon.damagePerSecond;
+    }
+    return damage;
+}
+
 }  // namespace
+
+Ref<ObstacleCell> ChooseObstacle() {
+    Ref<ObstacleCell> best;
+    float bestWorth = 0;
+    for (const Ref<ObstacleCell>& obstacle : ObstacleCell::AvailableObstacles) {
+        const Ref<ObstacleDamageable> health = obstacle->Get<ObstacleDamageable>();
+        if (!health || obstacle->Get<TurretCell>()) continue;
+        if (obstacle->Get<BossObstacle>() && !ChainObstacle::chainObstacles.empty()) continue;
+        const float worth = static_cast<float>(health->Value) * SpareDamagePerSecond(*obstacle) / health->CurrentHealth;
+        if (worth <= bestWorth) continue;
+        best = obstacle;
+        bestWorth = worth;
+    }
+    return best;
+}
 
 std::optional<Purchase> ChoosePurchase() {
     const Defence defence;

@@ -8,6 +8,7 @@ namespace redoubt {
 class BaseTurretUpgrade;
 class EmptyCell;
 class EmptyCellContextMenuButton;
+class ObstacleCell;
 }  // namespace redoubt
 
 namespace redoubt::drive {
@@ -22,7 +23,10 @@ struct Purchase {
 
 /// What a fair player of the running level would buy next, or save up for: whatever adds the most damage for its price
 /// along the routes of this wave and the next two, the weakly held ones first. Empty if nothing would help.
-/// It never sells, clears obstacles, builds a radar or uses a power.
+/// It never sells, builds a radar or uses a power.
 std::optional<Purchase> ChoosePurchase();
+
+/// The obstacle, anchor or unchained boss that pays soonest, among those that only idle turrets would turn to.
+Ref<ObstacleCell> ChooseObstacle();
 
 }  // namespace redoubt::drive

@@ -46,7 +46,7 @@ bool Buy(const Purchase& purchase) {
 
 /// In a duel: marks a turret of the bot's that one of the player's guns can reach.
 void ReturnFire() {
-    if (!AI::Instance || ObstaclePointer::Cell) return;
+    if (ObstaclePointer::Cell) return;
     for (const Ref<TurretCell>& gun : TurretCell::AvailableTurrets) {
         if (!gun->isPlayer1 || !gun->shooter) continue;
         for (const Ref<TurretCell>& other : TurretCell::AvailableTurrets) {
@@ -56,17 +56,26 @@ void ReturnFire() {
     }
 }
 
+void MarkObstacle() {
+    const Ref<ObstacleCell> chosen = ChooseObstacle();
+    // Marking the marked one again takes the mark off.
+    if (chosen != ObstaclePointer::Cell) ObstaclePointer::Instance->Open(chosen ? chosen : ObstaclePointer::Cell);
+}
+
 class Player {
 public:
-    /// Buys what it can. Choosing is dear, so it keeps to its choice until it has the money or the wave changes.
+    /// Buys what it can. Choosing is dear, so it keeps to its choice until it has the money or things change.
     void Look() {
         const std::pair phase(WaveSpawner::Instance->CurrentWaveIndex(), WaveSpawner::Instance->IsBetweenWaves());
         const bool isNewPhase = std::exchange(_phase, phase) != phase;
         if (isNewPhase) _deadline = Time::RealNow() + kLongestWaveSeconds;
         if (Time::RealNow() > _deadline) Fail("Wave {} does not end; is the match held?", phase.first + 1);
 
-        if (isNewPhase || CanAffordWish()) _wish = ChoosePurchase();
+        const size_t room = EmptyCell::AvailableEmpties.size();
+        const bool hasNewRoom = std::exchange(_room, room) < room;
+        if (isNewPhase || hasNewRoom || CanAffordWish()) _wish = ChoosePurchase();
         while (CanAffordWish()) _wish = Buy(*_wish) ? ChoosePurchase() : std::nullopt;
+        AI::Instance ? ReturnFire() : MarkObstacle();
     }
 
 private:
@@ -74,11 +83,13 @@ private:
 
     std::optional<Purchase> _wish;
     std::optional<std::pair<int, bool>> _phase;
+    size_t _room = 0;
     double _deadline = 0;
 };
 
-const Command kAutoplay("autoplay", "", "plays the running level to its end; answers `won` and `hearts`",
-                        [](Arguments&) {
+const Command kAutoplay("autoplay", "[idle]", "plays the running level to its end, or only watches; answers `won` and `hearts`",
+                        [](Arguments& arguments) {
+ const bool isIdle = arguments.Accept("idle");
                             Driver::RunFrames(1);
                             const Ref<LevelManager> match = LevelManager::Instance;
                             if (!match || !WaveSpawner::Instance) Fail("No level is running");
@@ -87,8 +98,7 @@ const Command kAutoplay("autoplay", "", "plays the running level to its end; ans
                             Player player;
                             while (!match->IsOver() && match->Config->Health > 0) {
                                 if (Tickmanager::PlaybackSpeed() == 1) Tickmanager::SetPlaybackSpeed(kSpeed);
-                                player.Look();
-                                ReturnFire();
+                                if (!isIdle) player.Look();
                                 Driver::RunFrames(kFramesPerLook);
                             }
                             const int hearts = match->Config->Health;
