@@ -214,7 +214,8 @@ float SpareDamagePerSecond(const ObstacleCell& obstacle) {
         if (!turret->isPlayer1) continue;
         const Weapon weapon = WeaponOf(*turret);
         const float distance = glm::distance(turret->Center(), obstacle.Center()) - kObstacleRadius;
-        if (!weapon.shootsObstacles || distance > weapon.reach - kEnemyRadius || distance < weapon.innerRadius) continue;
+        if (!weapon.shootsObstacles || distance > weapon.reach - kEnemyRadius || distance < weapon.innerRadius)
+            continue;
         if (EnemyECS::Side(true).Foremost(turret->Center(), weapon.reach + kWarningDistance, 0, weapon.category) >= 0)
             return 0;
         damage += weapon.damagePerSecond;

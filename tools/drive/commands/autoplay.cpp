@@ -87,9 +87,10 @@ private:
     double _deadline = 0;
 };
 
-const Command kAutoplay("autoplay", "[idle]", "plays the running level to its end, or only watches; answers `won` and `hearts`",
+const Command kAutoplay("autoplay", "[idle]",
+                        "plays the running level to its end, or only watches; answers `won` and `hearts`",
                         [](Arguments& arguments) {
- const bool isIdle = arguments.Accept("idle");
+                            const bool isIdle = arguments.Accept("idle");
                             Driver::RunFrames(1);
                             const Ref<LevelManager> match = LevelManager::Instance;
                             if (!match || !WaveSpawner::Instance) Fail("No level is running");

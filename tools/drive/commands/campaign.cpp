@@ -25,15 +25,18 @@ std::vector<std::string> RemainingWords(Arguments& arguments) {
     return words;
 }
 
-/// The next open step for those turrets: levels before improvements, money before tokens, the cheapest first. The improvements
-/// of a level that has been outgrown are passed over.
+/// The next open step for those turrets: levels before improvements, money before tokens, the cheapest first. The
+/// improvements of a level that has been outgrown are passed over.
 std::optional<HangarStep> ChooseStep(const std::vector<std::string>& turrets) {
     const Season& record = HangarManager::CurrentRecord();
-    const auto rank = [](const HangarStep& step) { return std::tuple<bool, PriceType, int>(step.number > 0, step.info->PriceType, step.info->Price); };
+    const auto rank = [](const HangarStep& step) {
+        return std::tuple<bool, PriceType, int>(step.number > 0, step.info->PriceType, step.info->Price);
+    };
     std::optional<HangarStep> best;
     for (const EachHangarItem& item : HangarManager::GetCurrentHangarTurrets()) {
         for (const HangarStep& step : HangarStep::AllOf(*item.Config, HangarItemType::Turret)) {
-            if (std::ranges::count(turrets, step.item) == 0 || !step.IsNext(record) || !step.IsUnlocked(record)) continue;
+            if (std::ranges::count(turrets, step.item) == 0 || !step.IsNext(record) || !step.IsUnlocked(record))
+                continue;
             if (step.root + 1 < SizeOf(record.HangarTurrets.ValueOr(step.item, {}))) continue;
             if (!best || rank(step) < rank(*best)) best = step;
         }
@@ -46,7 +49,8 @@ void Shop(const std::vector<std::string>& turrets) {
     while (const std::optional<HangarStep> step = ChooseStep(turrets)) {
         if (!Payment::CanAfford(step->info->PriceType, step->info->Price)) return;
         Payment::TryPay(step->info->PriceType, step->info->Price, "Upgrade");
-        step->number > 0 ? UpgradeManager::BuySubUpgrade(step->item, step->root) : UpgradeManager::BuyUpgrade(step->item);
+        step->number > 0 ? UpgradeManager::BuySubUpgrade(step->item, step->root)
+                         : UpgradeManager::BuyUpgrade(step->item);
     }
 }
 
@@ -72,35 +76,40 @@ const Command kShop("shop", "TURRET...", "spends the season's wallet on these tu
                         Shop(RemainingWords(arguments));
                     });
 
-const Command kWinLevels("win", "LAST TURRET...", "plays the campaign on to that level, shopping for these turrets; answers `hearts`",
-    [](Arguments& arguments) {
-        const int last = arguments.Integer();
-        const std::vector<std::string> turrets = RemainingWords(arguments);
-        Driver::EnsureRunning();
-        const auto passed = [] {
-            int count = 0;
-            for (const Season& season : GameStateManager::State->Seasons) count += season.PassedCount();
-            return count;
-        };
-        Json::Array hearts;
-        for (int level = passed() + 1; level <= last; ++level) {
-            EnterSeason((level - 1) / Season::kLevelCount);
-            Shop(turrets);
-            hearts.emplace_back(Play(level));
-            if (!Driver::RunUntil([&] { return passed() == level; }, kResultSeconds)) Fail("Level {} was lost", level);
-        }
-        return Json::Members{{"hearts", hearts}};
-    });
+const Command kWinLevels("win", "LAST TURRET...",
+                         "plays the campaign on to that level, shopping for these turrets; answers `hearts`",
+                         [](Arguments& arguments) {
+                             const int last = arguments.Integer();
+                             const std::vector<std::string> turrets = RemainingWords(arguments);
+                             Driver::EnsureRunning();
+                             const auto passed = [] {
+                                 int count = 0;
+                                 for (const Season& season : GameStateManager::State->Seasons)
+                                     count += season.PassedCount();
+                                 return count;
+                             };
+                             Json::Array hearts;
+                             for (int level = passed() + 1; level <= last; ++level) {
+                                 EnterSeason((level - 1) / Season::kLevelCount);
+                                 Shop(turrets);
+                                 hearts.emplace_back(Play(level));
+                                 if (!Driver::RunUntil([&] { return passed() == level; }, kResultSeconds))
+                                     Fail("Level {} was lost", level);
+                             }
+                             return Json::Members{{"hearts", hearts}};
+                         });
 
-const Command kLoseLevels("lose", "FIRST LAST [idle]", "plays these levels with the hangar as it is, and fails if one is won",
-    [](Arguments& arguments) {
-        const int first = arguments.Integer();
-        const int last = arguments.Integer();
-        const std::string manner = arguments.IsEmpty() ? "" : arguments.Word();
-        for (int level = first; level <= last; ++level) {
-            if (const int hearts = Play(level, manner); hearts > 0) Fail("Level {} was won with {} hearts", level, hearts);
-        }
-    });
+const Command kLoseLevels("lose", "FIRST LAST [idle]",
+                          "plays these levels with the hangar as it is, and fails if one is won",
+                          [](Arguments& arguments) {
+                              const int first = arguments.Integer();
+                              const int last = arguments.Integer();
+                              const std::string manner = arguments.IsEmpty() ? "" : arguments.Word();
+                              for (int level = first; level <= last; ++level) {
+                                  if (const int hearts = Play(level, manner); hearts > 0)
+                                      Fail("Level {} was won with {} hearts", level, hearts);
+                              }
+                          });
 
 }  // namespace
 }  // namespace redoubt::drive
