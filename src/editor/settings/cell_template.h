@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/template.h"
+#include "level/data/cell_kinds.h"
 
 namespace redoubt {
 
@@ -12,6 +14,8 @@ class BaseCell;
 struct CellTemplate : Template<BaseCell> {
     /// Empty if there is no such cell.
     static CellTemplate Find(const std::string& id);
+    /// All that a level can name, in the order of their files.
+    static std::vector<CellTemplate> AllOf(CellType type);
 
     void Read(const Json& json, const Reading& reading);
 };

@@ -14,6 +14,8 @@ public:
     static inline std::string Current;
     static inline Signal<> Changed;
 
+    const std::string& Name() const { return _name; }
+
     void Describe(Fields& fields) override;
     void OnActivated() override;
 

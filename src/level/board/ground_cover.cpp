@@ -26,6 +26,7 @@ void GroundCover::OnCreated() {
 }
 
 void GroundCover::Draw(Painter& painter, const View& view) const {
+    if (_ground->GetColor().a < 1) return;  // A ground that the editor has dimmed would look blotchy.
     const Rect ground = _ground->LocalBounds();
     const Affine space = view.toScreen * _ground->Host().Space();
     Random random;

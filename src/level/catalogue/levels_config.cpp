@@ -6,11 +6,6 @@
 #include "engine/assets/data.h"
 
 namespace redoubt {
-namespace {
-
-constexpr const char* kDefaultBranch = "default";
-
-}  // namespace
 
 REGISTER_ASSET(LevelsConfigSO);
 

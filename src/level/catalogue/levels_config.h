@@ -19,18 +19,21 @@ struct LevelsBranch {
     /// Throws `DataError`.
     LevelConfigSO LoadLevel(const std::string& name) const;
 
-    void Describe(Fields& fields);
-
-private:
     std::string PathOf(const std::string& name) const { return Folder + "/" + name + ".json"; }
+
+    void Describe(Fields& fields);
 };
 
 /// The levels that ship with the game, in the branches that remote configuration chooses from.
 class LevelsConfigSO : public DataAsset {
 public:
+    static constexpr const char* kDefaultBranch = "default";
+
     static const LevelsConfigSO& Get() { return *Asset<LevelsConfigSO>::Load("level/Levels"); }
 
-    /// Whatever the case of the name. An unknown one is logged, and gives the branch "default".
+    /// Whatever the case of the name; null if there is none.
+    const LevelsBranch* Find(const std::string& branch) const;
+    /// The same, but an unknown one is logged, and gives the branch "default".
     const LevelsBranch& GetLevels(const std::string& branch) const;
     /// The branch as a catalogue's text.
     std::string GetJSON(const std::string& branch) const;
@@ -39,8 +42,6 @@ public:
     void Validate() const override;
 
 private:
-    const LevelsBranch* Find(const std::string& branch) const;
-
     std::vector<LevelsBranch> Branches;
 };
 

@@ -4,6 +4,7 @@
 #include "app/remote_config/game_remote_config.h"
 #include "base/encoding.h"
 #include "base/log.h"
+#include "level/catalogue/edited_levels.h"
 #include "level/catalogue/levels_config.h"
 #include "platform/network/http.h"
 #include "platform/settings.h"
@@ -31,7 +32,7 @@ bool IsKnown(const Attack& attack) {
 
 /// Why this version of the game could not run the level at all; empty if it can. Unknown cells and paths are no such
 /// reason: the board and the waves leave those out.
-std::string_view FaultOf(const LevelConfigData& level) {
+std::string_view FaultOf(const LevelConfigSO& level) {
     if (level.Waves.empty()) return "it has no waves";
     if (level.Layout.CameraBounds.Area().IsEmpty()) return "it has no camera bounds";
     for (const LimitationInfo& turret : level.Turrets) {
@@ -46,6 +47,15 @@ std::string_view FaultOf(const LevelConfigData& level) {
         }
     }
     return {};
+}
+
+LevelConfigSO EditedOrShipped(const std::string& name) {
+    if (const std::optional<LevelConfigSO> edited = EditedLevels::Find(ShippedLevels(), name)) {
+        const std::string_view fault = FaultOf(*edited);
+        if (fault.empty()) return *edited;
+        Log::Warning("The edited level {} is left out: {}.", name, fault);
+    }
+    return ShippedLevels().LoadLevel(name);
 }
 
 /// From the bytes of a download or of the cache. Throws `DataError`.
@@ -86,7 +96,7 @@ LevelData RemoteLevelManager::GetLevelData(const std::string& levelName) {
     if (const LevelConfigData* downloaded = FindInCatalogue(levelName)) {
         level.LoadFromLevelConfigData(*downloaded);
     } else {
-        level.LoadFromLevelAsset(ShippedLevels().LoadLevel(levelName));
+        level.LoadFromLevelAsset(EditedOrShipped(levelName));
     }
     return level;
 }

@@ -27,8 +27,8 @@ Vec3 ScaleOf(const BaseCell& cell) {
 
 CellData::CellData(const BaseCell& cell) : CellType(cell.GetCellType()), Pos(cell.Position(), 0) {
     if (const auto marker = cell.GetTutorialObjectID()) {
-        TutorialObjectID = marker->id;
         HasTutorial = !marker->id.empty() && marker->id != redoubt::TutorialObjectID::kNone;
+        if (HasTutorial) TutorialObjectID = marker->id;
     }
 }
 

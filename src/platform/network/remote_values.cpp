@@ -28,6 +28,7 @@ constexpr std::array<std::string_view, 7> kNo{"0", "false", "f", "no", "n", "off
 Table defaults;
 Table fetched;
 Table active;
+Table overrides;
 
 bool Fail(std::string_view reason) {
     Log::Warning("Remote configuration is not available: {}", reason);
@@ -65,7 +66,7 @@ std::optional<bool> ParseFlag(std::string_view text) {
 
 template <class T>
 T Read(std::string_view key, std::optional<T> (*parse)(std::string_view)) {
-    for (const Table* table : {&active, &defaults}) {
+    for (const Table* table : {&overrides, &active, &defaults}) {
         const auto entry = table->find(key);
         if (std::optional<T> value = entry != table->end() ? parse(entry->second) : std::nullopt) return *value;
     }
@@ -88,6 +89,10 @@ void Fetch(Owner owner, std::function<void(bool)> done) {
                [done](const Http::Response& response) {
                    done(response.Succeeded() ? TakeDocument(response.body) : Fail(response.error));
                });
+}
+
+void Override(std::string_view key, std::string_view text) {
+    overrides[std::string(key)] = text;
 }
 
 void Activate() {

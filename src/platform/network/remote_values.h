@@ -18,6 +18,8 @@ void SetDefault(std::string_view key, std::string_view text);
 void Fetch(Owner owner, std::function<void(bool fetched)> done);
 /// Makes the last fetched document the one that is read.
 void Activate();
+/// For developers: lays a value over all others until the game is closed.
+void Override(std::string_view key, std::string_view text);
 
 /// The activated value, else the default, else empty.
 std::string Text(std::string_view key);

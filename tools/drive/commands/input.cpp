@@ -62,6 +62,13 @@ const Command kTouch("touch", "X Y", "taps a position of the board", [](Argument
     Finger::Tap(InWindow(Camera::Main()->WorldToScreen(Pair(arguments))));
 });
 
+const Command kSweep("sweep", "X Y X Y", "drags from one position of the board to another", [](Arguments& arguments) {
+    Driver::EnsureRunning();
+    if (!Camera::Main()) Fail("This scene has no board");
+    const Vec2 from = InWindow(Camera::Main()->WorldToScreen(Pair(arguments)));
+    Finger::Drag(from, Camera::Main()->WorldToScreen(Pair(arguments)));
+});
+
 const Command kClick("click", "X Y", "taps a pixel, counted from the top left", [](Arguments& arguments) {
     Driver::EnsureRunning();
     Finger::Tap(Pixel(arguments));
