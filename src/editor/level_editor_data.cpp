@@ -23,8 +23,10 @@ LevelEditorData& LevelEditorData::Current() {
 }
 
 void LevelEditorData::OnActivated() {
-    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_WAYPOINT_SWITCH, this, [this](int index) { _activeWaypoint = index; });
-    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_HELICOPTER_SWITCH, this, [this](int index) { _activeHelicopter = index; });
+    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_WAYPOINT_SWITCH, this,
+                                       [this](int index) { _activeWaypoint = index; });
+    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_HELICOPTER_SWITCH, this,
+                                       [this](int index) { _activeHelicopter = index; });
 }
 
 const std::vector<PathSpan>& LevelEditorData::Spans(SpanKind kind) const {
@@ -188,7 +190,9 @@ void LevelEditorData::RemoveSpanFromActiveWayPoint(SpanKind kind, int spanIndex)
 void LevelEditorData::MoveSpanFromActiveWayPoint(SpanKind kind, int spanIndex, int spotIndex, Vec2 point) {
     PathSpan& span = EditSpans(kind).at(spanIndex);
     (spotIndex == 0 ? span.StartPoint : span.EndPoint) = LengthUpTo(point);
-    EventManager::Fire(kind == SpanKind::Tunnel ? EventKeys::ON_LEVEL_EDITOR_TUNNEL_MOVE_SPOT : EventKeys::ON_LEVEL_EDITOR_BRIDGE_MOVE_SPOT, spanIndex, spotIndex);
+    EventManager::Fire(kind == SpanKind::Tunnel ? EventKeys::ON_LEVEL_EDITOR_TUNNEL_MOVE_SPOT
+                                                : EventKeys::ON_LEVEL_EDITOR_BRIDGE_MOVE_SPOT,
+                       spanIndex, spotIndex);
     AnnounceSpans(kind);
 }
 
@@ -197,7 +201,8 @@ PersonnelCarrierData& LevelEditorData::ActiveRoute() {
 }
 
 void LevelEditorData::AddNewHelicopter() {
-    _levelData.Layout.PersonnelCarriersInfo.PersonnelCarriers.push_back({.StartPos = {-5, 0, 0}, .TargetUpAxis = {0, 1, 0}, .EndPos = {5, 0, 0}});
+    _levelData.Layout.PersonnelCarriersInfo.PersonnelCarriers.push_back(
+        {.StartPos = {-5, 0, 0}, .TargetUpAxis = {0, 1, 0}, .EndPos = {5, 0, 0}});
     AnnounceRoutes();
     EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_HELICOPTER_SWITCH, SizeOf(Routes()) - 1);
 }

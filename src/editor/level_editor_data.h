@@ -23,7 +23,9 @@ public:
 
     const LevelData& Level() const { return _levelData; }
     const std::vector<WaypointData>& Paths() const { return _levelData.Layout.Waypoints.WaypointsDatas; }
-    const std::vector<PersonnelCarrierData>& Routes() const { return _levelData.Layout.PersonnelCarriersInfo.PersonnelCarriers; }
+    const std::vector<PersonnelCarrierData>& Routes() const {
+        return _levelData.Layout.PersonnelCarriersInfo.PersonnelCarriers;
+    }
     const std::vector<PathSpan>& Spans(SpanKind kind) const;
     /// The path and the carrier route that the tools work on; 0 while there is none.
     int ActiveWaypoint() const;

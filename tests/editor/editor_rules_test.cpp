@@ -44,7 +44,8 @@ TEST(SpanOutline, FollowsTheCornersAndEndsOnThePath) {
 
 LevelConfigSO LevelWithObstacles(const std::vector<ObstacleType>& looks) {
     LevelConfigSO level;
-    for (const ObstacleType look : looks) level.Layout.ObstacleCells.Cells.emplace_back(std::make_shared<ObstacleCellData>())->ObstacleType = look;
+    for (const ObstacleType look : looks)
+        level.Layout.ObstacleCells.Cells.emplace_back(std::make_shared<ObstacleCellData>())->ObstacleType = look;
     return level;
 }
 
@@ -56,8 +57,10 @@ TEST(ThemeChanger, TakesTheFirstSuitableCellOfTheFirstGroupIfItIsOfTheSameType) 
       - Cells: [Obstacle-Log, Path-TurnSnow])")));
     using enum ObstacleType;
     LevelConfigSO level = LevelWithObstacles({Tree, Rock, Log, Well});
-    EXPECT_EQ(changer.ChangeTheme(CellTheme::None, level).GetJSON(), LevelWithObstacles({Tree, Rock, Log, Well}).GetJSON());
-    EXPECT_EQ(changer.ChangeTheme(CellTheme::Snow, level).GetJSON(), LevelWithObstacles({TreeSnow, RockSnow, Log, Well}).GetJSON());
+    EXPECT_EQ(changer.ChangeTheme(CellTheme::None, level).GetJSON(),
+              LevelWithObstacles({Tree, Rock, Log, Well}).GetJSON());
+    EXPECT_EQ(changer.ChangeTheme(CellTheme::Snow, level).GetJSON(),
+              LevelWithObstacles({TreeSnow, RockSnow, Log, Well}).GetJSON());
 }
 
 TEST(ArtReplacement, FollowsNoChainsAndTheFirstPairWins) {

@@ -1,10 +1,9 @@
+#include "editor/level_editor.h"
+
 #include <gtest/gtest.h>
 
 #include "app/events/event_manager.h"
 #include "app/scenes/level_scene_manager.h"
-#include "meta/menu/ui_splash_screen.h"
-#include "state/game_state_manager.h"
-#include "editor/level_editor.h"
 #include "editor/level_editor_data.h"
 #include "editor/settings/level_editor_config.h"
 #include "editor/shell/level_editor_popup.h"
@@ -14,7 +13,9 @@
 #include "level/catalogue/edited_levels.h"
 #include "level/catalogue/levels_config.h"
 #include "level/catalogue/remote_level_manager.h"
+#include "meta/menu/ui_splash_screen.h"
 #include "platform/desktop/desktop.h"
+#include "state/game_state_manager.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {
@@ -50,7 +51,9 @@ protected:
     static LevelLayout Layout() { return Editor().ExtractData().Layout; }
     static std::string Snapshot() { return Editor().ExtractData().GetJSON(); }
 
-    static void Enter(auto isWanted) { SectionsUI::Enter(*std::ranges::find_if(LevelEditorConfig::Get().SectionsData.Sections, isWanted)); }
+    static void Enter(auto isWanted) {
+        SectionsUI::Enter(*std::ranges::find_if(LevelEditorConfig::Get().SectionsData.Sections, isWanted));
+    }
 
     /// On the second path, which is chosen before the section is entered.
     static void Take(Tool tool) {

@@ -47,8 +47,11 @@ void LevelEditorCameraZoneSelection::Describe(Fields& fields) {
 }
 
 void LevelEditorCameraZoneSelection::OnActivated() {
-    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_REFRESH_CAMERA, this, &LevelEditorCameraZoneSelection::SetValues);
-    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, this, [this](const LevelEditorSectionData& section) { _content->SetActive(section.IsCameraZoneAvailable); });
+    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_REFRESH_CAMERA, this,
+                                       &LevelEditorCameraZoneSelection::SetValues);
+    EventManager::SubscribeWhileActive(
+        EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, this,
+        [this](const LevelEditorSectionData& section) { _content->SetActive(section.IsCameraZoneAvailable); });
 }
 
 void LevelEditorCameraZoneSelection::Init(const LevelEditorCameraZoneSelectionData& data) {
@@ -100,7 +103,8 @@ void LevelEditorCameraZoneSelection::Draw() const {
     _line->SetPoints({zone.min, topLeft, zone.max, bottomRight});
     _outline->SetPoints(_line->Points());
     _caption->SetPosition(zone.min);
-    for (const auto& handle : Host().GetAllInChildren<LevelEditorCameraZoneHandle>(Search::All)) handle->RefreshPosition(zone);
+    for (const auto& handle : Host().GetAllInChildren<LevelEditorCameraZoneHandle>(Search::All))
+        handle->RefreshPosition(zone);
 }
 
 }  // namespace redoubt

@@ -38,7 +38,8 @@ void LevelEditorCamera::FrameUpdate() {
         _lastPos = Input::PointerPosition();
         _isOverUI = Input::IsOverInterface();
     }
-    _isMoving = Input::PointerIsHeld() && (_isMoving || glm::distance(Input::PointerPosition(), _lastPos) > kPanThreshold);
+    _isMoving =
+        Input::PointerIsHeld() && (_isMoving || glm::distance(Input::PointerPosition(), _lastPos) > kPanThreshold);
     if (IsPaused()) return;
     if (_isMoving && !_isOverUI) Pan();
     if (Input::Wheel() != 0 && !Input::IsOverInterface()) Zoom(-Input::Wheel() * _zoomSpeed);

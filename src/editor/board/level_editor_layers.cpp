@@ -22,7 +22,8 @@ void SetPresence(BaseCell& cell, float alpha, bool takesClicks) {
 REGISTER_COMPONENT(LevelEditorLayers);
 
 void LevelEditorLayers::OnActivated() {
-    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_LAYER_SWITCH, this, &LevelEditorLayers::SwitchToLayer);
+    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_LAYER_SWITCH, this,
+                                       &LevelEditorLayers::SwitchToLayer);
 }
 
 void LevelEditorLayers::SwitchToLayer(int id) {

@@ -45,10 +45,13 @@ private:
 /// The developers' page: remote values to override until the game is closed, and pictures to look at.
 class DebugScene : public Component {
 public:
-    void Describe(Fields& fields) override { FIELDS(_row, _rows, _backButton, _applyButton, _nextPictureButton, _picture, _images); }
+    void Describe(Fields& fields) override {
+        FIELDS(_row, _rows, _backButton, _applyButton, _nextPictureButton, _picture, _images);
+    }
 
     void OnStart() override {
-        for (const auto& [key, text] : RemoteConfigData::DefaultParameters()) _row.Create(_rows)->Init(key, RemoteValues::Text(key));
+        for (const auto& [key, text] : RemoteConfigData::DefaultParameters())
+            _row.Create(_rows)->Init(key, RemoteValues::Text(key));
         _backButton->Clicked.Connect(this, Leave);
         _applyButton->Clicked.Connect(this, &DebugScene::Apply);
         _nextPictureButton->Clicked.Connect(this, &DebugScene::ShowNextPicture);

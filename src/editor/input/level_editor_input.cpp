@@ -22,7 +22,8 @@ Vec2 LevelEditorInput::CurrentMousePos() {
 }
 
 bool LevelEditorInput::ShortcutWentDown(Key key) {
-    return Input::KeyWentDown(key) && !Input::PointerIsHeld() && !TextInput::AnyHasFocus() && !LevelEditor::Instance->UI().IsAsking() && !LevelSceneManager::IsLoading();
+    return Input::KeyWentDown(key) && !Input::PointerIsHeld() && !TextInput::AnyHasFocus() &&
+           !LevelEditor::Instance->UI().IsAsking() && !LevelSceneManager::IsLoading();
 }
 
 void LevelEditorInput::FrameUpdate() {

@@ -11,19 +11,23 @@ namespace {
 /// Each carrier's route: where it comes from, where it lands and facing which way, and where it leaves to.
 class LevelEditorHelicopters : public MarkerLayer {
 public:
-    LevelEditorHelicopters() : MarkerLayer(&LevelEditorSectionData::IsHelicoptersAvailable, {LevelEditorToolType::HelicopterSpotMove, LevelEditorToolType::HelicopterSpotRotate}) {}
+    LevelEditorHelicopters()
+        : MarkerLayer(&LevelEditorSectionData::IsHelicoptersAvailable,
+                      {LevelEditorToolType::HelicopterSpotMove, LevelEditorToolType::HelicopterSpotRotate}) {}
 
     void OnActivated() override {
         using namespace EventKeys;
         MarkerLayer::OnActivated();
-        RefreshOn(ON_LEVEL_EDITOR_REFRESH_HELICOPTERS, ON_LEVEL_EDITOR_HELICOPTER_SWITCH, ON_LEVEL_EDITOR_HELICOPTER_MOVE_SPOT);
+        RefreshOn(ON_LEVEL_EDITOR_REFRESH_HELICOPTERS, ON_LEVEL_EDITOR_HELICOPTER_SWITCH,
+                  ON_LEVEL_EDITOR_HELICOPTER_MOVE_SPOT);
     }
 
 private:
     void Refresh() override {
         const LevelEditorData& level = LevelEditorData::Current();
         const auto markers = FitMarkers(PoolIds::LEVEL_EDITOR_HELICOPTER, SizeOf(level.Routes()));
-        for (int index = 0; index < SizeOf(markers); ++index) Show(*markers[index], level.Routes()[index], index == level.ActiveHelicopter());
+        for (int index = 0; index < SizeOf(markers); ++index)
+            Show(*markers[index], level.Routes()[index], index == level.ActiveHelicopter());
     }
 
     void Show(Line& line, const PersonnelCarrierData& route, bool isActive) const {
@@ -34,7 +38,8 @@ private:
         line.SetColor(look.ColorOf(LevelEditorHelicopterSpot::kLanding, isActive));
         for (const auto& spot : ChildrenOf<LevelEditorSpot>(*line.Host().Find("Spots"))) {
             const int index = spot->Index();
-            spot->Show(line.Points().at(index), look.ColorOf(index, isActive), look.SpotScale, isActive && IsToolSupported());
+            spot->Show(line.Points().at(index), look.ColorOf(index, isActive), look.SpotScale,
+                       isActive && IsToolSupported());
             spot->Host().SetLocalRotation(AngleOf(headings.at(index)));
         }
     }

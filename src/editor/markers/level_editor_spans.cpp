@@ -28,7 +28,8 @@ protected:
             line.SetColor(isActive ? look.ActiveLineColor : look.PassiveLineColor);
             for (const auto& end : ChildrenOf<LevelEditorSpanSpot>(*line.Host().Find("Spots"))) {
                 end->spanIndex = index;
-                end->Show(end->Index() == 0 ? outline.front() : outline.back(), look.ColorOf(end->Index(), isActive), look.SpotScale, isActive && IsToolSupported());
+                end->Show(end->Index() == 0 ? outline.front() : outline.back(), look.ColorOf(end->Index(), isActive),
+                          look.SpotScale, isActive && IsToolSupported());
             }
         }
     }
@@ -36,7 +37,10 @@ protected:
 
 class LevelEditorTunnels : public SpanMarkers {
 public:
-    LevelEditorTunnels() : SpanMarkers(&LevelEditorSectionData::IsTunnelsAvailable, {LevelEditorToolType::WaypointTunnelAdd, LevelEditorToolType::WaypointTunnelRemove, LevelEditorToolType::WaypointTunnelMove}) {}
+    LevelEditorTunnels()
+        : SpanMarkers(&LevelEditorSectionData::IsTunnelsAvailable,
+                      {LevelEditorToolType::WaypointTunnelAdd, LevelEditorToolType::WaypointTunnelRemove,
+                       LevelEditorToolType::WaypointTunnelMove}) {}
 
     void OnActivated() override {
         MarkerLayer::OnActivated();
@@ -44,12 +48,17 @@ public:
     }
 
 private:
-    void Refresh() override { Show(SpanKind::Tunnel, PoolIds::LEVEL_EDITOR_TUNNEL, LevelEditorConfig::Get().TunnelsData); }
+    void Refresh() override {
+        Show(SpanKind::Tunnel, PoolIds::LEVEL_EDITOR_TUNNEL, LevelEditorConfig::Get().TunnelsData);
+    }
 };
 
 class LevelEditorBridges : public SpanMarkers {
 public:
-    LevelEditorBridges() : SpanMarkers(&LevelEditorSectionData::IsBridgesAvailable, {LevelEditorToolType::WaypointBridgeAdd, LevelEditorToolType::WaypointBridgeRemove, LevelEditorToolType::WaypointBridgeMove}) {}
+    LevelEditorBridges()
+        : SpanMarkers(&LevelEditorSectionData::IsBridgesAvailable,
+                      {LevelEditorToolType::WaypointBridgeAdd, LevelEditorToolType::WaypointBridgeRemove,
+                       LevelEditorToolType::WaypointBridgeMove}) {}
 
     void OnActivated() override {
         MarkerLayer::OnActivated();
@@ -57,7 +66,9 @@ public:
     }
 
 private:
-    void Refresh() override { Show(SpanKind::Bridge, PoolIds::LEVEL_EDITOR_BRIDGE, LevelEditorConfig::Get().BridgesData); }
+    void Refresh() override {
+        Show(SpanKind::Bridge, PoolIds::LEVEL_EDITOR_BRIDGE, LevelEditorConfig::Get().BridgesData);
+    }
 };
 
 }  // namespace

@@ -12,19 +12,25 @@ namespace {
 /// Each path as a coloured line through its numbered points. All but the active one are faint.
 class LevelEditorWaypoints : public MarkerLayer {
 public:
-    LevelEditorWaypoints() : MarkerLayer(&LevelEditorSectionData::IsWaypointsAvailable, {LevelEditorToolType::WaypointAdd, LevelEditorToolType::WaypointMove, LevelEditorToolType::WaypointRemove}) {}
+    LevelEditorWaypoints()
+        : MarkerLayer(&LevelEditorSectionData::IsWaypointsAvailable,
+                      {LevelEditorToolType::WaypointAdd, LevelEditorToolType::WaypointMove,
+                       LevelEditorToolType::WaypointRemove}) {}
 
     void OnActivated() override {
         using namespace EventKeys;
         MarkerLayer::OnActivated();
-        RefreshOn(ON_LEVEL_EDITOR_REFRESH_WAYPOINTS, ON_LEVEL_EDITOR_WAYPOINT_SWITCH, ON_LEVEL_EDITOR_WAYPOINT_ADD_POINT, ON_LEVEL_EDITOR_WAYPOINT_REMOVE_POINT, ON_LEVEL_EDITOR_WAYPOINT_MOVE_POINT);
+        RefreshOn(ON_LEVEL_EDITOR_REFRESH_WAYPOINTS, ON_LEVEL_EDITOR_WAYPOINT_SWITCH,
+                  ON_LEVEL_EDITOR_WAYPOINT_ADD_POINT, ON_LEVEL_EDITOR_WAYPOINT_REMOVE_POINT,
+                  ON_LEVEL_EDITOR_WAYPOINT_MOVE_POINT);
     }
 
 private:
     void Refresh() override {
         const LevelEditorData& level = LevelEditorData::Current();
         const auto markers = FitMarkers(PoolIds::LEVEL_EDITOR_WAYPOINT, SizeOf(level.Paths()));
-        for (const WaypointData& path : level.Paths()) Show(*markers.at(path.Index), path, path.Index == level.ActiveWaypoint());
+        for (const WaypointData& path : level.Paths())
+            Show(*markers.at(path.Index), path, path.Index == level.ActiveWaypoint());
     }
 
     void Show(Line& line, const WaypointData& path, bool isActive) const {
@@ -40,7 +46,8 @@ private:
 
         const Color color = CycledColor(look.SpotColors, path.Index).WithAlpha(alpha);
         Object& holder = *line.Host().Find("Spots");
-        for (const auto& spot : FitChildren<LevelEditorSpot>(holder, PoolIds::LEVEL_EDITOR_WAYPOINT_SPOT, SizeOf(points))) {
+        for (const auto& spot :
+             FitChildren<LevelEditorSpot>(holder, PoolIds::LEVEL_EDITOR_WAYPOINT_SPOT, SizeOf(points))) {
             spot->Show(points.at(spot->Index()), color, look.SpotScale, isActive && IsToolSupported());
             const Ref<WorldLabel> number = spot->Host().GetInChildren<WorldLabel>(Search::All);
             number->SetNumber(spot->Index());

@@ -12,7 +12,9 @@ void MarkerLayer::Describe(Fields& fields) {
 }
 
 void MarkerLayer::OnActivated() {
-    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, this, [this](const LevelEditorSectionData& section) { _content->SetActive(section.*_isShown); });
+    EventManager::SubscribeWhileActive(
+        EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, this,
+        [this](const LevelEditorSectionData& section) { _content->SetActive(section.*_isShown); });
     EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_TOOL_SWITCH, this, [this](LevelEditorToolType tool) {
         _isToolSupported = std::ranges::count(_tools, tool) > 0;
         Refresh();

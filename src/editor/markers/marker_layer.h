@@ -20,7 +20,8 @@ public:
 
 protected:
     /// The handles take presses only while one of the `tools` is in hand.
-    MarkerLayer(bool LevelEditorSectionData::*isShown, std::vector<LevelEditorToolType> tools) : _isShown(isShown), _tools(std::move(tools)) {}
+    MarkerLayer(bool LevelEditorSectionData::*isShown, std::vector<LevelEditorToolType> tools)
+        : _isShown(isShown), _tools(std::move(tools)) {}
 
     /// Brings the markers in line with the edited level.
     virtual void Refresh() = 0;

@@ -17,7 +17,8 @@ Vec2 PointOrLast(const WaypointData& path, float length) {
 std::vector<Vec2> SpanOutline(const WaypointData& path, const PathSpan& span) {
     std::vector<Vec2> outline{PointOrLast(path, span.StartPoint)};
     const int lastCorner = std::min(path.GetPointIndexAtLenght(span.EndPoint), SizeOf(path.Points) - 2);
-    for (int corner = path.GetPointIndexAtLenght(span.StartPoint) + 1; corner <= lastCorner; ++corner) outline.push_back(path.GetPoint(corner));
+    for (int corner = path.GetPointIndexAtLenght(span.StartPoint) + 1; corner <= lastCorner; ++corner)
+        outline.push_back(path.GetPoint(corner));
     outline.push_back(PointOrLast(path, span.EndPoint));
     return outline;
 }

@@ -29,7 +29,8 @@ void AttackInfoUI::Init(const Attack& attack) {
     const PersonnelCarrierAttackData& carrier = attack.PersonnelCarrierData;
     ShowChoice(*_typeDropDown, attack.EnemyType);
     ShowNumbered(*_waypointDropDown, {}, SizeOf(level.Paths()), attack.WaypointIndex);
-    ShowNumbered(*_helicoptersDropDown, {"-"}, SizeOf(level.Routes()), carrier.HasPersonnelCarrier ? carrier.PersonnelCarrierIndex + 1 : 0);
+    ShowNumbered(*_helicoptersDropDown, {"-"}, SizeOf(level.Routes()),
+                 carrier.HasPersonnelCarrier ? carrier.PersonnelCarrierIndex + 1 : 0);
     _countInput->SetText(ToText(attack.Count));
     _intervalInput->SetText(ToText(attack.Interval));
     _delayInput->SetText(ToText(attack.Delay));

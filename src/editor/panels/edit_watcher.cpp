@@ -15,8 +15,10 @@ public:
                 if (field->IsRunning()) CompletePanelEdit();
             });
         }
-        for (const auto& list : Host().GetAllInChildren<Dropdown>(Search::All)) list->Changed.Connect(this, [](int) { CompletePanelEdit(); });
-        for (const auto& toggle : Host().GetAllInChildren<Toggle>(Search::All)) toggle->Changed.Connect(this, [](bool) { CompletePanelEdit(); });
+        for (const auto& list : Host().GetAllInChildren<Dropdown>(Search::All))
+            list->Changed.Connect(this, [](int) { CompletePanelEdit(); });
+        for (const auto& toggle : Host().GetAllInChildren<Toggle>(Search::All))
+            toggle->Changed.Connect(this, [](bool) { CompletePanelEdit(); });
     }
 };
 

@@ -17,6 +17,8 @@ Number Required(std::optional<Number> number) {
 
 }  // namespace
 
+REGISTER_COMPONENT(AmountUI);
+
 int ReadWhole(const TextInput& field) {
     return Required(ParseInt(field.Text()));
 }
@@ -28,8 +30,6 @@ float ReadDecimal(const TextInput& field) {
 void CompletePanelEdit() {
     LevelEditor::Instance->UI().TakePanelValues();
 }
-
-REGISTER_COMPONENT(AmountUI);
 
 void AmountUI::Describe(Fields& fields) {
     FIELDS(_value1Input, _value2Input, _seasonToggle);

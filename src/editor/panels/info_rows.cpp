@@ -22,7 +22,8 @@ void TurretInfoUI::Init(const Entry& limit) {
     _upgradeInput->SetText(ToText(limit.Upgrade));
     _countInput->SetText(ToText(limit.Count));
     for (int index = 0; index < SizeOf(_minUpgradeInputs); ++index) {
-        _minUpgradeInputs[index]->SetText(ToText(IsIndexOf(limit.MinimumUpgrade, index) ? limit.MinimumUpgrade[index] : 0));
+        _minUpgradeInputs[index]->SetText(
+            ToText(IsIndexOf(limit.MinimumUpgrade, index) ? limit.MinimumUpgrade[index] : 0));
     }
 }
 

@@ -15,7 +15,8 @@ REGISTER_COMPONENT(LevelMainInfoUI);
 REGISTER_COMPONENT(LevelInfoUI);
 
 void LevelMainInfoUI::Describe(Fields& fields) {
-    FIELDS(_healthInput, _moneyInput, _twoStarsInput, _threeStarsInput, _reward, _extraPowerToggle, _storyDropDown, _modeDropDown);
+    FIELDS(_healthInput, _moneyInput, _twoStarsInput, _threeStarsInput, _reward, _extraPowerToggle, _storyDropDown,
+           _modeDropDown);
 }
 
 void LevelMainInfoUI::Refresh(const LevelData& level) const {

@@ -21,7 +21,8 @@ void WaveInfoUI::Describe(Fields& fields) {
 void WaveInfoUI::OnCreated() {
     InfoRow::OnCreated();
     _attacks->Paint(LevelEditorConfig::Get().LevelInfoUIData.AttacksBGColor);
-    _arrowButton->Clicked.Connect(this, [this] { Host().GetInParents<WavesInfoUI>()->SelectWave(Host().SiblingIndex()); });
+    _arrowButton->Clicked.Connect(this,
+                                  [this] { Host().GetInParents<WavesInfoUI>()->SelectWave(Host().SiblingIndex()); });
 }
 
 void WaveInfoUI::Init(const Wave& wave) {

@@ -5,11 +5,14 @@
 namespace redoubt {
 
 void GridData::Describe(Fields& fields) {
-    FIELDS(Size, LineWidth, NormalLineColor, XAxisColor, YAxisColor, DrawFrontGrid, FrontLayerOpacity, FrontLayerSortingName, CameraPanSpeed, CameraZoomSpeed);
+    FIELDS(Size, LineWidth, NormalLineColor, XAxisColor, YAxisColor, DrawFrontGrid, FrontLayerOpacity,
+           FrontLayerSortingName, CameraPanSpeed, CameraZoomSpeed);
 }
 
 void CellTypeSetting::Describe(Fields& fields) {
-    FIELDS(CellType, UseCenterAsPivot, CanChangePos, CanChangeRot, CanChangeScale, CanChangeFlipX, CanChangeFlipY, UseSpriteRotatation, UseSpriteSizeForScale, SnapPos, SnapRot, SnapScale, SnapPosValue, SnapRotAngle, SnapScaleValue, Name, Icon);
+    FIELDS(CellType, UseCenterAsPivot, CanChangePos, CanChangeRot, CanChangeScale, CanChangeFlipX, CanChangeFlipY,
+           UseSpriteRotatation, UseSpriteSizeForScale, SnapPos, SnapRot, SnapScale, SnapPosValue, SnapRotAngle,
+           SnapScaleValue, Name, Icon);
 }
 
 const CellTypeSetting* CellTypeSettings::GetCellSettingByType(CellType type) const {

@@ -7,7 +7,9 @@ namespace redoubt {
 REGISTER_ASSET(LevelEditorConfig);
 
 void LevelEditorConfig::Describe(Fields& fields) {
-    FIELDS(HistoryLimit, GridData, CellSettings, CellPickerUIData, LevelInfoUIData, ToolbarData, OptionsData, LayersData, SectionsData, WaypointsData, CameraZoneSelectionData, InitCameraZoneSelectionData, HelicoptersData, TunnelsData, BridgesData, ThemeGroups);
+    FIELDS(HistoryLimit, GridData, CellSettings, CellPickerUIData, LevelInfoUIData, ToolbarData, OptionsData,
+           LayersData, SectionsData, WaypointsData, CameraZoneSelectionData, InitCameraZoneSelectionData,
+           HelicoptersData, TunnelsData, BridgesData, ThemeGroups);
 }
 
 void LevelEditorConfig::Validate() const {

@@ -59,7 +59,9 @@ bool LevelEditorSectionData::IsToolAvailable(LevelEditorToolType type) const {
 }
 
 void LevelEditorSectionData::Describe(Fields& fields) {
-    FIELDS(Index, Name, Hint, SectionType, AvailableTools, AvailableOptions, IsLayersAvailable, ForceLayer, ForceLayerID, IsWaypointsAvailable, IsInfoAvailable, IsWavesAvailable, IsCameraZoneAvailable, IsHelicoptersAvailable, IsTunnelsAvailable, IsBridgesAvailable, IsLoadAvailable);
+    FIELDS(Index, Name, Hint, SectionType, AvailableTools, AvailableOptions, IsLayersAvailable, ForceLayer,
+           ForceLayerID, IsWaypointsAvailable, IsInfoAvailable, IsWavesAvailable, IsCameraZoneAvailable,
+           IsHelicoptersAvailable, IsTunnelsAvailable, IsBridgesAvailable, IsLoadAvailable);
 }
 
 void LevelEditorSectionsData::Describe(Fields& fields) {
@@ -71,7 +73,8 @@ void CellPickerUIData::Describe(Fields& fields) {
 }
 
 void LevelEditorInfoUIData::Describe(Fields& fields) {
-    FIELDS(MainInfoBGColor, TurretsBGColor, PowerUpsBGColor, PiggyBank1BGColor, PiggyBank2BGColor, WavesBGColor, AttacksBGColor);
+    FIELDS(MainInfoBGColor, TurretsBGColor, PowerUpsBGColor, PiggyBank1BGColor, PiggyBank2BGColor, WavesBGColor,
+           AttacksBGColor);
 }
 
 }  // namespace redoubt

@@ -12,7 +12,9 @@
 
 namespace redoubt {
 
-NAMED_ENUM(LevelEditorToolType, None, Place, Remove, Move, Rotate, Scale, MirrorX, MirrorY, Clone, WaypointAdd, WaypointMove, WaypointRemove, HelicopterSpotMove, HelicopterSpotRotate, WaypointTunnelAdd, WaypointTunnelRemove, WaypointTunnelMove, WaypointBridgeAdd, WaypointBridgeRemove, WaypointBridgeMove);
+NAMED_ENUM(LevelEditorToolType, None, Place, Remove, Move, Rotate, Scale, MirrorX, MirrorY, Clone, WaypointAdd,
+           WaypointMove, WaypointRemove, HelicopterSpotMove, HelicopterSpotRotate, WaypointTunnelAdd,
+           WaypointTunnelRemove, WaypointTunnelMove, WaypointBridgeAdd, WaypointBridgeRemove, WaypointBridgeMove);
 
 NAMED_ENUM(LevelEditorOptionType, None, ToggleGrid, ChangeTheme, Undo, Redo);
 

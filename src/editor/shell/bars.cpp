@@ -18,14 +18,16 @@ class ShortcutBar : public Component {
 public:
     void FrameUpdate() override {
         for (int index = 0; index < SizeOf(_shown); ++index) {
-            if (LevelEditorInput::ShortcutWentDown(_shown[index]->Key)) Host().Child(index).template Get<Button>()->Press();
+            if (LevelEditorInput::ShortcutWentDown(_shown[index]->Key))
+                Host().Child(index).template Get<Button>()->Press();
         }
     }
 
 protected:
     /// One button for each of `all` whose type is `offered`. A click fires the event with that type.
     template <class Type>
-    void Fill(const char* poolId, float width, const std::vector<Data>& all, Type Data::*typeOf, const std::vector<Type>& offered, const EventKey<Type>& event) {
+    void Fill(const char* poolId, float width, const std::vector<Data>& all, Type Data::*typeOf,
+              const std::vector<Type>& offered, const EventKey<Type>& event) {
         _shown.clear();
         for (const Data& data : all) {
             if (std::ranges::count(offered, data.*typeOf) > 0) _shown.push_back(&data);
@@ -41,7 +43,8 @@ protected:
     }
 
     void ForEachButton(auto visit) const {
-        for (const Ref<BarButton>& button : ChildrenOf<BarButton>(Host())) visit(*button, *_shown.at(button->Host().SiblingIndex()));
+        for (const Ref<BarButton>& button : ChildrenOf<BarButton>(Host()))
+            visit(*button, *_shown.at(button->Host().SiblingIndex()));
     }
 
 private:
@@ -51,14 +54,16 @@ private:
 class LevelEditorToolsUI : public ShortcutBar<LevelEditorToolData> {
 public:
     void OnActivated() override {
-        EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, this, &LevelEditorToolsUI::OnSectionSwitch);
+        EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, this,
+                                           &LevelEditorToolsUI::OnSectionSwitch);
         EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_TOOL_SWITCH, this, &LevelEditorToolsUI::SwitchTo);
     }
 
 private:
     void OnSectionSwitch(const LevelEditorSectionData& section) {
         const LevelEditorToolBarData& bar = LevelEditorConfig::Get().ToolbarData;
-        Fill(PoolIds::LEVEL_EDITOR_TOOLBAR_UI, bar.ToolUIWidth, bar.Tools, &LevelEditorToolData::ToolType, section.AvailableTools, EventKeys::ON_LEVEL_EDITOR_TOOL_SWITCH);
+        Fill(PoolIds::LEVEL_EDITOR_TOOLBAR_UI, bar.ToolUIWidth, bar.Tools, &LevelEditorToolData::ToolType,
+             section.AvailableTools, EventKeys::ON_LEVEL_EDITOR_TOOL_SWITCH);
     }
 
     void SwitchTo(LevelEditorToolType type) {
@@ -71,13 +76,15 @@ private:
 class LevelEditorOptionsUI : public ShortcutBar<LevelEditorOptionData> {
 public:
     void OnActivated() override {
-        EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, this, &LevelEditorOptionsUI::OnSectionSwitch);
+        EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, this,
+                                           &LevelEditorOptionsUI::OnSectionSwitch);
     }
 
 private:
     void OnSectionSwitch(const LevelEditorSectionData& section) {
         const LevelEditorOptionsData& bar = LevelEditorConfig::Get().OptionsData;
-        Fill(PoolIds::LEVEL_EDITOR_OPTION_UI, bar.OptionUIWidth, bar.Options, &LevelEditorOptionData::OptionType, section.AvailableOptions, EventKeys::ON_LEVEL_EDITOR_USE_OPTION);
+        Fill(PoolIds::LEVEL_EDITOR_OPTION_UI, bar.OptionUIWidth, bar.Options, &LevelEditorOptionData::OptionType,
+             section.AvailableOptions, EventKeys::ON_LEVEL_EDITOR_USE_OPTION);
         ForEachButton([](BarButton& button, const LevelEditorOptionData& option) { button.Show(false, option.Color); });
     }
 };
@@ -92,9 +99,11 @@ public:
 private:
     void SwitchToLayer(int id) {
         const std::vector<LevelEditorLayerData>& layers = LevelEditorConfig::Get().LayersData.Layers;
-        for (const auto& button : FitChildren<BarButton>(*_layersParent, PoolIds::LEVEL_EDITOR_LAYER_UI, SizeOf(layers))) {
+        for (const auto& button :
+             FitChildren<BarButton>(*_layersParent, PoolIds::LEVEL_EDITOR_LAYER_UI, SizeOf(layers))) {
             const LevelEditorLayerData& layer = layers.at(button->Host().SiblingIndex());
-            button->Init(Format("Layer{0}", layer.ID), [&layer] { EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_LAYER_SWITCH, layer.ID); });
+            button->Init(Format("Layer{0}", layer.ID),
+                         [&layer] { EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_LAYER_SWITCH, layer.ID); });
             button->SetIcon(layer.Icon);
             button->Caption().SetKey(layer.LayerName);
             button->Show(layer.ID == id, layer.ID == id ? layer.ActiveColor : layer.PassiveColor);

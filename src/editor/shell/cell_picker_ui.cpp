@@ -38,7 +38,8 @@ public:
     void Describe(Fields& fields) override { FIELDS(_tabs, _shelf, _activeColor, _deactiveColor); }
 
     void OnActivated() override {
-        EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_CELL_PICKER_TAB_SWITCHED, this, &CellPickerUI::SwitchTo);
+        EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_CELL_PICKER_TAB_SWITCHED, this,
+                                           &CellPickerUI::SwitchTo);
     }
 
     void OnStart() override { SwitchTo(CellType::Obstacle); }
@@ -54,10 +55,12 @@ private:
     void ShowTabs(CellType active) const {
         const LevelEditorConfig& config = LevelEditorConfig::Get();
         const std::vector<CellTypeSetting>& settings = config.CellSettings.Settings;
-        for (const auto& tab : FitChildren<BarButton>(*_tabs, PoolIds::LEVEL_EDITOR_CELL_PICKER_TAB, SizeOf(settings))) {
+        for (const auto& tab :
+             FitChildren<BarButton>(*_tabs, PoolIds::LEVEL_EDITOR_CELL_PICKER_TAB, SizeOf(settings))) {
             const CellTypeSetting& setting = settings.at(tab->Host().SiblingIndex());
             const CellType type = setting.CellType;
-            tab->Init(NameOf(type) + "Tab", [type] { EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_CELL_PICKER_TAB_SWITCHED, type); });
+            tab->Init(NameOf(type) + "Tab",
+                      [type] { EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_CELL_PICKER_TAB_SWITCHED, type); });
             tab->SetIcon(setting.Icon);
             tab->Caption().SetKey(setting.Name);
             tab->Show(type == active, type == active ? _activeColor : _deactiveColor);
@@ -69,10 +72,12 @@ private:
         const CellPickerUIData& data = LevelEditorConfig::Get().CellPickerUIData;
         const int columns = (SizeOf(cells) + data.ColumnCount - 1) / data.ColumnCount;
         int next = 0;
-        for (const Ref<Object>& column : FitChildren(_shelf->Content(), PoolIds::LEVEL_EDITOR_CELL_PICKER_PANEL_COLUMN, columns)) {
+        for (const Ref<Object>& column :
+             FitChildren(_shelf->Content(), PoolIds::LEVEL_EDITOR_CELL_PICKER_PANEL_COLUMN, columns)) {
             Box::Of(*column).SetWidth(static_cast<float>(data.ColumnWidth));
             const int count = std::min(data.ColumnCount, SizeOf(cells) - next);
-            for (const auto& button : FitChildren<CellTemplateUI>(*column, PoolIds::LEVEL_EDITOR_CELL_PICKER_TEMPLATE, count)) {
+            for (const auto& button :
+                 FitChildren<CellTemplateUI>(*column, PoolIds::LEVEL_EDITOR_CELL_PICKER_TEMPLATE, count)) {
                 const CellTemplate& cell = cells.at(next++);
                 button->Host().SetName(cell.Name());
                 button->Init(cell->Get<BaseCell>(), TitleOf(cell), IconOf(*cell));

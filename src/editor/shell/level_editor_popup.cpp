@@ -24,8 +24,11 @@ void LevelEditorPopup::FrameUpdate() {
     if (IsShown() && Input::KeyWentDown(Key::Escape)) _closeButton->Press();
 }
 
-void LevelEditorPopup::Show(const std::string& text, bool translate, const std::string& submitText, const std::string& cancelText, Action submitAction, Action cancelAction) {
-    const auto write = [translate](Label& label, const std::string& words) { label.SetText(translate ? Translations::Get(words) : words); };
+void LevelEditorPopup::Show(const std::string& text, bool translate, const std::string& submitText,
+                            const std::string& cancelText, Action submitAction, Action cancelAction) {
+    const auto write = [translate](Label& label, const std::string& words) {
+        label.SetText(translate ? Translations::Get(words) : words);
+    };
     write(*_text, text);
     write(*_submitText, submitText);
     if (!cancelText.empty()) write(*_cancelText, cancelText);

@@ -35,7 +35,8 @@ public:
     static inline Ref<LevelEditorPopup> Instance;
 
     /// The texts are keys if they are to be translated. Without a `cancelText` there is no such button.
-    void Show(const std::string& text, bool translate, const std::string& submitText, const std::string& cancelText, Action submitAction = {}, Action cancelAction = {});
+    void Show(const std::string& text, bool translate, const std::string& submitText, const std::string& cancelText,
+              Action submitAction = {}, Action cancelAction = {});
     void Confirm(const std::string& key, Action action);
     /// `then` runs however the notice is closed.
     void Notify(const std::string& key, Action then = {});

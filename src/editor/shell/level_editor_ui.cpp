@@ -14,11 +14,13 @@ namespace redoubt {
 REGISTER_COMPONENT(LevelEditorUI);
 
 void LevelEditorUI::Describe(Fields& fields) {
-    FIELDS(_cellPickerUI, _layersUI, _waypointsUI, _helicoptersUI, _loadUI, _levelInfoUI, _wavesInfoUI, _changeThemeUI, _hint);
+    FIELDS(_cellPickerUI, _layersUI, _waypointsUI, _helicoptersUI, _loadUI, _levelInfoUI, _wavesInfoUI, _changeThemeUI,
+           _hint);
 }
 
 void LevelEditorUI::OnActivated() {
-    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, this, &LevelEditorUI::OnSectionSwitch);
+    EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, this,
+                                       &LevelEditorUI::OnSectionSwitch);
     EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_TOOL_SWITCH, this, &LevelEditorUI::OnSwitchTool);
     EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_REFRESH_LEVELINFO, this, [this] { Refresh(); });
 }

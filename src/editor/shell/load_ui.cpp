@@ -14,14 +14,16 @@ namespace {
 class LoadUI : public Component {
 public:
     void Describe(Fields& fields) override {
-        FIELDS(_saveInputField, _loadInputField, _branchInputField, _newButton, _copyButton, _pasteButton, _loadButton, _saveButton, _exitButton);
+        FIELDS(_saveInputField, _loadInputField, _branchInputField, _newButton, _copyButton, _pasteButton, _loadButton,
+               _saveButton, _exitButton);
     }
 
     void OnCreated() override {
         using namespace LevelEditorPopupTextLeys;
         AskFirst(*_newButton, TEXT_RESET, [] { LevelEditor::Instance->ClearCells(true); });
         AskFirst(*_pasteButton, TEXT_PASTE, [] { LevelEditor::Instance->PasteFromClipBoard(); });
-        AskFirst(*_loadButton, TEXT_LOAD, [this] { LevelEditor::Instance->Load(Trim(_loadInputField->Text()), Branch()); });
+        AskFirst(*_loadButton, TEXT_LOAD,
+                 [this] { LevelEditor::Instance->Load(Trim(_loadInputField->Text()), Branch()); });
         AskFirst(*_exitButton, TEXT_EXIT, Exit);
         _copyButton->Clicked.Connect(this, Copy);
         _saveButton->Clicked.Connect(this, &LoadUI::Save);
@@ -40,9 +42,11 @@ private:
     void Save() {
         LevelEditorPopup& popup = *LevelEditorPopup::Instance;
         if (LevelEditorData::Current().CheckCellPosition()) {
-            return popup.Show(LevelEditorPopupTextLeys::ERROR_DUPLICATE_OBJECT, false, "CHECK CONSOLE FOR MORE INFO.", "");
+            return popup.Show(LevelEditorPopupTextLeys::ERROR_DUPLICATE_OBJECT, false, "CHECK CONSOLE FOR MORE INFO.",
+                              "");
         }
-        popup.Confirm(LevelEditorPopupTextLeys::TEXT_SAVE, [this] { LevelEditor::Instance->Save(Trim(_saveInputField->Text()), Branch()); });
+        popup.Confirm(LevelEditorPopupTextLeys::TEXT_SAVE,
+                      [this] { LevelEditor::Instance->Save(Trim(_saveInputField->Text()), Branch()); });
     }
 
     static void Exit() {

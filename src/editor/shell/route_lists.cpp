@@ -70,25 +70,34 @@ private:
 
 class WaypointsUI : public RouteList {
 public:
-    WaypointsUI() : RouteList({PoolIds::LEVEL_EDITOR_WAYPOINT_UI, "LEVELEDITOR_WAYPOINT_NAME", EventKeys::ON_LEVEL_EDITOR_WAYPOINT_SWITCH, &LevelEditorData::AddNewWaypoint, &LevelEditorData::RemoveWaypoint}) {}
+    WaypointsUI()
+        : RouteList({PoolIds::LEVEL_EDITOR_WAYPOINT_UI, "LEVELEDITOR_WAYPOINT_NAME",
+                     EventKeys::ON_LEVEL_EDITOR_WAYPOINT_SWITCH, &LevelEditorData::AddNewWaypoint,
+                     &LevelEditorData::RemoveWaypoint}) {}
 
     void OnActivated() override { RefreshOn(EventKeys::ON_LEVEL_EDITOR_REFRESH_WAYPOINTS); }
 
 private:
     void Refresh() override {
         const LevelEditorData& level = LevelEditorData::Current();
-        const auto rows = ShowRows(SizeOf(level.Paths()), level.ActiveWaypoint(), LevelEditorConfig::Get().WaypointsData.SpotColors);
+        const auto rows =
+            ShowRows(SizeOf(level.Paths()), level.ActiveWaypoint(), LevelEditorConfig::Get().WaypointsData.SpotColors);
         for (const WaypointData& path : level.Paths()) {
             Object& airButton = *rows.at(path.Index)->Host().Find("AirButton");
             airButton.Find("Tick")->SetActive(path.isAirWay);
-            BindEdit(*airButton.Get<Button>(), [index = path.Index, isAirWay = path.isAirWay](LevelEditorData& edited) { edited.ChangeTypeWayPoint(index, !isAirWay); });
+            BindEdit(*airButton.Get<Button>(), [index = path.Index, isAirWay = path.isAirWay](LevelEditorData& edited) {
+                edited.ChangeTypeWayPoint(index, !isAirWay);
+            });
         }
     }
 };
 
 class HelicoptersUI : public RouteList {
 public:
-    HelicoptersUI() : RouteList({PoolIds::LEVEL_EDITOR_HELICOPTER_UI, "LEVELEDITOR_HELICOPTERS_NAME", EventKeys::ON_LEVEL_EDITOR_HELICOPTER_SWITCH, &LevelEditorData::AddNewHelicopter, &LevelEditorData::RemoveHelicopter}) {}
+    HelicoptersUI()
+        : RouteList({PoolIds::LEVEL_EDITOR_HELICOPTER_UI, "LEVELEDITOR_HELICOPTERS_NAME",
+                     EventKeys::ON_LEVEL_EDITOR_HELICOPTER_SWITCH, &LevelEditorData::AddNewHelicopter,
+                     &LevelEditorData::RemoveHelicopter}) {}
 
     void OnActivated() override { RefreshOn(EventKeys::ON_LEVEL_EDITOR_REFRESH_HELICOPTERS); }
 

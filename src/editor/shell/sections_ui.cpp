@@ -25,7 +25,8 @@ REGISTER_COMPONENT(SectionsUI);
 void SectionsUI::Enter(const LevelEditorSectionData& section) {
     EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_SECTION_SWITCH, section);
     EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_LAYER_SWITCH, section.ForceLayer ? section.ForceLayerID : 0);
-    if (!section.AvailableTools.empty()) EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_TOOL_SWITCH, section.AvailableTools.front());
+    if (!section.AvailableTools.empty())
+        EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_TOOL_SWITCH, section.AvailableTools.front());
     LevelEditorData::Current().AnnounceMarkers();
 }
 

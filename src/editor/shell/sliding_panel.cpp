@@ -28,7 +28,9 @@ void SlidingPanel::Slide(bool open) {
     _toggleIcon->SetPicture(open ? _openIcon : _closedIcon);
     Tween::CancelAll(this);
     if (open) _content->SetActive(true);
-    Tween::MoveLocal(this, open ? Vec2() : _direction * Get<Box>()->GetSize(), kSlideSeconds).With(Ease::OutCubic).Then(this, [this] { _content->SetActive(_isPanelOpen); });
+    Tween::MoveLocal(this, open ? Vec2() : _direction * Get<Box>()->GetSize(), kSlideSeconds)
+        .With(Ease::OutCubic)
+        .Then(this, [this] { _content->SetActive(_isPanelOpen); });
 }
 
 }  // namespace redoubt

@@ -26,7 +26,8 @@ void UpdateCells(CellList<Record>& list, const std::vector<LookPair<Look>>& pair
 REGISTER_ASSET(ArtReplacementConfigSO);
 
 void ArtReplacementConfigSO::Describe(Fields& fields) {
-    FIELDS(obstacleTypePairs, miscTypePairs, baseTypePairs, pathTypePairs, backgroundTypePairs, bridgeTypePairs, tunnelTypePairs);
+    FIELDS(obstacleTypePairs, miscTypePairs, baseTypePairs, pathTypePairs, backgroundTypePairs, bridgeTypePairs,
+           tunnelTypePairs);
 }
 
 void ArtReplacementConfigSO::UpdateLevelLayout(LevelLayout& layout) const {

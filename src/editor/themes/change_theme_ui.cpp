@@ -3,6 +3,7 @@
 #include "editor/level_editor.h"
 #include "editor/panels/info_fields.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 
 namespace redoubt {
 
@@ -17,6 +18,10 @@ void LevelEditorChangeThemeUI::OnCreated() {
     _submitButton->Clicked.Connect(this, &LevelEditorChangeThemeUI::Submit);
     _cancelButton->Clicked.Connect(this, &LevelEditorChangeThemeUI::Cancel);
     _closeButton->Clicked.Connect(this, &LevelEditorChangeThemeUI::Cancel);
+}
+
+void LevelEditorChangeThemeUI::FrameUpdate() {
+    if (Input::KeyWentDown(Key::Escape) && !_dropdown->IsOpen()) _closeButton->Press();
 }
 
 void LevelEditorChangeThemeUI::Show() {

@@ -14,6 +14,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void FrameUpdate() override;
 
 private:
     void Submit();

@@ -17,7 +17,8 @@ namespace {
 constexpr float kHalfCell = 0.5f;
 
 Vec2 DraggedPosition(const BaseCell& cell, const CellTypeSetting& setting) {
-    return StepTowards(cell.Position(), LevelEditorInput::CurrentMousePos(), setting.SnapPos ? setting.SnapPosValue : 0);
+    return StepTowards(cell.Position(), LevelEditorInput::CurrentMousePos(),
+                       setting.SnapPos ? setting.SnapPosValue : 0);
 }
 
 void MoveCell(BaseCell& cell, Vec2 position) {
@@ -75,7 +76,8 @@ public:
     }
 
 protected:
-    CellChangeTool(LevelEditorToolType type, bool CellTypeSetting::*isAllowed) : LevelEditorTool(type), _isAllowed(isAllowed) {}
+    CellChangeTool(LevelEditorToolType type, bool CellTypeSetting::*isAllowed)
+        : LevelEditorTool(type), _isAllowed(isAllowed) {}
 
     virtual void Begin() {}
     const CellTypeSetting& Setting() const { return SettingOf(*_selectedCell); }
@@ -127,7 +129,8 @@ private:
 
     void Drag() override {
         const CellTypeSetting& setting = Setting();
-        const Vec2 growth = _drag.Follow(LevelEditorInput::CurrentMousePos(), setting.SnapScale ? setting.SnapScaleValue : 0);
+        const Vec2 growth =
+            _drag.Follow(LevelEditorInput::CurrentMousePos(), setting.SnapScale ? setting.SnapScaleValue : 0);
         if (setting.UseSpriteSizeForScale) {
             Sprite& tiles = *_selectedCell->GetSprite();
             tiles.SetSize(tiles.GetSize() + growth);
@@ -185,7 +188,8 @@ private:
         if (_hasBrush) {
             if (!setting.SnapPos || destination == _source || !MarkPainted(destination)) return;
             // The first stroke carries the copy off its original, where it must not stay.
-            if (_selectedCell->Position() != _source) Select(LevelEditor::Instance->AddCell(*_selectedCell, destination));
+            if (_selectedCell->Position() != _source)
+                Select(LevelEditor::Instance->AddCell(*_selectedCell, destination));
         }
         MoveCell(*_selectedCell, destination);
         Select(_selectedCell);

@@ -64,7 +64,8 @@ private:
         const LevelEditorWaypointsData& data = LevelEditorConfig::Get().WaypointsData;
         const float step = data.HasSnap ? data.SnapValue : 0;
         // Half a step keeps the handle in the middle of the square that the pointer is in.
-        const Vec2 target = StepTowards(_selectedSpot->Position(), LevelEditorInput::CurrentMousePos() + step / 2, step);
+        const Vec2 target =
+            StepTowards(_selectedSpot->Position(), LevelEditorInput::CurrentMousePos() + step / 2, step);
         LevelEditorData::Current().MovePointFromActiveWayPoint(_selectedSpot->Index(), target - kPathToBoard);
         Select(_selectedSpot);
     }
@@ -84,7 +85,9 @@ public:
     SpanAddTool() : MarkerAddTool(kType) {}
 
 private:
-    void AddAt(Vec2 position) override { LevelEditorData::Current().AddSpanToActiveWayPoint(kKind, position - kPathToBoard); }
+    void AddAt(Vec2 position) override {
+        LevelEditorData::Current().AddSpanToActiveWayPoint(kKind, position - kPathToBoard);
+    }
 };
 
 /// The end slides along its path, to the place nearest to the pointer.
