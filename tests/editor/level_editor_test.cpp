@@ -167,6 +167,19 @@ TEST_F(LevelEditorTest, ACameraLimitStopsAtTheOriginAndOnlyTheBareBoardPans) {
     EXPECT_NEAR(Camera::Main()->Position().x, view.x - 2, 0.01);
 }
 
+TEST_F(LevelEditorTest, TheWheelZoomsNoFurtherThanTheGrid) {
+    const auto turn = [](float notches) {
+        Input::QueueWheel(notches);
+        Frame::Run();
+    };
+    Sweep({10, 8}, {10, 8});
+    turn(100);
+    EXPECT_FLOAT_EQ(Camera::Main()->Size(), 2.8f);
+    turn(-100);
+    EXPECT_NEAR(Camera::Main()->VisibleArea().min.x, -30, 0.01);
+    EXPECT_NEAR(Camera::Main()->VisibleArea().max.x, 30, 0.01);
+}
+
 TEST_F(LevelEditorTest, SpansFollowTheirPathWhenAPathIsRemoved) {
     Editor().Data().RemoveWaypoint(0);
     EXPECT_EQ(Layout().TunnelsInfo.Tunnels.at(0).PathId, 0);
