@@ -1,5 +1,6 @@
 #include "combat/extra_powers/extra_power_manager.h"
 
+#include "app/backend/backend_services_manager.h"
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
 #include "app/resources/common_resource_manager.h"
@@ -19,10 +20,25 @@ ExtraPowerInfo StockOf(const std::vector<ModeCards>& cards, ItemType type) {
     return {stack != cards.end() ? stack->count : 0};
 }
 
+ExtraPowerInfo OwnedStock(const std::string& name) {
+    const Asset<ExtraPowerInfoSO> power = ExtraPowerManager::GetPowerInfoFromName(name);
+    return GameStateManager::State->ExtraPowers.ValueOr(name, {power ? power->DefaultCount : 0});
+}
+
 }  // namespace
 
+Asset<ExtraPowerInfoListSO> ExtraPowerManager::Catalogue() {
+    return Asset<ExtraPowerInfoListSO>::Load("config/ExtraPowers");
+}
+
 std::vector<Asset<ExtraPowerInfoSO>> ExtraPowerManager::ExtraPowers() {
-    return Asset<ExtraPowerInfoListSO>::Load("config/ExtraPowers")->ExtraPowers;
+    return Catalogue()->ExtraPowers;
+}
+
+Asset<ExtraPowerInfoSO> ExtraPowerManager::GetPowerInfoFromName(const std::string& powerName) {
+    const auto& powers = Catalogue()->ExtraPowers;
+    const auto found = std::ranges::find(powers, powerName, [](const auto& power) { return power->Name(); });
+    return found != powers.end() ? *found : nullptr;
 }
 
 ExtraPowerInfo ExtraPowerManager::GetExtraPower(const std::string& extraPowerName) {
@@ -34,12 +50,13 @@ ExtraPowerInfo ExtraPowerManager::GetExtraPower(const std::string& extraPowerNam
         case ContentMode::Endless:
             if (!state.Endless) return {};
             return StockOf(state.Endless->cards, CommonResourceManager::EndlessConfig()->CardOf(extraPowerName));
-        default: return state.ExtraPowers.ValueOr(extraPowerName, {});
+        default: return OwnedStock(extraPowerName);
     }
 }
 
 void ExtraPowerManager::AddExtraPower(const std::string& extraPowerName, int count) {
-    GameStateManager::State->ExtraPowers.FindOrAdd(extraPowerName).Count += count;
+    BackendServicesManager::LogToCrashReports("add extra power " + extraPowerName);
+    GameStateManager::State->ExtraPowers.Set(extraPowerName, {OwnedStock(extraPowerName).Count + count});
     EventManager::Fire(EventKeys::ON_EXTRA_POWERUP_REFRESH);
     GameStateManager::Save();
 }

@@ -7,6 +7,10 @@ namespace redoubt {
 /// The bar of extra powers.
 class ExtraPowerUi : public Component {
 public:
+    static inline Ref<ExtraPowerUi> Instance;
+
+    void Fold() {}
+
     static inline bool IsDraggingScrollView = false;
 };
 

@@ -14,6 +14,7 @@ public:
 
     /// Shows the player's stock again.
     void Refresh() {}
+    void Unselect() {}
 };
 
 }  // namespace redoubt

@@ -8,6 +8,6 @@ namespace redoubt {
 NAMED_ENUM(ItemType, MG, Cannon, Sniper, TimeWarping, Radar, AntiAircraft, Mirror, Teleport, Mine, Exoergic,
            ChangeTower, ExoergicExtra, Fire, Freeze, ObstacleKiller, UpgradeExtra, LifeExtra, None, Mortar = 19,
            AirStrike = 22, Nuke, MG2, Cannon2, Sniper2, TimeWarping2, Radar2, AntiAircraft2, MG3, Cannon3, Sniper3,
-           TimeWarping3, Radar3, AntiAircraft3, Mortar2 = 37, Mortar3);
+           TimeWarping3, Radar3, AntiAircraft3, Move, Mortar2, Mortar3, SuperTower);
 
 }  // namespace redoubt

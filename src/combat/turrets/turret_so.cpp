@@ -2,6 +2,7 @@
 
 #include "combat/markers/turret_pointer_group.h"
 #include "combat/turrets/turret_cell.h"
+#include "combat/markers/turret_pointer.h"
 
 namespace redoubt {
 
