@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/utilities/reward_lists.h"
+#include "app/utilities/utilities.h"
 #include "base/numbers.h"
 #include "combat/extra_powers/extra_power_base.h"
 #include "combat/markers/extra_power_pointer.h"

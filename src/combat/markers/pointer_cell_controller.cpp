@@ -12,6 +12,7 @@
 #include "engine/audio/audio_manager.h"
 #include "level/board/path_cell.h"
 #include "modes/conveyor/belt/conveyor_ui.h"
+#include "engine/render/sprite.h"
 #include "modes/conveyor/conveyor_config.h"
 
 namespace redoubt {

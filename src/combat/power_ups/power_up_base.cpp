@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/pools/pool_object_manager.h"
-#include "app/utilities/reward_lists.h"
+#include "app/utilities/utilities.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "combat/power_ups/power_up_so.h"

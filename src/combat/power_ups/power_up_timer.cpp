@@ -7,7 +7,7 @@
 #include "app/events/event_manager.h"
 #include "app/game/content_mode.h"
 #include "app/game/game_manager.h"
-#include "app/utilities/reward_lists.h"
+#include "app/utilities/utilities.h"
 #include "base/color.h"
 #include "base/numbers.h"
 #include "combat/extra_powers/extra_power_base.h"

@@ -1,6 +1,5 @@
 #include "combat/turrets/turret_so.h"
 
-#include "combat/markers/turret_pointer_group.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/markers/turret_pointer.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/pools/pool_manager.h"
-#include "app/utilities/reward_lists.h"
+#include "app/utilities/utilities.h"
 #include "base/numbers.h"
 #include "combat/bullets/harm.h"
 #include "engine/render/camera.h"

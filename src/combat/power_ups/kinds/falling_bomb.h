@@ -28,7 +28,6 @@ private:
     void Pose(float share);
     void Land();
 
-    Ref<Object> _visuals;
     Ref<Object> _sprite;
     Ref<Object> _spriteShadow;
     // Over the share of the way.

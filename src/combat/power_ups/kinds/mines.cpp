@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/utilities/reward_lists.h"
+#include "app/utilities/utilities.h"
 #include "base/numbers.h"
 #include "combat/bullets/impact.h"
 #include "combat/power_ups/power_up_base.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/utilities/reward_lists.h"
+#include "app/utilities/utilities.h"
 #include "combat/power_ups/power_up_base.h"
 #include "combat/power_ups/power_up_status_ui.h"
 #include "combat/turrets/turret_cell.h"

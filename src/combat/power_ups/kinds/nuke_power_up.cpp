@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/pools/pool_manager.h"
-#include "app/utilities/reward_lists.h"
+#include "app/utilities/utilities.h"
 #include "base/numbers.h"
 #include "combat/power_ups/kinds/falling_bomb.h"
 #include "combat/power_ups/power_up_base.h"

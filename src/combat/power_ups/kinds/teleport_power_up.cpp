@@ -36,16 +36,13 @@ private:
     void SendBack(int place) {
         const EnemyVar& enemy = EnemyECS::Side(isPlayer1).At(place);
         const float wounds = enemy.maxHealth - enemy.health;
-        if (!isPlayer1) {
-            EnemyECS::SpawnEnemy2(enemy.Type(), enemy.wayPointIndex, wounds);
-            return EnemyECS::removeEnemy2(place, true, true);
-        }
         _flash.Show(enemy.pos);
         EnemyECS::SpawnEnemy({.indexWave = enemy.indexMiniWave,
                               .type = enemy.Type(),
                               .wayPointIndex = enemy.wayPointIndex,
-                              .defaultDamage = wounds});
-        EnemyECS::removeEnemy(place, true, true);
+                              .defaultDamage = wounds,
+.isPlayer1 = isPlayer1});
+        (isPlayer1 ? EnemyECS::removeEnemy : EnemyECS::removeEnemy2)(place, true, true);
     }
 
     EnemyCategory _enemyCategory = EnemyCategory::Simple;

@@ -1,15 +1,22 @@
 #include "modes/conveyor/belt/card_tools.h"
 
 #include "combat/cell_menus/turret_cell_context_menu.h"
-#include "combat/markers/turret_pointer_group.h"
+#include "combat/markers/turret_pointer.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_pool.h"
 #include "combat/turrets/turret_so.h"
+#include "combat/markers/pointer_cell_controller.h"
+#include "combat/extra_powers/extra_power_base.h"
+#include "combat/power_ups/power_up_so.h"
+#include "combat/power_ups/power_up_status_ui.h"
 #include "modes/conveyor/conveyor_item_data.h"
 
 namespace redoubt {
 
 Ref<Object> CardTools::Offer(const ConveyorItemData& item, std::function<void()> onTurretPlaced) {
+    if (const auto* powerUp = dynamic_cast<const ConveyorItemPowerUpData*>(&item)) {
+        PointerCellController::Instance()->ActivePointer(powerUp->SO->Type, TypeItem::POWERUP);
+    }
     const auto* turret = dynamic_cast<const ConveyorItemTurretData*>(&item);
     if (!turret) return nullptr;
     const Ref<TurretPointerGroup> markers = turret->SO->PointerTemplate.Create();
@@ -20,6 +27,9 @@ Ref<Object> CardTools::Offer(const ConveyorItemData& item, std::function<void()>
 void CardTools::PutAway(Ref<Object>& turretMarkers) {
     if (turretMarkers) turretMarkers->Destroy();
     turretMarkers = nullptr;
+    ExtraPowerBase::CancelActive();
+    PointerCellController::Instance()->DeActivePointer();
+    PowerUpStatusUI::Instance->DestroyAllPathCells(false);
 }
 
 void CardTools::EquipLastTurret(const ConveyorItemData& item, int level) {
