@@ -1,6 +1,5 @@
 #include "combat/extra_powers/extra_power_base.h"
 
-
 #include "app/analytics/log_manager.h"
 #include "combat/cell_menus/turret_trade.h"
 #include "combat/extra_powers/extra_power_info_so.h"

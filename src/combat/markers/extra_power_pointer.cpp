@@ -1,6 +1,5 @@
 #include "combat/markers/extra_power_pointer.h"
 
-
 #include "combat/extra_powers/extra_power_base.h"
 #include "engine/render/picture.h"
 #include "level/board/targetable.h"

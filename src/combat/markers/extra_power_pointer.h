@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "combat/markers/target_marker.h"
 #include "engine/render/picture.h"
 #include "level/board/targetable.h"

@@ -1,6 +1,5 @@
 #include "combat/markers/normal_power_pointer.h"
 
-
 #include "combat/cell_menus/turret_trade.h"
 #include "combat/markers/pointer_cell_controller.h"
 #include "combat/markers/target_marker.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "combat/markers/target_marker.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/sound.h"

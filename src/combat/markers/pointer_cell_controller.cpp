@@ -10,9 +10,9 @@
 #include "combat/rewards/item_type.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/audio_manager.h"
+#include "engine/render/sprite.h"
 #include "level/board/path_cell.h"
 #include "modes/conveyor/belt/conveyor_ui.h"
-#include "engine/render/sprite.h"
 #include "modes/conveyor/conveyor_config.h"
 
 namespace redoubt {

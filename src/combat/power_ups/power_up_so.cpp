@@ -1,6 +1,5 @@
 #include "combat/power_ups/power_up_so.h"
 
-
 #include "combat/markers/normal_power_pointer.h"
 
 namespace redoubt {

@@ -1,6 +1,5 @@
 #include "combat/power_ups/power_ups_manager.h"
 
-
 #include "base/data_error.h"
 #include "combat/power_ups/power_up_id.h"
 #include "combat/power_ups/power_up_so.h"

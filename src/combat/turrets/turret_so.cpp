@@ -1,7 +1,7 @@
 #include "combat/turrets/turret_so.h"
 
-#include "combat/turrets/turret_cell.h"
 #include "combat/markers/turret_pointer.h"
+#include "combat/turrets/turret_cell.h"
 
 namespace redoubt {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "combat/bullets/impact.h"
 #include "engine/animation/curve.h"
 #include "level/clock/frame_dependent.h"

@@ -40,8 +40,8 @@ void MovePowerUp::PickUp() {
 
 void MovePowerUp::SetDown() {
     const auto& cells = EmptyCell::AvailableEmpties;
-    const auto target =
-        std::ranges::find_if(cells, [this](const auto& cell) { return Utilities::isEqual(cell->Center(), Position()); });
+    const auto target = std::ranges::find_if(
+        cells, [this](const auto& cell) { return Utilities::isEqual(cell->Center(), Position()); });
     if (target == cells.end() || !HoldsTurret()) return;
     Ref<EmptyCell>(*target)->BackToPool();
     EmptyCell::CreateAt(firstCell->Pivot());

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "combat/power_ups/power_up_base.h"
 
 namespace redoubt {

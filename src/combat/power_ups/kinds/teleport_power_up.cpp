@@ -41,7 +41,7 @@ private:
                               .type = enemy.Type(),
                               .wayPointIndex = enemy.wayPointIndex,
                               .defaultDamage = wounds,
-.isPlayer1 = isPlayer1});
+                              .isPlayer1 = isPlayer1});
         (isPlayer1 ? EnemyECS::removeEnemy : EnemyECS::removeEnemy2)(place, true, true);
     }
 

@@ -1,14 +1,14 @@
 #include "modes/conveyor/belt/card_tools.h"
 
 #include "combat/cell_menus/turret_cell_context_menu.h"
+#include "combat/extra_powers/extra_power_base.h"
+#include "combat/markers/pointer_cell_controller.h"
 #include "combat/markers/turret_pointer.h"
+#include "combat/power_ups/power_up_so.h"
+#include "combat/power_ups/power_up_status_ui.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_pool.h"
 #include "combat/turrets/turret_so.h"
-#include "combat/markers/pointer_cell_controller.h"
-#include "combat/extra_powers/extra_power_base.h"
-#include "combat/power_ups/power_up_so.h"
-#include "combat/power_ups/power_up_status_ui.h"
 #include "modes/conveyor/conveyor_item_data.h"
 
 namespace redoubt {
