@@ -141,7 +141,7 @@ Ref<TurretCell> EmptyCellContextMenu::CreateTurret(Asset<TurretSO> turret, const
     }
 
     TutorialManagerV2::Notify(TutorialEvent::TurretPlaced);
-    if (TurretTrade::IsEndless() && EndlessGamemodeManager::Instance)
+    if (!replaced && TurretTrade::IsEndless() && EndlessGamemodeManager::Instance)
         EndlessGamemodeManager::Instance->ChangeTurretCount(1);
     return built;
 }

@@ -229,7 +229,8 @@ void TurretCellContextMenu::RemoveTurretReal(Ref<TurretCell> turret) {
         }
     }
     TurretPool::Remove(turret);
-    if (TurretTrade::IsEndless() && EndlessGamemodeManager::Instance)
+    // The super tower and its guns, which have no menu, were never counted.
+    if (turret->upgrade->isClickable && TurretTrade::IsEndless() && EndlessGamemodeManager::Instance)
         EndlessGamemodeManager::Instance->ChangeTurretCount(-1);
 }
 

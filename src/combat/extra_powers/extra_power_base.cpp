@@ -22,6 +22,10 @@ const ExtraPowerInfoSO& ExtraPowerBase::Power() const {
     return *Info->ExtraPowerInfo;
 }
 
+bool ExtraPowerBase::IsPlayedFromCards() {
+    return TurretTrade::IsConveyor() || TurretTrade::IsEndless();
+}
+
 void ExtraPowerBase::Init(Ref<ExtraPowerUIItem> info) {
     Info = info;
     ActiveExtraPower = this;
@@ -51,7 +55,7 @@ void ExtraPowerBase::Spend() {
     DisableActiveExtraPower();
     if (ExtraPowerUi::Instance) ExtraPowerUi::Instance->Fold();
     if (!TurretTrade::IsConveyor()) LogManager::UseExtraPower(power.Name());
-    if (TurretTrade::IsConveyor() || TurretTrade::IsEndless()) {
+    if (IsPlayedFromCards()) {
         CompleteCard(power.Type);
     } else {
         ExtraPowerManager::AddExtraPower(power.Name(), -1);

@@ -22,6 +22,9 @@ public:
     /// Calls it off, if there is one.
     static void CancelActive();
 
+    /// In these modes a use costs the picked card, and the stock is left alone.
+    static bool IsPlayedFromCards();
+
     /// The button that started it.
     Ref<ExtraPowerUIItem> Info;
 

@@ -45,6 +45,9 @@ void TurretCell::Assign(Asset<TurretSO> turret, bool forPlayer1) {
     turretLogic->Data().IsPlayer1 = isPlayer1 = forPlayer1;
     _opponentPad->SetActive(!forPlayer1);
     upgrade->Turret = turret;
+    upgrade->isClickable = true;
+    LifeTimes.clear();
+    SetLife(-1);
     upgrade->Value = TurretTrade::IsEndless() ? turret->Price / 2 : turret->Price;
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/power_ups/power_up_timer.h"
 #include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
 #include "level/board/board_taps.h"
 
 namespace redoubt {
@@ -11,6 +12,15 @@ REGISTER_COMPONENT(PathCell);
 void PathCell::Describe(Fields& fields) {
     BaseCell::Describe(fields);
     FIELDS(PathType);
+}
+
+void PathCell::OnActivated() {
+    ListedCell::OnActivated();
+    // It may have gone back to its pool frozen.
+    if (const Ref<Sprite> road = GetSprite()) {
+        road->SetSolid(false);
+        road->SetColor(Colors::kWhite);
+    }
 }
 
 void PathCell::OnDeactivated() {

@@ -28,6 +28,7 @@ public:
     std::string GetTemplateID() const override { return CellPoolId(GetCellType(), PathType); }
 
     void Describe(Fields& fields) override;
+    void OnActivated() override;
     void OnDeactivated() override;
     void OnTap(const PointerEvent& event) override;
 

@@ -5,6 +5,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "level/clock/tickmanager.h"
+#include "app/remote_config/game_remote_config.h"
+#include "combat/power_ups/power_up_status_ui.h"
 #include "modes/conveyor/belt/belt_rules.h"
 
 namespace redoubt {
@@ -30,7 +32,12 @@ void CardSwapButton::CountSwap() {
     resetCount > 1 ? SetResetCount(resetCount - 1) : ActivateResetTimer(_coolDownSeconds);
 }
 
-void CardSwapButton::OfferRecharge() {}
+void CardSwapButton::OfferRecharge() {
+    const int price = GameRemoteConfig::GetTokenRefreshConveyormode();
+    PowerUpStatusUI::OpenRechargePowerup(resetImageNormalState, price, [self = Ref<CardSwapButton>(this)] {
+        if (self) self->ActivateResetTimer(0);
+    });
+}
 
 void CardSwapButton::ActivateResetTimer(int seconds) {
     resetTimer = static_cast<float>(seconds);

@@ -9,6 +9,10 @@
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_pool.h"
 #include "combat/turrets/turret_so.h"
+#include "app/utilities/utilities.h"
+#include "combat/extra_powers/extra_power_ui.h"
+#include "combat/extra_powers/extra_power_ui_item.h"
+#include "combat/extra_powers/extra_power_ui_conveyor_mode.h"
 #include "modes/conveyor/conveyor_item_data.h"
 
 namespace redoubt {
@@ -16,6 +20,9 @@ namespace redoubt {
 Ref<Object> CardTools::Offer(const ConveyorItemData& item, std::function<void()> onTurretPlaced) {
     if (const auto* powerUp = dynamic_cast<const ConveyorItemPowerUpData*>(&item)) {
         PointerCellController::Instance()->ActivePointer(powerUp->SO->Type, TypeItem::POWERUP);
+    }
+    if (const auto* power = dynamic_cast<const ConveyorItemExtraPowerUpData*>(&item)) {
+        ExtraPowerUi::Instance->ButtonOf(power->SO)->OnClicked();
     }
     const auto* turret = dynamic_cast<const ConveyorItemTurretData*>(&item);
     if (!turret) return nullptr;
@@ -44,6 +51,10 @@ void CardTools::EquipLastTurret(const ConveyorItemData& item, int level) {
     }
 }
 
-void CardTools::RestBag() {}
+void CardTools::RestBag() {
+    constexpr int kRestTicks = 5 * Utilities::secToFrame;
+    ExtraPowerUiConveyorMode::Instance->Init();
+    ExtraPowerUiConveyorMode::Instance->SetTimer(kRestTicks);
+}
 
 }  // namespace redoubt

@@ -1,0 +1,86 @@
+#include "combat/power_ups/power_up_context_menu.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "combat/cell_menus/base_context_menu.h"
+#include "combat/power_ups/power_up_base.h"
+#include "combat/power_ups/power_up_id.h"
+#include "combat/power_ups/power_up_so.h"
+#include "combat/power_ups/power_up_status_ui.h"
+#include "combat/power_ups/power_up_timer.h"
+#include "combat/power_ups/power_ups_manager.h"
+#include "combat/power_ups/powerup_info.h"
+#include "engine/assets/asset.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "level/board/path_cell.h"
+#include "level/data/level_data.h"
+#include "level/match/level_manager.h"
+#include "state/progress/game_progress_manager.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(PowerUpContextMenuBtn);
+REGISTER_COMPONENT(PowerUpContextMenu);
+
+void PowerUpContextMenuBtn::Describe(Fields& fields) {
+    FIELDS(_btn, _icon, _lockImg);
+}
+
+void PowerUpContextMenuBtn::Setup(Asset<PowerUpSO> config) {
+    _config = config;
+    Host().SetName(config->Name());
+    _icon->SetPicture(config->BtnImage);
+    const bool isLocked = GameProgressManager::GetHangarPowerUpUpgrades(config->Name()) == 0;
+    _lockImg->SetActive(isLocked);
+    _icon->SetActive(!isLocked);
+    if (!isLocked) _btn->Clicked.Connect(this, &PowerUpContextMenuBtn::Act);
+}
+
+bool PowerUpContextMenuBtn::IsCharged() const {
+    return _config && PowerUpStatusUI::Instance->GetPowerupTimerByName(_config->Name())->IsActive;
+}
+
+void PowerUpContextMenuBtn::FrameUpdate() {
+    _icon->SetGreyscale(!IsCharged());
+}
+
+void PowerUpContextMenuBtn::Act() {
+    AudioManager::Play(IsCharged() ? "Buy sound" : "NooMoney");
+    if (IsCharged()) return PowerUpContextMenu::Instance->Create(true, _config);
+    PowerUpStatusUI::Instance->GetPowerupTimerByName(_config->Name())->OnClicked();
+}
+
+void PowerUpContextMenu::Describe(Fields& fields) {
+    BaseContextMenu::Describe(fields);
+    FIELDS(_btns);
+}
+
+void PowerUpContextMenu::Init() {
+    const std::vector<PowerupInfo>& slots = LevelManager::Instance->Config->PowerupsInfo;
+    for (size_t slot = 0; slot < std::min(slots.size(), _btns.size()); ++slot) {
+        const PowerUpID id = slots[slot].PowerupID;
+        if (id != PowerUpID::None) _btns[slot]->Setup(PowerUpsManager::GetPowerUp(id));
+    }
+}
+
+void PowerUpContextMenu::Open(Ref<PathCell> cell) {
+    ShowAt(cell->Center(), 0.7f);
+    Cell = cell;
+}
+
+void PowerUpContextMenu::Close() {
+    Cell = nullptr;
+    BaseContextMenu::Close();
+}
+
+void PowerUpContextMenu::Create(bool player1, Asset<PowerUpSO> config) {
+    if (!Cell) return;
+    PowerUpStatusUI::Instance->ResetTimer(config->Name());
+    PowerupPool::Place(config, Cell->Center(), player1);
+    Finish();
+}
+
+}  // namespace redoubt

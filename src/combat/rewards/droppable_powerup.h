@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/assets/asset.h"
+#include "engine/render/picture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/looks.h"
+
+namespace redoubt {
+
+class Lettering;
+struct ExtraPowerInfoSO;
+
+/// A little money or an extra power that shows for two seconds, flies to its corner of the screen and is granted there.
+/// Choose its content before it is activated.
+class Droppable : public Component {
+public:
+    bool isMoney = false;
+    int count = 1;
+
+    void RandomPowerup();
+    /// A name that it can't carry changes nothing.
+    void PowerupByName(const std::string& name);
+    void GoToBag();
+
+    void Describe(Fields& fields) override;
+    void OnActivated() override;
+    void FrameUpdate() override;
+
+protected:
+    /// From screen units to the space that it lives in.
+    virtual Vec2 FromScreen(Vec2 point) const = 0;
+    virtual void Leave() = 0;
+
+private:
+    Vec2 Corner(Vec2 shareOfScreen) const;
+    void Fly();
+
+    std::vector<Asset<ExtraPowerInfoSO>> powerups;
+    Asset<ExtraPowerInfoSO> selected;
+    Ref<Pictured> fill;
+    Ref<Lettering> countText;
+    Picture moneyFill;
+    /// Its scale, over the squared distance left as a share of `initDistance`.
+    Curve curve;
+    float timer = 0;
+    bool gotoBag = false;
+    float initDistance = 1;
+};
+
+/// On the board, from the scene's `PoolManager`.
+class DroppablePowerup : public Droppable {
+    Vec2 FromScreen(Vec2 point) const override;
+    void Leave() override;
+};
+
+/// Above the board, from the `UiPoolManager`.
+class DroppablePowerupUi : public Droppable {
+    Vec2 FromScreen(Vec2 point) const override { return point; }
+    void Leave() override;
+};
+
+}  // namespace redoubt
