@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "combat/extra_powers/folding_bar.h"
 #include "engine/assets/template.h"
 #include "engine/ui/image.h"

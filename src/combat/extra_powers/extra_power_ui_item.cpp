@@ -1,6 +1,5 @@
 #include "combat/extra_powers/extra_power_ui_item.h"
 
-
 #include "app/events/event_keys.h"
 #include "app/events/event_manager.h"
 #include "app/screens/ui_manager.h"

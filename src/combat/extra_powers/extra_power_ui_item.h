@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "combat/extra_powers/extra_power_info.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/component.h"

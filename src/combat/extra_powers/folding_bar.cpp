@@ -1,6 +1,5 @@
 #include "combat/extra_powers/folding_bar.h"
 
-
 #include "combat/extra_powers/extra_power_base.h"
 #include "combat/power_ups/power_up_status_ui.h"
 #include "engine/animation/animator.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/render/picture.h"
 #include "level/clock/frame_dependent.h"
 

@@ -1,6 +1,5 @@
 #include "combat/power_ups/power_up_timers.h"
 
-
 #include "base/format.h"
 #include "engine/render/picture.h"
 #include "engine/text/label.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/assets/template.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"

@@ -44,9 +44,10 @@ void RepairPowerUp::Tick() {
 void RepairPowerUp::Use() {
     if (inUse) return Done(false);
     if (timer > 0) {
-        return PowerUpStatusUI::OpenRechargePowerup(activeImg, kRepairRechargeTokens, [self = Ref<RepairPowerUp>(this)] {
-            if (self) self->OnRecharge();
-        });
+        return PowerUpStatusUI::OpenRechargePowerup(activeImg, kRepairRechargeTokens,
+                                                    [self = Ref<RepairPowerUp>(this)] {
+                                                        if (self) self->OnRecharge();
+                                                    });
     }
     inUse = true;
     for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) {

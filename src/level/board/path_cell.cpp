@@ -1,8 +1,8 @@
 #include "level/board/path_cell.h"
 
 #include "combat/power_ups/power_up_timer.h"
-#include "engine/scene/scene.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "level/board/board_taps.h"
 
 namespace redoubt {

@@ -31,7 +31,8 @@ private:
         const auto spots = EnemyECS::Side(true).Spots();
         for (int i = 0; i < SizeOf(spots); ++i) {
             const bool isInside = glm::distance(spots[i].pos, Position()) - spots[i].radius <= _radius;
-            if (isInside && spots[i].category == EnemyCategory::Simple) EnemyECS::SetFireExtraPower(i, _damage, _duration);
+            if (isInside && spots[i].category == EnemyCategory::Simple)
+                EnemyECS::SetFireExtraPower(i, _damage, _duration);
         }
     }
 

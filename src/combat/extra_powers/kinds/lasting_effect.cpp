@@ -1,6 +1,5 @@
 #include "combat/extra_powers/kinds/lasting_effect.h"
 
-
 #include "app/utilities/utilities.h"
 #include "combat/cell_menus/turret_trade.h"
 #include "combat/extra_powers/extra_power_info_so.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <optional>
 
 #include "level/clock/frame_dependent.h"

@@ -1,6 +1,5 @@
 #include "combat/extra_powers/kinds/turret_extra_power.h"
 
-
 #include "combat/extra_powers/extra_power_info_so.h"
 #include "combat/extra_powers/extra_power_manager.h"
 #include "combat/markers/extra_power_pointer.h"

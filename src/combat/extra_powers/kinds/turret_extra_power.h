@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "combat/extra_powers/extra_power_base.h"
 #include "combat/markers/extra_power_pointer.h"
 #include "engine/assets/template.h"

@@ -1,12 +1,12 @@
 #include "modes/conveyor/belt/card_swap_button.h"
 
+#include "app/remote_config/game_remote_config.h"
 #include "base/format.h"
+#include "combat/power_ups/power_up_status_ui.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "level/clock/tickmanager.h"
-#include "app/remote_config/game_remote_config.h"
-#include "combat/power_ups/power_up_status_ui.h"
 #include "modes/conveyor/belt/belt_rules.h"
 
 namespace redoubt {

@@ -1,7 +1,11 @@
 #include "modes/conveyor/belt/card_tools.h"
 
+#include "app/utilities/utilities.h"
 #include "combat/cell_menus/turret_cell_context_menu.h"
 #include "combat/extra_powers/extra_power_base.h"
+#include "combat/extra_powers/extra_power_ui.h"
+#include "combat/extra_powers/extra_power_ui_conveyor_mode.h"
+#include "combat/extra_powers/extra_power_ui_item.h"
 #include "combat/markers/pointer_cell_controller.h"
 #include "combat/markers/turret_pointer.h"
 #include "combat/power_ups/power_up_so.h"
@@ -9,10 +13,6 @@
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_pool.h"
 #include "combat/turrets/turret_so.h"
-#include "app/utilities/utilities.h"
-#include "combat/extra_powers/extra_power_ui.h"
-#include "combat/extra_powers/extra_power_ui_item.h"
-#include "combat/extra_powers/extra_power_ui_conveyor_mode.h"
 #include "modes/conveyor/conveyor_item_data.h"
 
 namespace redoubt {
