@@ -77,6 +77,7 @@ NAMED_ENUM(ScreenIds,
     ClearDataUser = 69,
     UIConveyorRewardPopup = 70,
     UINewPiggyBankDialogPopUp = 300,
+    UISandboxCheckout = 350,
     SimpleInfo = 400,
     UIPackStarterPopUp_2 = 401,
     NewGameMode = 402);

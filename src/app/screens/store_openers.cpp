@@ -78,7 +78,7 @@ void UIManager::OpenShopDialog(const std::string& message) {
 }
 
 void UIManager::ShowOfferPack(const IAPOfferPackItemData& data) {
-    if (StoreManager::GetProductFromId(data.ID)) Open(ScreenIds::UIPackPopUp);
+    if (StoreManager::GetProductFromId(data.ID())) Open(ScreenIds::UIPackPopUp);
 }
 
 }  // namespace redoubt

@@ -1,17 +1,49 @@
 #pragma once
 
+#include <vector>
+
 #include "app/screens/ui_screen.h"
 
 namespace redoubt {
 
-/// The store, in sections.
+class Button;
+class IAPSectionUI;
+class ScrollView;
+
+/// The store: sections side by side on one shelf, under tabs that follow the scrolling and jump to them.
 class StoreScreen : public UIScreen {
 public:
-    void Init(std::function<void()> /*onClose*/) {}
-    void Refresh() {}
-    void RefreshCategories() {}
-    void ResetScrollView() {}
-    void JumpToCategory(const std::string& /*id*/) {}
+    /// Builds the sections anew. `onClose` runs once, however the store is closed; without one an earlier one is kept.
+    void Init(std::function<void()> onClose);
+    void Refresh();
+    void RefreshCategories();
+    void ResetScrollView();
+    /// To the start if no section of that id is on offer.
+    void JumpToCategory(std::string id);
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnActivated() override;
+    void LateUpdate() override;
+
+private:
+    void OnCloseStarted() override;
+    /// How far the shelf must scroll to begin with that section.
+    float OffsetOf(const IAPSectionUI& section) const;
+    void Highlight(size_t index);
+    Task GlideTo(size_t index);
+
+    std::vector<Ref<IAPSectionUI>> _sections;
+    Ref<IAPSectionUI> _tutorialSection;
+    /// Its children are the tabs, in the order of the sections.
+    Ref<Object> _categories;
+    Ref<ScrollView> _scrollRect;
+    Ref<Button> _backButton;
+    float _scrollDuration = 0.3f;
+    Task _glide;
+    /// Where the shelf stood when the tab was last chosen.
+    float _highlightedAt = 0;
+    std::function<void()> _onClose;
 };
 
 }  // namespace redoubt

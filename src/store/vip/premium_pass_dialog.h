@@ -1,15 +1,33 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <vector>
+
+#include "store/widgets/live_widget.h"
 
 namespace redoubt {
 
+class Button;
+class Image;
+class Label;
 struct IAPMultiPlansSubscriptionConfig;
 
-/// Offers the plans of the VIP pass.
-class PremiumPassDialog : public Component {
+/// Offers the plans of the VIP pass. It lasts until one is bought, or until it or the store beneath it is closed.
+class PremiumPassDialog : public LiveWidget {
 public:
-    void Setup(const IAPMultiPlansSubscriptionConfig& /*config*/) {}
+    void Setup(const IAPMultiPlansSubscriptionConfig& config);
+    void Refresh() override;
+    void Close() { Host().Destroy(); }
+
+    void Describe(Fields& fields) override;
+    void LateUpdate() override;
+
+private:
+    const IAPMultiPlansSubscriptionConfig* _config = nullptr;
+    Ref<Image> _icon;
+    Ref<Label> _desc;
+    Ref<Button> _closeButton;
+    /// One for each plan.
+    std::vector<Ref<Button>> _vipItems;
 };
 
 }  // namespace redoubt

@@ -9,7 +9,7 @@
 #include "app/remote_config/remote_config_utils.h"
 #include "liveops/updates/force_update_data.h"
 #include "state/game_state_manager.h"
-#include "store/offers/first_purchase_config.h"
+#include "store/catalogue/first_purchase_config.h"
 #include "store/offers/milestone_offer_data.h"
 #include "tests/engine/test_stage.h"
 #include "tests/support/test_home.h"

@@ -1,0 +1,65 @@
+#include "store/catalogue/discounts.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "base/format.h"
+#include "platform/desktop/device.h"
+
+namespace redoubt {
+
+namespace {
+
+bool IsRunning(const SaleWindow& sale) {
+    const DateTime now = Device::UtcNow();
+    return sale.start < now && now < sale.end;
+}
+
+int PercentageAt(const std::string& commaList, int position) {
+    std::istringstream entries(commaList);
+    std::string entry;
+    for (int skipped = 0; skipped <= position; ++skipped) {
+        if (!std::getline(entries >> std::ws, entry, ',')) return 0;
+    }
+    int percentage = 0;
+    const char* end = entry.data() + entry.size();
+    const bool isNumber = std::from_chars(entry.data(), end, percentage).ptr == end;
+    return isNumber && percentage > 0 && percentage < 100 ? percentage : 0;
+}
+
+}  // namespace
+
+std::string TimeLeftText(TimeSpan left, bool withSeconds) {
+    std::string text = Format("{0:00}h : {1:00}m", left.Hours(), left.Minutes());
+    if (withSeconds) text += Format(" : {0:00}s", left.Seconds());
+    return left.Days() > 0 ? Format("{0}d : {1}", left.Days(), text) : text;
+}
+
+bool DiscountWindow::IsActive() const {
+    return discount != 0 && IsRunning(*this);
+}
+
+TimeSpan DiscountWindow::TimeSpanLeft() const {
+    return end - Device::UtcNow();
+}
+
+std::string DiscountWindow::SoldAs(const std::string& id) const {
+    return IsActive() ? Format("{0}_d{1}", id, discount) : id;
+}
+
+bool CurrencyDiscountManager::IsActive() {
+    return IsRunning(GameRemoteConfig::GetCurrencyDiscount());
+}
+
+std::string CurrencyDiscountManager::TimeLeft() {
+    return TimeLeftText(GameRemoteConfig::GetCurrencyDiscount().end - Device::UtcNow());
+}
+
+int CurrencyDiscountManager::Discount(IAPCurrencyItemType type, int position) {
+    const CurrencySale sale = GameRemoteConfig::GetCurrencyDiscount();
+    if (!IsRunning(sale)) return 0;
+    if (type == IAPCurrencyItemType::Cash) return PercentageAt(sale.soft, position);
+    return type == IAPCurrencyItemType::Token ? PercentageAt(sale.hard, position) : 0;
+}
+
+}  // namespace redoubt

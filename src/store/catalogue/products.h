@@ -1,0 +1,148 @@
+#pragma once
+
+#include "combat/extra_powers/power_up_type.h"
+#include "engine/assets/template.h"
+#include "engine/text/translations.h"
+#include "store/catalogue/iap_currency_item_type.h"
+#include "store/catalogue/iap_item_data.h"
+#include "store/offers/active_offer_pack.h"
+
+namespace redoubt {
+
+class IAPItemUI;
+struct DailyRewardSO;
+
+struct IAPCurrencyItemData : IAPItemData {
+    IAPCurrencyItemType Type = IAPCurrencyItemType::Cash;
+    int Count = 0;
+
+    /// The sale's percentage for the position that the id's last digit names, or else the VIP pass's.
+    int Discount() const;
+    std::string TagText() const;
+    /// `Count` with the bonus of a first purchase.
+    int GrantedAmount() const;
+
+    std::string ID() const override;
+    bool CanBeDiscounted() const override { return true; }
+    Receipt GetReceipt() const override;
+    void Describe(Fields& fields);
+};
+
+/// A product that names the card which shows it.
+struct IAPCardItemData : IAPItemData {
+    TextKey TitleText;
+    redoubt::Template<IAPItemUI> Template;
+
+    Receipt GetReceipt() const override { return {Icon, TitleText.Text(), {}}; }
+    void Describe(Fields& fields);
+};
+
+struct IAPBatteryItemData : IAPCardItemData {
+    /// Seconds of unlimited energy; 0 for a plain refill.
+    int Time = 0;
+
+    std::string Title() const;
+    Receipt GetReceipt() const override { return {Icon, Title(), {}}; }
+    void Describe(Fields& fields);
+};
+
+struct IAPTicketItemData : IAPCardItemData {
+    int Value = 0;
+
+    std::string Title() const;
+    Receipt GetReceipt() const override { return {Icon, Title(), {}}; }
+    void Describe(Fields& fields);
+};
+
+/// The no-ads product.
+struct IAPSubscriptionItemData : IAPCardItemData {
+    TextKey Desc;
+
+    std::string ID() const override;
+    bool CanBeDiscounted() const override { return true; }
+    void Describe(Fields& fields);
+};
+
+/// One plan of the VIP pass.
+struct IAPMultiPlansSubscriptionItemData : IAPItemData {
+    int Days = 0;
+
+    std::string ID() const override;
+    bool CanBeDiscounted() const override { return true; }
+    Receipt GetReceipt() const override;
+    void Describe(Fields& fields);
+};
+
+struct IAPMultiPlansSubscriptionConfig {
+    VessikString Title;
+    VessikString Desc;
+    Picture Icon;
+    redoubt::Template<IAPItemUI> Template;
+    std::vector<IAPMultiPlansSubscriptionItemData> Data;
+
+    void Describe(Fields& fields);
+};
+
+struct ExtraPowersInfo {
+    PowerUpType Type = PowerUpType::None;
+    int Amount = 0;
+
+    void Describe(Fields& fields) { FIELDS(Type, Amount); }
+};
+
+/// Cash, tokens and extra powers sold together.
+struct IAPBundleItemData : IAPItemData {
+    int SoftCurrencyAmount = 0;
+    int HardCurrencyAmount = 0;
+    Picture SoftCurrencyIcon;
+    Picture HardCurrencyIcon;
+    std::vector<ExtraPowersInfo> ExtraPowers;
+
+    Receipt GetReceipt() const override;
+    void Describe(Fields& fields);
+};
+
+struct IAPOfferPackItemData : IAPBundleItemData {
+    OfferPackType Type = OfferPackType::Starter;
+    bool OneTimePurchase = false;
+    /// Such a pack of the campaign also ends the advertisements.
+    bool NonConsumable = false;
+
+    Receipt GetReceipt() const override;
+    void Describe(Fields& fields);
+};
+
+struct IAPOfferpackConfig : IAPItemList<IAPOfferPackItemData> {
+    /// Null if there is no such pack.
+    const IAPOfferPackItemData* GetDataFromType(OfferPackType type) const;
+};
+
+/// One day of the daily reward's calendar.
+struct DailyRewardItem {
+    std::vector<Asset<DailyRewardSO>> MainRewards;
+    std::vector<Asset<DailyRewardSO>> AdRewards;
+
+    void Describe(Fields& fields);
+};
+
+struct IAPDailyRewardItemData : IAPItemData {
+    std::vector<DailyRewardItem> Rewards;
+
+    void Describe(Fields& fields);
+};
+
+/// The free pack with which the store's tutorial tops up the player's cash.
+struct IAPTutorialPackConfig : IAPCardItemData {
+    std::string TutorialGroupID;
+    int CurrencyReqCount = 0;
+    IAPCurrencyItemType CurrencyType = IAPCurrencyItemType::Cash;
+
+    /// Fixed when it is first asked for during the tutorial; 0 before that.
+    int CalculateValue() const;
+    bool CanBePurchased() const;
+
+    Receipt GetReceipt() const override;
+    void Describe(Fields& fields);
+};
+
+}  // namespace redoubt

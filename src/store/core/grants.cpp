@@ -1,0 +1,124 @@
+#include "app/game/game_manager.h"
+#include "app/screens/ui_manager.h"
+#include "combat/extra_powers/extra_power_manager.h"
+#include "meta/battery/battery_manager.h"
+#include "platform/desktop/device.h"
+#include "state/game_state_manager.h"
+#include "store/catalogue/products.h"
+#include "store/piggy_bank/piggy_bank_manager.h"
+
+namespace redoubt {
+
+namespace {
+
+void Credit(IAPCurrencyItemType type, int amount, const std::string& reason) {
+    using enum IAPCurrencyItemType;
+    if (type == AdvReward) return;
+    if (type == Token) return GameManager::EarnToken(amount, reason, true);
+    GameManager::EarnMoney(amount, reason,
+                           {.isPurchased = true, .isEvent = type == EventCash, .isEndless = type == EndlessCash});
+}
+
+void CreditBundle(const IAPBundleItemData& bundle, IAPCurrencyItemType purse) {
+    Credit(purse, bundle.SoftCurrencyAmount, "IAP");
+    Credit(IAPCurrencyItemType::Token, bundle.HardCurrencyAmount, "IAP");
+    for (const ExtraPowersInfo& extra : bundle.ExtraPowers) {
+        ExtraPowerManager::AddExtraPower(GetPowerUpName(extra.Type), extra.Amount);
+    }
+}
+
+void CreditOfferPack(const IAPOfferPackItemData& pack, IAPCurrencyItemType purse) {
+    CreditBundle(pack, purse);
+    GameStateManager::AddToOfferPackPurchased(pack.Type);
+    using enum ScreenIds;
+    for (const ScreenIds popup : {UIPackPopUp, UIPackPopUp_2, UIPackStarterPopUp_2}) UIManager::ClosePanel(popup);
+}
+
+/// Grants an `Item`, and then shows the player what it held.
+template <class Item, ScreenLocationTypes layer = ScreenLocationTypes::Purchase>
+class GrantOf : public IAPItemOnPurchased {
+    void Purchase(const IAPItemData& data) const final {
+        Grant(dynamic_cast<const Item&>(data));
+        UIManager::OpenPurchaseSuccessfulDialog(data, layer);
+    }
+    virtual void Grant(const Item& item) const = 0;
+};
+
+class IAPCurrencyItemOnPurchased : public GrantOf<IAPCurrencyItemData> {
+    void Grant(const IAPCurrencyItemData& pack) const override { Credit(pack.Type, pack.GrantedAmount(), "IAP"); }
+};
+
+class IAPMainOfferPackItemOnPurchased : public GrantOf<IAPOfferPackItemData> {
+    void Grant(const IAPOfferPackItemData& pack) const override {
+        CreditOfferPack(pack, IAPCurrencyItemType::Cash);
+        if (pack.NonConsumable) GameStateManager::SetNoAd(true);
+    }
+};
+
+class IAPEventOfferPackItemOnPurchased : public GrantOf<IAPOfferPackItemData> {
+    void Grant(const IAPOfferPackItemData& pack) const override {
+        CreditOfferPack(pack, IAPCurrencyItemType::EventCash);
+    }
+};
+
+class IAPPostPurchasedConsumable : public GrantOf<IAPBundleItemData> {
+    void Grant(const IAPBundleItemData& bundle) const override { CreditBundle(bundle, IAPCurrencyItemType::Cash); }
+};
+
+class IAPPostPurchasedNonConsumable : public GrantOf<IAPItemData> {
+    void Grant(const IAPItemData&) const override { GameStateManager::SetUnlimitedSuperTower(true); }
+};
+
+/// Its dialog stays below the tutorial.
+class IAPTutorialPackOnPurchased : public GrantOf<IAPTutorialPackConfig, ScreenLocationTypes::PopUp> {
+    void Grant(const IAPTutorialPackConfig& pack) const override {
+        Credit(pack.CurrencyType, pack.CalculateValue(), "Test");
+    }
+};
+
+class IAPTicketOnPurchased : public GrantOf<IAPTicketItemData> {
+    void Grant(const IAPTicketItemData& pack) const override { GameManager::EarnTrainTicket(pack.Value); }
+};
+
+class IAPFullBatteryOnPurchased : public GrantOf<IAPItemData> {
+    void Grant(const IAPItemData&) const override { BatteryManager::Full(); }
+};
+
+class IAPUnlimitedBatteryOnPurchased : public GrantOf<IAPBatteryItemData> {
+    void Grant(const IAPBatteryItemData& pack) const override {
+        BatteryManager::SetUnlimitedTimer(pack.Time);
+        BatteryManager::Full();
+    }
+};
+
+class IAPNoAdItemOnPurchased : public GrantOf<IAPItemData> {
+    void Grant(const IAPItemData&) const override { GameStateManager::SetNoAd(true); }
+};
+
+class IAPPremiumPassItemOnPurchased : public GrantOf<IAPMultiPlansSubscriptionItemData> {
+    void Grant(const IAPMultiPlansSubscriptionItemData& plan) const override {
+        GameStateManager::SetTime("vip_pass", Device::UtcNow().AddDays(plan.Days));
+        GameStateManager::Save();
+    }
+};
+
+class IAPPiggyBank : public IAPItemOnPurchased {
+    void Purchase(const IAPItemData&) const override { PiggyBankManager::Collect(); }
+};
+
+}  // namespace
+
+REGISTER_ASSET(IAPCurrencyItemOnPurchased);
+REGISTER_ASSET(IAPMainOfferPackItemOnPurchased);
+REGISTER_ASSET(IAPEventOfferPackItemOnPurchased);
+REGISTER_ASSET(IAPPostPurchasedConsumable);
+REGISTER_ASSET(IAPPostPurchasedNonConsumable);
+REGISTER_ASSET(IAPTutorialPackOnPurchased);
+REGISTER_ASSET(IAPTicketOnPurchased);
+REGISTER_ASSET(IAPFullBatteryOnPurchased);
+REGISTER_ASSET(IAPUnlimitedBatteryOnPurchased);
+REGISTER_ASSET(IAPNoAdItemOnPurchased);
+REGISTER_ASSET(IAPPremiumPassItemOnPurchased);
+REGISTER_ASSET(IAPPiggyBank);
+
+}  // namespace redoubt

@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "app/events/event_manager.h"
+#include "app/screens/ui_manager.h"
+#include "base/format.h"
+#include "engine/scene/time.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "store/catalogue/iap_manager.h"
+#include "store/core/store_manager.h"
+#include "store/piggy_bank/piggy_bank_manager.h"
+
+namespace redoubt {
+
+namespace {
+
+/// The gauge of one currency, which runs up to the bank's level, and down again when that is paid out.
+class PiggyBank : public Component {
+public:
+    void Describe(Fields& fields) override { FIELDS(_isHard, _speed, _fill, _value, _collectAmount); }
+    void OnActivated() override { _shownFill = 0; }
+
+    void FrameUpdate() override {
+        const auto level = _isHard ? PiggyBankManager::GetHardCurrency() : PiggyBankManager::GetSoftCurrency();
+        const auto max = static_cast<float>(level.max);
+        const float step = _speed * Time::RealDelta();
+        _shownFill = std::clamp(static_cast<float>(level.Shown()) / max, _shownFill - step, _shownFill + step);
+        _fill->SetFill(_shownFill);
+
+        const auto number = static_cast<int>(std::nearbyint(_shownFill * max));
+        _value->SetText(number == level.max ? Translations::Get("MAX_TEXT") : Format("{0} / {1}", number, level.max));
+        _collectAmount->SetText(Format("+{0}", level.stored));
+    }
+
+private:
+    bool _isHard = false;
+    float _speed = 1;
+    float _shownFill = 0;
+    Ref<Image> _fill;
+    Ref<Label> _value;
+    Ref<Label> _collectAmount;
+};
+
+/// What the two kinds of bank have in common.
+class PiggyBankScreen : public UIScreen {
+public:
+    void Describe(Fields& fields) override { FIELDS(_collect, _closeButton, _desc, _pig); }
+    void OnCreated() override {
+        _closeButton->Clicked.Connect(this, [this] { Close(); });
+        _collect->Clicked.Connect(this, [this] { Collect(); });
+    }
+
+protected:
+    virtual void Collect() = 0;
+
+    Ref<Button> _collect;
+    Ref<Label> _desc;
+    Ref<Animator> _pig;
+
+private:
+    Ref<Button> _closeButton;
+};
+
+/// The bank that owners of the VIP pass open for nothing.
+class PiggyBankDialog : public PiggyBankScreen {
+public:
+    void Describe(Fields& fields) override {
+        PiggyBankScreen::Describe(fields);
+        FIELDS(_locked);
+    }
+
+private:
+    void Initialize() override {
+        const bool hasPass = IAPManager::IsPremiumPassPurchased();
+        _locked->SetActive(!hasPass);
+        _desc->SetKey(hasPass ? "VIP_PASS_IS_ACTIVE" : "VIP_PASS_WARNING");
+        _collect->SetActive(PiggyBankManager::GetSoftCurrency().stored > 0 ||
+                            PiggyBankManager::GetHardCurrency().stored > 0);
+    }
+
+    void Collect() override {
+        if (!IAPManager::IsPremiumPassPurchased()) return _pig->Trigger("Refuse");
+        PiggyBankManager::Collect();
+        _pig->Trigger("Pay");
+        _collect->SetActive(false);
+    }
+
+    Ref<Object> _locked;
+};
+
+/// The bank that is sold, for three days after the player has seen it full.
+class NewPiggyBankDialog : public PiggyBankScreen {
+public:
+    void OnActivated() override {
+        EventManager::SubscribeWhileActive(EventKeys::ON_PRODUCT_PURCHASED, this, [this](const std::string& id) {
+            if (id == Bank().ID()) _pig->Trigger("Pay");
+        });
+    }
+
+    void FrameUpdate() override {
+        // The days must not run out between the tap and the payment, or the player would buy an empty bank.
+        if (UIManager::IsShowingUI(ScreenIds::UISandboxCheckout)) return;
+        const std::optional<TimeSpan> left = PiggyBankManager::CheckWindow();
+        _collect->SetInteractable(left.has_value());
+        _desc->SetText(left ? Format("{0}d {1}", left->Days(), left->ToString("hh:mm:ss"))
+                            : Translations::Get("NEW_PIGGYBANK_REACH_TO_INDICATED_POINT"));
+    }
+
+private:
+    static const IAPItemData& Bank() { return IAPManager::Config().PiggyBankData; }
+
+    void Initialize() override { _collect->Host().GetInChildren<Label>()->SetText(StoreManager::PriceText(Bank())); }
+    void Collect() override { StoreManager::Purchase(Bank().ID()); }
+};
+
+/// The menu's button for whichever kind of bank is in use.
+class PiggyBankBtn : public Component {
+public:
+    void Describe(Fields& fields) override { FIELDS(_screen); }
+    void OnCreated() override {
+        Get<Button>()->Clicked.Connect(this, [this] { UIManager::Open(_screen); });
+    }
+
+private:
+    ScreenIds _screen = ScreenIds::UIPiggyBankDialogPopUp;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(PiggyBank);
+REGISTER_COMPONENT(PiggyBankDialog);
+REGISTER_COMPONENT(NewPiggyBankDialog);
+REGISTER_COMPONENT(PiggyBankBtn);
+
+}  // namespace redoubt

@@ -1,0 +1,29 @@
+#include "store/screens/iap_section_ui.h"
+
+#include "store/widgets/iap_item_ui.h"
+
+namespace redoubt {
+
+void IAPSectionUI::Describe(Fields& fields) {
+    FIELDS(ID, _cards);
+}
+
+void IAPSectionUI::Init() {
+    _cards->DestroyChildren();
+    _halfFullColumn = nullptr;
+    CheckActive();
+    if (IsActive()) CreateItems();
+}
+
+Ref<IAPItemUI> IAPSectionUI::AddCard(Template<IAPItemUI> card, const IAPItemData& item, bool isTall) {
+    Ref<Object> parent = _cards;
+    if (!isTall) {
+        parent = _halfFullColumn ? _halfFullColumn : Template<>::Load("store/column").Create(_cards);
+        _halfFullColumn = _halfFullColumn ? nullptr : parent;
+    }
+    const Ref<IAPItemUI> created = card.Create(parent);
+    created->Init(item);
+    return created;
+}
+
+}  // namespace redoubt

@@ -1,0 +1,121 @@
+#include "store/screens/store_screen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "app/events/event_manager.h"
+#include "engine/scene/time.h"
+#include "engine/ui/box.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "store/catalogue/first_purchase_manager.h"
+#include "store/screens/iap_section_ui.h"
+#include "store/widgets/live_widget.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(StoreScreen);
+
+void StoreScreen::Describe(Fields& fields) {
+    FIELDS(_tutorialSection, _categories, _scrollRect, _backButton, _scrollDuration);
+}
+
+void StoreScreen::OnCreated() {
+    FirstPurchaseManager::Init(0);
+    _backButton->Clicked.Connect(this, [this] { Close(); });
+    _sections = _scrollRect->Content().GetAllInChildren<IAPSectionUI>(Search::All);
+    for (size_t index = 0; index < _sections.size(); ++index) {
+        const Ref<Button> tab = _categories->Child(static_cast<int>(index)).Get<Button>();
+        tab->Clicked.Connect(this, [this, index] { JumpToCategory(_sections[index]->ID); });
+    }
+}
+
+void StoreScreen::OnActivated() {
+    EventManager::SubscribeWhileActive(EventKeys::ON_STORE_DATA_CHANGED, this, [this] {
+        RefreshCategories();
+        Refresh();
+    });
+}
+
+void StoreScreen::Init(std::function<void()> onClose) {
+    if (onClose) _onClose = std::move(onClose);
+    for (const auto& section : _sections) section->Init();
+    RefreshCategories();
+}
+
+void StoreScreen::OnCloseStarted() {
+    if (const auto onClose = std::exchange(_onClose, {})) onClose();
+}
+
+void StoreScreen::Refresh() {
+    FirstPurchaseManager::Init(1);
+    for (const auto& widget : Host().GetAllInChildren<LiveWidget>()) widget->Refresh();
+}
+
+void StoreScreen::RefreshCategories() {
+    for (size_t index = 0; index < _sections.size(); ++index) {
+        _sections[index]->CheckActive();
+        _categories->Child(static_cast<int>(index)).SetActive(_sections[index]->IsActive());
+    }
+}
+
+void StoreScreen::ResetScrollView() {
+    _glide.Cancel();
+    _scrollRect->StopMovement();
+    _scrollRect->SetContentPosition({0, 0});
+    _highlightedAt = 0;
+    Highlight(std::ranges::find_if(_sections, [](auto section) { return section->IsActive(); }) - _sections.begin());
+}
+
+void StoreScreen::JumpToCategory(std::string id) {
+    for (char& letter : id) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    // The tutorial sends the player for currency, and it is its free pack that they are to find.
+    if (_tutorialSection->IsActive() && (id == "cash" || id == "tokens")) id = _tutorialSection->ID;
+    const auto found =
+        std::ranges::find_if(_sections, [&](auto section) { return section->IsActive() && section->ID == id; });
+    if (found == _sections.end()) return ResetScrollView();
+    _glide.Cancel();
+    _glide = WhileActive(GlideTo(found - _sections.begin()));
+}
+
+float StoreScreen::OffsetOf(const IAPSectionUI& section) const {
+    return Box::Of(section.Host()).ScreenBounds().min.x - Box::Of(_scrollRect->Content()).ScreenBounds().min.x;
+}
+
+Task StoreScreen::GlideTo(size_t index) {
+    Highlight(index);
+    _scrollRect->StopMovement();
+    const float start = _scrollRect->ContentPosition().x;
+    for (float elapsed = 0;; elapsed += Time::RealDelta()) {
+        const float overhang = Box::Of(_scrollRect->Content()).Width() - Box::Of(_scrollRect->Host()).Width();
+        const float goal = -std::min(OffsetOf(*_sections[index]), std::max(0.0f, overhang));
+        const float share = elapsed < _scrollDuration ? elapsed / _scrollDuration : 1;
+        _highlightedAt = start + (goal - start) * share;
+        _scrollRect->SetContentPosition({_highlightedAt, 0});
+        if (share >= 1) co_return;
+        co_await NextFrame();
+    }
+}
+
+void StoreScreen::LateUpdate() {
+    constexpr float kNearEdge = 300;
+    const float position = _scrollRect->ContentPosition().x;
+    if (std::abs(position - _highlightedAt) < 1) return;
+    _highlightedAt = position;
+
+    // The last sections may never reach the edge.
+    const bool isAtEnd = _scrollRect->NormalizedPosition().x > 0.99f;
+    for (size_t index = _sections.size(); index-- > 0;) {
+        const IAPSectionUI& section = *_sections[index];
+        if (section.IsActive() && (isAtEnd || OffsetOf(section) + position < kNearEdge)) return Highlight(index);
+    }
+}
+
+void StoreScreen::Highlight(size_t index) {
+    for (int tab = 0; tab < _categories->ChildCount(); ++tab) {
+        _categories->Child(tab).Find("Selected")->SetActive(tab == static_cast<int>(index));
+    }
+}
+
+}  // namespace redoubt
