@@ -22,7 +22,8 @@ std::string RecordNow() {
 /// The record without the count and queue that any purchase changes.
 std::string Belongings() {
     Json::Members members = ToJson(*GameStateManager::State).AsObject();
-    std::erase_if(members, [](auto& field) { return field.first == "PurchaseCount" || field.first == "UnsentPurchases"; });
+    std::erase_if(members,
+                  [](auto& field) { return field.first == "PurchaseCount" || field.first == "UnsentPurchases"; });
     return Json(members).Text();
 }
 
@@ -37,8 +38,6 @@ TEST(Purchases, EveryProductIsGrantedOnceAndOnlyWhenPaid) {
     TestGame::RunUntil(StoreManager::IsInited);
     GameStateManager::AddPiggyBankSoftCurrency(10);
     BatteryManager::Use();
-    GameStateManager::AddNewEvent();  // The modes' purses exist only once they have been visited.
-    GameStateManager::AddEndless();
     for (const IAPItemData* item : IAPManager::Config().Products()) {
         SCOPED_TRACE(item->Id);
         const std::string record = RecordNow(), belongings = Belongings();

@@ -11,8 +11,8 @@
 #include "platform/settings.h"
 #include "state/game_state_manager.h"
 #include "state/record/game_state.h"
-#include "store/catalogue/popular_product_configs.h"
 #include "store/catalogue/first_purchase_config.h"
+#include "store/catalogue/popular_product_configs.h"
 #include "store/offers/milestone_offer_data.h"
 
 namespace redoubt::GameRemoteConfig {

@@ -1,9 +1,10 @@
 #include "platform/purchases/purchasing.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 #include <cctype>
 #include <utility>
+
+#include <fmt/core.h>
 
 namespace redoubt {
 

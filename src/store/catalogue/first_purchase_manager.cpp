@@ -1,7 +1,8 @@
 #include "store/catalogue/first_purchase_manager.h"
 
-#include <fmt/core.h>
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "app/remote_config/game_remote_config.h"
 #include "state/game_state_manager.h"

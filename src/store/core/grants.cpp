@@ -15,6 +15,9 @@ void Credit(IAPCurrencyItemType type, int amount, const std::string& reason) {
     using enum IAPCurrencyItemType;
     if (type == AdvReward) return;
     if (type == Token) return GameManager::EarnToken(amount, reason, true);
+    // The wallet drops money for a mode whose record has not been made yet.
+    if (type == EventCash && !GameStateManager::State->EventList.Exists()) GameStateManager::AddNewEvent();
+    if (type == EndlessCash && !GameStateManager::State->Endless) GameStateManager::AddEndless();
     GameManager::EarnMoney(amount, reason,
                            {.isPurchased = true, .isEvent = type == EventCash, .isEndless = type == EndlessCash});
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/analytics/analytics.h"
-#include "app/toasts/toast_manager.h"
 #include "app/analytics/log_manager.h"
 #include "app/backend/backend_services_manager.h"
 #include "app/events/event_manager.h"
@@ -11,6 +10,7 @@
 #include "app/remote_config/remote_config_utils.h"
 #include "app/resources/common_resource_manager.h"
 #include "app/screens/ui_manager.h"
+#include "app/toasts/toast_manager.h"
 #include "base/format.h"
 #include "platform/purchases/purchasing.h"
 #include "platform/settings.h"

@@ -17,7 +17,8 @@ public:
     static void Init();
     static bool IsInited();
 
-    /// If it succeeds, the product is granted and `ON_PRODUCT_PURCHASED` fires. An id that would grant nothing is refused.
+    /// If it succeeds, the product is granted and `ON_PRODUCT_PURCHASED` fires. An id that would grant nothing is
+    /// refused.
     static void Purchase(const std::string& pId);
     /// Null while the store is not ready, or if it does not know the id.
     static const Product* GetProductFromId(const std::string& id);

@@ -86,7 +86,8 @@ private:
 
     void ShowRewards(const DailyRewards& rewards, Ref<Object> row, bool glow) {
         row->DestroyChildren();
-        for (const auto& reward : rewards) _chip.Create(row)->Show(reward->Sprite, std::to_string(reward->Amount()), glow);
+        for (const auto& reward : rewards)
+            _chip.Create(row)->Show(reward->Sprite, std::to_string(reward->Amount()), glow);
     }
 
     void OnAdFinished(int day, bool isWatched) {

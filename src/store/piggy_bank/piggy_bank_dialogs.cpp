@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/animator.h"
 #include "app/events/event_manager.h"
 #include "app/screens/ui_manager.h"
 #include "base/format.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"

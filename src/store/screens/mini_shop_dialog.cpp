@@ -20,11 +20,12 @@ REGISTER_COMPONENT(MiniShopDialog);
 
 namespace {
 
-/// Callers ask for event cash in every mode, but outside an event that would fill a purse which cannot be spent from.
+/// Callers ask for event cash in every mode, but some modes spend from another purse.
 IAPCurrencyItemType SpendableKind(IAPCurrencyItemType asked) {
-    if (asked != IAPCurrencyItemType::EventCash || GameManager::IsInLiveEvent()) return asked;
-    const bool isEndless = GameManager::CurrentContentMode() == ContentMode::Endless && InflationManager::IsDefault();
-    return isEndless ? IAPCurrencyItemType::EndlessCash : IAPCurrencyItemType::Cash;
+    const ContentMode mode = GameManager::CurrentContentMode();
+    if (asked != IAPCurrencyItemType::EventCash || mode == ContentMode::Event) return asked;
+    if (!InflationManager::IsDefault()) return IAPCurrencyItemType::Cash;
+    return mode == ContentMode::Endless ? IAPCurrencyItemType::EndlessCash : asked;
 }
 
 }  // namespace

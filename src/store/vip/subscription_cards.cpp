@@ -96,7 +96,8 @@ class VipPassDescStringSO : public StringSO {
         std::string text;
         if (isShort && StoreManager::IsInited()) text = PlanLine("vip_pass_2", 30) + PlanLine("vip_pass_3", 90);
         text += Get("VIP_PIGGY_BANK") + ".\n" + Get("NOAD_TITLE") + "\n" + Get("VIP_DISCOUNT") + ".\n";
-        return text + (isShort ? Get("MORE") + "..." : Get("VIP_EXTRA_POWER") + ".\n" + Get("VIP_FREE_SAVE_WAVE") + ".");
+        return text +
+               (isShort ? Get("MORE") + "..." : Get("VIP_EXTRA_POWER") + ".\n" + Get("VIP_FREE_SAVE_WAVE") + ".");
     }
 
     static std::string PlanLine(std::string_view id, int days) {
