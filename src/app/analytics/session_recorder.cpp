@@ -28,4 +28,14 @@ void SessionRecorderMissions::Record() {
     if (!mission.empty() && mission == LevelManager::Instance->Config->Name) StartRecord();
 }
 
+REGISTER_COMPONENT(SessionRecorderTutorial);
+
+void SessionRecorderTutorial::OnActivated() {
+    EventManager::SubscribeWhileActive(EventKeys::START_TUTORIAL, this, &SessionRecorderTutorial::Record);
+}
+
+void SessionRecorderTutorial::Record(const std::string& group) {
+    if (group == "first-level") StartRecord();
+}
+
 }  // namespace redoubt

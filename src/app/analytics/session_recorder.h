@@ -20,4 +20,13 @@ private:
     void Record();
 };
 
+/// Starts it with the first level's tutorial.
+class SessionRecorderTutorial : public SessionRecorder {
+public:
+    void OnActivated() override;
+
+private:
+    void Record(const std::string& group);
+};
+
 }  // namespace redoubt

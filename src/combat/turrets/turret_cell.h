@@ -85,6 +85,9 @@ public:
     bool DestroyObstacle(Ref<ObstacleCell> cell);
     void DontDestroyObstacle();
 
+    /// What a tap does: opens its menu.
+    void Act();
+
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnActivated() override;
@@ -96,7 +99,6 @@ private:
     bool IsTimed() const;
     void ShowLife();
     Task AnnounceNextFrame();
-    void Act();
     void LeaveBotsPlans();
 
     Ref<Object> _lifeBar;

@@ -13,6 +13,8 @@ class Waiting;
 class BaseSaveWaveDialog : public UIScreen {
 public:
     void CancelClick() { Close(); }
+    /// Saves without a price or a message.
+    void OnSavedCheat();
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
@@ -27,9 +29,6 @@ protected:
     void OnSaved();
 
 private:
-    /// Saves without a price or a message.
-    void OnSavedCheat();
-
     const char* _breadcrumb;
     const char* _cameraKey;
     /// Only a tutorial offers it.

@@ -13,6 +13,13 @@ public:
 
     std::string id = kNone;
 
+    TutorialObjectID();
+    ~TutorialObjectID() override;
+
+    void ClearID() { id = kNone; }
+    /// The object of that id in any case: an active one if there is one.
+    static Ref<Object> Find(std::string_view id);
+
     void Describe(Fields& fields) override;
 };
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/screens/ui_screen.h"
+
+namespace redoubt {
+
+class Label;
+class TutorialHandV2;
+
+/// A scripted tutorial: it covers the game, and leads the hand from one hot spot to the next. It closes after the last.
+class HotSpotScreen : public UIScreen {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnActivated() override;
+
+protected:
+    /// The player has tapped the hot spot of that step, counted from 1.
+    virtual void OnHotSpot(int step) = 0;
+
+private:
+    struct Step {
+        /// A `TutorialObjectID`.
+        std::string HotSpot;
+        /// A text's key.
+        std::string Text;
+
+        void Describe(Fields& fields) { FIELDS(HotSpot, Text); }
+    };
+
+    Task ShowStep(int index);
+    void OnHandClicked();
+
+    std::vector<Step> _steps;
+    Ref<TutorialHandV2> _hand;
+    Ref<Label> _text;
+    int _index = 0;
+};
+
+}  // namespace redoubt
