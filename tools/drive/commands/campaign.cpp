@@ -65,51 +65,49 @@ void EnterSeason(int season) {
 }
 
 /// Answers the hearts that were kept.
-int Play(int level, std::string_view manner = "") {
+int Play(int level, bool isIdle = false) {
     Command::Execute(fmt::format("level Level-{:03}", level));
-    return FromJson<int>(Command::Execute(fmt::format("autoplay {}", manner)).At("hearts"));
+    return FromJson<int>(Command::Execute(isIdle ? "autoplay idle" : "autoplay").At("hearts"));
 }
 
-const Command kShop("shop", "TURRET...", "spends the season's wallet on these turrets in the hangar",
-                    [](Arguments& arguments) {
-                        Driver::EnsureRunning();
-                        Shop(RemainingWords(arguments));
-                    });
+int PassedLevels() {
+    int count = 0;
+    for (const Season& season : GameStateManager::State->Seasons) count += season.PassedCount();
+    return count;
+}
 
-const Command kWinLevels("win", "LAST TURRET...",
-                         "plays the campaign on to that level, shopping for these turrets; answers `hearts`",
-                         [](Arguments& arguments) {
-                             const int last = arguments.Integer();
-                             const std::vector<std::string> turrets = RemainingWords(arguments);
-                             Driver::EnsureRunning();
-                             const auto passed = [] {
-                                 int count = 0;
-                                 for (const Season& season : GameStateManager::State->Seasons)
-                                     count += season.PassedCount();
-                                 return count;
-                             };
-                             Json::Array hearts;
-                             for (int level = passed() + 1; level <= last; ++level) {
-                                 EnterSeason((level - 1) / Season::kLevelCount);
-                                 Shop(turrets);
-                                 hearts.emplace_back(Play(level));
-                                 if (!Driver::RunUntil([&] { return passed() == level; }, kResultSeconds))
-                                     Fail("Level {} was lost", level);
-                             }
-                             return Json::Members{{"hearts", hearts}};
-                         });
+Json::Members WinLevels(Arguments& arguments) {
+    const int last = arguments.Integer();
+    const std::vector<std::string> turrets = RemainingWords(arguments);
+    Driver::EnsureRunning();
+    Json::Array hearts;
+    for (int level = PassedLevels() + 1; level <= last; ++level) {
+        EnterSeason((level - 1) / Season::kLevelCount);
+        Shop(turrets);
+        hearts.emplace_back(Play(level));
+        if (!Driver::RunUntil([&] { return PassedLevels() == level; }, kResultSeconds))
+            Fail("Level {} was lost", level);
+    }
+    return {{"hearts", hearts}};
+}
 
-const Command kLoseLevels("lose", "FIRST LAST [idle]",
-                          "plays these levels with the hangar as it is, and fails if one is won",
-                          [](Arguments& arguments) {
-                              const int first = arguments.Integer();
-                              const int last = arguments.Integer();
-                              const std::string manner = arguments.IsEmpty() ? "" : arguments.Word();
-                              for (int level = first; level <= last; ++level) {
-                                  if (const int hearts = Play(level, manner); hearts > 0)
-                                      Fail("Level {} was won with {} hearts", level, hearts);
-                              }
-                          });
+void LoseLevels(Arguments& arguments) {
+    const int first = arguments.Integer();
+    const int last = arguments.Integer();
+    const bool isIdle = arguments.Accept("idle");
+    for (int level = first; level <= last; ++level) {
+        if (const int hearts = Play(level, isIdle); hearts > 0) Fail("Level {} was won with {} hearts", level, hearts);
+    }
+}
+
+const Command kShop("shop", "TURRET...", "spends the season's wallet on these turrets", [](Arguments& arguments) {
+    Driver::EnsureRunning();
+    Shop(RemainingWords(arguments));
+});
+
+const Command kWinLevels("win", "LAST TURRET...", "shops and plays on to that level; answers `hearts`", WinLevels);
+
+const Command kLoseLevels("lose", "FIRST LAST [idle]", "plays these levels, and fails if one is won", LoseLevels);
 
 }  // namespace
 }  // namespace redoubt::drive
