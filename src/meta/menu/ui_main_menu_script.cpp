@@ -15,7 +15,7 @@
 #include "modes/endless/endless_manager.h"
 #include "modes/endless/endless_mode_so.h"
 #include "modes/registry/game_mode_manager.h"
-#include "online/requests/request_queue_manager.h"
+#include "online/leaderboards/request_queue_manager.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {
