@@ -12,6 +12,7 @@ namespace redoubt {
 class EmptyCell;
 class EnemySignController;
 class TurretCell;
+struct PowerUpSO;
 struct TurretSO;
 
 /// Whether the bot's defence holds, so that its money is saved for attacks, or has to grow.
@@ -94,7 +95,7 @@ private:
 
     std::vector<Asset<TurretSO>> turrets;
     /// Between two enemies that it sends back to the start of its road.
-    float _teleportSeconds = 0;
+    Asset<PowerUpSO> _portal;
     /// Where its enemies enter. Its first turrets keep away from there.
     Ref<Object> startingPos;
     /// Shades its half until the attack phase.
@@ -104,8 +105,6 @@ private:
     bool isGoldPerSecActive = false;
     int goldPerSec = 0;
     int lastChanceGold = 0;
-    /// The cooldown of the repair power-up.
-    float _repairSeconds = 0;
 
     // In ticks.
     static constexpr int pointerCooldown = 100;
@@ -113,7 +112,6 @@ private:
     int pointerTimer = 0;
     int createTimer = 0;
     int goldTimer = 0;
-    int _teleportTimer = 0;
     int tickCounter = 0;
     int timerRepair = 0;
     int ColdownTick = 0;

@@ -23,6 +23,11 @@
 #include "level/waves/wave_spawner.h"
 #include "modes/duel/bot/last_chance_manager.h"
 #include "modes/duel/duel_season.h"
+#include "level/board/path_cell.h"
+#include "combat/power_ups/power_up_context_menu.h"
+#include "combat/power_ups/power_up_so.h"
+#include "combat/power_ups/power_up_status_ui.h"
+#include "combat/power_ups/repair_power_up.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {
@@ -65,8 +70,8 @@ void WithMenuOn(const TurretCell& turret, auto act) {
 REGISTER_COMPONENT(AI);
 
 void AI::Describe(Fields& fields) {
-    FIELDS(turrets, _teleportSeconds, attackCooldown, baseMoneyToStartAttack, waypointIndex, isGoldPerSecActive,
-           goldPerSec, lastChanceGold, _repairSeconds, startingPos, _zoneIndicator, _attackSign);
+    FIELDS(turrets, _portal, attackCooldown, baseMoneyToStartAttack, waypointIndex, isGoldPerSecActive,
+           goldPerSec, lastChanceGold, startingPos, _zoneIndicator, _attackSign);
 }
 
 void AI::OnCreated() {
@@ -86,7 +91,7 @@ void AI::OnActivated() {
 
 void AI::OnStart() {
     attackTimer = attackCooldown;
-    timerRepair = ColdownTick = static_cast<int>(_repairSeconds * Utilities::secToFrame * kRepairHandicap);
+    timerRepair = ColdownTick = static_cast<int>(RepairPowerUp::Instance->Coldown * Utilities::secToFrame * kRepairHandicap);
     WaveSpawner::OnWaveStarted.Connect(Activation(), [this](int wave) { checkForAttack(wave); });
     WaveSpawner::OnWaveStarted2.Connect(Activation(), [this](int wave) {
         checkForAttack(wave);
@@ -166,19 +171,18 @@ void AI::GiveLastChance(bool isPlayer1, bool& isAvailable) const {
 }
 
 void AI::Teleport() {
-    if (--_teleportTimer > 0) return;
+    // The bot shares the bar with the player.
+    if (!PowerUpStatusUI::Instance->GetAvailibility().ValueOr(_portal->Name(), false)) return;
     const auto escaping = std::ranges::find_if(EnemyECS::enemyList2, [&](const auto& enemy) {
         return enemy->health > 0 && enemy->priority - RoadPastBase(*enemy) <= teleportThrashold;
     });
     if (escaping == EnemyECS::enemyList2.end()) return;
 
-    const std::shared_ptr<EnemyVar> enemy = *escaping;
-    EnemyECS::removeEnemy2(enemy->listIndex, false, true);
-    EnemyECS::SpawnEnemy({.type = enemy->Type(),
-                          .wayPointIndex = enemy->wayPointIndex,
-                          .defaultDamage = enemy->maxHealth - enemy->health,
-                          .isPlayer1 = false});
-    _teleportTimer = static_cast<int>(_teleportSeconds * Utilities::secToFrame);
+    const auto cell = std::ranges::min_element(PathCell::AvailablePaths, {}, [&](const Ref<PathCell>& each) {
+        return glm::distance(each->Center(), (*escaping)->pos);
+    });
+    PowerUpContextMenu::Instance->Cell = *cell;
+    PowerUpContextMenu::Instance->Create(false, _portal);
     teleportThrashold = DrawTeleportThreshold();
 }
 
