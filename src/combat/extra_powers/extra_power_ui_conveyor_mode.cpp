@@ -21,11 +21,15 @@
 #include "modes/conveyor/mode_cards.h"
 #include "modes/endless/endless_data.h"
 #include "state/game_state_manager.h"
+#include "engine/ui/box.h"
+#include "engine/ui/scroll_view.h"
 #include "state/record/game_state.h"
 
 namespace redoubt {
 
 namespace {
+
+constexpr float kWidestShelf = 516;
 
 /// Null outside the two modes that have a bag.
 const std::vector<ModeCards>* SavedCards() {
@@ -68,6 +72,9 @@ void ExtraPowerUiConveyorMode::Init() {
         card->count->SetText(Format("{0}x", stack.count));
         belt->itemsInBag.push_back(card->item);
     }
+    // The shelf takes taps, so it covers no more of the board than its cards do.
+    Box& shelf = *_scrollView->Get<Box>();
+    shelf.SetSize({std::min(_container->Get<Box>()->WantedWidth(), kWidestShelf), shelf.Height()});
 }
 
 void ExtraPowerUiConveyorMode::OnFolded() {

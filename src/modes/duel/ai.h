@@ -94,7 +94,7 @@ private:
     static void Sell(const TurretCell& turret);
 
     std::vector<Asset<TurretSO>> turrets;
-    /// Between two enemies that it sends back to the start of its road.
+    /// The power-up by which it sends an escaping enemy back to the start of its road.
     Asset<PowerUpSO> _portal;
     /// Where its enemies enter. Its first turrets keep away from there.
     Ref<Object> startingPos;

@@ -9,6 +9,8 @@
 #include "modes/duel/bot/forecast.h"
 #include "modes/duel/lobby/find_opp.h"
 #include "state/game_state_manager.h"
+#include "combat/power_ups/power_up_status_ui.h"
+#include "combat/power_ups/power_up_timer.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {
@@ -37,7 +39,7 @@ TEST(DuelBot, OwnsMoreAsTheRatingRises) {
     for (const auto& [rating, levels] : snipers) EXPECT_EQ(*BotHangarFor(rating).Find("Sniper"), levels) << rating;
 }
 
-TEST(DuelBot, SendsOneEscapingEnemyBackAndLosesAHeartToTheNext) {
+TEST(DuelBot, SendsAnEscapingEnemyBackOnlyWhileThePortalIsCharged) {
     const TestGame game;
     GameStateManager::AddDuel();
     GameManager::SetCurrentSeason(SeasonNumbers::kDuel);
@@ -46,11 +48,14 @@ TEST(DuelBot, SendsOneEscapingEnemyBackAndLosesAHeartToTheNext) {
     WaveSpawner::Instance->IsStop = 1;
     const EnemySpawn jeep{.type = EnemyType::Jeep, .wayPointIndex = 1, .defaultDamage = 5, .isPlayer1 = false};
     const auto first = EnemyECS::SpawnEnemy(jeep);
-    const auto second = EnemyECS::SpawnEnemy(jeep);
-    TestGame::RunUntil([&] { return !second->IsListed(); });
+    PowerUpStatusUI::Instance->GetPowerupTimerByName("Teleport")->ActiveMe();
+    TestGame::RunUntil([&] { return !first->IsListed(); });
 
     ASSERT_EQ(EnemyECS::enemyList2.size(), 1u);
-    EXPECT_EQ(EnemyECS::enemyList2[0]->health, first->health);
+    const auto returned = EnemyECS::enemyList2[0];
+    EXPECT_EQ(returned->health, first->health);
+    EXPECT_EQ(LevelManager::Instance->Health2, 10);
+    TestGame::RunUntil([&] { return !returned->IsListed(); });
     EXPECT_EQ(LevelManager::Instance->Health2, 9);
 }
 
