@@ -12,7 +12,9 @@
 #include "combat/cell_menus/turret_trade.h"
 #include "combat/extra_powers/folding_bar.h"
 #include "engine/text/label.h"
+#include "engine/ui/box.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "modes/conveyor/belt/conveyor_item_ui.h"
 #include "modes/conveyor/belt/conveyor_ui.h"
 #include "modes/conveyor/conveyor_config.h"
@@ -21,8 +23,6 @@
 #include "modes/conveyor/mode_cards.h"
 #include "modes/endless/endless_data.h"
 #include "state/game_state_manager.h"
-#include "engine/ui/box.h"
-#include "engine/ui/scroll_view.h"
 #include "state/record/game_state.h"
 
 namespace redoubt {

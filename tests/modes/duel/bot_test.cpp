@@ -2,6 +2,8 @@
 
 #include "app/game/game_manager.h"
 #include "app/scenes/level_scene_manager.h"
+#include "combat/power_ups/power_up_status_ui.h"
+#include "combat/power_ups/power_up_timer.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave.h"
@@ -9,8 +11,6 @@
 #include "modes/duel/bot/forecast.h"
 #include "modes/duel/lobby/find_opp.h"
 #include "state/game_state_manager.h"
-#include "combat/power_ups/power_up_status_ui.h"
-#include "combat/power_ups/power_up_timer.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {

@@ -7,11 +7,16 @@
 #include "app/utilities/utilities.h"
 #include "combat/cell_menus/empty_cell_context_menu.h"
 #include "combat/cell_menus/turret_cell_context_menu.h"
+#include "combat/power_ups/power_up_context_menu.h"
+#include "combat/power_ups/power_up_so.h"
+#include "combat/power_ups/power_up_status_ui.h"
+#include "combat/power_ups/repair_power_up.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_so.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/random.h"
+#include "level/board/path_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/damage/obstacle_damageable.h"
 #include "level/data/level_data.h"
@@ -23,11 +28,6 @@
 #include "level/waves/wave_spawner.h"
 #include "modes/duel/bot/last_chance_manager.h"
 #include "modes/duel/duel_season.h"
-#include "level/board/path_cell.h"
-#include "combat/power_ups/power_up_context_menu.h"
-#include "combat/power_ups/power_up_so.h"
-#include "combat/power_ups/power_up_status_ui.h"
-#include "combat/power_ups/repair_power_up.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {
@@ -70,8 +70,8 @@ void WithMenuOn(const TurretCell& turret, auto act) {
 REGISTER_COMPONENT(AI);
 
 void AI::Describe(Fields& fields) {
-    FIELDS(turrets, _portal, attackCooldown, baseMoneyToStartAttack, waypointIndex, isGoldPerSecActive,
-           goldPerSec, lastChanceGold, startingPos, _zoneIndicator, _attackSign);
+    FIELDS(turrets, _portal, attackCooldown, baseMoneyToStartAttack, waypointIndex, isGoldPerSecActive, goldPerSec,
+           lastChanceGold, startingPos, _zoneIndicator, _attackSign);
 }
 
 void AI::OnCreated() {
@@ -91,7 +91,8 @@ void AI::OnActivated() {
 
 void AI::OnStart() {
     attackTimer = attackCooldown;
-    timerRepair = ColdownTick = static_cast<int>(RepairPowerUp::Instance->Coldown * Utilities::secToFrame * kRepairHandicap);
+    timerRepair = ColdownTick =
+        static_cast<int>(RepairPowerUp::Instance->Coldown * Utilities::secToFrame * kRepairHandicap);
     WaveSpawner::OnWaveStarted.Connect(Activation(), [this](int wave) { checkForAttack(wave); });
     WaveSpawner::OnWaveStarted2.Connect(Activation(), [this](int wave) {
         checkForAttack(wave);
