@@ -1,5 +1,6 @@
 #include "combat/markers/turret_pointer.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -17,6 +18,14 @@
 #include "level/board/obstacle_cell.h"
 
 namespace redoubt {
+
+namespace {
+
+bool IsFreeForTurret(const Ref<EmptyCell>& cell) {
+    return !cell->obstacle || !cell->obstacle->IsActive();
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(TurretPointer);
 REGISTER_COMPONENT(TurretPointerGroup);
@@ -49,6 +58,10 @@ void TurretPointerGroup::Init(Asset<TurretSO> turret, std::function<void()> onBu
     Refresh();
 }
 
+bool TurretPointerGroup::HasFreeCell() {
+    return std::ranges::any_of(EmptyCell::AvailableEmpties, IsFreeForTurret);
+}
+
 void TurretPointerGroup::ClearPointersList() {
     RemoveMarkers(_pointers);
 }
@@ -61,7 +74,7 @@ void TurretPointerGroup::OnBoardChanged() {
 void TurretPointerGroup::Refresh() {
     ClearPointersList();
     for (const Ref<EmptyCell>& cell : EmptyCell::AvailableEmpties) {
-        if (cell->obstacle && cell->obstacle->IsActive()) continue;
+        if (!IsFreeForTurret(cell)) continue;
         const Ref<TurretPointer> marker = ExtraPowerManager::Catalogue()->TurretPointer.Create();
         marker->Init(cell, so->SmallImage, so);
         marker->SetAction(act);

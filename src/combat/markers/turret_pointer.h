@@ -35,6 +35,8 @@ private:
 class TurretPointerGroup : public Component {
 public:
     void Init(Asset<TurretSO> turret, std::function<void()> onBuilt);
+    /// Whether a group would have any marker to show.
+    static bool HasFreeCell();
     void ClearPointersList();
     /// Removes the group.
     void DisableActiveExtraPower() { Host().Destroy(); }

@@ -7,8 +7,8 @@ namespace redoubt {
 
 void LevelConfigSO::Describe(Fields& fields) {
     FIELDS(Mode, inGameTheme, ConveyorConfigIndex, isKill, Health, Money, TwoStars, ThreeStars, StoryID, HasExtraPower,
-           Turrets, PowerupsInfo, SoftCurrencyPiggyBank, HardCurrencyPiggyBank, Waves, Layout, CompleteReward,
-           usePoolRandomConveyor);
+           BalloonWaveIndices, Turrets, PowerupsInfo, SoftCurrencyPiggyBank, HardCurrencyPiggyBank, Waves, Layout,
+           CompleteReward, usePoolRandomConveyor);
 }
 
 std::string LevelConfigSO::GetJSON() const {

@@ -27,6 +27,8 @@ struct LevelConfigSO {
     int ThreeStars = 10;
     StoryLevelID StoryID = StoryLevelID::None;
     bool HasExtraPower = true;
+    /// The waves, from 0, that bring a prize balloon.
+    std::vector<int> BalloonWaveIndices;
     std::vector<LimitationInfo> Turrets;
     std::vector<PowerupInfo> PowerupsInfo;
     /// By star.

@@ -37,6 +37,7 @@ void LevelData::LoadFromLevelConfigData(const LevelConfigSO& level) {
     TwoStars = level.TwoStars;
     ThreeStars = level.ThreeStars;
     HasExtraPower = level.HasExtraPower;
+    BalloonWaveIndices = level.BalloonWaveIndices;
     Waves = level.Waves;
     Turrets = level.Turrets;
     PowerupsInfo = level.PowerupsInfo;

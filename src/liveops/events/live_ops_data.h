@@ -40,6 +40,7 @@ struct LiveOpsData {
     /// Into `SceneManagerSO::Events`.
     int HangarIndex = 0;
     std::vector<EventLevel> levels;
+    bool hasAddTower = false;
     TimedSalePackSkinType skin = TimedSalePackSkinType::NoSkin;
     EventProgressionType progType = EventProgressionType::Milestone;
 };
