@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/random.h"
 #include "level/clock/tickmanager.h"
+#include "level/hud/top_right_buttons.h"
 #include "level/match/level_manager.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
@@ -16,8 +17,10 @@ namespace {
 /// A wave's ability or a choice of turret holds the match without a screen, but never for this long.
 constexpr int kLongestHold = 40;
 
+/// By anything but the player's own pause button or pause menu.
 bool IsMatchHeld() {
-    return LevelManager::Instance && Tickmanager::PlaybackSpeed() == 0;
+    return TopRightButtons::Instance && TopRightButtons::Instance->GetPlaybackSpeed() != 0 &&
+           Tickmanager::PlaybackSpeed() == 0;
 }
 
 Vec2 Anywhere(Random& random) {
