@@ -15,11 +15,33 @@ Json::Array EventsOf(const Json& document) {
     return (events->IsString() ? Json::Parse(events->AsString()) : *events).AsArray();
 }
 
+/// Each week's run has an id of its own, so that it starts with a fresh record and an empty leaderboard.
+Json PlacedInWeek(Json event, DateTime now) {
+    constexpr int kIdsPerWeek = 100;
+    const int year = now.IsoWeekYear();
+    const int week = now.IsoWeek();
+    event.Set("eventId", (year * 100 + week) * kIdsPerWeek + event.At("eventId").AsInteger());
+    event.Set("startTimeEncoded",
+              DateTime::FromIsoWeek(year, week).UnixSeconds() + event.At("startTimeEncoded").AsInteger());
+    return event;
+}
+
+void AddWeeklyEvents(Json& document, DateTime now) {
+    const Json* weekly = document.Find("weekly_events");
+    if (weekly == nullptr) return;
+    Json::Array events = EventsOf(document);
+    for (const Json& event : weekly->AsArray()) events.push_back(PlacedInWeek(event, now));
+    std::erase_if(document.AsObject(), [](const auto& member) { return member.first == "weekly_events"; });
+    document.Set("event_data", Json(std::move(events)));
+}
+
 }  // namespace
 
-Json RemoteDocument(DateTime /*now*/) {
+Json RemoteDocument(DateTime now) {
     const std::string file = Settings::Text("remote_config");
-    return file.empty() ? Json(Json::Members{}) : Json::Parse(ReadFile(file));
+    Json document = file.empty() ? Json(Json::Members{}) : Json::Parse(ReadFile(file));
+    AddWeeklyEvents(document, now);
+    return document;
 }
 
 bool IsEventOver(const Json& document, int eventId, DateTime now) {

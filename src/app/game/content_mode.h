@@ -17,6 +17,7 @@ constexpr int kEvent = -1;
 constexpr int kEndless = -55;
 constexpr int kDuel = -60;
 constexpr int kTrain = -75;
+constexpr int kBeltEvent = -101;
 constexpr int kConveyorMode = -155;
 }  // namespace SeasonNumbers
 

@@ -2,6 +2,7 @@
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
 #include "base/numbers.h"
+#include "liveops/events/live_ops_data_manager.h"
 #include "meta/hangar/notification_badge_calculator.h"
 #include "modes/conveyor/conveyor_mode_data.h"
 #include "modes/endless/endless_data.h"
@@ -25,8 +26,7 @@ bool IsInEvent() {
 
 /// Null when no event is selected.
 Season* EventRecord() {
-    const int index = GameManager::CurrentEventIndex();
-    return IsIndexOf(State().EventList, index) ? &State().EventList[index] : nullptr;
+    return LiveOpsDataManager::CurrentRecord();
 }
 
 int SeasonBalance() {

@@ -2,11 +2,11 @@
 
 namespace redoubt {
 
-/// The main menu's way into the live events.
+/// What the main menu's way into the live events depends on.
 class EventButton {
 public:
-    /// Whether some event's window holds the present moment.
-    static bool IsEventActiveNow() { return false; }
+    /// Whether some event's window holds the present moment. If so, every event has its record.
+    static bool IsEventActiveNow();
 };
 
 }  // namespace redoubt

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "app/game/content_mode.h"
 #include "base/geometry.h"
+#include "combat/rewards/tactical_reward.h"
 #include "level/data/cell_kinds.h"
 #include "liveops/skins/timed_sale_pack_skin_type.h"
 
@@ -24,6 +26,16 @@ struct EventObjectiveData {
     /// A random choice keeps to these kinds, but only if `cells` is not empty either.
     std::vector<ObstacleType> type;
     bool isRandom = false;
+
+    void Describe(Fields& fields);
+};
+
+/// A milestone and the count that earns it, or a leaderboard's tier and its lowest rank.
+struct EventReward {
+    int count = 0;
+    std::vector<TacticalReward> reward;
+
+    void Describe(Fields& fields);
 };
 
 /// One level of a live event.
@@ -32,6 +44,11 @@ struct EventLevel {
     int index = 0;
     EventObjectiveType objective = EventObjectiveType::None;
     EventObjectiveData objectiveData;
+    ContentMode contentMode = ContentMode::Main;
+    /// In ascending order. A leaderboard's tiers are those of its first level.
+    std::vector<EventReward> milestone{};
+
+    void Describe(Fields& fields);
 };
 
 /// A live event as remote configuration defines it.
@@ -43,6 +60,23 @@ struct LiveOpsData {
     bool hasAddTower = false;
     TimedSalePackSkinType skin = TimedSalePackSkinType::NoSkin;
     EventProgressionType progType = EventProgressionType::Milestone;
+    /// Only players of this remote branch see it.
+    std::string branch{};
+    /// The window, in Unix seconds. Both ends belong to it.
+    int64_t startTimeEncoded = 0;
+    int durationEncoded = 0;
+    /// What the card shows. A play costs one battery whatever the fee says.
+    std::string title{};
+    std::string spriteName{};
+    int entranceFee = 0;
+    std::vector<TacticalReward> showRewards{};
+    bool hasHangar = false;
+    bool hasAddTower = false;
+    std::string eventName{};
+
+    int64_t SecondsLeft(int64_t now) const { return startTimeEncoded + durationEncoded - now; }
+    bool IsRunning(int64_t now) const { return startTimeEncoded <= now && SecondsLeft(now) >= 0; }
+    void Describe(Fields& fields);
 };
 
 }  // namespace redoubt

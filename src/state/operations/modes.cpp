@@ -46,8 +46,6 @@ LiveopsEvent2 NewEventRecord(const LiveOpsData& event) {
     SceneManagerSO::Get().Events.at(event.HangarIndex).Seed(record);
     record.index = event.eventId;
     record.LevelStars.Create();
-    record.lastCount.assign(event.levels.size(), 0);
-    record.lastMilestoneAchieved.assign(event.levels.size(), -1);
     return record;
 }
 
@@ -195,6 +193,11 @@ void GameStateManager::AddNewEvent() {
     State->EventList.Create();
     for (const LiveOpsData& event : LiveOpsDataManager::data) {
         if (FindEvent(event) == nullptr) State->EventList.push_back(NewEventRecord(event));
+        // A definition may have gained levels since its record was made.
+        LiveopsEvent2& record = *FindEvent(event);
+        PadWithZeros(record.lastCount, event.levels.size());
+        if (record.lastMilestoneAchieved.size() < event.levels.size())
+            record.lastMilestoneAchieved.resize(event.levels.size(), -1);
     }
     Save();
 }

@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "level/catalogue/remote_level_manager.h"
 #include "level/data/level_data.h"
+#include "liveops/events/live_ops_data_manager.h"
 #include "modes/conveyor/conveyor_mode_data.h"
 #include "modes/duel/duel_season.h"
 #include "modes/endless/endless_data.h"
@@ -90,8 +91,7 @@ Season* GameProgressSystem::CurrentSeason() {
         case ContentMode::Event:
         case ContentMode::ConveyorBelt: break;
     }
-    const int event = GameManager::CurrentEventIndex();
-    return IsIndexOf(state.EventList, event) ? &state.EventList[event] : nullptr;
+    return LiveOpsDataManager::CurrentRecord();
 }
 
 Season& GameProgressSystem::RequiredSeason() {
@@ -101,7 +101,7 @@ Season& GameProgressSystem::RequiredSeason() {
 }
 
 std::string GameProgressSystem::CurrentSeasonString() {
-    if (GameManager::IsInLiveEvent()) return "event" + std::to_string(GameManager::CurrentEventIndex());
+    if (GameManager::IsInLiveEvent()) return "event" + std::to_string(LiveOpsDataManager::CurrentRecordIndex());
     if (GameManager::CurrentContentMode() == ContentMode::Duel) return "duel";
     return "main" + std::to_string(GameManager::CurrentSeason());
 }

@@ -20,7 +20,6 @@ namespace redoubt::drive {
 namespace {
 
 constexpr double kLoadSeconds = 30;
-constexpr int kBeltSeason = -150;
 constexpr std::string_view kCampaign = "Level-";
 
 /// Compiles the source and lays it over the shipped level of that name.
@@ -71,7 +70,7 @@ void SelectBeltEvent(EventObjectiveType objective) {
     const EventObjectiveData hidden{.minObject = 3, .maxObject = 3, .isRandom = true};
     LiveOpsDataManager::data = {{.eventId = 1, .levels = {{0, objective, hidden}}}};
     GameStateManager::AddNewEvent();
-    GameManager::SetCurrentSeason(kBeltSeason);
+    GameManager::SetCurrentSeason(SeasonNumbers::kBeltEvent);
     GameManager::SetCurrentEventIndex(0);
     GameManager::CurrentLevel = 0;
     LevelSceneManager::SetLiveOpsData(LiveOpsDataManager::data.front());

@@ -1,4 +1,4 @@
-#include "liveops/events/level_item.h"
+#include "liveops/events/menu/level_item.h"
 
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
@@ -20,7 +20,7 @@ void LevelItem::OnCreated() {
 void LevelItem::Init(int levelIndex, const EventLevel& level) {
     index = levelIndex;
     data = level;
-    text->SetText("LEVEL-" + std::to_string(index + 1));
+    text->SetKey("EVENT_LEVEL", index + 1);
     const LiveopsEvent2* record = GameStateManager::FindEvent(LiveOpsDataManager::GetCurrentData());
     SetLocked((record != nullptr ? record->PassedCount() : 0) < index);
 }
