@@ -57,7 +57,6 @@ struct LiveOpsData {
     /// Into `SceneManagerSO::Events`.
     int HangarIndex = 0;
     std::vector<EventLevel> levels;
-    bool hasAddTower = false;
     TimedSalePackSkinType skin = TimedSalePackSkinType::NoSkin;
     EventProgressionType progType = EventProgressionType::Milestone;
     /// Only players of this remote branch see it.
