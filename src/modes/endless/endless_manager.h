@@ -1,19 +1,53 @@
 #pragma once
 
+#include "engine/assets/template.h"
 #include "engine/scene/component.h"
 
 namespace redoubt {
 
-/// The endless mode's menu, which knows the level that was chosen.
+class Button;
+class LevelItemEndless;
+class Pager;
+class TextInput;
+class UiRewards;
+
+/// The endless mode's page of the main menu: a card for each level, and the panels that take the cards' place.
 class EndlessManager : public Component {
 public:
     static inline Ref<EndlessManager> Instance;
 
-    /// An index of `EndlessModeSO::levels`.
+    /// That of the last run; an index of `EndlessModeSO::levels`.
     int level = 0;
 
     /// Turns the pager of the levels to that card.
-    void GoToLevel(int index) { level = index; }
+    void GoToLevel(int index);
+    void EnterEndlessMode(int index);
+    void OpenRewards(int index);
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnActivated() override;
+
+private:
+    void init();
+    /// After a first run, a player who still has a given name is asked for one to show on the leaderboard.
+    void ShowUsername();
+    void Submit();
+    void OpenPanel(Ref<Object> panel);
+    void ClosePanel();
+    void ShowOnly(Ref<Object> part);
+
+    Ref<Object> _front;
+    Ref<Object> detail;
+    Ref<UiRewards> rewards;
+    Ref<Object> setUsername;
+    Ref<TextInput> usernameField;
+    Ref<Object> LevelContainer;
+    Template<LevelItemEndless> LevelCard;
+    Ref<Pager> snap;
+    Ref<Button> _detailsButton;
+    Ref<Button> _submitButton;
+    std::vector<Ref<Button>> _closeButtons;
 };
 
 }  // namespace redoubt

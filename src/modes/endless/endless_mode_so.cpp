@@ -1,7 +1,10 @@
 #include "modes/endless/endless_mode_so.h"
 
 #include "combat/extra_powers/extra_power_info_so.h"
+#include "base/numbers.h"
+#include "level/board/waypoint.h"
 #include "modes/endless/endless_turrets_so.h"
+#include "modes/endless/run/endless_so.h"
 
 namespace redoubt {
 
@@ -15,8 +18,20 @@ void EndlessReward::Describe(Fields& fields) {
     FIELDS(cards, cash);
 }
 
+int EndlessLevel::Cash(int waves) const { return RoundToInt(std::pow(static_cast<float>(waves), cashPowerPerWave)); }
+
+int EndlessLevel::Trophies(int waves) const { return RoundToInt(std::pow(static_cast<float>(waves), trophyPowerPerWave)); }
+
+EndlessReward EndlessLevel::MilestoneReward(int waves) const {
+    const EndlessReward* prizes[] = {&wave60Rewards, &wave90Rewards, &wave120Rewards};
+    EndlessReward total;
+    for (int at = 0; at < SizeOf(prizes) && waves + 1 >= kMilestones[at]; ++at)
+        total = {prizes[at]->cards, total.cash + prizes[at]->cash};
+    return total;
+}
+
 void EndlessLevel::Describe(Fields& fields) {
-    FIELDS(trophyPowerPerWave, cashPowerPerWave, wave60Rewards, wave90Rewards, wave120Rewards);
+    FIELDS(randomConfig, theme, roadTemplate, levelImg, storyTitle, trophyPowerPerWave, cashPowerPerWave, wave60Rewards, wave90Rewards, wave120Rewards);
 }
 
 ItemType EndlessModeSO::CardOf(std::string_view extraPowerName) const {

@@ -2,9 +2,13 @@
 
 #include "combat/rewards/item_type.h"
 #include "engine/assets/asset.h"
+#include "engine/assets/template.h"
+#include "engine/render/picture.h"
 
 namespace redoubt {
 
+class Waypoint;
+struct EndlessSO;
 struct EndlessTurretsSO;
 struct ExtraPowerInfoSO;
 
@@ -23,13 +27,28 @@ struct EndlessReward {
     void Describe(Fields& fields);
 };
 
+NAMED_ENUM(EndlessTheme, classic, moon, mars);
+
 struct EndlessLevel {
+    /// The best waves at which the three prizes fall. A run's record is one more than the waves that it started.
+    static constexpr int kMilestones[] = {60, 90, 120};
+
+    Asset<EndlessSO> randomConfig;
+    EndlessTheme theme = EndlessTheme::classic;
+    Template<Waypoint> roadTemplate;
+    Picture levelImg;
+    std::string storyTitle;
     /// The exponents by which a run's score and its pay grow with the waves survived.
     float trophyPowerPerWave = 1;
     float cashPowerPerWave = 1;
     EndlessReward wave60Rewards;
     EndlessReward wave90Rewards;
     EndlessReward wave120Rewards;
+
+    int Cash(int waves) const;
+    int Trophies(int waves) const;
+    /// The cash of every milestone that was reached, and the cards of the highest.
+    EndlessReward MilestoneReward(int waves) const;
 
     void Describe(Fields& fields);
 };

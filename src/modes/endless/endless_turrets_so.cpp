@@ -22,6 +22,17 @@ int EndlessTurretsSO::NeededXp(int index, int level) const {
     return RoundToInt(std::pow(multXp.at(index), static_cast<float>(level)) * static_cast<float>(baseXp.at(index)));
 }
 
+int EndlessTurretsSO::CashPrice(int index, int level) const {
+    const double hundredths = 50.0 * (NeededXp(index, level) / 600) * cashFor100Xp.at(index);
+    return std::max(100, TruncateToInt(hundredths / 100));
+}
+
+int EndlessTurretsSO::TokenPrice(int index, int level, int gathered) const {
+    const float missing = static_cast<float>(NeededXp(index, level)) - static_cast<float>(gathered);
+    const int price = RoundToInt(cashToTokenMult * (missing / 100 * static_cast<float>(cashFor100Xp.at(index))));
+    return price == 0 ? 1 : std::min(price, 2500);
+}
+
 void EndlessTurretsSO::Describe(Fields& fields) {
     FIELDS(TurretSos, multXp, baseXp, cashFor100Xp, cashToTokenMult);
 }

@@ -23,6 +23,10 @@ struct EndlessTurretsSO : DataAsset {
     int getTurretIndex(std::string_view turretName) const;
     /// From that level to the next.
     int NeededXp(int index, int level) const;
+    /// It buys as much experience.
+    int CashPrice(int index, int level) const;
+    /// For the rest of the level; negative if more was gathered than it takes.
+    int TokenPrice(int index, int level, int gathered) const;
 
     void Describe(Fields& fields) override;
     void Validate() const override;

@@ -72,9 +72,20 @@ ConveyorRandomSO ConveyorRandomSO::Lerp(const ConveyorRandomSO& a, const Conveyo
     return mixed;
 }
 
+void WaveRecipe::Describe(Fields& fields) {
+    FIELDS(SplitCurve, CurveMultSplit, scoreSpeedCurve, CurveMultScore, enemyWeightsSpeedCurve, CurveMultWeights, enemyScores, IntervalCurve, intervals);
+}
+
+void WaveRecipe::Validate() const {
+    if (std::min(enemyScores.size(), intervals.size()) < enemyWeightsSpeedCurve.size())
+        throw DataError("every enemy with a weight needs a score and an interval");
+    if (std::ranges::any_of(enemyScores, [](int score) { return score < 1; }))
+        throw DataError("an enemy must take something from the budget");
+}
+
 void ConveyorRandomSO::Describe(Fields& fields) {
-    FIELDS(minWaves, maxWaves, SplitCurve, CurveMultSplit, scoreSpeedCurve, CurveMultScore, enemyWeightsSpeedCurve,
-           CurveMultWeights, enemyScores, changeWeights, IntervalCurve, intervals, MinMapSize, MaxMapSize, minTiwst,
+    WaveRecipe::Describe(fields);
+    FIELDS(minWaves, maxWaves, changeWeights, MinMapSize, MaxMapSize, minTiwst,
            maxTiwst, borderX, borderY, borderXMin, borderYMin, baseDistanceThrashold, baseCountMin, baseCountMax,
            minBaseWay, maxBaseWay, baseDisToEdge, minStartWayDistance, obstacles, obstacleChance,
            obstacleChanceNearRoad);
@@ -83,10 +94,8 @@ void ConveyorRandomSO::Describe(Fields& fields) {
 void ConveyorRandomSO::Validate() const {
     if (std::min({minWaves, minTiwst, baseCountMin, minBaseWay}) < 1)
         throw DataError("a play needs a wave, a base and a road with a leg");
-    if (std::min({enemyScores.size(), intervals.size(), changeWeights.size()}) < enemyWeightsSpeedCurve.size())
-        throw DataError("every enemy with a weight needs a score, an interval and card odds");
-    if (std::ranges::any_of(enemyScores, [](int score) { return score < 1; }))
-        throw DataError("an enemy must take something from the budget");
+    if (changeWeights.size() < enemyWeightsSpeedCurve.size()) throw DataError("every enemy with a weight needs card odds");
+    WaveRecipe::Validate();
 }
 
 }  // namespace redoubt

@@ -13,12 +13,8 @@ struct MinMax {
     void Describe(Fields& fields) { FIELDS(min, max); }
 };
 
-/// How the conveyor mode's boards and waves are made at one difficulty. Curves run over the play, from 0 at its first
-/// wave towards 1, and each is scaled by its multiplier. Lists go by `EnemyType`.
-struct ConveyorRandomSO : DataAsset {
-    /// The upper bound is excluded.
-    int minWaves = 0;
-    int maxWaves = 0;
+/// What generated waves are made of. Each curve is scaled by its multiplier, and lists go by `EnemyType`.
+struct WaveRecipe : DataAsset {
     /// The noise on each road's share of a wave.
     Curve SplitCurve;
     int CurveMultSplit = 0;
@@ -29,11 +25,22 @@ struct ConveyorRandomSO : DataAsset {
     int CurveMultWeights = 0;
     /// What one enemy takes from the budget.
     std::vector<int> enemyScores;
-    /// The card odds that enemies of a kind bring to their wave.
-    std::vector<EnemyCardDataList> changeWeights;
     /// Towards 1, enemies follow each other more closely.
     Curve IntervalCurve;
     std::vector<MinMax> intervals;
+
+    void Describe(Fields& fields) override;
+    void Validate() const override;
+};
+
+/// How the conveyor mode's boards and waves are made at one difficulty. Curves run over the play, from 0 at its first
+/// wave towards 1.
+struct ConveyorRandomSO : WaveRecipe {
+    /// The upper bound is excluded.
+    int minWaves = 0;
+    int maxWaves = 0;
+    /// The card odds that enemies of a kind bring to their wave.
+    std::vector<EnemyCardDataList> changeWeights;
 
     /// The cells from the middle one to the edge; the upper bounds are excluded.
     Vec2 MinMapSize{};
