@@ -21,6 +21,7 @@ void ShowMilestone(Label& title, Label& prize, int wave, const EndlessReward& re
 
     std::string text = Format("{0}x {1} ", reward.cash, LargeIcon(kMoneyIcon));
     if (!reward.cards.empty()) {
+        text += TextLocalizer::GetStringFromMainTable("ENDLESS_AND") + " ";
         text += Format("{0}x {1}", reward.cards.size(), TextLocalizer::GetStringFromMainTable("CHOAS_WEAPON_CARD"));
     }
     prize.SetText(text);

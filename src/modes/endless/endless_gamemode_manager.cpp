@@ -33,7 +33,8 @@ public:
 
     void OnCreated() override {
         if (GameManager::CurrentContentMode() == ContentMode::Endless && GameManager::MainMode != MainMode::Train &&
-            GameManager::CurrentSeason() == SeasonNumbers::kEndless) _content.Create(&Host());
+            GameManager::CurrentSeason() == SeasonNumbers::kEndless)
+            _content.Create(&Host());
     }
 
 private:
@@ -43,7 +44,9 @@ private:
 REGISTER_COMPONENT(DisableNotEndless);
 REGISTER_COMPONENT(EndlessGamemodeManager);
 
-void EndlessGamemodeManager::Describe(Fields& fields) { FIELDS(mapGenerator, limitTurretText, portalPoolId); }
+void EndlessGamemodeManager::Describe(Fields& fields) {
+    FIELDS(mapGenerator, limitTurretText, portalPoolId);
+}
 
 void EndlessGamemodeManager::OnCreated() {
     Instance = this;
@@ -67,7 +70,9 @@ void EndlessGamemodeManager::OnDeactivated() {
     giveRewards();
 }
 
-const EndlessLevel& EndlessGamemodeManager::Level() const { return CommonResourceManager::EndlessConfig()->levels.at(_level); }
+const EndlessLevel& EndlessGamemodeManager::Level() const {
+    return CommonResourceManager::EndlessConfig()->levels.at(_level);
+}
 
 void EndlessGamemodeManager::getMaxTurrets() {
     maxTurrets = GameRemoteConfig::GetEndlessMaxTurretsActive();
@@ -88,8 +93,10 @@ void EndlessGamemodeManager::WarningText() {
 void EndlessGamemodeManager::StartWave() {
     const EndlessSO& config = *Level().randomConfig;
     mapGenerator->setWave(Level(), endlessWaveIndex);
-    Wave wave = enemyGenerator.Generate(config, endlessWaveIndex, CalculateTurretScore({.sniper = 2, .cannon = 3, .rangeShare = 1}));
-    WaveSpawner::Instance->levels = enemyGenerator.setLevels(config, endlessWaveIndex, wave, RougeManager::Instance->globalLevel);
+    Wave wave = enemyGenerator.Generate(config, endlessWaveIndex,
+                                        CalculateTurretScore({.sniper = 2, .cannon = 3, .rangeShare = 1}));
+    WaveSpawner::Instance->levels =
+        enemyGenerator.setLevels(config, endlessWaveIndex, wave, RougeManager::Instance->globalLevel);
     EndlessEnemyGenerator::setSurprise(config, endlessWaveIndex);
     setPortals(wave);
     WaveSpawner::Instance->SetWave(std::move(wave), 0);
@@ -110,7 +117,8 @@ void EndlessGamemodeManager::increaseIndex() {
 
 void EndlessGamemodeManager::setLeaderboard() const {
     const int seconds = TimeSeconds::Instance ? TruncateToInt(TimeSeconds::Instance->endTimer()) : 0;
-    LeaderboardManager::PostScore(LeaderboardTypes::Endless, kCurrentEndlessBoard, {Level().Trophies(endlessWaveIndex), seconds, endlessWaveIndex});
+    LeaderboardManager::PostScore(LeaderboardTypes::Endless, kCurrentEndlessBoard,
+                                  {Level().Trophies(endlessWaveIndex), seconds, endlessWaveIndex});
 }
 
 void EndlessGamemodeManager::giveRewards() const {

@@ -1,6 +1,7 @@
 #include "modes/endless/endless_manager.h"
 
 #include <cctype>
+
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
@@ -47,7 +48,10 @@ private:
 REGISTER_COMPONENT(UIEndlessPanel);
 REGISTER_COMPONENT(EndlessManager);
 
-void EndlessManager::Describe(Fields& fields) { FIELDS(_front, detail, rewards, setUsername, usernameField, LevelContainer, LevelCard, snap, _detailsButton, _submitButton, _closeButtons); }
+void EndlessManager::Describe(Fields& fields) {
+    FIELDS(_front, detail, rewards, setUsername, usernameField, LevelContainer, LevelCard, snap, _detailsButton,
+           _submitButton, _closeButtons);
+}
 
 void EndlessManager::OnCreated() {
     Instance = this;
@@ -71,7 +75,9 @@ void EndlessManager::init() {
         LevelCard.Create(LevelContainer)->Init(index, snap->Host());
 }
 
-void EndlessManager::GoToLevel(int index) { snap->GoToPage(index); }
+void EndlessManager::GoToLevel(int index) {
+    snap->GoToPage(index);
+}
 
 void EndlessManager::EnterEndlessMode(int index) {
     GameManager::SetCurrentSeason(SeasonNumbers::kEndless);
@@ -100,7 +106,8 @@ void EndlessManager::ShowUsername() {
 void EndlessManager::Submit() {
     if (usernameField->Text().empty()) return;
     ClosePanel();
-    ProfileManager::ChangeProfile(ProfileManager::AvatarId(), usernameField->Text(), [](auto&&...) { EventManager::Fire(EventKeys::ON_PROFILE_CHANGED); });
+    ProfileManager::ChangeProfile(ProfileManager::AvatarId(), usernameField->Text(),
+                                  [](auto&&...) { EventManager::Fire(EventKeys::ON_PROFILE_CHANGED); });
     GameStateManager::State->Endless->isFirstTime = true;
     GameStateManager::Save();
 }
@@ -116,7 +123,8 @@ void EndlessManager::ClosePanel() {
 }
 
 void EndlessManager::ShowOnly(Ref<Object> part) {
-    for (const Ref<Object>& each : {_front, detail, Ref<Object>(rewards->Host()), setUsername}) each->SetActive(each == part);
+    for (const Ref<Object>& each : {_front, detail, Ref<Object>(rewards->Host()), setUsername})
+        each->SetActive(each == part);
 }
 
 }  // namespace redoubt

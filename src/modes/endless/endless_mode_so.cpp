@@ -1,7 +1,7 @@
 #include "modes/endless/endless_mode_so.h"
 
-#include "combat/extra_powers/extra_power_info_so.h"
 #include "base/numbers.h"
+#include "combat/extra_powers/extra_power_info_so.h"
 #include "level/board/waypoint.h"
 #include "modes/endless/endless_turrets_so.h"
 #include "modes/endless/run/endless_so.h"
@@ -18,9 +18,13 @@ void EndlessReward::Describe(Fields& fields) {
     FIELDS(cards, cash);
 }
 
-int EndlessLevel::Cash(int waves) const { return RoundToInt(std::pow(static_cast<float>(waves), cashPowerPerWave)); }
+int EndlessLevel::Cash(int waves) const {
+    return RoundToInt(std::pow(static_cast<float>(waves), cashPowerPerWave));
+}
 
-int EndlessLevel::Trophies(int waves) const { return RoundToInt(std::pow(static_cast<float>(waves), trophyPowerPerWave)); }
+int EndlessLevel::Trophies(int waves) const {
+    return RoundToInt(std::pow(static_cast<float>(waves), trophyPowerPerWave));
+}
 
 EndlessReward EndlessLevel::MilestoneReward(int waves) const {
     const EndlessReward* prizes[] = {&wave60Rewards, &wave90Rewards, &wave120Rewards};
@@ -31,7 +35,8 @@ EndlessReward EndlessLevel::MilestoneReward(int waves) const {
 }
 
 void EndlessLevel::Describe(Fields& fields) {
-    FIELDS(randomConfig, theme, roadTemplate, levelImg, storyTitle, trophyPowerPerWave, cashPowerPerWave, wave60Rewards, wave90Rewards, wave120Rewards);
+    FIELDS(randomConfig, theme, roadTemplate, levelImg, storyTitle, trophyPowerPerWave, cashPowerPerWave, wave60Rewards,
+           wave90Rewards, wave120Rewards);
 }
 
 ItemType EndlessModeSO::CardOf(std::string_view extraPowerName) const {

@@ -1,8 +1,7 @@
 #include "modes/endless/rouge_manager.h"
 
 #include "base/data_error.h"
-#include "combat/cell_menus/empty_cell_context_menu.h"
-#include "combat/cell_menus/turret_cell_context_menu.h"
+#include "combat/cell_menus/collider_context_menu.h"
 #include "combat/markers/pointer_cell_controller.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/upgrades/base_turret_upgrade.h"
@@ -42,7 +41,9 @@ public:
     }
 
     void Describe(Fields& fields) override { FIELDS(icon, title, posInfo, negInfo); }
-    void OnCreated() override { Get<Button>()->Clicked.Connect(this, [this] { RougeManager::Instance->Take(*_card); }); }
+    void OnCreated() override {
+        Get<Button>()->Clicked.Connect(this, [this] { RougeManager::Instance->Take(*_card); });
+    }
 
 private:
     Asset<RougeCardSO> _card;
@@ -56,7 +57,9 @@ REGISTER_ASSET(RougeCardSO);
 REGISTER_COMPONENT(RougeCardGraphic);
 REGISTER_COMPONENT(RougeManager);
 
-void RougeManager::Describe(Fields& fields) { FIELDS(blocker, globalLevel, globalMoneyIncrease, cards, cardGraphics, rougeScreen); }
+void RougeManager::Describe(Fields& fields) {
+    FIELDS(blocker, globalLevel, globalMoneyIncrease, cards, cardGraphics, rougeScreen);
+}
 
 void RougeManager::OnCreated() {
     Instance = this;
@@ -82,8 +85,7 @@ Task RougeManager::Show() {
     rougeScreen->SetActive(true);
     rougeScreen->SetAlpha(0);
     Tween::Fade(rougeScreen, 1, kOfferFadeSeconds).With(Ease::OutCubic);
-    TurretCellContextMenu::Instance->Close();
-    EmptyCellContextMenu::Instance->Close();
+    ColliderContextMenu::Instance->DeactiveCurrentContextMenu();
     PointerCellController::Instance()->DeActivePointer();
     co_await Seconds(kOfferGuardSeconds);
     isClickActive = true;
@@ -124,7 +126,8 @@ void RougeManager::addToRouge(const RougeData& card) {
 
 void RougeManager::addToAllTurrets(const RougeData& card) {
     for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) {
-        if (card.itemType == ItemType::None || card.itemType == turret->upgrade->type) turret->upgrade->ApplyUpgrade(card.info);
+        if (card.itemType == ItemType::None || card.itemType == turret->upgrade->type)
+            turret->upgrade->ApplyUpgrade(card.info);
     }
 }
 

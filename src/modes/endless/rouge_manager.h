@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "combat/rewards/item_type.h"
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/asset.h"

@@ -73,7 +73,8 @@ ConveyorRandomSO ConveyorRandomSO::Lerp(const ConveyorRandomSO& a, const Conveyo
 }
 
 void WaveRecipe::Describe(Fields& fields) {
-    FIELDS(SplitCurve, CurveMultSplit, scoreSpeedCurve, CurveMultScore, enemyWeightsSpeedCurve, CurveMultWeights, enemyScores, IntervalCurve, intervals);
+    FIELDS(SplitCurve, CurveMultSplit, scoreSpeedCurve, CurveMultScore, enemyWeightsSpeedCurve, CurveMultWeights,
+           enemyScores, IntervalCurve, intervals);
 }
 
 void WaveRecipe::Validate() const {
@@ -85,16 +86,16 @@ void WaveRecipe::Validate() const {
 
 void ConveyorRandomSO::Describe(Fields& fields) {
     WaveRecipe::Describe(fields);
-    FIELDS(minWaves, maxWaves, changeWeights, MinMapSize, MaxMapSize, minTiwst,
-           maxTiwst, borderX, borderY, borderXMin, borderYMin, baseDistanceThrashold, baseCountMin, baseCountMax,
-           minBaseWay, maxBaseWay, baseDisToEdge, minStartWayDistance, obstacles, obstacleChance,
-           obstacleChanceNearRoad);
+    FIELDS(minWaves, maxWaves, changeWeights, MinMapSize, MaxMapSize, minTiwst, maxTiwst, borderX, borderY, borderXMin,
+           borderYMin, baseDistanceThrashold, baseCountMin, baseCountMax, minBaseWay, maxBaseWay, baseDisToEdge,
+           minStartWayDistance, obstacles, obstacleChance, obstacleChanceNearRoad);
 }
 
 void ConveyorRandomSO::Validate() const {
     if (std::min({minWaves, minTiwst, baseCountMin, minBaseWay}) < 1)
         throw DataError("a play needs a wave, a base and a road with a leg");
-    if (changeWeights.size() < enemyWeightsSpeedCurve.size()) throw DataError("every enemy with a weight needs card odds");
+    if (changeWeights.size() < enemyWeightsSpeedCurve.size())
+        throw DataError("every enemy with a weight needs card odds");
     WaveRecipe::Validate();
 }
 

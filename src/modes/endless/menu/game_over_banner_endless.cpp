@@ -48,7 +48,9 @@ private:
     Task AddMilestoneCash(int total) {
         co_await RealSeconds(1.5f);
         const Vec2 home = RewardTextExtraCash->Host().LocalPosition();
-        Tween::Fade(RewardTextExtraCash, 0, 0.3f).Then(this, [this, home] { RewardTextExtraCash->Host().SetLocalPosition(home); });
+        Tween::Fade(RewardTextExtraCash, 0, 0.3f).Then(this, [this, home] {
+            RewardTextExtraCash->Host().SetLocalPosition(home);
+        });
         co_await Tween::Move(RewardTextExtraCash, RewardTextCash->Host().Position(), 0.2f);
         ShowAmount(*RewardTextCash, total, "Money_Multiplayer");
         Tween::Scale(RewardTextCash, 1.3f, 0.1f).PingPong(1);

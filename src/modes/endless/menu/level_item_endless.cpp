@@ -15,7 +15,9 @@ namespace redoubt {
 
 REGISTER_COMPONENT(LevelItemEndless);
 
-void LevelItemEndless::Describe(Fields& fields) { FIELDS(image, title, Lock, rewardSection, waveIndicatorOn, fill, _best, rewardButton, button, rootTransform); }
+void LevelItemEndless::Describe(Fields& fields) {
+    FIELDS(image, title, Lock, rewardSection, waveIndicatorOn, fill, _best, rewardButton, button, rootTransform);
+}
 
 void LevelItemEndless::Init(int index, Ref<Object> scroller) {
     _scroller = scroller;
@@ -27,9 +29,11 @@ void LevelItemEndless::Init(int index, Ref<Object> scroller) {
     rewardSection->SetActive(!isLocked);
     if (isLocked) return title->SetKey("ENDLESS_LOCK_TITLE");
 
-    title->SetText(Format("<size=70%>{0}-{1}</size>:\n{2}", Translations::Get("MENU_POPUP_CAPTION"), index + 1, Translations::Get(level.storyTitle)));
+    title->SetText(Format("<size=70%>{0}-{1}</size>:\n{2}", Translations::Get("MENU_POPUP_CAPTION"), index + 1,
+                          Translations::Get(level.storyTitle)));
     const int best = record.wave.at(index);
-    for (int at = 0; at < SizeOf(EndlessLevel::kMilestones); ++at) waveIndicatorOn.at(at)->SetActive(best >= EndlessLevel::kMilestones[at]);
+    for (int at = 0; at < SizeOf(EndlessLevel::kMilestones); ++at)
+        waveIndicatorOn.at(at)->SetActive(best >= EndlessLevel::kMilestones[at]);
     fill->SetFill(Clamp01(static_cast<float>(best) / EndlessLevel::kMilestones[2]));
     _best->SetNumber(best);
     rewardButton->Clicked.Connect(this, [index] { EndlessManager::Instance->OpenRewards(index); });

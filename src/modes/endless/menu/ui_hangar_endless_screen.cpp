@@ -36,13 +36,16 @@ public:
         Change();
     }
 
-    void Describe(Fields& fields) override { FIELDS(icon, _title, level, xp, fill, _cashButton, _tokenButton, cashButtonText, tokenButtonText); }
+    void Describe(Fields& fields) override {
+        FIELDS(icon, _title, level, xp, fill, _cashButton, _tokenButton, cashButtonText, tokenButtonText);
+    }
 
 private:
     static const EndlessTurretsSO& Turrets() { return *CommonResourceManager::EndlessConfig()->weaponData; }
 
     static std::string Offer(int price, std::string_view sprite, const std::string& gain) {
-        return Format("<size=100%>{0}<size=50%>x<size=120%><sprite=\"{1}\" index=0>\n<size=100%><color=#FFFF01>{2}", price, sprite, gain);
+        return Format("<size=100%>{0}<size=50%>x<size=120%><sprite=\"{1}\" index=0>\n<size=100%><color=#FFFF01>{2}",
+                      price, sprite, gain);
     }
 
     void Change() {
@@ -60,7 +63,8 @@ private:
     }
 
     void CashButtonClicked() {
-        if (GameManager::GetMoney() < cashInt) return UIManager::OpenMiniShop(IAPCurrencyItemType::EndlessCash, cashInt);
+        if (GameManager::GetMoney() < cashInt)
+            return UIManager::OpenMiniShop(IAPCurrencyItemType::EndlessCash, cashInt);
         LogManager::EndlessUpgradeCash(cashInt);
         GameManager::SpendMoney(cashInt, "Upgrade_Endless");
         GameStateManager::EndlessHangarAddXp(index, cashInt);
@@ -93,7 +97,9 @@ private:
 /// The endless mode's own hangar: a tab for its turrets, and one for its cards.
 class UIHangarEndlessScreen : public UIScreen {
 public:
-    void Describe(Fields& fields) override { FIELDS(itemTemplate, upgrade, extraPower, _weaponsTab, _cardsTab, _backButton); }
+    void Describe(Fields& fields) override {
+        FIELDS(itemTemplate, upgrade, extraPower, _weaponsTab, _cardsTab, _backButton);
+    }
 
     void OnCreated() override {
         _weaponsTab->Changed.Connect(this, [this](bool isOn) { upgrade->SetActive(isOn); });
@@ -106,9 +112,11 @@ private:
         GameStateManager::AddEndless();
         const EndlessModeSO& config = *CommonResourceManager::EndlessConfig();
         upgrade->DestroyChildren();
-        for (int turret = 0; turret < SizeOf(config.weaponData->TurretSos); ++turret) itemTemplate.Create(upgrade)->Init(turret);
+        for (int turret = 0; turret < SizeOf(config.weaponData->TurretSos); ++turret)
+            itemTemplate.Create(upgrade)->Init(turret);
         for (const ConveyorModeHangarInfo& item : config.availableHangarItems) {
-            const auto card = PoolObjectManager::GetObject<HangarExtraPowerBtn>(PoolIds::HANGAR_EXTRA_POWER_BTN, extraPower);
+            const auto card =
+                PoolObjectManager::GetObject<HangarExtraPowerBtn>(PoolIds::HANGAR_EXTRA_POWER_BTN, extraPower);
             card->Setup(item.hangarInfo, item.type);
             pooledObjects.push_back(card->Host());
         }

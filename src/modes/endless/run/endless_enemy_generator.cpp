@@ -43,7 +43,8 @@ Wave EndlessEnemyGenerator::Generate(const EndlessSO& config, int waveCount, std
     return wave;
 }
 
-std::vector<std::vector<int>> EndlessEnemyGenerator::setLevels(const EndlessSO& config, int waveCount, const Wave& wave, int bonus) {
+std::vector<std::vector<int>> EndlessEnemyGenerator::setLevels(const EndlessSO& config, int waveCount, const Wave& wave,
+                                                               int bonus) {
     enemyLevels.resize(config.enemyLevelCurve.size());
     for (int kind = 0; kind < SizeOf(enemyLevels); ++kind)
         enemyLevels[kind] += TruncateToInt(config.enemyLevelCurve[kind].Evaluate(config.Progress(waveCount)));

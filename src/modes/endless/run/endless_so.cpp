@@ -1,6 +1,7 @@
 #include "modes/endless/run/endless_so.h"
 
 #include <algorithm>
+
 #include "base/data_error.h"
 #include "modes/conveyor/generation/enemy_generator.h"
 
@@ -10,7 +11,9 @@ REGISTER_ASSET(EndlessSO);
 
 void EndlessSO::Describe(Fields& fields) {
     WaveRecipe::Describe(fields);
-    FIELDS(CurveSteps, minWays, maxWays, minTiwst, maxTiwst, borderX, borderY, changeWaveInterval, enemyLevelCurve, waveAbilityActivateChance, waveAbilityWaveInterval, isWaveAbilityActive, rougeActivateChance, rougeWaveInterval, isRougeActive);
+    FIELDS(CurveSteps, minWays, maxWays, minTiwst, maxTiwst, borderX, borderY, changeWaveInterval, enemyLevelCurve,
+           waveAbilityActivateChance, waveAbilityWaveInterval, isWaveAbilityActive, rougeActivateChance,
+           rougeWaveInterval, isRougeActive);
 }
 
 void EndlessSO::Validate() const {

@@ -35,6 +35,8 @@ struct EndlessSO : WaveRecipe {
 };
 
 /// An interval of 0 comes round only before the first wave.
-inline bool IsWaveDue(int waveCount, int interval) { return interval == 0 ? waveCount == 0 : waveCount % interval == 0; }
+inline bool IsWaveDue(int waveCount, int interval) {
+    return interval == 0 ? waveCount == 0 : waveCount % interval == 0;
+}
 
 }  // namespace redoubt

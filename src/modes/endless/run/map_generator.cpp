@@ -1,6 +1,7 @@
 #include "modes/endless/run/map_generator.h"
 
 #include <array>
+
 #include "combat/turrets/turret_cell.h"
 #include "engine/animation/tween.h"
 #include "engine/render/line.h"
@@ -25,15 +26,21 @@ constexpr float kRoadInSeconds = 0.65f;
 
 /// At half saturation and full brightness.
 Color PastelOf(float hue) {
-    const auto channel = [hue](float shift) { return 0.5f + 0.5f * Clamp01(std::abs(std::fmod(hue * 6 + shift, 6.0f) - 3) - 1); };
+    const auto channel = [hue](float shift) {
+        return 0.5f + 0.5f * Clamp01(std::abs(std::fmod(hue * 6 + shift, 6.0f) - 3) - 1);
+    };
     return {channel(0), channel(4), channel(2)};
 }
 
-bool HoldsTurret(MapCell cell) { return TurretCell::TurretsContaints(cell.Middle()); }
+bool HoldsTurret(MapCell cell) {
+    return TurretCell::TurretsContaints(cell.Middle());
+}
 
 }  // namespace
 
-void MapGenerator::Describe(Fields& fields) { FIELDS(x, y, waypointTransform); }
+void MapGenerator::Describe(Fields& fields) {
+    FIELDS(x, y, waypointTransform);
+}
 
 void MapGenerator::OnSceneStartedLoading() const {
     for (MapCell cell{-x, 0}; cell.x <= x; ++cell.x) {

@@ -11,7 +11,9 @@ namespace {
 constexpr int kMostRoutingPasses = 200;
 constexpr int kMostCornerDraws = 50;
 
-bool AreOpposite(int a, int b) { return (a < 0) != (b < 0); }
+bool AreOpposite(int a, int b) {
+    return (a < 0) != (b < 0);
+}
 
 int DrawCoordinate(int from, int border, int half, bool avoidsAxis) {
     std::vector<int> choices;
@@ -35,7 +37,8 @@ std::vector<RoadPlanner::Road> RoadPlanner::Generate() const {
 }
 
 RoadPlanner::Road RoadPlanner::GenerateWay(int side) const {
-    const int legs = TruncateToInt(Random::Game().Range(config.minTiwst.Evaluate(progress), config.maxTiwst.Evaluate(progress) + 1));
+    const int legs =
+        TruncateToInt(Random::Game().Range(config.minTiwst.Evaluate(progress), config.maxTiwst.Evaluate(progress) + 1));
     Road road;
     MapCell from;
     MoveTypes last = MoveTypes::none;
@@ -83,13 +86,17 @@ MapCell RoadPlanner::generatePoint(MapCell from, bool isLast) const {
 }
 
 bool RoadPlanner::checkAlongX(MoveTypes last, MapCell from, MapCell target, bool isLast) const {
-    const bool reverses = (last == MoveTypes::right && target.x < from.x) || (last == MoveTypes::left && target.x > from.x);
-    return reverses || std::abs(from.y) > half.y || (from.y == 0 && AreOpposite(from.x, target.x)) || (target.x == 0 && (isLast || AreOpposite(from.y, target.y)));
+    const bool reverses =
+        (last == MoveTypes::right && target.x < from.x) || (last == MoveTypes::left && target.x > from.x);
+    return reverses || std::abs(from.y) > half.y || (from.y == 0 && AreOpposite(from.x, target.x)) ||
+           (target.x == 0 && (isLast || AreOpposite(from.y, target.y)));
 }
 
 bool RoadPlanner::checkAlongY(MoveTypes last, MapCell from, MapCell target, bool isLast) const {
-    const bool reverses = (last == MoveTypes::top && target.y < from.y) || (last == MoveTypes::down && target.y > from.y);
-    return reverses || std::abs(from.x) > half.x || (from.x == 0 && AreOpposite(from.y, target.y)) || (target.y == 0 && (isLast || AreOpposite(from.x, target.x)));
+    const bool reverses =
+        (last == MoveTypes::top && target.y < from.y) || (last == MoveTypes::down && target.y > from.y);
+    return reverses || std::abs(from.x) > half.x || (from.x == 0 && AreOpposite(from.y, target.y)) ||
+           (target.y == 0 && (isLast || AreOpposite(from.x, target.x)));
 }
 
 RoadPlanner::MoveTypes RoadPlanner::AddLeg(Road& road, MapCell from, MapCell target, MoveTypes shape) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "modes/conveyor/generation/road_map.h"
 
 namespace redoubt {
