@@ -70,6 +70,7 @@ struct LiveOpsData {
     int entranceFee = 0;
     std::vector<TacticalReward> showRewards{};
     bool hasHangar = false;
+    bool hasAddTower = false;
     std::string eventName{};
 
     int64_t SecondsLeft(int64_t now) const { return startTimeEncoded + durationEncoded - now; }
