@@ -145,6 +145,7 @@ void LevelEditor::Save(const std::string& levelName, const std::string& branch) 
     level.inGameTheme = replaced->inGameTheme;
     level.ConveyorConfigIndex = replaced->ConveyorConfigIndex;
     level.isKill = replaced->isKill;
+    level.BalloonWaveIndices = replaced->BalloonWaveIndices;
     level.usePoolRandomConveyor = replaced->usePoolRandomConveyor;
     if (EditedLevels::Store(LevelSources::Branch(branch), levelName, level)) {
         ToastManager::ShowLocalizedToast("LEVELEDITOR_SAVED");

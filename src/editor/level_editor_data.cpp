@@ -79,6 +79,7 @@ LevelConfigSO LevelEditorData::ToLevelAsset() const {
             .ThreeStars = level.ThreeStars,
             .StoryID = level.StoryID,
             .HasExtraPower = level.HasExtraPower,
+            .BalloonWaveIndices = level.BalloonWaveIndices,
             .Turrets = level.Turrets,
             .PowerupsInfo = level.PowerupsInfo,
             .SoftCurrencyPiggyBank = level.SoftCurrencyPiggyBankReward,
