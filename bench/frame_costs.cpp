@@ -14,7 +14,7 @@ std::atomic<std::int64_t> allocations = 0;
 }  // namespace
 
 // The sanitizers bring an allocator of their own.
-#ifndef __SANITIZE_ADDRESS__
+#ifndef REDOUBT_SANITIZED
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;

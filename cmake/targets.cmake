@@ -73,3 +73,10 @@ function(redoubt_program name)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${PROGRAM_USES})
 endfunction()
+
+# For the few programs that must know. Compilers do not agree on how they tell.
+function(redoubt_tell_if_sanitized target)
+    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+        target_compile_definitions(${target} PRIVATE REDOUBT_SANITIZED)
+    endif()
+endfunction()

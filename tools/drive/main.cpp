@@ -8,7 +8,7 @@ namespace {
 /// What ctest takes for a skipped test.
 constexpr int kSkipped = 77;
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef REDOUBT_SANITIZED
 constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
