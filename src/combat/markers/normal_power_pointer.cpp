@@ -48,7 +48,7 @@ void NormalPowerPointer::Create(Asset<PowerUpSO> config) {
         PowerUpStatusUI::Instance->ResetTimer(config->Name());
         PowerUpStatusUI::Instance->DestroyAllPathCells(false);
     }
-    PowerupPool::Place(config, TargetCell->Center(), true);
+    PowerupPool::PlaceForPlayer(config, TargetCell->Center());
 }
 
 }  // namespace redoubt

@@ -38,7 +38,7 @@ void GeneralPointer::Init(TypeItem type, Ref<PathCell> target, Asset<PowerUpSO> 
 void GeneralPointer::OnChosen() {
     if (itemType != TypeItem::POWERUP) return;
     PointerCellController::Instance()->DeActivePointer();
-    PowerupPool::Place(powerSO, Target->Center(), true);
+    PowerupPool::PlaceForPlayer(powerSO, Target->Center());
     CompleteCard(powerSO->Type);
 }
 

@@ -76,6 +76,13 @@ void PowerupPool::Place(Asset<PowerUpSO> info, Vec2 pos, bool isPlayer1) {
     GetOne(info, pos)->Setup(isPlayer1, info);
 }
 
+void PowerupPool::PlaceForPlayer(Asset<PowerUpSO> info, Vec2 pos) {
+    const Ref<NetcodeManager> duel = NetcodeManager::Instance;
+    if (!duel) return Place(info, pos, true);
+    const auto tenths = [](float coordinate) { return static_cast<int16_t>(RoundToInt(coordinate * 10)); };
+    duel->sendPowerupMsg(info, tenths(pos.x), tenths(pos.y));
+}
+
 void PowerupPool::Remove(Ref<PowerUpBase> powerUp) {
     PoolObjectManager::BackToPool(Ref<Object>(powerUp->Host()));
 }

@@ -54,6 +54,8 @@ namespace PowerupPool {
 /// Active, and still to be set up.
 Ref<PowerUpBase> GetOne(Asset<PowerUpSO> info, Vec2 pos);
 void Place(Asset<PowerUpSO> info, Vec2 pos, bool isPlayer1);
+/// The player's choice. In a duel between two people it is sent, and both boards place it on the next frame.
+void PlaceForPlayer(Asset<PowerUpSO> info, Vec2 pos);
 void Remove(Ref<PowerUpBase> powerUp);
 
 }  // namespace PowerupPool

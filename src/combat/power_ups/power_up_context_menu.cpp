@@ -79,7 +79,7 @@ void PowerUpContextMenu::Close() {
 void PowerUpContextMenu::Create(bool player1, Asset<PowerUpSO> config) {
     if (!Cell) return;
     PowerUpStatusUI::Instance->ResetTimer(config->Name());
-    PowerupPool::Place(config, Cell->Center(), player1);
+    player1 ? PowerupPool::PlaceForPlayer(config, Cell->Center()) : PowerupPool::Place(config, Cell->Center(), false);
     Finish();
 }
 

@@ -149,7 +149,7 @@ void PowerUpTimer::MarkCells() const {
 void PowerUpTimer::DoExo() {
     AudioManager::Play("Exo");
     PowerUpStatusUI::Instance->ResetTimer(_config->Name());
-    PowerupPool::Place(_config, {}, true);
+    PowerupPool::PlaceForPlayer(_config, {});
     PowerUpStatusUI::Instance->DestroyAllPathCells(false);
 }
 

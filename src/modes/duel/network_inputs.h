@@ -79,11 +79,12 @@ struct ObstaclePointerInput : NetworkInputs {
     int16_t posY = 0;
 };
 
-/// It is carried, but has no effect on the board.
+/// Places a power-up on the cell whose centre is there; one that works on the whole board ignores the place.
 struct PowerupInput : NetworkInputs {
     PowerupInput() : NetworkInputs(OpCodeInput::Powerup) {}
     void Serialize(WireWriter& writer) const override;
     void Deserialize(WireReader& reader) override;
+    void Exe() override;
     bool Validate() const override;
 
     uint8_t powerupType = 0;

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <set>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +13,15 @@
 #include "app/scenes/level_scene_manager.h"
 #include "base/files.h"
 #include "base/json.h"
+#include "base/numbers.h"
+#include "combat/power_ups/power_up_base.h"
 #include "combat/upgrades/base_turret_upgrade.h"
+#include "engine/frame.h"
+#include "engine/scene/random.h"
+#include "level/board/path_cell.h"
 #include "level/clock/tickmanager.h"
+#include "level/data/level_data.h"
+#include "level/match/level_manager.h"
 #include "modes/duel/netcode_manager.h"
 #include "modes/duel/network/network_lobby.h"
 #include "modes/duel/network/wire.h"
@@ -88,82 +98,197 @@ TEST(Lockstep, ThePeerMovesOnlyItsOwnTurretsOnTheMirroredBoard) {
     EXPECT_EQ(Tickmanager::PlaybackSpeed(), 1);
 }
 
-/// The other process keeps the wall's time, not the frames'.
-void RunFramesUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The duel is stuck");
-        Frame::Run();
-        usleep(200);
-    }
+TEST(Lockstep, PowerUpsTravelLikeTurretsAndAreKeptInTheSnapshot) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager& duel = *NetcodeManager::Instance;
+    duel.Receive(Encoded(BothConnected()));
+    const Vec2 road = PathCell::AvailablePaths.at(0)->Center();
+    PowerupPool::PlaceForPlayer(duel.powerupData[1], road);
+    EXPECT_TRUE(PowerUpBase::powerups.empty()) << "It waits for the next frame";
+
+    // The peer sees this road cell half a turn away.
+    PowerupInput mine;
+    mine.frame = Tickmanager::frame;
+    mine.posX = static_cast<int16_t>(RoundToInt(road.x * -10));
+    mine.posY = static_cast<int16_t>(RoundToInt(road.y * -10));
+    PowerupInput offTheRoad = mine;
+    offTheRoad.posX += 3;
+    PowerupInput unknown = mine;
+    unknown.powerupType = static_cast<uint8_t>(duel.powerupData.size());
+    for (const PowerupInput* input : {&mine, &offTheRoad, &unknown}) duel.Receive(Encoded(*input));
+    EXPECT_EQ(SnapshotManager::Instance->receivedInputs.size(), 3u) << "the unknown kind is dropped at once";
+    for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
+
+    const auto& placed = PowerUpBase::powerups;
+    ASSERT_EQ(placed.size(), 2u) << "the one off the road is dropped when it runs";
+    EXPECT_FALSE(placed[0]->isPlayer1);
+    EXPECT_EQ(placed[0]->myConfig, duel.powerupData[0]);
+    EXPECT_TRUE(placed[1]->isPlayer1);
+    for (const Ref<PowerUpBase>& powerUp : placed) EXPECT_EQ(powerUp->Position(), road);
+
+    PowerupInput late = mine;
+    late.frame = Tickmanager::frame - 1;
+    duel.Receive(Encoded(late));
+    Tickmanager::rawTick();
+    EXPECT_EQ(placed.size(), 2u) << "nothing is rewound";
+    SnapshotManager::Instance->saveSnapShot();
+    const Snapshot& snapshot = SnapshotManager::Instance->Snaps();
+    EXPECT_EQ(snapshot.inputs.size(), 4u);
+    ASSERT_EQ(snapshot.powerups.size(), 2u);
+    EXPECT_FALSE(snapshot.powerups[0].isPlayer1);
+    EXPECT_EQ(snapshot.powerups[1].info, duel.powerupData[1]);
+    EXPECT_EQ(snapshot.powerups[1].pos, road);
+    EXPECT_EQ(snapshot.powerupTimers.size(), duel.powerupData.size());
 }
 
-/// A line for each input that has run, then the turrets as the leader sees them.
+/// How far a client in a process of its own has come after a frame.
+struct Progress {
+    uint32_t frame = 0;
+    /// Its own moves so far.
+    uint32_t sent = 0;
+};
+
+uint32_t OwnMovesSent() {
+    std::set<NetworkInputs*> own;
+    SnapshotManager& snapshots = *SnapshotManager::Instance;
+    for (const NetworkInputList* list : {&snapshots.receivedInputs, &snapshots.Snaps().inputs}) {
+        for (const auto& input : *list) {
+            if (input->isPlayer1) own.insert(input.get());
+        }
+    }
+    return static_cast<uint32_t>(own.size());
+}
+
+/// The moves that have run, each with its frame and its sender, then the turrets and both sides' money, all as the
+/// leader sees the board.
 std::string History(bool isLeader) {
-    std::string text;
+    const auto whose = [&](bool isPlayer1) { return isPlayer1 == isLeader ? "leader" : "follower"; };
+    std::vector<std::string> lines;
     for (const auto& input : SnapshotManager::Instance->Snaps().inputs)
-        text += fmt::format("{} at {}\n", static_cast<int>(input->opCode), input->frame);
+        lines.push_back(
+            fmt::format("move {} at {} by {}", static_cast<int>(input->opCode), input->frame, whose(input->isPlayer1)));
     for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) {
         const glm::ivec2 place = glm::ivec2(turret->Pivot()) * (isLeader ? 1 : -1);
-        text += fmt::format("({}, {})", place.x, place.y);
+        lines.push_back(fmt::format("turret of the {} at ({}, {})", whose(turret->isPlayer1), place.x, place.y));
     }
-    return text;
+    const LevelManager& match = *LevelManager::Instance;
+    lines.push_back(fmt::format("{} has {}", whose(true), match.Config->Money));
+    lines.push_back(fmt::format("{} has {}", whose(false), match.Money2));
+    std::ranges::sort(lines);
+    return fmt::format("{}\n", fmt::join(lines, "\n"));
 }
 
-// An input is stamped only one frame ahead, so it is in time only for a client that the server keeps behind its sender.
+/// A client that plays random moves in a process of its own. It runs one frame whenever the test peer asks, so that
+/// the peer can pass every move on before the other client reaches its frame.
+class PeerProcess {
+public:
+    PeerProcess(bool isLeader, std::filesystem::path record)
+        : link(UdpTransport::Listen("127.0.0.1", 0, 1)), _record(std::move(record)) {
+        int orders[2];
+        int answers[2];
+        if (pipe(orders) != 0 || pipe(answers) != 0) throw std::runtime_error("no pipes");
+        _pid = fork();
+        if (_pid == 0) {
+            close(orders[1]);
+            close(answers[0]);
+            _exit(Play(isLeader, orders[0], answers[1]));
+        }
+        close(orders[0]);
+        close(answers[1]);
+        _orders = orders[1];
+        _answers = answers[0];
+    }
+    ~PeerProcess() {
+        close(_orders);
+        close(_answers);
+        if (_pid > 0) waitpid(_pid, nullptr, 0);
+    }
+
+    Progress RunFrame() {
+        Progress progress;
+        if (write(_orders, "f", 1) != 1 || read(_answers, &progress, sizeof progress) != sizeof progress)
+            throw std::runtime_error("The client has gone");
+        return progress;
+    }
+    /// Its history, once it has stopped.
+    std::string Finish() {
+        int status = -1;
+        if (write(_orders, "q", 1) != 1 || waitpid(std::exchange(_pid, 0), &status, 0) < 0 || status != 0)
+            throw std::runtime_error("The client failed");
+        return ReadFile(_record);
+    }
+
+    std::unique_ptr<UdpTransport> link;
+
+private:
+    int Play(bool isLeader, int orders, int answers) const {
+        try {
+            const DuelClient client("Duel-RandomMoves", link->Port());
+            Random::Seed(isLeader ? 11 : 12);
+            char order = 0;
+            while (read(orders, &order, 1) == 1 && order == 'f') {
+                Frame::Run();
+                const Progress progress{.frame = Tickmanager::frame, .sent = OwnMovesSent()};
+                if (write(answers, &progress, sizeof progress) != sizeof progress) return 1;
+            }
+            WriteFile(_record, History(isLeader));
+            return 0;
+        } catch (const std::exception&) {
+            return 1;
+        }
+    }
+
+    std::filesystem::path _record;
+    pid_t _pid = -1;
+    int _orders = -1;
+    int _answers = -1;
+};
+
+// Both clients make random moves. The test peer plays the server: it starts both at once, passes each move on, and
+// paces both a frame at a time, so that a move stamped for the next frame reaches the other client in time.
 TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
     static constexpr uint32_t kFrames = 600;
     const TemporaryFolder shared;
-    const std::filesystem::path record = shared.Path() / "history";
-    const auto toLeader = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const auto toFollower = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const pid_t leader = fork();
-    if (leader == 0) {
-        try {
-            const DuelClient client("Duel-RandomMoves", toLeader->Port());
-            RunFramesUntil([] { return Tickmanager::frame >= kFrames; });
-            WriteFile(record, History(true));
-            RunFramesUntil([] { return LevelSceneManager::IsLoading(); });
-        } catch (const std::exception&) {
-            _exit(1);
+    std::array<PeerProcess, 2> peers{PeerProcess(true, shared.Path() / "leader"),
+                                     PeerProcess(false, shared.Path() / "follower")};
+    std::array<uint32_t, 2> passedOn{};
+    int connected = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (uint32_t frame = 0; frame < kFrames;) {
+        if (std::chrono::steady_clock::now() > deadline) FAIL() << "The duel is stuck at frame " << frame;
+        std::array<Progress, 2> progress;
+        for (size_t side = 0; side < 2; ++side) progress[side] = peers[side].RunFrame();
+        EXPECT_EQ(progress[0].frame, progress[1].frame);
+        frame = progress[0].frame;
+        // A move is one message on a reliable link: wait for each, as the loopback carries it at once.
+        const auto passOn = [&](size_t from) {
+            while (const auto event = peers[from].link->Poll()) {
+                if (event->kind == UdpTransport::Event::Kind::Connected && ++connected == 2) {
+                    for (PeerProcess& peer : peers) peer.link->Send(Encoded(BothConnected()));
+                }
+                if (event->message.starts_with('\1')) {
+                    peers[1 - from].link->Send(event->message);
+                    ++passedOn[from];
+                }
+            }
+        };
+        for (size_t side = 0; side < 2; ++side) {
+            do {
+                if (std::chrono::steady_clock::now() > deadline) FAIL() << "A move is lost at frame " << frame;
+                passOn(side);
+            } while (passedOn[side] < progress[side].sent);
         }
-        _exit(0);
+        if (connected < 2) continue;
+        Sync pace;
+        pace.futureFrame = static_cast<int32_t>(frame + NetcodeManager::serverSyncInterval * 60);
+        for (PeerProcess& peer : peers) peer.link->Send(Encoded(pace));
     }
 
-    const DuelClient follower("Duel-Network", toFollower->Port());
-    Sync pace;
-    pace.futureFrame = 2 * kFrames;
-    const auto relay = [&] {
-        while (const auto event = toLeader->Poll()) {
-            if (event->kind == UdpTransport::Event::Kind::Connected) {
-                toLeader->Send(Encoded(BothConnected()));
-                toLeader->Send(Encoded(pace));
-            }
-            if (event->message.starts_with('\1')) toFollower->Send(event->message);
-        }
-        toFollower->Poll();
-        return true;
-    };
-    RunFramesUntil([&] {
-        if (toFollower->Poll()) toFollower->Send(Encoded(BothConnected()));
-        return Tickmanager::ingame;
-    });
-    RunFramesUntil([&] { return relay() && std::filesystem::exists(record); });
-    const std::string expected = ReadFile(record);
-    const auto inputs = static_cast<size_t>(std::ranges::count(expected, '\n'));
-    ASSERT_GT(inputs, 1u);
-    RunFramesUntil([&] { return relay() && SnapshotManager::Instance->receivedInputs.size() >= inputs; });
-
-    toFollower->Send(Encoded(pace));
-    RunFramesUntil([&] { return relay() && SnapshotManager::Instance->Snaps().inputs.size() >= inputs; });
-    SnapshotManager::Instance->Snaps().inputs.resize(inputs);
-    const std::string history = History(false);
-    EXPECT_EQ(history.substr(0, expected.size()), expected);
-
-    toLeader->Send(Encoded(MatchClosed()));
-    int status = -1;
-    waitpid(leader, &status, 0);
-    EXPECT_EQ(status, 0);
+    const std::string leader = peers[0].Finish();
+    EXPECT_EQ(peers[1].Finish(), leader);
+    for (const char* seen : {"move 0 at", "by leader", "by follower", "turret of the leader", "turret of the follower"})
+        EXPECT_NE(leader.find(seen), std::string::npos) << seen << " in\n" << leader;
 }
 
 }  // namespace

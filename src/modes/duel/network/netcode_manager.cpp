@@ -128,7 +128,8 @@ void NetcodeManager::Receive(std::string_view message) {
 void NetcodeManager::Accept(std::shared_ptr<NetworkInputs> input) {
     if (!input->Validate()) throw BadMessage("it names a kind that this duel lacks");
     SnapshotManager& snapshots = *SnapshotManager::Instance;
-    if (Tickmanager::frame >= input->frame) return Tickmanager::RollBack(snapshots.addInput(std::move(input)));
+    // One for the frame about to run is still in time.
+    if (Tickmanager::frame > input->frame) return Tickmanager::RollBack(snapshots.addInput(std::move(input)));
     snapshots.receivedInputs.push_back(std::move(input));
 }
 

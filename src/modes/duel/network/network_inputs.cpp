@@ -6,16 +6,22 @@
 #include "combat/cell_menus/empty_cell_context_menu.h"
 #include "combat/cell_menus/turret_cell_context_menu.h"
 #include "combat/cell_menus/turret_trade.h"
+#include "combat/power_ups/power_up_base.h"
+#include "combat/power_ups/power_up_so.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_so.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "level/board/empty_cell.h"
+#include "level/board/path_cell.h"
 #include "level/match/level_manager.h"
 #include "modes/duel/netcode_manager.h"
 #include "modes/duel/network/wire.h"
 
 namespace redoubt {
 namespace {
+
+/// Half a tenth of a cell: what a place loses on the wire.
+constexpr float kCellTolerance = 0.05f;
 
 std::shared_ptr<NetworkInputs> BlankInput(OpCodeInput code) {
     switch (code) {
@@ -131,6 +137,19 @@ void PowerupInput::Serialize(WireWriter& writer) const {
 void PowerupInput::Deserialize(WireReader& reader) {
     NetworkInputs::Deserialize(reader);
     reader.Read(powerupType, posX, posY);
+}
+
+void PowerupInput::Exe() {
+    const Asset<PowerUpSO> powerUp = NetcodeManager::Instance->powerupData.at(powerupType);
+    if (powerUp->Type == ItemType::Exoergic) return PowerupPool::Place(powerUp, {}, isPlayer1);
+    const int side = isPlayer1 ? 1 : -1;
+    const Vec2 place = Vec2(posX * side, posY * side) / 10.0f;
+    const auto isThere = [&](const auto& cell) { return glm::distance(cell->Center(), place) < kCellTolerance; };
+    const bool onTurret = powerUp->pointerType == PointerType::turretCell;
+    const bool found = onTurret ? std::ranges::any_of(TurretCell::AvailableTurrets, isThere)
+                                : std::ranges::any_of(PathCell::AvailablePaths, isThere);
+    if (!found) return Log::Warning("A move is dropped: no cell takes {} at {},{}", powerUp->Name(), place.x, place.y);
+    PowerupPool::Place(powerUp, place, isPlayer1);
 }
 
 bool PowerupInput::Validate() const {

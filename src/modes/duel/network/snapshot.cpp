@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "combat/power_ups/power_up_base.h"
+#include "combat/power_ups/power_up_status_ui.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "level/board/obstacle_cell.h"
 #include "level/clock/tickmanager.h"
@@ -47,6 +49,20 @@ TurretSnap CaptureTurret(const TurretCell& turret) {
     return snap;
 }
 
+std::vector<PowerupTimerSnap> CaptureBar() {
+    std::vector<PowerupTimerSnap> bar;
+    if (!PowerUpStatusUI::Instance) return bar;
+    const PowerUpStatusUI& status = *PowerUpStatusUI::Instance;
+    const auto charged = status.GetAvailibility();
+    const auto recharges = status.GetRechargeCount();
+    for (const auto& [name, countdown] : status.GetCurrentState()) {
+        bar.push_back({.RechargeUsedCount = recharges.ValueOr(name, 0),
+                       .isActive = charged.ValueOr(name, false),
+                       .countdown = countdown});
+    }
+    return bar;
+}
+
 std::string Numbered(std::string_view heading, const auto& records, auto textOf) {
     std::string text = fmt::format("\n{}:\n", heading);
     for (size_t index = 0; index < records.size(); ++index)
@@ -84,6 +100,14 @@ void Snapshot::Capture() {
     for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) turrets.push_back(CaptureTurret(*turret));
     changedObstacles = ObstacleDamageable::Changed;
     disabledObstacles = ObstacleDamageable::Disabled;
+    powerups.clear();
+    for (const Ref<PowerUpBase>& powerUp : PowerUpBase::powerups) {
+        powerups.push_back({.isPlayer1 = powerUp->isPlayer1,
+                            .timer = powerUp->timer,
+                            .info = powerUp->myConfig,
+                            .pos = powerUp->Position()});
+    }
+    powerupTimers = CaptureBar();
     shoots = Shooter::shoots;
 }
 

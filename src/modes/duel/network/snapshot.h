@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/power_ups/power_up_so.h"
 #include "combat/turrets/shooter.h"
 #include "combat/turrets/turret_cell.h"
 #include "level/damage/obstacle_damageable.h"
@@ -23,6 +24,22 @@ struct TurretSnap {
     Asset<TurretSO> turretSo;
 
     std::string toString() const;
+};
+
+struct PowerupSnap {
+    bool isPlayer1 = true;
+    /// Ticks left.
+    float timer = 0;
+    Asset<PowerUpSO> info;
+    Vec2 pos{};
+};
+
+/// A button of the power-up bar.
+struct PowerupTimerSnap {
+    int RechargeUsedCount = 0;
+    bool isActive = false;
+    /// Ticks until it is charged.
+    float countdown = 0;
 };
 
 /// What each side of the duel has for itself.
@@ -52,6 +69,10 @@ struct Snapshot {
     std::vector<TurretSnap> turrets;
     std::vector<ObstacleDamageable::IndexValue> changedObstacles;
     std::vector<int> disabledObstacles;
+    /// On the board, in the order they were placed.
+    std::vector<PowerupSnap> powerups;
+    /// In the bar's order.
+    std::vector<PowerupTimerSnap> powerupTimers;
     std::vector<ShootSnap> shoots;
     /// All of the match that have run or have come too late.
     NetworkInputList inputs;
