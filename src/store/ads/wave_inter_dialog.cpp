@@ -17,13 +17,16 @@ void WaveInterDialog::Describe(Fields& fields) {
     FIELDS(_show, _timerImg);
 }
 
+void WaveInterDialog::OnCreated() {
+    _show->Clicked.Connect(this, &WaveInterDialog::OnShowBtnClocked);
+    EventManager::SubscribeWhileActive(EventKeys::ON_PRODUCT_PURCHASED, this, &WaveInterDialog::OnProductPurchased);
+}
+
 void WaveInterDialog::Show(float seconds, int playbackSpeed) {
     _timer = _maxTime = seconds;
     _isCounting = true;
     cachedPlaybackSpeed = playbackSpeed;
     Tickmanager::SetPlaybackSpeed(0);
-    _show->Clicked.Connect(this, &WaveInterDialog::OnShowBtnClocked);
-    EventManager::SubscribeWhileActive(EventKeys::ON_PRODUCT_PURCHASED, this, &WaveInterDialog::OnProductPurchased);
 }
 
 void WaveInterDialog::FrameUpdate() {
