@@ -12,8 +12,7 @@ public:
     void Describe(Fields& fields) override { FIELDS(button); }
 
     void OnCreated() override {
-        if (GameManager::CurrentContentMode() != ContentMode::Endless || !RougeManager::Instance)
-            return SetActive(false);
+        if (GameManager::CurrentContentMode() != ContentMode::Endless) return SetActive(false);
         button->Initialize([this](bool isWatched) { isWatched ? Boost() : AdvRewardButton::ExplainEarlyClose(); },
                            "endless_booster", true);
     }
@@ -22,6 +21,7 @@ private:
     static constexpr float kDamageFactor = 1.05f;
 
     void Boost() {
+        if (!RougeManager::Instance) return;
         RougeData card;
         card.info.Sub.push_back({UpgradeKey::Damage, kDamageFactor});
         RougeManager::Instance->addToRouge(card);

@@ -1,4 +1,5 @@
 #include "combat/turrets/turret_cell.h"
+#include "combat/turrets/turret_logic.h"
 #include "combat/turrets/turret_so.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "level/board/empty_cell.h"
@@ -35,6 +36,11 @@ Json TurretFacts(const TurretCell& turret) {
     return At(turret.Position(), {{"name", turret.upgrade->Turret->Name()}, {"level", turret.upgrade->Level + 1}});
 }
 
+/// A shot's, after what the run's cards and boosts have added; null for a turret that does not fire.
+Json TurretDamage(const TurretCell& turret) {
+    return turret.turretLogic ? Json(turret.turretLogic->Data().Damage) : Json();
+}
+
 Json ObstacleFacts(const ObstacleCell& obstacle) {
     const Ref<ObstacleDamageable> body = obstacle.Get<ObstacleDamageable>();
     return At(obstacle.Center(), {{"damaged", body && body->CurrentHealth < body->MaxHealth}});
@@ -53,6 +59,7 @@ const LookSection kMatch("match", [] {
         {"tick", Tickmanager::Tick},
         {"enemies", ListOf(EnemyECS::enemyList, EnemyFacts)},
         {"turrets", ListOf(TurretCell::AvailableTurrets, TurretFacts)},
+        {"damage", ListOf(TurretCell::AvailableTurrets, TurretDamage)},
         {"cells", ListOf(EmptyCell::AvailableEmpties, [](const EmptyCell& cell) { return At(cell.Center()); })},
         {"obstacles", ListOf(ObstacleCell::AvailableObstacles, ObstacleFacts)},
     });
