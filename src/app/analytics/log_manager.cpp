@@ -127,8 +127,9 @@ void PlayLevel() {
 }
 
 void EndlessLevelEnd() {
-    if (!EndlessManager::Instance) return;
-    const int level = EndlessManager::Instance->level;
+    // The menu that chose the level is gone by now; its choice is kept.
+    if (!EndlessGamemodeManager::Instance) return;
+    const int level = EndlessManager::level;
     for (const char* name : {GAME_OVER, ENDLESS_ENDED}) {
         Send(name, {{LEVEL_NAME, Numbered("Endless", level)}, {WAVE_NUMBER, level}});
     }

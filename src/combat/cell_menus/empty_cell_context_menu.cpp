@@ -2,7 +2,6 @@
 
 #include "app/backend/backend_services_manager.h"
 #include "app/pools/pool_object_manager.h"
-#include "app/toasts/toast_manager.h"
 #include "base/format.h"
 #include "combat/cell_menus/empty_cell_context_menu_button.h"
 #include "combat/cell_menus/turret_radius.h"
@@ -15,7 +14,6 @@
 #include "combat/upgrades/turret_so_extention.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/scene/random.h"
-#include "engine/text/translations.h"
 #include "level/board/empty_cell.h"
 #include "level/board/unique_name_setter.h"
 #include "level/data/level_data.h"
@@ -29,15 +27,6 @@
 namespace redoubt {
 
 namespace {
-
-/// Tells the player so, if it is.
-bool RefuseAtEndlessCap() {
-    const Ref<EndlessGamemodeManager> run = EndlessGamemodeManager::Instance;
-    if (!TurretTrade::IsEndless() || !run || run->currentTurrets < run->maxTurrets) return false;
-    ToastManager::ShowToast(Format(Translations::Get("ENDLESS_MAX_TURRET_WARNING"), run->maxTurrets));
-    run->WarningText();
-    return true;
-}
 
 bool IsOnOpponentsHalf(const EmptyCell& cell) {
     const Ref<NetcodeManager> duel = NetcodeManager::Instance;
@@ -84,7 +73,7 @@ void EmptyCellContextMenu::Init() {
 }
 
 void EmptyCellContextMenu::Open(Ref<EmptyCell> cell) {
-    if (RefuseAtEndlessCap()) return;
+    if (EndlessGamemodeManager::RefuseAtCap()) return;
     AudioManager::Play(Random::Looks().Range(0, 2) == 0 ? "Select Context 1" : "Select Context 2", {.volume = 1});
     if (IsOnOpponentsHalf(*cell)) return;
     ClearPreview();

@@ -16,6 +16,7 @@
 #include "engine/render/picture.h"
 #include "level/board/empty_cell.h"
 #include "level/board/obstacle_cell.h"
+#include "modes/endless/endless_gamemode_manager.h"
 
 namespace redoubt {
 
@@ -38,7 +39,7 @@ void TurretPointer::Init(Ref<EmptyCell> target, const Picture& iconSprite, Asset
 }
 
 void TurretPointer::CreateTurret() {
-    if (!_interactable || !Target || !Target->IsActive()) return;
+    if (!_interactable || !Target || !Target->IsActive() || EndlessGamemodeManager::RefuseAtCap()) return;
     EmptyCellContextMenu& menu = *EmptyCellContextMenu::Instance;
     menu.Cell = Target;
     const Ref<TurretCell> built = menu.CreateTurret(Turret, {.changeMoney = false});

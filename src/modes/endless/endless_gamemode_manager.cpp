@@ -5,14 +5,18 @@
 #include "app/pools/pool_object_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/resources/common_resource_manager.h"
+#include "app/toasts/toast_manager.h"
 #include "app/widgets/time_seconds.h"
 #include "base/numbers.h"
+#include "combat/cell_menus/turret_trade.h"
 #include "engine/animation/tween.h"
 #include "engine/text/label.h"
+#include "engine/text/translations.h"
 #include "level/board/waypoint.h"
 #include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
+#include "meta/menu/ui_main_menu_script.h"
 #include "modes/conveyor/generation/enemy_generator.h"
 #include "modes/endless/endless_data.h"
 #include "modes/endless/endless_mode_so.h"
@@ -70,6 +74,14 @@ void EndlessGamemodeManager::OnDeactivated() {
     giveRewards();
 }
 
+bool EndlessGamemodeManager::RefuseAtCap() {
+    const Ref<EndlessGamemodeManager> run = Instance;
+    if (!TurretTrade::IsEndless() || !run || run->currentTurrets < run->maxTurrets) return false;
+    ToastManager::ShowToast(Format(Translations::Get("ENDLESS_MAX_TURRET_WARNING"), run->maxTurrets));
+    run->WarningText();
+    return true;
+}
+
 const EndlessLevel& EndlessGamemodeManager::Level() const {
     return CommonResourceManager::EndlessConfig()->levels.at(_level);
 }
@@ -123,10 +135,13 @@ void EndlessGamemodeManager::setLeaderboard() const {
 
 void EndlessGamemodeManager::giveRewards() const {
     GameStateManager::EndlessSetWave(_level, endlessWaveIndex + 1);
-    if (endlessWaveIndex == 0) return;
-    const EndlessReward prize = Level().MilestoneReward(endlessWaveIndex);
-    GameManager::EarnMoney(Level().Cash(endlessWaveIndex) + prize.cash, "EndEvent", {.isEndless = true});
-    for (const ConveyorModeHangarInfo& card : prize.cards) GameStateManager::AddEndlessModeCards(card.type, 1);
+    if (endlessWaveIndex > 0) {
+        const EndlessReward prize = Level().MilestoneReward(endlessWaveIndex);
+        GameManager::EarnMoney(Level().Cash(endlessWaveIndex) + prize.cash, "EndEvent", {.isEndless = true});
+        for (const ConveyorModeHangarInfo& card : prize.cards) GameStateManager::AddEndlessModeCards(card.type, 1);
+    }
+    // The menu is normally gone with the level scene, and builds its page anew.
+    if (UIMainMenuScript::Instance) UIMainMenuScript::Instance->RefreshPage(MainMenuScreenIds::Endless);
 }
 
 }  // namespace redoubt

@@ -23,6 +23,9 @@ public:
     int currentTurrets = 0;
     int maxTurrets = 50;
 
+    /// True, and the player is told so, when an endless run has as many turrets as it may.
+    static bool RefuseAtCap();
+
     const EndlessLevel& Level() const;
     void ChangeTurretCount(int change);
     /// Draws the eye to the turret counter.

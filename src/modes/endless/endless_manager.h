@@ -16,8 +16,8 @@ class EndlessManager : public Component {
 public:
     static inline Ref<EndlessManager> Instance;
 
-    /// That of the last run; an index of `EndlessModeSO::levels`.
-    int level = 0;
+    /// That of the last run; an index of `EndlessModeSO::levels`. It outlasts the page, for the run.
+    static inline int level = 0;
 
     /// Turns the pager of the levels to that card.
     void GoToLevel(int index);

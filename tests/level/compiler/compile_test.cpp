@@ -107,6 +107,7 @@ TEST(LevelCompiler, SaysWhatIsWrongWithASource) {
         {"A#@", "waves: [1 Jeap]", "Jeap"},
         {"A#@", "waves: [1 Jeep on B]", "no path \"B\""},
         {"A#@", "waves: []", "no waves"},
+        {"A#@", "Mode: Endless", "at least two waves"},
         {"A#@", "{air: {Sky: [[0, 0]]}, waves: [1 Jeep on Sky]}", "cannot fly"},
         {"A#@", "PowerupsInfo: []", "exactly 2"},
         {"A#@", "Health: 5", "three stars"},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/data_error.h"
 #include "engine/scene/random.h"
 #include "modes/endless/endless_mode_so.h"
+#include "modes/endless/endless_turrets_so.h"
 #include "modes/endless/run/endless_enemy_generator.h"
 #include "modes/endless/run/endless_so.h"
 #include "modes/endless/run/road_planner.h"
@@ -39,6 +41,48 @@ TEST(EndlessWaves, ShareOutWhatOneRoadCannotTakeAndAreEmptyWithoutWeights) {
     config.CurveMultWeights = 1;
     const Wave wave = EndlessEnemyGenerator().Generate(config, 0, {3, 0});
     EXPECT_EQ(std::pair(wave.Attacks.at(0).Count, wave.Attacks.at(1).Count), std::pair(45, 5));
+}
+
+TEST(EndlessWaves, RefuseSettingsThatCouldNeverFillOrEndAWave) {
+    const auto faultless = [](const std::function<void(EndlessSO&)>& change) {
+        EndlessSO config;
+        config.scoreSpeedCurve = Curve::Constant(1);
+        config.CurveMultScore = 10;
+        config.enemyWeightsSpeedCurve = config.enemyLevelCurve = {Curve::Constant(1)};
+        config.enemyScores = {5};
+        config.intervals = {{1, 2}};
+        change(config);
+        try {
+            config.Validate();
+        } catch (const DataError&) {
+            return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(faultless([](EndlessSO&) {}));
+    EXPECT_FALSE(faultless([](EndlessSO& config) { config.CurveSteps = 0; }));
+    EXPECT_FALSE(faultless([](EndlessSO& config) { config.CurveMultScore = 0; }));
+    EXPECT_FALSE(faultless([](EndlessSO& config) { config.enemyScores = {0}; }));
+    EXPECT_FALSE(faultless([](EndlessSO& config) { config.borderY = 0; }));
+    EXPECT_FALSE(faultless([](EndlessSO& config) { config.enemyLevelCurve.clear(); }));
+}
+
+TEST(EndlessHangar, PricesFollowTheNeededExperienceWithinTheirBounds) {
+    EndlessTurretsSO turrets;
+    turrets.baseXp = {5000, 30000, 100};
+    turrets.multXp = {1, 1, 1000};
+    turrets.cashFor100Xp = {10, 10, 10};
+    turrets.cashToTokenMult = 1;
+    EXPECT_EQ(turrets.CashPrice(0, 0), 100);
+    EXPECT_EQ(turrets.CashPrice(1, 0), 250);
+    // Missing 4 and 30000 experience: tokens of 0.4 and 3000.
+    EXPECT_EQ(turrets.TokenPrice(0, 0, 4996), 1);
+    EXPECT_EQ(turrets.TokenPrice(1, 0, 0), 2500);
+    EXPECT_LT(turrets.TokenPrice(0, 0, 6000), 0);
+    // However far a saved level lies, the need stays a whole number that can be shown and paid.
+    EXPECT_EQ(turrets.NeededXp(2, 40), std::numeric_limits<int>::max());
+    EXPECT_GT(turrets.CashPrice(2, 40), 100);
+    EXPECT_EQ(turrets.TokenPrice(2, 40, 0), 2500);
 }
 
 TEST(EndlessPrizes, AddUpTheirCashButGiveOnlyTheHighestCards) {

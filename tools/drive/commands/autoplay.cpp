@@ -16,6 +16,8 @@
 #include "modes/duel/ai.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/finger.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/strategist.h"
 
 namespace redoubt::drive {
@@ -62,6 +64,13 @@ void MarkObstacle() {
     if (chosen != ObstaclePointer::Cell) ObstaclePointer::Instance->Open(chosen ? chosen : ObstaclePointer::Cell);
 }
 
+/// An endless run holds the match while it offers cards. The first is taken, as soon as taps count.
+bool TakeOfferedCard() {
+    const Aim card = AimAt("RougeScreen/Card1");
+    if (card.point) Finger::Tap(*card.point);
+    return card.point.has_value();
+}
+
 class Player {
 public:
     /// Buys what it can. Choosing is dear, so it keeps to its choice until it has the money or things change.
@@ -70,6 +79,7 @@ public:
         const bool isNewPhase = std::exchange(_phase, phase) != phase;
         if (isNewPhase) _deadline = Time::RealNow() + kLongestWaveSeconds;
         if (Time::RealNow() > _deadline) Fail("Wave {} does not end; is the match held?", phase.first + 1);
+        if (TakeOfferedCard()) return;
 
         const size_t room = EmptyCell::AvailableEmpties.size();
         const bool hasNewRoom = std::exchange(_room, room) < room;

@@ -126,6 +126,8 @@ void CheckSavePrices(const LevelConfigSO& level) {
 
 void CheckWaves(const LevelConfigSO& level) {
     if (level.Waves.empty()) Refuse("there are no waves");
+    // A run replaces its waves as they come, and would end once the last of its own had begun.
+    if (level.Mode == GameMode::Endless && level.Waves.size() < 2) Refuse("an endless level lists at least two waves");
     for (size_t index = 0; index < level.Waves.size(); ++index) {
         ReadingField(fmt::format("wave {}", index + 1), [&] {
             if (level.Waves[index].Attacks.empty()) Refuse("every wave needs an enemy");

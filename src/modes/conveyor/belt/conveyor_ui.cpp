@@ -13,6 +13,7 @@
 #include "modes/conveyor/belt/card_tools.h"
 #include "modes/conveyor/belt/conveyor_item_ui.h"
 #include "modes/conveyor/conveyor_config.h"
+#include "modes/endless/endless_gamemode_manager.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {
@@ -98,6 +99,9 @@ void ConveyorUI::UseItem(int index, bool deselected, bool inBag) {
     CardTools::PutAway(turretPointer);
     const ConveyorItemData* item = ItemOf(*(inBag ? itemsInBag : items).at(index));
     if (deselected || !item) return;
+    // A turret from the bag counts towards an endless run's cap as a built one does.
+    if (ConveyorItemData::IsTurret(item->Type) && EndlessGamemodeManager::RefuseAtCap())
+        return ConveyorItemUI::ClearSelection();
     turretPointer = CardTools::Offer(*item, std::bind_front(&ConveyorUI::OnTurretPlaced, this));
 }
 
