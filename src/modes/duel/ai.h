@@ -42,6 +42,8 @@ public:
     std::vector<Ref<TurretCell>> attackList;
     int attackCount = 0;
     int attackLimit = 0;
+    /// The player's rating when the duel began.
+    int ratingAtStart = 0;
     /// Ticks until its next decision, and between two.
     int attackTimer = 0;
     int attackCooldown = 0;

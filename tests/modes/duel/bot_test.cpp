@@ -2,8 +2,15 @@
 
 #include "app/game/game_manager.h"
 #include "app/scenes/level_scene_manager.h"
+#include "combat/cell_menus/empty_cell_context_menu.h"
+#include "combat/cell_menus/turret_cell_context_menu.h"
 #include "combat/power_ups/power_up_status_ui.h"
 #include "combat/power_ups/power_up_timer.h"
+#include "combat/turrets/turret_cell.h"
+#include "combat/turrets/turret_so.h"
+#include "combat/upgrades/base_turret_upgrade.h"
+#include "level/board/empty_cell.h"
+#include "level/clock/tickmanager.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave.h"
@@ -57,6 +64,36 @@ TEST(DuelBot, SendsAnEscapingEnemyBackOnlyWhileThePortalIsCharged) {
     EXPECT_EQ(LevelManager::Instance->Health2, 10);
     TestGame::RunUntil([&] { return !returned->IsListed(); });
     EXPECT_EQ(LevelManager::Instance->Health2, 9);
+}
+
+// Every sale takes the turret off the list that is being walked.
+TEST(DuelBot, SellsEveryAttackerThatHasNobodyLeftToFight) {
+    const TestGame game;
+    GameStateManager::AddDuel();
+    GameManager::SetCurrentSeason(SeasonNumbers::kDuel);
+    LevelSceneManager::Load("Duel-001");
+    TestGame::RunUntil([] { return AI::Instance && !LevelSceneManager::IsLoading(); });
+    WaveSpawner::Instance->IsStop = 1;
+    Tickmanager::AiDict = BotHangarFor(0);
+    AI& bot = *AI::Instance;
+    LevelManager& match = *LevelManager::Instance;
+
+    const auto highest = std::ranges::max(EmptyCell::AvailableEmpties, {}, [](const auto& cell) { return cell->y; });
+    EmptyCellContextMenu::Instance->Cell = highest;
+    const Ref<TurretCell> target =
+        EmptyCellContextMenu::Instance->CreateTurret(Asset<TurretSO>::Load("turrets/duel/MG"));
+    ASSERT_TRUE(target);
+    match.Money2 = 1000;
+    for (int attack = 0; attack < 2; ++attack) bot.Attack(Towers::Cannon);
+    ASSERT_EQ(bot.attackList.size(), 2u) << "the hangar allows no upgrade, so it builds twice";
+    const int value = bot.attackList[0]->upgrade->Value;
+
+    TurretCellContextMenu::RemoveTurretReal(target);
+    const int money = match.Money2;
+    bot.SellAttack();
+    EXPECT_TRUE(bot.attackList.empty());
+    EXPECT_EQ(bot.attackCount, 0);
+    EXPECT_EQ(match.Money2, money + 2 * 2 * (value * 3 / 4)) << "each refund counts twice in a duel against the bot";
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void AI::Describe(Fields& fields) {
 
 void AI::OnCreated() {
     Instance = this;
-    attackLimit = GameStateManager::State->Duel->mmr / kStake + 1;
+    ratingAtStart = GameStateManager::State->Duel->mmr;
+    attackLimit = ratingAtStart / kStake + 1;
     teleportThrashold = DrawTeleportThreshold();
     attackRandom = Random::Game().Range(0, 2);
     GameStateManager::addToDuelCount();

@@ -1,0 +1,37 @@
+#include "base/color.h"
+#include "base/format.h"
+#include "engine/scene/component.h"
+#include "engine/text/label.h"
+#include "modes/duel/ai.h"
+#include "modes/duel/duel_season.h"
+#include "state/game_state_manager.h"
+
+namespace redoubt {
+
+/// Sits on an end screen and shows its line of the duel rating, with how far this duel has moved it, only after a duel.
+/// The rating may change while the screen opens, so the line follows it.
+class DuelRatingRow : public Component {
+public:
+    void Describe(Fields& fields) override { FIELDS(_row, _value, _change); }
+
+    void OnActivated() override { _row->SetActive(static_cast<bool>(AI::Instance)); }
+
+    void FrameUpdate() override {
+        if (!AI::Instance) return;
+        const int rating = GameStateManager::State->Duel->mmr;
+        const int change = rating - AI::Instance->ratingAtStart;
+        _value->SetNumber(rating);
+        // Apart from the rating, so that a right-to-left line keeps the sign with its number.
+        _change->SetText(Format("{0}{1}", change > 0 ? "+" : "", change));
+        _change->SetColor(change > 0 ? Colors::kGreen : change < 0 ? Colors::kRed : Colors::kWhite);
+    }
+
+private:
+    Ref<Object> _row;
+    Ref<Label> _value;
+    Ref<Label> _change;
+};
+
+REGISTER_COMPONENT(DuelRatingRow);
+
+}  // namespace redoubt
