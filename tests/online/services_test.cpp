@@ -1,11 +1,14 @@
 // The game with the real local server, in what no journey reaches.
 #include <gmock/gmock.h>
 
+#include "app/game/game_manager.h"
 #include "app/screens/ui_manager.h"
 #include "base/log.h"
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
 #include "engine/ui/button.h"
+#include "liveops/events/live_ops_data_manager.h"
+#include "modes/conveyor/events/conveyor_liveops_manager.h"
 #include "modes/endless/endless_data.h"
 #include "online/leaderboards/leaderboard_manager.h"
 #include "online/leaderboards/leaderboard_record.h"
@@ -87,6 +90,35 @@ TEST_F(Online, AnEventThatIsNoLongerListedPaysItsPrize) {
         return GameStateManager::State->leaderboards.empty();
     });
     EXPECT_EQ(GameStateManager::State->Token, before + 90);
+}
+
+TEST_F(Online, ABeltEventsBoardAddsUpWhatEachPlayCounts) {
+    const auto total = [] {
+        Settle();
+        const Json mine = LocalServer::Call(
+            "GetUserScoreLeaderboard",
+            Json::Members{{"LeaderboardType", "Event"}, {"EventId", 77}, {"UserId", ProfileManager::UserId()}});
+        const Json* record = mine.Find("UserData");
+        return record ? Json::Parse(record->AsString()).At("UserScore").At("Score").AsNumber() : -1;
+    };
+    const auto play = [](EventObjectiveType objective) {
+        LiveOpsDataManager::data = {
+            {.eventId = 77, .levels = {{0, objective}}, .progType = EventProgressionType::Leaderboard}};
+        GameManager::SetCurrentSeason(SeasonNumbers::kBeltEvent);
+        GameManager::SetCurrentEventIndex(0);
+        GameManager::CurrentLevel = 0;
+    };
+
+    // Left before the first wave: nothing, but the player is on the board.
+    play(EventObjectiveType::None);
+    ConveyorLiveopsManager::PostScore(-1, 3);
+    EXPECT_EQ(total(), 0);
+    ConveyorLiveopsManager::PostScore(12, 300);
+    EXPECT_EQ(total(), 12);
+    play(EventObjectiveType::HiddenObject);
+    ConveyorLiveopsManager::collectedLeprechaun = 4;
+    ConveyorLiveopsManager::PostScore(5, 100);
+    EXPECT_EQ(total(), 16);
 }
 
 TEST_F(Online, TheServerTakesLongLogs) {

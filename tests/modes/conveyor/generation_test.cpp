@@ -73,14 +73,46 @@ TEST(ConveyorBoards, AThousandSeedsOverAllHonorGiveJoinedRoadsAndRoomToBuild) {
     EXPECT_EQ(grounds.size(), 4u);
 }
 
-TEST(ConveyorBoards, ImpossibleSettingsStillGiveARoad) {
-    ConveyorRandomSO config;
-    config.MinMapSize = config.MaxMapSize = {2, 2};
-    config.baseCountMin = config.baseCountMax = config.minTiwst = config.maxTiwst = 3;
-    config.baseDistanceThrashold = 50;
-    const RoadMap map = RoadMap::Generate(config);
-    ASSERT_EQ(map.bases.size(), 1u);
-    EXPECT_EQ(map.roads.at(0).back(), map.bases[0]);
+TEST(ConveyorBoards, ImpossibleSettingsStillGiveRoadsToEveryBase) {
+    struct Case {
+        const char* fault;
+        void (*spoil)(ConveyorRandomSO&);
+        size_t bases;
+    };
+    const Case cases[] = {
+        {"no room for the bases", [](ConveyorRandomSO& config) { config.baseDistanceThrashold = 50; }, 1},
+        {"no twist can be drawn", [](ConveyorRandomSO& config) { config.borderXMin = config.borderX = 2; }, 3},
+        {"more twists than room", [](ConveyorRandomSO& config) { config.minTiwst = config.maxTiwst = 40; }, 3},
+    };
+    for (const Case& test : cases) {
+        ConveyorRandomSO config;
+        config.MinMapSize = config.MaxMapSize = {3, 3};
+        config.baseCountMin = config.baseCountMax = config.minTiwst = config.maxTiwst = 3;
+        config.minBaseWay = config.maxBaseWay = 2;
+        config.borderX = config.borderY = 3;
+        test.spoil(config);
+        Random::Seed(7);
+        const RoadMap map = RoadMap::Generate(config);
+        ASSERT_EQ(map.bases.size(), test.bases) << test.fault;
+        ASSERT_EQ(map.roads.size(), 2 * test.bases) << test.fault;
+        for (size_t road = 0; road < map.roads.size(); ++road) {
+            ASSERT_GE(map.roads[road].size(), 2u) << test.fault;
+            EXPECT_EQ(map.roads[road].back(), map.bases[road / 2]) << test.fault;
+        }
+    }
+}
+
+TEST(ConveyorBoards, EachPlayHasOnlyItsOwnBridges) {
+    TestGame game;
+    const auto look = Asset<BoardLook>::Load("conveyor/BoardLook");
+    const ConveyorRandomSO config = CommonResourceManager::ConveyorModeConfig()->getConfig(1100);
+    std::vector<size_t> bridges;
+    for (int play = 0; play < 2; ++play) {
+        Random::Seed(3);
+        bridges.push_back(GenerateBoard(config, *look, 16.0f / 9).BridgesInfo.Bridges.size());
+    }
+    EXPECT_GT(bridges[0], 0u);
+    EXPECT_EQ(bridges[1], bridges[0]);
 }
 
 TEST(ConveyorBoards, ARowOfCrossingsSharesOneBridge) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/resources/common_resource_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box.h"
 #include "level/board/empty_cell.h"
@@ -9,6 +10,8 @@
 #include "level/match/level_manager.h"
 #include "modes/conveyor/belt/conveyor_item_ui.h"
 #include "modes/conveyor/belt/conveyor_ui.h"
+#include "modes/conveyor/conveyor_config.h"
+#include "modes/conveyor/conveyor_gamemode_manager.h"
 #include "modes/conveyor/conveyor_item_data.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
@@ -48,25 +51,46 @@ void TakeCardTurn(ConveyorUI& belt) {
     TapCard(*belt.items.front());
 }
 
-const Command kPlayCards("playcards", "",
-                         "plays a belt level to its end by tapping turret cards; answers like autoplay",
-                         [](Arguments&) {
-                             const Ref<LevelManager> match = LevelManager::Instance;
-                             if (!match || !ConveyorUI::Instance->IsInitted) Fail("No belt is running");
-                             for (int turn = 0; !match->IsOver(); ++turn) {
-                                 if (turn == kMostCardTurns) Fail("The level does not end; is the match held?");
-                                 Tickmanager::SetPlaybackSpeed(kCardPlaySpeed);
-                                 TakeCardTurn(*ConveyorUI::Instance);
-                                 Driver::RunFrames(20);
-                             }
-                             const int hearts = match->Config->Health;
-                             return Json::Members{{"won", hearts > 0}, {"hearts", hearts}};
-                         });
+const Command kPlayCards(
+    "playcards", "",
+    "plays a belt level to its end by tapping turret cards; answers like autoplay, in the conveyor mode with the "
+    "waves started and their number",
+    [](Arguments&) {
+        const Ref<LevelManager> match = LevelManager::Instance;
+        if (!match || !ConveyorUI::Instance->IsInitted) Fail("No belt is running");
+        for (int turn = 0; !match->IsOver(); ++turn) {
+            if (turn == kMostCardTurns) Fail("The level does not end; is the match held?");
+            Tickmanager::SetPlaybackSpeed(kCardPlaySpeed);
+            TakeCardTurn(*ConveyorUI::Instance);
+            Driver::RunFrames(20);
+        }
+        const int hearts = match->Config->Health;
+        Json::Members answer{{"won", hearts > 0}, {"hearts", hearts}};
+        if (const auto play = ConveyorGamemodeManager::Instance) {
+            answer.emplace_back("wave", play->conveyorWaveIndex);
+            answer.emplace_back("waves", play->maxWaves);
+        }
+        return answer;
+    });
 
+const Command kDeal("deal", "KIND", "puts a card of that kind at the end of the belt, whatever the odds",
+                    [](Arguments& arguments) {
+                        const auto kind = FromJson<ItemType>(arguments.Word());
+                        if (!ConveyorUI::Instance || !ConveyorUI::Instance->IsInitted) Fail("No belt is running");
+                        const ConveyorItemData* data = CommonResourceManager::ConveyorConfig()->GetItemByType(kind);
+                        if (!data) Fail("This belt has no card {}", NameOf(kind));
+                        ConveyorUI::Instance->SpawnItem(*data, SizeOf(ConveyorUI::Instance->items));
+                    });
+
+/// A mirror is listed with what it repeats, as "Mirror:MG".
 const LookSection kBelt("belt", [] {
     if (!ConveyorUI::Instance) return Json();
     std::vector<std::string> cards;
-    for (const Ref<ConveyorItemUI>& card : ConveyorUI::Instance->items) cards.push_back(NameOf(card->Data->Type));
+    for (const Ref<ConveyorItemUI>& card : ConveyorUI::Instance->items) {
+        const ItemType repeated = ConveyorUI::Instance->LastItem();
+        cards.push_back(NameOf(card->Data->Type) +
+                        (card->IsMirror() && repeated != ItemType::None ? ":" + NameOf(repeated) : ""));
+    }
     return ToJson(cards);
 });
 

@@ -66,24 +66,30 @@ const Command kLevel("level", "NAME [SOURCE]", "starts a campaign level, or the 
                      });
 
 /// The only level of an event that is made up for it. Three of its obstacles hide something.
-void SelectBeltEvent(EventObjectiveType objective) {
+void SelectEvent(int season, EventObjectiveType objective) {
     const EventObjectiveData hidden{.minObject = 3, .maxObject = 3, .isRandom = true};
     LiveOpsDataManager::data = {{.eventId = 1, .levels = {{0, objective, hidden}}}};
     GameStateManager::AddNewEvent();
-    GameManager::SetCurrentSeason(SeasonNumbers::kBeltEvent);
+    GameManager::SetCurrentSeason(season);
     GameManager::SetCurrentEventIndex(0);
     GameManager::CurrentLevel = 0;
     LevelSceneManager::SetLiveOpsData(LiveOpsDataManager::data.front());
 }
 
+void StartEvent(int season, const std::string& level, Arguments& arguments) {
+    SelectEvent(season, FromJson<EventObjectiveType>(arguments.Word()));
+    StandIn(level, arguments.Word());
+    LevelSceneManager::LoadGame(MainMode::Main);
+    Await("the board", [] { return !LevelSceneManager::IsLoading() && CameraController::Instance; });
+}
+
 const Command kBeltLevel("belt", "OBJECTIVE SOURCE", "from the menu, starts the source file as a belt event's level",
                          [](Arguments& arguments) {
-                             SelectBeltEvent(FromJson<EventObjectiveType>(arguments.Word()));
-                             StandIn("Conveyor-000", arguments.Word());
-                             LevelSceneManager::LoadGame(MainMode::Main);
-                             Await("the board",
-                                   [] { return !LevelSceneManager::IsLoading() && CameraController::Instance; });
+                             StartEvent(SeasonNumbers::kBeltEvent, "Conveyor-000", arguments);
                          });
+const Command kEventLevel("event", "OBJECTIVE SOURCE",
+                          "from the menu, starts the source file as the level of an event played with the build menu",
+                          [](Arguments& arguments) { StartEvent(SeasonNumbers::kEvent, "Event-000", arguments); });
 
 const LookSection kCamera("camera", [] {
     if (!CameraController::Instance) return Json();

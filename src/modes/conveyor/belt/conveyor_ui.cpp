@@ -41,7 +41,7 @@ void ConveyorUI::Init() {
     _dealer.emplace(BeltCards(), BeltRules::InForce(BeltCards()));
     WaveSpawner::OnWaveStarted.Connect(Activation(), [this](int) { AddWaveOdds(); });
     content->SetActive(true);
-    for (int card = 0; card < BeltCards().InitialCount; ++card) SpawnItem(card);
+    for (int card = 0; card < BeltCards().InitialCount; ++card) SpawnItem(GetItem(), card);
     resetButton->Init(Rules());
     IsInitted = true;
 }
@@ -53,12 +53,14 @@ void ConveyorUI::AddWaveOdds() {
     _dealer->AddWaveInfo(wave.ConveyorBeltProbabilities);
 }
 
-Ref<ConveyorItemUI> ConveyorUI::SpawnItem(int place, ItemType ignored) {
+const ConveyorItemData& ConveyorUI::GetItem(ItemType ignored) {
     _dealer->rules = BeltRules::InForce(BeltCards());
-    const ItemType kind = _dealer->GetRandomItemType(_lastItem != ItemType::None, ignored);
+    return *BeltCards().GetItemByType(_dealer->GetRandomItemType(_lastItem != ItemType::None, ignored));
+}
 
+Ref<ConveyorItemUI> ConveyorUI::SpawnItem(const ConveyorItemData& data, int place) {
     const Ref<ConveyorItemUI> card = itemTemplate.Create(&itemsParent->Host());
-    card->Init(*BeltCards().GetItemByType(kind), false, std::bind_front(&ConveyorUI::UseItem, this));
+    card->Init(data, false, std::bind_front(&ConveyorUI::UseItem, this));
     card->Get<TutorialObjectID>()->id = "ConveyorItemUI_" + std::to_string(_dealer->UsedItemsCounter);
     if (Rules().dealsOnlyFirstLevel) card->SetLevel(std::min(card->GetLevel(), 1));
     if (card->IsMirror() && ItemOf(*card)) card->Reflect(*ItemOf(*card), _lastItemLevel);
@@ -72,7 +74,7 @@ Ref<ConveyorItemUI> ConveyorUI::SpawnItem(int place, ItemType ignored) {
 
 void ConveyorUI::Spawn() {
     const float freeLength = itemsParent->Height() - static_cast<float>(items.size()) * CardPitch();
-    SpawnItem(SizeOf(items))->SlideUp(freeLength, BeltCards().CardAnimationSpeed);
+    SpawnItem(GetItem(), SizeOf(items))->SlideUp(freeLength, BeltCards().CardAnimationSpeed);
 }
 
 float ConveyorUI::CardPitch() const {
@@ -179,7 +181,7 @@ void ConveyorUI::Replace(int index) {
     CancelPick();
     SetResetState(false);
     RemoveItem(index);
-    SpawnItem(index, replaced)->ScaleAnimation();
+    SpawnItem(GetItem(replaced), index)->ScaleAnimation();
     resetButton->CountSwap();
 }
 

@@ -29,6 +29,10 @@ public:
     const BeltRules& Rules() const { return _dealer.value().rules; }
     /// One more card rides up the belt.
     void Spawn();
+    /// The next card, drawn so that it is not of the family of `ignored`.
+    const ConveyorItemData& GetItem(ItemType ignored = ItemType::None);
+    /// Puts a card at that place on the belt, or at its end.
+    Ref<ConveyorItemUI> SpawnItem(const ConveyorItemData& data, int place);
 
     /// The tap of every card.
     void UseItem(int index, bool deselected, bool inBag);
@@ -51,7 +55,6 @@ public:
     void OnCreated() override;
 
 private:
-    Ref<ConveyorItemUI> SpawnItem(int place, ItemType ignored = ItemType::None);
     void RemoveItem(int index);
     void RefreshIndexes();
     float CardPitch() const;

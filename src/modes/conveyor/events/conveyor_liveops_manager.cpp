@@ -45,18 +45,6 @@ void NoteWavesCleared(int waves) {
     GameStateManager::Save();
 }
 
-void PostEventScore() {
-    const int wave = WaveSpawner::Instance->GetCurrentWaveIndex();
-    EndlessSetLeaderboardData run;
-    run.newScore = Counts(EventObjectiveType::Kill)           ? ConveyorLiveopsManager::collectedKills
-                   : Counts(EventObjectiveType::HiddenObject) ? ConveyorLiveopsManager::collectedLeprechaun
-                                                              : std::max(wave, 0);
-    run.time = TruncateToInt(TimeSeconds::Instance->endTimer());
-    run.wave = wave;
-    LeaderboardManager::PostScore(LeaderboardTypes::Event, std::to_string(LiveOpsDataManager::GetCurrentData().eventId),
-                                  run);
-}
-
 }  // namespace
 
 std::vector<Vec2> ChooseHidingPlaces(const EventObjectiveData& objective, const LevelLayout& layout) {
@@ -73,6 +61,18 @@ std::vector<Vec2> ChooseHidingPlaces(const EventObjectiveData& objective, const 
     Random::Game().Shuffle(places);
     places.resize(std::clamp(Random::Game().Range(objective.minObject, objective.maxObject + 1), 0, SizeOf(places)));
     return places;
+}
+
+void ConveyorLiveopsManager::PostScore(int wave, int seconds) {
+    EndlessSetLeaderboardData run;
+    // Before the first wave the index is -1, which the board would refuse.
+    run.newScore = Counts(EventObjectiveType::Kill)           ? collectedKills
+                   : Counts(EventObjectiveType::HiddenObject) ? collectedLeprechaun
+                                                              : std::max(wave, 0);
+    run.time = seconds;
+    run.wave = wave;
+    LeaderboardManager::PostScore(LeaderboardTypes::Event, std::to_string(LiveOpsDataManager::GetCurrentData().eventId),
+                                  run);
 }
 
 void ConveyorLiveopsManager::Describe(Fields& fields) {
@@ -98,7 +98,9 @@ void ConveyorLiveopsManager::OnActivated() {
 
 void ConveyorLiveopsManager::OnDeactivated() {
     if (!_isCounting || !IsEventPlay()) return;
-    if (LiveOpsDataManager::GetCurrentData().progType == EventProgressionType::Leaderboard) PostEventScore();
+    if (LiveOpsDataManager::GetCurrentData().progType == EventProgressionType::Leaderboard) {
+        PostScore(WaveSpawner::Instance->GetCurrentWaveIndex(), TruncateToInt(TimeSeconds::Instance->endTimer()));
+    }
     GameStateManager::Save();
 }
 

@@ -25,6 +25,9 @@ public:
     /// Each counts only in a level of that objective.
     static void AddLeprechaun(int amount);
     static void AddKillCount();
+    /// Adds what this play counts to the player's total on the running event's board. `wave` is the index of the wave
+    /// under way.
+    static void PostScore(int wave, int seconds);
     /// What the running event's skin hides; empty for most.
     static Picture GetHiddenObjectSprite();
 
