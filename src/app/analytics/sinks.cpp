@@ -72,6 +72,10 @@ void AttributionManager::SendEvent(std::string_view eventName) {
     Reports::Event("attribution", eventName);
 }
 
+void AttributionManager::SendFinishTutorial() {
+    SendEvent("finish_tutorial");
+}
+
 void SocialSdkManager::SendEvent(std::string_view eventName) {
     Reports::Event("social", eventName);
 }

@@ -31,7 +31,9 @@ public:
 /// Tells the service that attributes installs to campaigns of the few events that it cares about.
 namespace AttributionManager {
 void SendEvent(std::string_view eventName);
-}
+/// The older first-level lesson is through.
+void SendFinishTutorial();
+}  // namespace AttributionManager
 
 /// The same for the social network that the game advertises on.
 namespace SocialSdkManager {

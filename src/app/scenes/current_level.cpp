@@ -36,6 +36,15 @@ std::string LevelName(ContentMode mode, int number) {
     }
 }
 
+/// The first level of the campaign is a lesson until its lesson is through: the data-driven one's, or on the older
+/// branch the scripted one's.
+std::string FirstLevelName(ContentMode mode) {
+    const GameState& player = *GameStateManager::State;
+    if (mode == ContentMode::Main && !GameRemoteConfig::IsTutorialBranchNew())
+        return player.Tutorial ? LevelName(mode, 1) : "Level-000-legacy";
+    return LevelName(mode, player.SeenTutorials.IsGroupTutorialSeen("first-level") ? 1 : 0);
+}
+
 }  // namespace
 
 const std::vector<SeasonData>& LevelSceneManager::GetSeasonsData() {
@@ -107,9 +116,8 @@ int LevelSceneManager::GetCurrentLevelNumber() {
 std::string LevelSceneManager::GetCurrentLevelName(bool includeBranch) {
     const ContentMode mode = GameManager::CurrentContentMode();
     const int number = GetCurrentLevelNumber();
-    const bool isTutorial = number == 1 && mode != ContentMode::Endless &&
-                            !GameStateManager::State->SeenTutorials.IsGroupTutorialSeen("first-level");
-    const std::string name = LevelName(mode, isTutorial ? 0 : number);
+    const std::string name =
+        number == 1 && mode != ContentMode::Endless ? FirstLevelName(mode) : LevelName(mode, number);
 
     const std::string branch = includeBranch ? GameRemoteConfig::GetLevelBranch() : "";
     return !branch.empty() && RemoteLevelManager::HasLevel(name + branch) ? name + branch : name;

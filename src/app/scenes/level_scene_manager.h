@@ -69,7 +69,8 @@ public:
     static int CampaignLevelNumber(int season, int level);
     static int GetCurrentLevelNumber();
     /// "Level-005": the key of the level's data, records and analytics. The very first level is "Level-000" until its
-    /// tutorial has been seen. The remote branch is added only if the level exists in it.
+    /// tutorial has been seen, or "Level-000-legacy" on the older tutorial branch until its scripted lesson is through.
+    /// The remote branch is added only if the level exists in it.
     static std::string GetCurrentLevelName(bool includeBranch);
     /// With the remote overrides laid over it. Throws if there is no such level.
     static LevelData GetCurrentLevelConfigData();

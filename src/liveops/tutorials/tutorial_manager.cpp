@@ -1,0 +1,344 @@
+#include "liveops/tutorials/tutorial_manager.h"
+
+#include "app/analytics/sinks.h"
+#include "app/remote_config/game_remote_config.h"
+#include "app/scenes/level_scene_manager.h"
+#include "base/log.h"
+#include "combat/cell_menus/collider_context_menu.h"
+#include "combat/markers/normal_power_pointer.h"
+#include "combat/power_ups/power_up_status_ui.h"
+#include "combat/power_ups/power_up_timer.h"
+#include "combat/turrets/turret_cell.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "level/camera/camera_controller.h"
+#include "level/clock/tickmanager.h"
+#include "level/hud/top_right_buttons.h"
+#include "level/match/level_manager.h"
+#include "liveops/tutorials/tutorial_object_id.h"
+#include "liveops/tutorials/widgets/hand_tutorial.h"
+#include "liveops/tutorials/widgets/tutorial_pointers.h"
+#include "modes/story/story_sequence_manager.h"
+#include "state/game_state_manager.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(TutorialManager);
+
+namespace {
+
+/// Where step 9 sends the teleport: the marker over the road cell of this tutorial id.
+constexpr char kTeleportRoad[] = "DirtRoadStraight Variant (5)";
+/// The camera stays where the step buttons were laid out.
+constexpr char kCameraKey[] = "legacy-tutorial";
+
+void Show(const Ref<Object>& object, bool shown = true) {
+    if (object) object->SetActive(shown);
+}
+
+void Hide(const Ref<Object>& object) {
+    Show(object, false);
+}
+
+bool IsFinished() {
+    return GameStateManager::State->Tutorial;
+}
+
+}  // namespace
+
+void TutorialManager::Anchor::Describe(Fields& fields) {
+    FIELDS(button, target);
+}
+
+void TutorialManager::Describe(Fields& fields) {
+    FIELDS(level, Title, CoverUi, CoverSprite, Resume, step1, step2, step3, step4, step5, step6, step7, step8, step9,
+           step10, step11, step12, step13, step14, step1Btn, step2Btn, step4Btn, step5Btn, step7Btn, step8Btn,
+           step10Btn, step12Btn, step14Btn, anchors, coverContextMenu, hand);
+}
+
+void TutorialManager::OnCreated() {
+    if (IsFinished() || LevelSceneManager::GetCurrentLevelName(false) != level) return Host().Destroy();
+    if (!Instance) Instance = this;
+
+    const std::pair<Ref<Object>, void (TutorialManager::*)()> buttons[] = {
+        {step1Btn, &TutorialManager::Step2},   {step2Btn, &TutorialManager::Step3},
+        {step4Btn, &TutorialManager::Step5},   {step5Btn, &TutorialManager::Step6},
+        {step7Btn, &TutorialManager::Step8},   {step8Btn, &TutorialManager::Step9},
+        {step10Btn, &TutorialManager::Step11}, {step12Btn, &TutorialManager::Step13},
+        {step14Btn, &TutorialManager::Step15},
+    };
+    for (const auto& [button, step] : buttons) {
+        button->Get<TutorialButtonListener>()->Init([this, step] { (this->*step)(); });
+    }
+}
+
+void TutorialManager::OnStart() {
+    if (IsFinished() || GameRemoteConfig::IsTutorialBranchNew()) return;
+    IsInTutorial = true;
+    Show(Title);
+    Show(Resume);
+    cameraController = CameraController::Instance;
+    CameraController::SetPause(kCameraKey, true);
+    if (coverContextMenu) coverContextMenu->SetTakesTaps(false);
+    Show(CoverSprite);
+    SetCoverUi(true);
+    LevelManager::Instance->OnMoneyChanged.Connect(this, &TutorialManager::moneyChange);
+    money = LevelManager::Instance->Config->Money;
+
+    topRight = TopRightButtons::Instance;
+    const auto buttonOf = [](const Ref<PowerUpTimer>& timer) {
+        const Ref<Object> use = timer ? timer->Host().Find("Use") : nullptr;
+        return use ? use->Get<Button>() : nullptr;
+    };
+    const Ref<PowerUpStatusUI> bar = PowerUpStatusUI::Instance;
+    _teleportTimer = bar ? bar->GetPowerupTimerByName("Teleport") : nullptr;
+    teleportButton = buttonOf(_teleportTimer);
+    mineButton = buttonOf(bar ? bar->GetPowerupTimerByName("Mine") : nullptr);
+    if (teleportButton) {
+        teleportButton->Clicked.Connect(this, &TutorialManager::Step8);
+        teleportButton->SetInteractable(false);
+    }
+    if (mineButton) mineButton->SetInteractable(false);
+    if (_teleportTimer) _teleportTimer->isTutorial = true;
+}
+
+void TutorialManager::FrameUpdate() {
+    if (!IsInTutorial || StorySequenceManager::IsPlaying || GameRemoteConfig::IsTutorialBranchNew()) return;
+    _timer += static_cast<float>(Tickmanager::PlaybackSpeed() * Tickmanager::howManyTicks) /
+              static_cast<float>(Tickmanager::ticksPerSecond);
+
+    if (StepIndex == 1 && _timer > 2) Step1();
+    if (StepIndex == 4 && money >= 104) Step4();
+    if (StepIndex == 7 && _timer >= 91) Step7();
+    if (StepIndex == 10 && money >= 85) Step10();
+    if (StepIndex == 12 && _timer > 10) Step12();
+    if (StepIndex == 14 && _timer > 19) Step14();
+}
+
+void TutorialManager::LateUpdate() {
+    PlaceButtons();
+}
+
+void TutorialManager::PlaceButtons() {
+    for (const Anchor& anchor : anchors) {
+        if (!anchor.button->IsActive()) continue;
+        const bool onTurret = anchor.button == step4Btn && turret;
+        const Ref<Object> target = onTurret ? Ref<Object>(turret->Host()) : TutorialObjectID::Find(anchor.target);
+        if (target) anchor.button->SetPosition(ScreenPointOf(*target));
+    }
+}
+
+void TutorialManager::PointAt(const Ref<Object>& button) {
+    PlaceButtons();
+    hand->Active(button->Position());
+}
+
+void TutorialManager::Pause() {
+    Tickmanager::SetPlaybackSpeed(0);
+    _isStop = true;
+}
+
+void TutorialManager::Release() {
+    if (topRight) topRight->SetPlaybackSpeed();
+    _isStop = false;
+}
+
+void TutorialManager::ResumeBtn() {
+    if (_isStop) Tickmanager::SetPlaybackSpeed(0);
+}
+
+void TutorialManager::SetCoverUi(bool shown) {
+    Show(CoverUi, shown);
+}
+
+void TutorialManager::Step1() {
+    StepIndex = 2;
+    Show(step1Btn);
+    Show(step1);
+    PointAt(step1Btn);
+    Pause();
+}
+
+void TutorialManager::Step2() {
+    StepIndex = 3;
+    Hide(step1Btn);
+    Hide(step1);
+    Show(step2Btn);
+    Show(step2);
+    PointAt(step2Btn);
+}
+
+void TutorialManager::Step3() {
+    StepIndex = 4;
+    Hide(step2Btn);
+    Hide(step2);
+    hand->Deactive();
+    Show(step3);
+    SetCoverUi(false);
+    Release();
+}
+
+void TutorialManager::Step4() {
+    StepIndex = 5;
+    turret = TurretCell::AvailableTurrets.empty() ? nullptr : TurretCell::AvailableTurrets.front();
+    Hide(step3);
+    SetCoverUi(true);
+    Pause();
+    // Without a turret there is nothing to open, and step 5 is only a word about it.
+    if (!turret) {
+        Log::Warning("The older tutorial found no turret on the board.");
+        return Step5();
+    }
+    Show(step4Btn);
+    Show(step4);
+    PointAt(step4Btn);
+}
+
+void TutorialManager::Step5() {
+    if (StepIndex != 5) return;
+    StepIndex = 6;
+    if (turret && step4Btn->IsActive()) turret->Act();
+    Hide(step4Btn);
+    Hide(step4);
+    Show(step5Btn);
+    Show(step5);
+    PointAt(step5Btn);
+}
+
+void TutorialManager::Step6() {
+    StepIndex = 7;
+    // The menu that step 5 opened would take the player's next tap on the board.
+    if (ColliderContextMenu::Instance) ColliderContextMenu::Instance->DeactiveCurrentContextMenu();
+    Show(step6);
+    Hide(step5Btn);
+    Hide(step5);
+    hand->Deactive();
+    SetCoverUi(false);
+    Release();
+}
+
+void TutorialManager::Step7() {
+    StepIndex = 8;
+    if (_teleportTimer) _teleportTimer->ActiveMe();
+    Show(step7);
+    Hide(step6);
+    SetCoverUi(true);
+    Show(step7Btn);
+    PointAt(step7Btn);
+    Pause();
+    if (teleportButton) teleportButton->SetInteractable(true);
+}
+
+void TutorialManager::Step8() {
+    if (StepIndex != 8 || std::exchange(_once, true)) return;
+    StepIndex = 9;
+    // The hot spot over the power-up stands in for it while the cover lies on the interface.
+    Hide(step7Btn);
+    if (teleportButton && !teleportButton->IsRunning()) teleportButton = nullptr;
+    if (teleportButton && _teleportTimer && !_teleportTimer->IsPathCellsActivated) _teleportTimer->NewOnClicked();
+    Hide(step7);
+    Show(step8Btn);
+    Show(step8);
+    PointAt(step8Btn);
+}
+
+void TutorialManager::Step9() {
+    StepIndex = 10;
+    const Ref<Object> marker = TutorialObjectID::Find(std::string(kTeleportRoad) + "-pointer");
+    const Ref<NormalPowerPointer> pointer = marker ? marker->Get<NormalPowerPointer>() : nullptr;
+    if (pointer) {
+        pointer->Act(false);
+    } else {
+        Log::Warning("The older tutorial found no place for the teleport.");
+    }
+    Hide(step8Btn);
+    Hide(step8);
+    Show(step9);
+    hand->Deactive();
+    SetCoverUi(false);
+    Release();
+}
+
+void TutorialManager::Step10() {
+    StepIndex = 11;
+    _timer = 0;
+    Show(step10Btn);
+    Show(step10);
+    Hide(step9);
+    PointAt(step10Btn);
+    SetCoverUi(true);
+    Pause();
+}
+
+void TutorialManager::Step11() {
+    StepIndex = 12;
+    Hide(step10Btn);
+    Hide(step10);
+    hand->Deactive();
+    Show(step11);
+    SetCoverUi(false);
+    Release();
+    if (mineButton) mineButton->SetInteractable(true);
+}
+
+void TutorialManager::Step12() {
+    StepIndex = 13;
+    Show(step12Btn);
+    Show(step12);
+    Hide(step11);
+    PointAt(step12Btn);
+    SetCoverUi(true);
+    Pause();
+}
+
+void TutorialManager::Step13() {
+    StepIndex = 14;
+    Hide(step12Btn);
+    Hide(step12);
+    Show(step13);
+    hand->Deactive();
+    SetCoverUi(false);
+    Release();
+}
+
+void TutorialManager::Step14() {
+    StepIndex = 15;
+    Hide(step13);
+    Show(step14Btn);
+    Show(step14);
+    SetCoverUi(true);
+    Pause();
+}
+
+void TutorialManager::Step15() {
+    StepIndex = 16;
+    Hide(step14Btn);
+    Hide(step14);
+    Hide(Title);
+    GiveBackInput();
+    Hide(CoverSprite);
+    SetCoverUi(false);
+    Hide(Resume);
+    Release();
+    GameStateManager::State->Tutorial = true;
+    GameStateManager::Save();
+    AttributionManager::SendFinishTutorial();
+    IsInTutorial = false;
+    Host().Destroy();
+}
+
+void TutorialManager::GiveBackInput() {
+    CameraController::SetPause(kCameraKey, false);
+    if (coverContextMenu) coverContextMenu->SetTakesTaps(true);
+    if (_teleportTimer) _teleportTimer->OffTutorial();
+    for (const Ref<Button>& button : {teleportButton, mineButton}) {
+        if (button) button->SetInteractable(true);
+    }
+}
+
+void TutorialManager::OnDestroyed() {
+    // A player who leaves half-way finds the camera and the power-ups as they were in the next level.
+    if (IsInTutorial) GiveBackInput();
+}
+
+}  // namespace redoubt
