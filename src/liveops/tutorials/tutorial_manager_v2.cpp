@@ -159,6 +159,10 @@ void TutorialManagerV2::OnClick_SkipAll() {
     if (IsActive()) Instance->Skip();
 }
 
+void TutorialManagerV2::HideSkip2Button() {
+    if (Instance) Instance->_stage->HideSkip2Button();
+}
+
 void TutorialManagerV2::Skip() {
     const TutorialGroupData* group = currentSequence.group;
     LogManager::TutorialSkipped(group->ID + "-" + CurrentStep().Label);

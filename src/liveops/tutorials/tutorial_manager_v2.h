@@ -30,6 +30,7 @@ public:
     static std::string ActiveTutorialGroup();
     /// Ends the running group and marks it seen.
     static void OnClick_SkipAll();
+    static void HideSkip2Button();
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

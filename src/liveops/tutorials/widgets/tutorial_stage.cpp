@@ -1,7 +1,9 @@
 #include "liveops/tutorials/widgets/tutorial_stage.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/group.h"
 #include "liveops/tutorials/tutorial_config.h"
 #include "liveops/tutorials/widgets/tutorial_dialog.h"
 #include "liveops/tutorials/widgets/tutorial_overlay_buttons.h"
@@ -9,11 +11,42 @@
 
 namespace redoubt {
 
+/// The sheet that keeps taps from the game while a tutorial runs. It tells how long each press lasted.
+class TutorialInputBlocker : public Control {
+public:
+    Signal<> PointerDown;
+    Signal<> PointerUp;
+
+    void OnPointerDown(const PointerEvent& event) override {
+        Control::OnPointerDown(event);
+        PointerDown.Emit();
+    }
+    void OnPointerUp(const PointerEvent& event) override {
+        Control::OnPointerUp(event);
+        PointerUp.Emit();
+    }
+};
+
+REGISTER_COMPONENT(TutorialInputBlocker);
 REGISTER_COMPONENT(TutorialStage);
 
+namespace {
+
+/// A longer press on the blocker is someone who rests a finger on the screen.
+constexpr double kQuickTapSeconds = 0.2;
+constexpr float kSkipButton2Seconds = 2;
+
+void SetReachable(Button& button, bool reachable) {
+    const Ref<Group> group = button.Get<Group>();
+    group->SetInteractable(reachable);
+    group->SetBlocking(reachable);
+}
+
+}  // namespace
+
 void TutorialStage::Describe(Fields& fields) {
-    FIELDS(dialog, hand, tutorialHole, arrow, frame, inputListener, inputBlocker, skipButton, tutorialInProgress,
-           tutorialOverlayButtons);
+    FIELDS(dialog, hand, tutorialHole, arrow, frame, inputListener, inputBlocker, skipButton, skipButton2,
+           tutorialInProgress, tutorialOverlayButtons);
 }
 
 void TutorialStage::OnCreated() {
@@ -21,24 +54,54 @@ void TutorialStage::OnCreated() {
     hand->onClick.Connect(this, [this] {
         if (_waitsForHand) StepSeen.Emit();
     });
-    skipButton->Clicked.Connect(this, [this] { SkipClicked.Emit(); });
-    // A tap that goes nowhere draws the eye to the reason, and to the way out.
-    inputBlocker->Clicked.Connect(this, [this] {
-        tutorialInProgress->Trigger("in");
-        skipButton->Get<Animator>()->Trigger("in");
+    for (const Ref<Button>& skip : {skipButton, skipButton2})
+        skip->Clicked.Connect(this, [this] { SkipClicked.Emit(); });
+    SetReachable(*skipButton2, false);
+    inputBlocker->PointerDown.Connect(this, [this] { inputBlockerTimer = Time::RealNow(); });
+    inputBlocker->PointerUp.Connect(this, [this] {
+        if (Time::RealNow() - inputBlockerTimer < kQuickTapSeconds) OnClick_InputBlocker();
     });
+}
+
+// A tap that goes nowhere draws the eye to the reason, and to the way out.
+void TutorialStage::OnClick_InputBlocker() {
+    tutorialInProgress->Trigger("in");
+    if (skipButton2In) return;
+    if (_skipable) {
+        SetReachable(*skipButton2, true);
+        skipButton2->Get<Animator>()->Trigger("in");
+    }
+    _skipButton2Out = HideSkip2ButtonLater();
+    skipButton2In = true;
+}
+
+Task TutorialStage::HideSkip2ButtonLater() {
+    co_await RealSeconds(kSkipButton2Seconds);
+    HideSkip2Button();
+}
+
+void TutorialStage::HideSkip2Button() {
+    if (!std::exchange(skipButton2In, false)) return;
+    _skipButton2Out.Cancel();
+    if (!_skipable) return;
+    SetReachable(*skipButton2, false);
+    skipButton2->Get<Animator>()->Trigger("out");
 }
 
 void TutorialStage::BlockInput(const TutorialGroupData& group) {
     inputBlocker->SetActive(true);
     tutorialInProgress->SetActive(group.TutorialInProgressLabel);
-    skipButton->SetActive(group.Skipable);
+    _skipable = group.Skipable;
+    skipButton->SetActive(_skipable);
+    skipButton2->SetActive(_skipable);
 }
 
 void TutorialStage::UnblockInput() {
     inputBlocker->SetActive(false);
     tutorialInProgress->SetActive(false);
+    HideSkip2Button();
     skipButton->SetActive(false);
+    skipButton2->SetActive(false);
     tutorialOverlayButtons->SetInteractable(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/signal.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/task.h"
 
 namespace redoubt {
 
@@ -12,6 +13,7 @@ class TutorialDialog;
 class TutorialFrame;
 class TutorialHandV2;
 class TutorialHole;
+class TutorialInputBlocker;
 class TutorialOverlayButtons;
 struct TutorialData;
 struct TutorialGroupData;
@@ -32,22 +34,35 @@ public:
     /// Everything that points goes at once, and the dialog begins to leave.
     void EndStep(bool isNextDialogNew);
     void HideDialog();
+    /// Takes the second skip button away again, if a tap on the blocker brought it.
+    void HideSkip2Button();
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
 
 private:
+    /// A quick tap on the blocker, which is likely a player who wonders why nothing happens.
+    void OnClick_InputBlocker();
+    Task HideSkip2ButtonLater();
+
     Ref<TutorialDialog> dialog;
     Ref<TutorialHandV2> hand;
     Ref<TutorialHole> tutorialHole;
     Ref<TutorialArrow> arrow;
     Ref<TutorialFrame> frame;
     Ref<Button> inputListener;
-    Ref<Button> inputBlocker;
+    Ref<TutorialInputBlocker> inputBlocker;
     Ref<Button> skipButton;
+    /// Unseen and out of reach but for a while after a quick tap on the blocker.
+    Ref<Button> skipButton2;
     Ref<Animator> tutorialInProgress;
     Ref<TutorialOverlayButtons> tutorialOverlayButtons;
     bool _waitsForHand = false;
+    bool _skipable = false;
+    bool skipButton2In = false;
+    /// Unscaled seconds of the last press on the blocker.
+    double inputBlockerTimer = 0;
+    Task _skipButton2Out;
 };
 
 }  // namespace redoubt
