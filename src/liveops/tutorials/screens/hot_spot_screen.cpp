@@ -23,7 +23,7 @@ Task HotSpotScreen::ShowStep(int index) {
     _hand->SetActive(false);
     _text->SetKey(_steps.at(index).Text);
     co_await RealSeconds(0.5f);  // Until what it points at has come to rest.
-    _hand->Setup({.ObjectID = _steps.at(index).HotSpot, .Scale = Vec2(0.8f)});
+    _hand->Setup({.ObjectID = _steps.at(index).HotSpot, .Angle = _steps.at(index).Angle, .Scale = Vec2(0.8f)});
 }
 
 void HotSpotScreen::OnHandClicked() {

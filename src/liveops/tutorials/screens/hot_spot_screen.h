@@ -24,8 +24,10 @@ private:
         std::string HotSpot;
         /// A text's key.
         std::string Text;
+        /// Of the hand, which hangs below its fingertip unless it is turned.
+        float Angle = 0;
 
-        void Describe(Fields& fields) { FIELDS(HotSpot, Text); }
+        void Describe(Fields& fields) { FIELDS(HotSpot, Text, Angle); }
     };
 
     Task ShowStep(int index);
