@@ -35,5 +35,39 @@ TEST(Eligibility, JudgesAPlayerWithTwoLevelsOutsideAMatch) {
     }
 }
 
+TEST(Eligibility, ReadsTheHandWrittenFormsOfItsBoundsAndMatchesByTheirMode) {
+    EligibilityRequirements rule =
+        FromJson<EligibilityRequirements>(Json::Parse(R"({"PossibleGameStates": [{"Conditions": [
+        {"Type": "AlwaysTrue", "Details": {"MatchRequirment": "Single", "TimeDifference": "1.02:30:00",
+                                           "MinTime": "2025-01-06", "MaxTime": "not a date"}},
+        {"Type": "AlwaysTrue", "Details": {"MatchRequirment": "Sometimes", "TimeDifference": "soon"}}]}]})"));
+    rule.Initialise();
+    const EligibilityConditionDetails& read = rule.PossibleGameStates.at(0).Conditions.at(0).Details;
+    EXPECT_EQ(read.MatchRequirmentEnum, ConditionMatchRequirment::Single);
+    EXPECT_EQ(read.TimeSpanDifference, TimeSpan::FromHours(26.5));
+    EXPECT_EQ(read.MinDateTime, DateTime(2025, 1, 6));
+    EXPECT_EQ(read.MaxDateTime, DateTime());
+    const EligibilityConditionDetails& unread = rule.PossibleGameStates.at(0).Conditions.at(1).Details;
+    EXPECT_EQ(unread.MatchRequirmentEnum, ConditionMatchRequirment::Any);
+    EXPECT_EQ(unread.TimeSpanDifference, TimeSpan());
+
+    EligibilityConditionDetails details = EligibilityConditionDetails::CreateDefault();
+    EXPECT_TRUE(details.IsInRange(INT_MIN) && details.IsInRange(1e30f) && details.IsInRange(DateTime(2025, 1, 6)));
+    details.MinDateTime = DateTime(2025, 1, 6);
+    EXPECT_FALSE(details.IsInRange(DateTime(2025, 1, 6)));
+
+    const std::vector<std::string> names = {"first-level", "base", "shop"};
+    const auto isShort = [](const std::string& name) { return name.size() == 4; };
+    const std::pair<ConditionMatchRequirment, bool> modes[] = {{ConditionMatchRequirment::Any, true},
+                                                               {ConditionMatchRequirment::All, false},
+                                                               {ConditionMatchRequirment::Single, false}};
+    for (const auto& [mode, holds] : modes) {
+        details.MatchRequirmentEnum = mode;
+        EXPECT_EQ(details.AreMatchesValid(names, isShort), holds) << NameOf(mode);
+    }
+    details.MatchRequirmentEnum = ConditionMatchRequirment::All;
+    EXPECT_TRUE(details.AreMatchesValid({}, isShort));
+}
+
 }  // namespace
 }  // namespace redoubt

@@ -1,6 +1,7 @@
 #include "liveops/tutorials/conditions/eligibility.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "app/game/game_manager.h"
@@ -46,9 +47,8 @@ bool IsLastWaveCleared() {
            spawner->CurrentWaveIndex() + 1 == SizeOf(LevelManager::Instance->Config->Waves);
 }
 
-bool AreGroupsSeen(const std::vector<std::string>& ids) {
-    return std::ranges::all_of(
-        ids, [](const std::string& id) { return GameStateManager::State->SeenTutorials.IsGroupTutorialSeen(id); });
+bool IsGroupSeen(const std::string& id) {
+    return GameStateManager::State->SeenTutorials.IsGroupTutorialSeen(id);
 }
 
 bool IsInScene(const std::string& tutorialId) {
@@ -80,7 +80,7 @@ std::optional<bool> ResultOf(EligibilityConditionType type, const EligibilityCon
         case Type::GameMode: return EqualsIgnoringCase(NameOf(GameManager::CurrentContentMode()), details.StringValue);
         case Type::MainMode: return EqualsIgnoringCase(NameOf(GameManager::MainMode), details.StringValue);
 
-        case Type::GroupTutorialSeen: return AreGroupsSeen(details.StringValues);
+        case Type::GroupTutorialSeen: return std::ranges::all_of(details.StringValues, IsGroupSeen);
         case Type::LevelPassed: return HasPassedMore(details.IntValues);
         case Type::UserSeason: return GameManager::GetCurrentSeasonIndex() == value;
         case Type::UserSeasonGreater: return GameManager::GetCurrentSeasonIndex() >= value;
@@ -117,8 +117,63 @@ bool EligibilityRequirements::IsEligible() const {
     return std::ranges::any_of(PossibleGameStates, &PossibleGameState::IsEligible);
 }
 
+namespace {
+
+/// "1.02:30:00" or "02:30" or "02:30:15": days, hours, minutes and seconds.
+TimeSpan ParseTimeSpan(std::string_view text) {
+    int days = 0, hours = 0, minutes = 0, seconds = 0;
+    char dot = 0;
+    const std::string copy(text);
+    if (std::sscanf(copy.c_str(), "%d.%d:%d:%d", &days, &hours, &minutes, &seconds) == 4 ||
+        std::sscanf(copy.c_str(), "%d:%d:%d%c", &hours, &minutes, &seconds, &dot) == 3 ||
+        (seconds = 0, std::sscanf(copy.c_str(), "%d:%d%c", &hours, &minutes, &dot) == 2)) {
+        return TimeSpan::FromDays(days) + TimeSpan::FromHours(hours) + TimeSpan::FromMinutes(minutes) +
+               TimeSpan::FromSeconds(seconds);
+    }
+    return {};
+}
+
+DateTime ParseDate(std::string_view text) {
+    for (const std::string_view pattern : {DateTime::kDefaultPattern, std::string_view("yyyy-MM-dd HH:mm:ss"),
+                                           std::string_view("yyyy-MM-dd"), std::string_view("MM/dd/yyyy")}) {
+        if (const std::optional<DateTime> date = DateTime::Parse(text, pattern)) return *date;
+    }
+    return {};
+}
+
+}  // namespace
+
+void EligibilityConditionDetails::Initialise() {
+    if (!MatchRequirment.empty()) {
+        MatchRequirmentEnum = ParseEnum<ConditionMatchRequirment>(MatchRequirment).value_or(MatchRequirmentEnum);
+    }
+    if (!TimeDifference.empty()) TimeSpanDifference = ParseTimeSpan(TimeDifference);
+    if (!MinTime.empty()) MinDateTime = ParseDate(MinTime);
+    if (!MaxTime.empty()) MaxDateTime = ParseDate(MaxTime);
+}
+
+bool EligibilityConditionDetails::AreMatchesValid(const std::vector<std::string>& values,
+                                                  const std::function<bool(const std::string&)>& passes) const {
+    switch (MatchRequirmentEnum) {
+        case ConditionMatchRequirment::Any: return std::ranges::any_of(values, passes);
+        case ConditionMatchRequirment::All: return std::ranges::all_of(values, passes);
+        case ConditionMatchRequirment::Single: return std::ranges::count_if(values, passes) == 1;
+    }
+    return false;
+}
+
+void EligibilityRequirements::PossibleGameState::Initialise() {
+    for (EligibilityCondition& condition : Conditions) condition.Initialise();
+}
+
+void EligibilityRequirements::Initialise() {
+    for (PossibleGameState& alternative : PossibleGameStates) alternative.Initialise();
+}
+
 void EligibilityConditionDetails::Describe(Fields& fields) {
-    FIELDS(RequiredResult, IntValue, IntValues, StringValue, StringValues);
+    FIELDS(RequiredResult, IntValue, IntValues, StringValue, StringValues, MinValue, MaxValue, MinFloatValue,
+           MaxFloatValue, MinDateTime, MaxDateTime, MatchRequirmentEnum, MatchRequirment, TimeDifference, MinTime,
+           MaxTime, IncrementValue, BoolValue, FloatValue, RemoteConfigKey, RemoteConfigValue);
 }
 
 void EligibilityCondition::Describe(Fields& fields) {
