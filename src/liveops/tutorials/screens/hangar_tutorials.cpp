@@ -1,8 +1,10 @@
 // The scripted walks through the hangar, for the players of the older tutorial branch.
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
+#include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
 #include "liveops/tutorials/screens/hot_spot_screen.h"
+#include "meta/hangar/hangar_config_so.h"
 #include "meta/hangar/screen/ui_hangar_screen.h"
 #include "state/game_state_manager.h"
 #include "state/progress/game_progress_manager.h"
@@ -76,7 +78,30 @@ class MenuHangarTutorial : public Component {
     }
 };
 
+/// On an event's hangar button: the first time in a run that it shows, and the event's hangar sells the anti-aircraft
+/// gun, it opens that gun's walk. The walk keeps no record, so it may come again in a later run.
+class EventHangarTutorial : public Component {
+    void OnActivated() override { WhileActive(ShowWhenDue()); }
+
+    Task ShowWhenDue() {
+        co_await RealSeconds(0.3f);  // The event screen settles on its event first.
+        if (shownThisRun || GameRemoteConfig::IsTutorialBranchNew() || !SellsAntiAircraft()) co_return;
+        shownThisRun = true;
+        UIManager::Open(ScreenIds::EventAntiAirCraftTutorial, ScreenLocationTypes::Tutorial);
+    }
+
+    static bool SellsAntiAircraft() {
+        const Asset<HangarConfigSO> hangar = LevelSceneManager::GetCurrentHangarInfo();
+        return hangar && std::ranges::any_of(hangar->Turrets, [](const EachHangarItem& item) {
+                   return item.Config && item.Config->Name() == "AntiAircraft";
+               });
+    }
+
+    static inline bool shownThisRun = false;
+};
+
 REGISTER_COMPONENT(HangarTutorialManager);
+REGISTER_COMPONENT(EventHangarTutorial);
 REGISTER_COMPONENT(HangarTutorialManager2);
 REGISTER_COMPONENT(EventAntiAirCraftTutorial);
 REGISTER_COMPONENT(MenuHangarTutorial);
