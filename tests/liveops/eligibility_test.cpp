@@ -1,8 +1,10 @@
 #include "liveops/tutorials/conditions/eligibility.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/fields.h"
+#include "liveops/tutorials/tutorial_actions.h"
 #include "state/game_state_manager.h"
 #include "tests/support/test_game.h"
 
@@ -33,6 +35,17 @@ TEST(Eligibility, JudgesAPlayerWithTwoLevelsOutsideAMatch) {
         const Json rule = Json::Members{{"PossibleGameStates", Json::Parse(alternatives)}};
         EXPECT_EQ(FromJson<EligibilityRequirements>(rule).IsEligible(), holds) << alternatives;
     }
+
+    // A hangar test of a turret that the season's record does not hold fails both ways round.
+    GameStateManager::State->Seasons.at(0).HangarTurrets = {};
+    for (const char* type : {"HangarSniperUnlock", "HangarTimeWarpingUnlock", "HangarCannonUnlock"}) {
+        const Json rule =
+            Json::Parse(fmt::format(R"({{"PossibleGameStates": [{{"Conditions": [{{"Type": "{}"}}]}}]}})", type));
+        EXPECT_FALSE(FromJson<EligibilityRequirements>(rule).IsEligible()) << type;
+    }
+    // Outside a match, the money that a lesson gives goes nowhere.
+    TutorialActionListener::Act(TutorialAction::GiveInGameMoney300);
+    TutorialActionListener::Act(TutorialAction::GiveInGameMoney200);
 }
 
 TEST(Eligibility, ReadsTheHandWrittenFormsOfItsBoundsAndMatchesByTheirMode) {

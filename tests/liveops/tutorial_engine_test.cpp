@@ -5,6 +5,9 @@
 #include "base/files.h"
 #include "engine/ui/button.h"
 #include "level/clock/tickmanager.h"
+#include "level/data/level_data.h"
+#include "level/match/level_manager.h"
+#include "liveops/tutorials/tutorial_actions.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "platform/settings.h"
 #include "state/game_state_manager.h"
@@ -126,6 +129,14 @@ TEST_F(TutorialEngine, AHandWhoseTargetIsMissingStillEndsItsStep) {
     RunSeconds(1);
     EXPECT_FALSE(TutorialManagerV2::IsActive());
     EXPECT_TRUE(IsSeen("steps"));
+}
+
+TEST_F(TutorialEngine, GivesTheMatchExactlyTheMoneyThatItsStepSays) {
+    LevelManager::Instance->UpdateMoney(450 - LevelManager::Instance->Config->Money);
+    TutorialActionListener::Act(TutorialAction::GiveInGameMoney300);
+    EXPECT_EQ(LevelManager::Instance->Config->Money, 300);
+    TutorialActionListener::Act(TutorialAction::GiveInGameMoney200);
+    EXPECT_EQ(LevelManager::Instance->Config->Money, 200);
 }
 
 }  // namespace
