@@ -8,10 +8,12 @@ namespace {
 /// What ctest takes for a skipped test.
 constexpr int kSkipped = 77;
 
-#ifdef REDOUBT_SANITIZED
-constexpr bool kSanitized = true;
+// The longest journeys play whole seasons: under a minute in an optimised build, ten times that under the sanitizers or
+// without optimisation, where they are left to the optimised build.
+#if defined(REDOUBT_SANITIZED) || !defined(__OPTIMIZE__)
+constexpr bool kSlowBuild = true;
 #else
-constexpr bool kSanitized = false;
+constexpr bool kSlowBuild = false;
 #endif
 
 Options ReadOptions(std::vector<std::string> arguments) {
@@ -32,7 +34,7 @@ int Main(const std::vector<std::string>& arguments) {
     std::optional<ScriptRun> run;
     try {
         const Options options = ReadOptions(arguments);
-        if (kSanitized && options.isLong) return kSkipped;
+        if (kSlowBuild && options.isLong) return kSkipped;
         run.emplace(options, arguments);
     } catch (const std::exception& error) {
         fmt::print(stderr, "redoubt-drive: {}\n", error.what());

@@ -64,7 +64,8 @@ void Options::AddTo(CommandLine& commandLine) {
     commandLine.Option("--seed", "N", seed, "Seeds all chance (1)");
     commandLine.Option("--size", "WxH", size, "The window's size in pixels (1280x720)");
     commandLine.Flag("--journey", journey, "Starts on a fixed date, and stops at the first failure, error or flaw");
-    commandLine.Flag("--long", isLong, "The script is too long for a build with sanitizers, which skips it");
+    commandLine.Flag("--long", isLong,
+                     "The script is too long for a build with sanitizers or without optimisation, which skips it");
     commandLine.Option("--shots", "DIR", shots, "Where `shot` writes. A journey takes no shots without it");
     commandLine.Option("SCRIPT", "FILE", script, "The commands; without it, standard input");
 }
