@@ -36,7 +36,7 @@ TEST(Mediation, TheNextBestIsShownWhenTheBestFails) {
     for (const int priority : {3, 7, 1}) {
         const std::string name = std::to_string(priority);
         ProviderUtil::Register([name] { return std::make_unique<ScriptedAdapter>(name, name == "7"); });
-        manager->Config->AddNewProvider(name, priority, 0, {AdSpace::Rewarded});
+        manager->Config->AddEntry(name, priority, 0, {AdSpace::Rewarded});
     }
     manager->Initialise();
     std::vector<std::string> heard;
@@ -49,6 +49,33 @@ TEST(Mediation, TheNextBestIsShownWhenTheBestFails) {
     game.RunUntil([&] { return rewards > 0 && manager->isPrepared(AdSpace::Rewarded); });
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(heard, (std::vector<std::string>{"7 Rewarded broken", "3 Rewarded"}));
+}
+
+TEST(Mediation, AnAnswerMayShowItsOrderAndPlaceAnotherWhileTheOrdersAreWalked) {
+    TestGame game;
+    const Ref<Object> host = Object::Create("Mediation");
+    host->KeepAcrossScenes();
+    const Ref<AdManager> manager = host->Add<AdManager>();
+    manager->Config.emplace();
+    ProviderUtil::Register([] { return std::make_unique<ScriptedAdapter>("5", false); });
+    manager->Config->AddEntry("5", 5, 0, {AdSpace::Rewarded, AdSpace::Interstitial});
+    manager->Initialise();
+
+    int rewards = 0;
+    bool isNextLoaded = false;
+    const std::string bulk(100, 'x');  // Keeps the answer on the heap, where a freed one shows.
+    manager->Prepare(
+        AdSpace::Rewarded,
+        [&, bulk](AdSpace, const std::string&) {
+            // This replaces the very answer that runs, and finishes the order, which the next call removes.
+            manager->Show2(AdSpace::Rewarded, {.OnFinish = [&](AdSpace) { ++rewards; }});
+            manager->Prepare(
+                AdSpace::Interstitial, [&](AdSpace, const std::string&) { isNextLoaded = true; }, {}, 0.1f, 1);
+        },
+        {}, 0.1f, 1);
+    game.RunUntil([&] { return isNextLoaded; });
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(manager->isPrepared(AdSpace::Rewarded));
 }
 
 }  // namespace

@@ -35,6 +35,24 @@ struct ShowCallbacks {
     MessageCallback OnNotLoaded;
 };
 
+NAMED_ENUM(AdFinishedStatus, Succeeded, Failed, Dismissed);
+
+/// How an advertisement ended, for an adapter that reports through one handler. The library itself tells its callers
+/// through the callbacks of each call.
+struct AdFinishedEventArgs {
+    AdFinishedStatus AdStatus = AdFinishedStatus::Succeeded;
+};
+
+using OnAdFinishedDelegate = std::function<void(const AdFinishedEventArgs& args, const std::string& userData)>;
+
+/// What an adapter may keep of the last advertisement it showed.
+struct AdInfo {
+    AdFinishedEventArgs LastAdEventArgs;
+    std::string LastAdUserData;
+    OnAdFinishedDelegate OnLastAdFinishedCallback;
+    AdSpace adSpace = AdSpace::None;
+};
+
 /// Calls a copy, if there is a callback, because it may replace or clear itself.
 template <class Callback, class... Args>
 void Tell(Callback callback, const Args&... args) {
@@ -73,9 +91,14 @@ std::vector<std::unique_ptr<IAdProvider>> GetAllProvidersInProject();
 
 }  // namespace ProviderUtil
 
+NAMED_ENUM(AdProviderStatus, Preparing, Loaded, Showing, Finished);
+
 /// An adapter with what the configuration says of it.
 struct AdProvider {
     std::unique_ptr<IAdProvider> provider;
+    /// For the adapter's own bookkeeping; orders keep their own status.
+    AdProviderStatus Status = AdProviderStatus::Preparing;
+    AdInfo LastAdInfo;
 
     std::string Name() const { return provider->Name(); }
     bool IsEnabled() const;

@@ -1,6 +1,7 @@
 #include "store/ads/mediation/ad_config.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "store/ads/mediation/ad_adapter.h"
 
@@ -26,6 +27,12 @@ const AdProviderConfiguration* AdConfig::GetConfiguration(const std::string& pro
     return EntryNamed(_configurations, providerName);
 }
 
+bool AdConfig::tryGetConfiguration(const std::string& providerName, AdProviderConfiguration& config) const {
+    const AdProviderConfiguration* entry = GetConfiguration(providerName);
+    if (entry != nullptr) config = *entry;
+    return entry != nullptr;
+}
+
 int AdConfig::GetRemoteAdPriority(const std::string& providerName, bool isIslamic) const {
     const AdProviderConfiguration* entry = GetConfiguration(providerName);
     return entry != nullptr ? entry->GetPriority(isIslamic) : kNoEntry;
@@ -45,12 +52,19 @@ int AdConfig::maxPriority(const std::set<std::string>& providers, bool isIslamic
     return priorities.empty() ? 0 : std::ranges::max(priorities);
 }
 
-std::vector<std::string> AdConfig::RemindProviders() const {
-    std::vector<std::string> names;
-    for (const auto& adapter : ProviderUtil::GetAllProvidersInProject()) {
-        if (GetConfiguration(adapter->Name()) == nullptr) names.push_back(adapter->Name());
+void AdConfig::OnEdited() {
+    if (std::exchange(createNewConfig, false)) {
+        configs.clear();
+        for (const AdProviderConfiguration& entry : _configurations) configs.push_back({entry.Name, entry.IsEnable});
     }
-    return names;
+    if (std::exchange(AddNewProvider, false)) {
+        AddEntry(Name, Priority, Priority_Islamic, spaces);
+        Name.clear();
+    }
+    _remindProviders.clear();
+    for (const auto& adapter : ProviderUtil::GetAllProvidersInProject()) {
+        if (GetConfiguration(adapter->Name()) == nullptr) _remindProviders.push_back(adapter->Name());
+    }
 }
 
 void AdConfig::UpdatePriority(const std::string& name, int priority, int priorityIslamic) {
@@ -64,8 +78,8 @@ void AdConfig::SetEnabled(const std::string& name, bool isEnabled) {
     if (AdProviderConfiguration* entry = EntryNamed(_configurations, name)) entry->IsEnable = isEnabled;
 }
 
-void AdConfig::AddNewProvider(const std::string& name, int priority, int priorityIslamic,
-                              const std::vector<AdSpace>& spaces) {
+void AdConfig::AddEntry(const std::string& name, int priority, int priorityIslamic,
+                        const std::vector<AdSpace>& spaces) {
     PerPlatformConfiguration platform{priority, priorityIslamic, {}};
     for (const AdSpace space : spaces) platform.Spaces.push_back({NameOf(space), "Placement ID In Ad Provider"});
     _configurations.push_back({name, true, platform, platform});

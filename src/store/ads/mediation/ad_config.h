@@ -17,12 +17,18 @@ NAMED_ENUM(AdSpace, None, Default, MOTD, CrossMultiplayer, CrossTier2, CrossTier
            InterstitialBannerAfterRace, InterstitialBannerAfterPause, VideoForDoubledPrize, VideoForBonusDailyPrize,
            VideoForExtraCashPrize, PartDelivery, CarDelivery, MelvarroTimedReward, Interstitial, Rewarded, Banner);
 
+NAMED_ENUM(AdPrecachingState, Unknown, NotPrecached, Precaching, Precached);
+
 struct AdSpaceID {
     /// The exact name of an `AdSpace`.
     std::string AdSpace;
     std::string placementID;
+    /// Kept beside the real id for the network's test mode; the game does not read it.
+    std::string placementIDTest;
 
-    void Describe(Fields& fields) { FIELDS(AdSpace, placementID); }
+    const std::string& PlacementID() const { return placementID; }
+
+    void Describe(Fields& fields) { FIELDS(AdSpace, placementID, placementIDTest); }
 };
 
 struct PerPlatformConfiguration {
@@ -42,11 +48,50 @@ struct AdProviderConfiguration {
     PerPlatformConfiguration Apple;
 
     const PerPlatformConfiguration& Active() const { return Android; }
+    const PerPlatformConfiguration& GetActivePlatformConfiguration() const { return Active(); }
     int GetPriority(bool isIslamic) const { return isIslamic ? Active().Priority_Islamic : Active().Priority; }
     /// Empty if the space is not listed.
     std::string GetAdUnitIDForAdSpace(const std::string& space) const;
 
     void Describe(Fields& fields) { FIELDS(Name, IsEnable, Android, Apple); }
+};
+
+NAMED_ENUM(PriorityOverrideType, Android, Android_Islamic, Apple, Apple_Islamic);
+
+// A second form of the entries, which the editing aid starts and nothing reads yet: an entry per adapter whose spaces
+// and place may differ by platform.
+
+struct AdSpaceOverride {
+    PriorityOverrideType type = PriorityOverrideType::Android;
+    std::string placementID;
+    std::string placementIDTest;
+
+    void Describe(Fields& fields) { FIELDS(type, placementID, placementIDTest); }
+};
+
+struct AdSpacePlacement {
+    std::string Name;
+    std::string placementID;
+    std::string placementIDTest;
+    std::vector<AdSpaceOverride> overrides;
+
+    void Describe(Fields& fields) { FIELDS(Name, placementID, placementIDTest, overrides); }
+};
+
+struct PositionOverride {
+    PriorityOverrideType type = PriorityOverrideType::Android;
+    int index = 0;
+
+    void Describe(Fields& fields) { FIELDS(type, index); }
+};
+
+struct AdConfiguration {
+    std::string Name;
+    bool IsEnable = true;
+    std::vector<PositionOverride> IndexOverride;
+    std::vector<AdSpacePlacement> Spaces;
+
+    void Describe(Fields& fields) { FIELDS(Name, IsEnable, IndexOverride, Spaces); }
 };
 
 /// Which adapters may serve which spaces, under which placement ids, and who comes first.
@@ -57,23 +102,42 @@ public:
     const std::vector<AdProviderConfiguration>& Configurations() const { return _configurations; }
     /// Null if there is none.
     const AdProviderConfiguration* GetConfiguration(const std::string& providerName) const;
+    bool tryGetConfiguration(const std::string& providerName, AdProviderConfiguration& config) const;
+    /// Priorities come with the asset, so they always have been.
+    bool HasRemoteAdPriorityBeenSet() const { return true; }
     int GetRemoteAdPriority(const std::string& providerName, bool isIslamic) const;
     bool CanShowAdSpace(const std::string& providerName, const std::string& adSpace) const;
     /// Among those of them that are enabled; 0 if none is.
     int maxPriority(const std::set<std::string>& providers, bool isIslamic) const;
-    /// The adapters that have no entry yet.
-    std::vector<std::string> RemindProviders() const;
 
     /// For both platforms. A name without an entry changes nothing.
     void UpdatePriority(const std::string& name, int priority, int priorityIslamic);
     void SetEnabled(const std::string& name, bool isEnabled);
     /// An entry whose placement ids are yet to be filled in.
-    void AddNewProvider(const std::string& name, int priority, int priorityIslamic, const std::vector<AdSpace>& spaces);
+    void AddEntry(const std::string& name, int priority, int priorityIslamic, const std::vector<AdSpace>& spaces);
 
-    void Describe(Fields& fields) override { FIELDS(_configurations); }
+    /// The editing aid, for whoever has changed the asset: with `createNewConfig` it starts the second form afresh,
+    /// with `AddNewProvider` it adds the entry that `Name`, `Priority`, `Priority_Islamic` and `spaces` describe, and
+    /// it always lists the adapters that still lack an entry.
+    void OnEdited();
+    const std::vector<std::string>& RemindedProviders() const { return _remindProviders; }
+
+    void Describe(Fields& fields) override {
+        FIELDS(TesTName, _configurations, configs, Name, Priority, Priority_Islamic, spaces, AddNewProvider,
+               createNewConfig);
+    }
 
 private:
+    std::string TesTName;
     std::vector<AdProviderConfiguration> _configurations;
+    std::vector<AdConfiguration> configs;
+    std::vector<std::string> _remindProviders;
+    std::string Name;
+    int Priority = 0;
+    int Priority_Islamic = 0;
+    std::vector<AdSpace> spaces;
+    bool AddNewProvider = false;
+    bool createNewConfig = false;
 };
 
 }  // namespace redoubt::AdSystem

@@ -26,7 +26,10 @@ void BaseAdOrder::Ask(const AdProvider& provider) {
 }
 
 void BaseAdOrder::ProviderPrecached(const AdProvider& provider) {
-    if (_status >= AdProviderStatus::Showing) return;
+    if (_status < AdProviderStatus::Showing) AddReady(provider);
+}
+
+void BaseAdOrder::AddReady(const AdProvider& provider) {
     const auto [holder, isNew] = ReadyProviders.emplace(provider.Priority(), &provider);
     if (!isNew)
         errors += provider.Name() + " try to add same priority ID that Added Befor by " + holder->second->Name() + "\n";
@@ -45,9 +48,13 @@ void BaseAdOrder::Update(float seconds) {
         const auto [priority, best] = *ReadyProviders.rbegin();
         TakeBest(*best, Format("Provider Name:{0} Priority:{1}", best->Name(), priority));
     } else if (time >= TimeOut) {
-        End();
-        Tell(OnPrecachError, adSpace, "Timeout!\n" + errors);
+        TimedOut();
     }
+}
+
+void BaseAdOrder::TimedOut() {
+    End();
+    Tell(OnPrecachError, adSpace, "Timeout!\n" + errors);
 }
 
 void BaseAdOrder::End() {
@@ -62,6 +69,12 @@ void AdOrder::Load(const AdProvider& provider, SpaceCallback onLoad, MessageCall
 void AdOrder::TakeBest(const AdProvider&, const std::string& description) {
     _status = AdProviderStatus::Loaded;
     Tell(OnLoad, adSpace, description);
+}
+
+void AdOrder::ClearCallBacks() {
+    BaseAdOrder::ClearCallBacks();
+    OnLoad = nullptr;
+    callbacks = {};
 }
 
 void AdOrder::Show() {
@@ -142,9 +155,31 @@ void NativeBannerOrder::Load(const AdProvider& provider, SpaceCallback onLoad, M
                                         std::move(onError));
 }
 
+void NativeBannerOrder::ClearCallBacks() {
+    BaseAdOrder::ClearCallBacks();
+    OnLoad = nullptr;
+    OnNativeBanner = nullptr;
+}
+
+void NativeBannerOrder::ProviderPrecached(const AdProvider& provider) {
+    AddReady(provider);
+    Log::Info("ReadyProviders.Count{}", ReadyProviders.size());
+}
+
+void NativeBannerOrder::ProviderPrecacheError(const AdProvider& provider, const std::string& message) {
+    Log::Info("ProviderPrecacheError=>{}//isInit:True//{}", provider.Name(), message);
+    errors += "ProviderName: " + provider.Name() + " _Error: " + message + "\n";
+}
+
+void NativeBannerOrder::TimedOut() {
+    _status = AdProviderStatus::Finished;
+    Tell(OnPrecachError, adSpace, "Timeout!\n" + errors);
+}
+
 void NativeBannerOrder::TakeBest(const AdProvider& best, const std::string& description) {
     _status = AdProviderStatus::Finished;
     Tell(OnLoad, adSpace, description, best.provider->LoadedNativeBanner);
+    Tell(OnNativeBanner, best.provider->LoadedNativeBanner);
 }
 
 }  // namespace redoubt::AdSystem

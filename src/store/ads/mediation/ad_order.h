@@ -7,8 +7,6 @@
 
 namespace redoubt::AdSystem {
 
-NAMED_ENUM(AdProviderStatus, Preparing, Loaded, Showing, Finished);
-
 /// One request for an advertisement. It gives the adapters a while to answer, then takes the best that has.
 class BaseAdOrder : public std::enable_shared_from_this<BaseAdOrder> {
 public:
@@ -23,6 +21,8 @@ public:
     bool IsInUse() const;
     void Ask(const AdProvider& provider);
     void Update(float seconds);
+    /// Lets go of whatever the callbacks hold, once the order is done with.
+    virtual void ClearCallBacks() { OnPrecachError = nullptr; }
 
 protected:
     /// A callback for an adapter, which may outlive the order.
@@ -35,6 +35,11 @@ protected:
 
     virtual void Load(const AdProvider& provider, SpaceCallback onLoad, MessageCallback onError) = 0;
     virtual void TakeBest(const AdProvider& best, const std::string& description) = 0;
+    virtual void ProviderPrecached(const AdProvider& provider);
+    virtual void ProviderPrecacheError(const AdProvider& provider, const std::string& message);
+    virtual void TimedOut();
+    /// Takes it among the ready, unless another has its priority.
+    void AddReady(const AdProvider& provider);
     /// It is finished, and the ready adapters forget it.
     void End();
 
@@ -43,15 +48,13 @@ protected:
     /// By priority.
     std::map<int, const AdProvider*> ReadyProviders;
 
-private:
-    void ProviderPrecached(const AdProvider& provider);
-    void ProviderPrecacheError(const AdProvider& provider, const std::string& message);
+    std::string errors;
 
+private:
     float WaitforBest;
     float TimeOut;
     float time = 0;
     std::vector<const AdProvider*> AllProviders;
-    std::string errors;
 };
 
 /// An order for a full-screen advertisement. When the best fails to show, the next best is shown.
@@ -65,6 +68,7 @@ public:
 
     /// Does nothing while the order is preparing.
     void Show();
+    void ClearCallBacks() override;
 
 private:
     void Load(const AdProvider& provider, SpaceCallback onLoad, MessageCallback onError) override;
@@ -88,10 +92,18 @@ public:
     using BaseAdOrder::BaseAdOrder;
 
     BannerCallback OnLoad;
+    std::function<void(const NativeBanner&)> OnNativeBanner;
+
+    void ClearCallBacks() override;
 
 private:
     void Load(const AdProvider& provider, SpaceCallback onLoad, MessageCallback onError) override;
     void TakeBest(const AdProvider& best, const std::string& description) override;
+    /// A banner that comes late is still taken, and its errors are kept from the start.
+    void ProviderPrecached(const AdProvider& provider) override;
+    void ProviderPrecacheError(const AdProvider& provider, const std::string& message) override;
+    /// Its adapters keep what they have.
+    void TimedOut() override;
 };
 
 }  // namespace redoubt::AdSystem

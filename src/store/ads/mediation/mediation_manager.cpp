@@ -62,6 +62,7 @@ void AdManager::FrameUpdate() {
 void AdManager::RemoveFinishedOrders() {
     const auto retire = [this](const auto& entry) {
         if (entry.second->Status() != AdProviderStatus::Finished) return false;
+        entry.second->ClearCallBacks();
         Cancel(entry.first);
         return true;
     };

@@ -36,6 +36,9 @@ public:
     double lastAdShown = 0;
 
     virtual bool IsIslamic() const { return false; }
+    /// Nothing in the library asks the next two; a host may.
+    virtual bool IsUnder13() const { return false; }
+    virtual bool IsMelvarroBuild() const { return false; }
     virtual bool InsideCountry() const { return false; }
     virtual bool ShouldHideAdInterface() const { return false; }
 

@@ -1,6 +1,7 @@
 #include "store/ads/sample/mock_ads.h"
 
 #include "base/format.h"
+#include "base/log.h"
 #include "engine/scene/time.h"
 #include "platform/desktop/desktop.h"
 
@@ -37,12 +38,14 @@ void EditorNativeBanner::Init(const std::string& placementId, const Picture& pic
 }
 
 void EditorRewardedVideo::Describe(Fields& fields) {
-    FIELDS(duration, btnOpenAd, btnDone, btnCancel, btnError, Prograss, txtTimer, finishMessage);
+    FIELDS(duration, btnOpenAd, btnDone, btnCancel, btnError, btnFinish, Prograss, txtTimer, finishMessage);
 }
 
 void EditorRewardedVideo::Init(const std::string& placementId) {
     Bind(placementId, *btnOpenAd, *btnError);
+    btnOpenAd->Clicked.Connect(this, [] { Log::Info("AddClicked"); });
     btnDone->Clicked.Connect(this, [this] { End(OnFinished); });
+    if (btnFinish) btnFinish->Clicked.Connect(this, [this] { End(OnFinished); });
     btnCancel->Clicked.Connect(this, [this] { End(isComplete() ? OnFinished : OnClosed); });
     Play();
 }
@@ -51,8 +54,9 @@ Task EditorRewardedVideo::Play() {
     while (!isComplete()) {
         txtTimer->SetText(Format("{0:00}", curentTime));
         curentTime += Time::Delta();
-        Prograss->SetFill(curentTime / duration);
-        OnPrograss.Emit(curentTime / duration);
+        prograss = curentTime / duration;
+        Prograss->SetFill(prograss);
+        OnPrograss.Emit(prograss);
         co_await NextFrame();
     }
     finishMessage->SetActive(true);

@@ -11,6 +11,9 @@
 
 namespace redoubt::AdSystem {
 
+/// An event with how far something has come, from 0 to 1.
+using FloatEvent = Signal<float>;
+
 /// Screens for writing an adapter without a network. Their templates are in ads/mocks.
 class MockAd : public Component {
 public:
@@ -48,10 +51,12 @@ class EditorRewardedVideo : public MockAd {
 public:
     Signal<> OnFinished;
     Signal<> OnClosed;
-    Signal<float> OnPrograss;
+    FloatEvent OnPrograss;
 
-    void Init(const std::string& placementId);
-    bool isComplete() const { return curentTime >= duration; }
+    virtual void Init(const std::string& placementId);
+    bool isComplete() const { return prograss >= 1; }
+    /// A screen plays once; there is nothing to reset.
+    void Reset() {}
     void Describe(Fields& fields) override;
 
 private:
@@ -59,7 +64,10 @@ private:
 
     float duration = 5;
     float curentTime = 0;
+    float prograss = 0;
     Ref<Button> btnOpenAd, btnDone, btnCancel, btnError;
+    /// A second way to say that it is done, where the template has one.
+    OptionalRef<Button> btnFinish;
     Ref<Image> Prograss;
     Ref<Label> txtTimer;
     Ref<Object> finishMessage;

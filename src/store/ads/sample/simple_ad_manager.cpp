@@ -1,9 +1,11 @@
 #include "base/format.h"
 #include "base/log.h"
+#include "engine/text/label.h"
 #include "engine/text/text_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "store/ads/mediation/mediation_manager.h"
+#include "store/ads/sample/ad_debug.h"
 
 namespace redoubt::AdSystem {
 
@@ -13,17 +15,22 @@ namespace {
 class SimpleAdManager : public AdManager {
 public:
     bool IsIslamic() const override { return isIslamic; }
+    bool IsUnder13() const override { return isUnder13; }
+    bool IsMelvarroBuild() const override { return isMelvarroBuild; }
     bool InsideCountry() const override { return insideCountry; }
     bool ShouldHideAdInterface() const override { return shouldHideAdInterface; }
 
     void Describe(Fields& fields) override {
         AdManager::Describe(fields);
-        FIELDS(insideCountry, shouldHideAdInterface, isIslamic, btnRevarded, btnNativeBanner, ipfNetworkPriority,
-               ipfSecondNetworkPriority, ipfmin, ipftimeout, btnHideBanner, btnShowBanner, btnDestroyAds, nativeBanner);
+        FIELDS(isUnder13, insideCountry, shouldHideAdInterface, isMelvarroBuild, isIslamic, txtInterstitial,
+               btnRevarded, btnInterstitial, btnBanner, btnNativeBanner, ipfNetworkPriority, ipfSecondNetworkPriority,
+               ipfmin, ipftimeout, btnHideBanner, btnShowBanner, btnDestroyAds, nativeBanner);
     }
 
     void OnStart() override {
         Instance = this;
+        AdDebug::OnLog.Connect(
+            this, [](LogLevel level, const std::string& text) { Log::Info("Mediation {}: {}", NameOf(level), text); });
         AdManager::OnStart();
         BindPriority(*ipfNetworkPriority, "AdNetworkProvider");
         BindPriority(*ipfSecondNetworkPriority, "SecondNetworkAdProvider");
@@ -62,12 +69,17 @@ private:
         ShowNativeBanner(AdSpace::NativeBanner, onLoad, onError, 1, 10, 60);
     }
 
+    bool isUnder13 = false;
     bool insideCountry = false;
+    bool isMelvarroBuild = false;
     bool shouldHideAdInterface = false;
     bool isIslamic = false;
     Ref<Button> btnRevarded, btnNativeBanner, btnHideBanner, btnShowBanner, btnDestroyAds;
     Ref<TextInput> ipfNetworkPriority, ipfSecondNetworkPriority, ipfmin, ipftimeout;
     Ref<Image> nativeBanner;
+    // Places on the bench for an interstitial and a banner, which nothing works yet.
+    OptionalRef<Label> txtInterstitial;
+    OptionalRef<Button> btnInterstitial, btnBanner;
 };
 
 REGISTER_COMPONENT(SimpleAdManager);
