@@ -27,18 +27,25 @@ private:
     bool _fails;
 };
 
-TEST(Mediation, TheNextBestIsShownWhenTheBestFails) {
-    TestGame game;
+/// A started manager with a scripted adapter for each priority, named after it; those of `failing` fail to show.
+Ref<AdManager> MediationOf(const std::vector<int>& priorities, const std::vector<AdSpace>& spaces, int failing = -1) {
     const Ref<Object> host = Object::Create("Mediation");
     host->KeepAcrossScenes();
     const Ref<AdManager> manager = host->Add<AdManager>();
     manager->Config.emplace();
-    for (const int priority : {3, 7, 1}) {
+    for (const int priority : priorities) {
         const std::string name = std::to_string(priority);
-        ProviderUtil::Register([name] { return std::make_unique<ScriptedAdapter>(name, name == "7"); });
-        manager->Config->AddEntry(name, priority, 0, {AdSpace::Rewarded});
+        const bool fails = priority == failing;
+        ProviderUtil::Register([name, fails] { return std::make_unique<ScriptedAdapter>(name, fails); });
+        manager->Config->AddEntry(name, priority, 0, spaces);
     }
     manager->Initialise();
+    return manager;
+}
+
+TEST(Mediation, TheNextBestIsShownWhenTheBestFails) {
+    TestGame game;
+    const Ref<AdManager> manager = MediationOf({3, 7, 1}, {AdSpace::Rewarded}, 7);
     std::vector<std::string> heard;
     const auto hear = [&](const std::string& text) { heard.push_back(text); };
     manager->OnShowError.Connect(manager, hear);
@@ -53,13 +60,7 @@ TEST(Mediation, TheNextBestIsShownWhenTheBestFails) {
 
 TEST(Mediation, AnAnswerMayShowItsOrderAndPlaceAnotherWhileTheOrdersAreWalked) {
     TestGame game;
-    const Ref<Object> host = Object::Create("Mediation");
-    host->KeepAcrossScenes();
-    const Ref<AdManager> manager = host->Add<AdManager>();
-    manager->Config.emplace();
-    ProviderUtil::Register([] { return std::make_unique<ScriptedAdapter>("5", false); });
-    manager->Config->AddEntry("5", 5, 0, {AdSpace::Rewarded, AdSpace::Interstitial});
-    manager->Initialise();
+    const Ref<AdManager> manager = MediationOf({5}, {AdSpace::Rewarded, AdSpace::Interstitial});
 
     int rewards = 0;
     bool isNextLoaded = false;
