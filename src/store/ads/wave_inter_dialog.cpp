@@ -19,7 +19,7 @@ void WaveInterDialog::Describe(Fields& fields) {
 
 void WaveInterDialog::OnCreated() {
     _show->Clicked.Connect(this, &WaveInterDialog::OnShowBtnClocked);
-    EventManager::SubscribeWhileActive(EventKeys::ON_PRODUCT_PURCHASED, this, &WaveInterDialog::OnProductPurchased);
+    EventManager::Subscribe(EventKeys::ON_PRODUCT_PURCHASED, this, &WaveInterDialog::OnProductPurchased);
 }
 
 void WaveInterDialog::Show(float seconds, int playbackSpeed) {
