@@ -27,7 +27,8 @@ void AdvRewardButton::Describe(Fields& fields) {
 }
 
 void AdvRewardButton::OnCreated() {
-    if (_viewAdButton) _viewAdButton->Clicked.Connect(this, &AdvRewardButton::Serve);
+    hasButton = static_cast<bool>(_viewAdButton);
+    if (hasButton) _viewAdButton->Clicked.Connect(this, &AdvRewardButton::Serve);
     AdManager::OnRewardedLoaded.Connect(this, [this] {
         if (_isWaitingForLoadingVideo && AdManager::CanShowRewarded()) ShowAd();
     });
@@ -38,7 +39,7 @@ void AdvRewardButton::OnDeactivated() {
 }
 
 void AdvRewardButton::OnTap(const PointerEvent&) {
-    if (!_viewAdButton) Serve();
+    if (!hasButton) Serve();
 }
 
 void AdvRewardButton::Initialize(std::function<void(bool)> onVideoFinished, std::string videoLogKey) {

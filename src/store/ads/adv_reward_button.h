@@ -39,6 +39,8 @@ private:
     void OnAdFinished(bool isWatched);
 
     OptionalRef<Button> _viewAdButton;
+    /// Whether the taps come through `_viewAdButton` rather than to the object itself.
+    bool hasButton = false;
     OptionalRef<Object> _loading;
     OptionalRef<Object> _label;
     /// While it waits, a dialog covers the game and the match is held.
