@@ -103,7 +103,9 @@ Asset<ConveyorModeSO> CommonResourceManager::ConveyorModeConfig() {
 }
 
 Asset<ConveyorConfig> CommonResourceManager::ConveyorConfig() {
-    if (GameManager::CurrentContentMode() != ContentMode::ConveyorBelt) return ConveyorModeConfig()->config;
+    const ContentMode mode = GameManager::CurrentContentMode();
+    if (mode == ContentMode::Endless) return EndlessConfig()->cards;
+    if (mode != ContentMode::ConveyorBelt) return ConveyorModeConfig()->config;
     const int index = LevelManager::Instance->Config->ConveyorConfigIndex;
     return Asset<redoubt::ConveyorConfig>::Load(Resources().beltEventCards.at(index));
 }

@@ -45,7 +45,7 @@ public:
 
     static Asset<EndlessModeSO> EndlessConfig();
     static Asset<ConveyorModeSO> ConveyorModeConfig();
-    /// The cards in force: those of the running level in a belt event, else the conveyor mode's.
+    /// The cards in force: those of the running level in a belt event, of an endless run, else the conveyor mode's.
     static Asset<redoubt::ConveyorConfig> ConveyorConfig();
 
 private:

@@ -26,7 +26,8 @@ int ExtraPowerInfoSO::Ticks(UpgradeKey key) const {
 }
 
 void ExtraPowerInfoSO::Describe(Fields& fields) {
-    FIELDS(Type, Title, Desc, Template, SmallSprite, Price, PriceType, DefaultCount, AbilityInfo, IsDisposable);
+    FIELDS(Type, Title, Desc, Template, SmallSprite, SmallSpriteBg, SmallSpriteBgfull, Price, PriceType, DefaultCount,
+           AbilityInfo, IsDisposable);
 }
 
 void ExtraPowerInfoListSO::Describe(Fields& fields) {

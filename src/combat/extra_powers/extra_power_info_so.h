@@ -24,7 +24,8 @@ struct ExtraPowerInfoSO : DataAsset {
     TextKey Desc;
     /// Made anew for each use.
     redoubt::Template<ExtraPowerBase> Template;
-    Picture SmallSprite;
+    /// On the bar and the timers; on a plate in the hangar; on a badge when it is won.
+    Picture SmallSprite, SmallSpriteBg, SmallSpriteBgfull;
     InflatableInt Price;
     redoubt::PriceType PriceType = redoubt::PriceType::Money;
     /// The stock that a player starts with.

@@ -25,6 +25,7 @@ public:
 
 private:
     bool IsLocked() const override { return _timer < _coolDownTick; }
+    float OpenedToggleScale() const override { return 1; }
     void OnFolded() override;
     void ShowLock();
 

@@ -22,6 +22,8 @@ public:
 
 protected:
     virtual bool IsLocked() const { return false; }
+    /// The toggle grows a little while the bar is open, unless the bar says otherwise.
+    virtual float OpenedToggleScale() const { return 1.2f; }
     virtual void OnFolded() {}
 
     Ref<Object> _container;
@@ -34,6 +36,7 @@ private:
 
     Ref<Animator> _scrollViewAnim;
     Ref<Button> _toggle;
+    Ref<Object> myToggleRect;
     Ref<Object> _toggleOpenedImg;
     Picture normalSpriteButton;
     Picture activeSpriteButton;

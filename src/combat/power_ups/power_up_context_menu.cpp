@@ -26,7 +26,7 @@ REGISTER_COMPONENT(PowerUpContextMenuBtn);
 REGISTER_COMPONENT(PowerUpContextMenu);
 
 void PowerUpContextMenuBtn::Describe(Fields& fields) {
-    FIELDS(_btn, _icon, _lockImg);
+    FIELDS(_btn, _icon, _lockImg, _disableCover);
 }
 
 void PowerUpContextMenuBtn::Setup(Asset<PowerUpSO> config) {
@@ -39,18 +39,25 @@ void PowerUpContextMenuBtn::Setup(Asset<PowerUpSO> config) {
     if (!isLocked) _btn->Clicked.Connect(this, &PowerUpContextMenuBtn::Act);
 }
 
+Ref<PowerUpTimer> PowerUpContextMenuBtn::Timer() const {
+    const Ref<PowerUpStatusUI> bar = PowerUpStatusUI::Instance;
+    return _config && bar ? bar->GetPowerupTimerByName(_config->Name()) : nullptr;
+}
+
 bool PowerUpContextMenuBtn::IsCharged() const {
-    return _config && PowerUpStatusUI::Instance->GetPowerupTimerByName(_config->Name())->IsActive;
+    const Ref<PowerUpTimer> timer = Timer();
+    return timer && timer->IsActive;
 }
 
 void PowerUpContextMenuBtn::FrameUpdate() {
     _icon->SetGreyscale(!IsCharged());
+    _disableCover->SetActive(IsAvailable() && !IsCharged());
 }
 
 void PowerUpContextMenuBtn::Act() {
     AudioManager::Play(IsCharged() ? "Buy sound" : "NooMoney");
     if (IsCharged()) return PowerUpContextMenu::Instance->Create(true, _config);
-    PowerUpStatusUI::Instance->GetPowerupTimerByName(_config->Name())->OnClicked();
+    if (const Ref<PowerUpTimer> timer = Timer()) timer->OnClicked();
 }
 
 void PowerUpContextMenu::Describe(Fields& fields) {
@@ -64,6 +71,14 @@ void PowerUpContextMenu::Init() {
         const PowerUpID id = slots[slot].PowerupID;
         if (id != PowerUpID::None) _btns[slot]->Setup(PowerUpsManager::GetPowerUp(id));
     }
+}
+
+bool PowerUpContextMenu::OffersRoads() const {
+    const auto onRoads = [](const Ref<PowerUpContextMenuBtn>& button) {
+        return button->Config() && button->Config()->pointerType == PointerType::pathCell;
+    };
+    return _btns.size() == 2 && std::ranges::all_of(_btns, onRoads) &&
+           std::ranges::any_of(_btns, [](const auto& button) { return button->IsAvailable(); });
 }
 
 void PowerUpContextMenu::Open(Ref<PathCell> cell) {

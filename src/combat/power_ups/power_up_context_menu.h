@@ -11,6 +11,7 @@ namespace redoubt {
 class Button;
 class Image;
 class PathCell;
+class PowerUpTimer;
 struct PowerUpSO;
 
 /// One power-up in the road's menu. It shares its charge with the bar.
@@ -19,16 +20,22 @@ public:
     void Setup(Asset<PowerUpSO> config);
     /// A tap: places it, or offers the recharge.
     void Act();
+    /// Not locked by the hangar.
+    bool IsAvailable() const { return _config && !_lockImg->IsActive(); }
+    Asset<PowerUpSO> Config() const { return _config; }
 
     void Describe(Fields& fields) override;
     void FrameUpdate() override;
 
 private:
+    Ref<PowerUpTimer> Timer() const;
     bool IsCharged() const;
 
     Ref<Button> _btn;
     Ref<Image> _icon;
     Ref<Object> _lockImg;
+    /// Over the button while it charges.
+    Ref<Object> _disableCover;
     Asset<PowerUpSO> _config;
 };
 
@@ -39,6 +46,8 @@ public:
 
     Ref<PathCell> Cell;
 
+    /// Whether a tap on the road opens it: the level's power-ups go on roads, and the hangar has unlocked one.
+    bool OffersRoads() const;
     void Open(Ref<PathCell> cell);
     void Close() override;
     /// Places it on `Cell`, if there is one, and restarts its charge.

@@ -49,11 +49,22 @@ void Droppable::PowerupByName(const std::string& name) {
 
 void Droppable::OnActivated() {
     if (!selected) RandomPowerup();
-    fill->SetPicture(isMoney ? moneyFill : selected->SmallSprite);
+    fill->SetPicture(isMoney ? moneyFill : selected->SmallSpriteBgfull);
     countText->SetText(Format("+{0}", count));
     Host().SetLocalScale(1);
     timer = 0;
     gotoBag = false;
+    _granted = false;
+}
+
+void Droppable::OnDeactivated() {
+    if (!_granted) Grant();
+}
+
+void Droppable::Grant() {
+    _granted = true;
+    if (!isMoney) return ExtraPowerManager::AddExtraPower(selected->Name(), count);
+    if (LevelManager::Instance) LevelManager::Instance->UpdateMoney(count);
 }
 
 void Droppable::FrameUpdate() {
@@ -76,7 +87,7 @@ void Droppable::Fly() {
     const float squared = Utilities::LengthSquared(way);
     Host().SetLocalScale(curve.Evaluate(squared / initDistance));
     if (squared >= kArrivedSquared) return SetPosition(Position() + way * kSharePerFrame);
-    isMoney ? LevelManager::Instance->UpdateMoney(count) : ExtraPowerManager::AddExtraPower(selected->Name(), count);
+    Grant();
     Leave();
 }
 
@@ -86,6 +97,27 @@ Vec2 DroppablePowerup::FromScreen(Vec2 point) const {
 
 void DroppablePowerup::Leave() {
     PoolManager::Push(Host());
+}
+
+void DroppablePowerupUi::Drop(Vec2 at, const std::string& extraPower, int count) {
+    if (!UiPoolManager::Instance) {
+        if (!extraPower.empty()) ExtraPowerManager::AddExtraPower(extraPower, count);
+        return;
+    }
+    const Ref<DroppablePowerupUi> pickup =
+        UiPoolManager::Instance->Pop(Template<DroppablePowerupUi>::Load("pickups/interface"));
+    pickup->isMoney = extraPower.empty();
+    pickup->count = count;
+    pickup->selected = nullptr;
+    if (!pickup->isMoney) {
+        pickup->PowerupByName(extraPower);
+        if (!pickup->selected) {
+            UiPoolManager::Instance->Push(pickup->Host());
+            return ExtraPowerManager::AddExtraPower(extraPower, count);
+        }
+    }
+    pickup->SetPosition(at);
+    pickup->SetActive(true);
 }
 
 void DroppablePowerupUi::Leave() {

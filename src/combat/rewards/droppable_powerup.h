@@ -28,6 +28,8 @@ public:
 
     void Describe(Fields& fields) override;
     void OnActivated() override;
+    /// A pickup that is taken off early, as when the level is left, still grants what it carries.
+    void OnDeactivated() override;
     void FrameUpdate() override;
 
 protected:
@@ -35,12 +37,14 @@ protected:
     virtual Vec2 FromScreen(Vec2 point) const = 0;
     virtual void Leave() = 0;
 
+    Asset<ExtraPowerInfoSO> selected;
+
 private:
     Vec2 Corner(Vec2 shareOfScreen) const;
     void Fly();
+    void Grant();
 
     std::vector<Asset<ExtraPowerInfoSO>> powerups;
-    Asset<ExtraPowerInfoSO> selected;
     Ref<Pictured> fill;
     Ref<Lettering> countText;
     Picture moneyFill;
@@ -49,6 +53,7 @@ private:
     float timer = 0;
     bool gotoBag = false;
     float initDistance = 1;
+    bool _granted = true;
 };
 
 /// On the board, from the scene's `PoolManager`.
@@ -59,6 +64,12 @@ class DroppablePowerup : public Droppable {
 
 /// Above the board, from the `UiPoolManager`.
 class DroppablePowerupUi : public Droppable {
+public:
+    /// Shows level money, or with a name that extra power, at a point of the screen. A power that no pickup carries
+    /// is granted at once.
+    static void Drop(Vec2 at, const std::string& extraPower, int count);
+
+private:
     Vec2 FromScreen(Vec2 point) const override { return point; }
     void Leave() override;
 };

@@ -4,7 +4,8 @@
 
 #include "app/game/game_manager.h"
 #include "app/screens/ui_manager.h"
-#include "combat/extra_powers/extra_power_manager.h"
+#include "combat/rewards/droppable_powerup.h"
+#include "engine/render/screen.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "level/balloons/ballon_ad_reward.h"
@@ -75,9 +76,9 @@ void BallonSpawner::getTheReward() {
     Tickmanager::SetAdditionalPlaybackSpeed(kRewardPause, 0);
     UIManager::ShowBasicDialog(PrizeText(reward, "MoneyInGame"), [reward] {
         Tickmanager::SetAdditionalPlaybackSpeed(kRewardPause, 1);
-        if (reward.type == LiveopsRewardType::ExtraPowerup)
-            return ExtraPowerManager::AddExtraPower(reward.name, reward.Amount);
-        if (LevelManager::Instance) LevelManager::Instance->UpdateMoney(reward.Amount);
+        // The prize shows in the middle and flies to the wallet or the bag, where it is granted.
+        const bool isPower = reward.type == LiveopsRewardType::ExtraPowerup;
+        DroppablePowerupUi::Drop(Screen::Size() / 2.f, isPower ? reward.name : "", reward.Amount);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "level/board/path_cell.h"
 
+#include "combat/power_ups/power_up_context_menu.h"
 #include "combat/power_ups/power_up_timer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -32,6 +33,8 @@ void PathCell::OnDeactivated() {
 void PathCell::OnTap(const PointerEvent&) {
     if (!BoardTaps::IsMatchRunning() || BoardTaps::CancelRepair() || !WasTapMeant()) return;
     for (const Ref<PowerUpTimer>& button : Scene::FindAll<PowerUpTimer>()) button->MakeMeNotice();
+    const Ref<PowerUpContextMenu> menu = PowerUpContextMenu::Instance;
+    if (menu && menu->OffersRoads() && !BoardTaps::IsStoryPlaying()) menu->Open(this);
 }
 
 void PathCell::AddWAypoint(int wayPoint, int indexPoint) {

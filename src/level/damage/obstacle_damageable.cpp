@@ -12,12 +12,13 @@ REGISTER_COMPONENT(ObstacleDamageable);
 
 void ObstacleDamageable::Describe(Fields& fields) {
     BaseDamageable::Describe(fields);
-    FIELDS(extraParameterIndex, _repairEffect);
+    FIELDS(extraParameterIndex, _repairEffect, WrenchAnim);
 }
 
 void ObstacleDamageable::OnActivated() {
     BaseDamageable::OnActivated();
     isBoss = static_cast<bool>(Get<BossObstacle>());
+    if (WrenchAnim) WrenchAnim->SetActive(false);  // It may have gone back to its pool mid-swing.
     // The first obstacle of a new board finds nothing but gaps.
     if (std::ranges::none_of(AllObstacles, [](const auto& listed) { return static_cast<bool>(listed); })) {
         AllObstacles.clear();
@@ -55,6 +56,10 @@ void ObstacleDamageable::Repair() {
     CurrentHealth = MaxHealth;
     SetHealthBar();
     if (_repairEffect) PoolManager::Show(_repairEffect, Middle());
+    if (WrenchAnim) {
+        WrenchAnim->SetActive(false);
+        WrenchAnim->SetActive(true);
+    }
 }
 
 void ObstacleDamageable::Destroy() {

@@ -36,6 +36,8 @@ private:
 
     /// Shown where it is repaired.
     Template<> _repairEffect;
+    /// A child that plays the wrench each time it is repaired, and hides itself when it is done.
+    OptionalRef<Object> WrenchAnim;
 };
 
 }  // namespace redoubt

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "combat/extra_powers/extra_power_info_so.h"
 #include "level/board/waypoint.h"
+#include "modes/conveyor/conveyor_config.h"
 #include "modes/endless/endless_turrets_so.h"
 #include "modes/endless/run/endless_so.h"
 
@@ -47,7 +48,7 @@ ItemType EndlessModeSO::CardOf(std::string_view extraPowerName) const {
 }
 
 void EndlessModeSO::Describe(Fields& fields) {
-    FIELDS(levels, weaponData, availableHangarItems);
+    FIELDS(cards, levels, weaponData, availableHangarItems);
 }
 
 }  // namespace redoubt

@@ -8,6 +8,7 @@
 namespace redoubt {
 
 class Waypoint;
+struct ConveyorConfig;
 struct EndlessSO;
 struct EndlessTurretsSO;
 struct ExtraPowerInfoSO;
@@ -55,6 +56,8 @@ struct EndlessLevel {
 
 /// The configuration of the endless mode.
 struct EndlessModeSO : DataAsset {
+    /// What the cards of its bag build, drop and cast.
+    Asset<ConveyorConfig> cards;
     std::vector<EndlessLevel> levels;
     Asset<EndlessTurretsSO> weaponData;
     /// The extra powers that its hangar sells, as cards.

@@ -1,3 +1,5 @@
+#include "app/game/content_mode.h"
+#include "app/game/game_manager.h"
 #include "app/pools/pool_manager.h"
 #include "combat/cell_menus/turret_cell_context_menu.h"
 #include "combat/extra_powers/extra_power_base.h"
@@ -7,12 +9,19 @@
 #include "combat/extra_powers/extra_power_ui_item.h"
 #include "combat/markers/extra_power_pointer.h"
 #include "combat/power_ups/power_up_base.h"
+#include "combat/power_ups/power_up_status_ui.h"
 #include "combat/power_ups/power_up_timer.h"
 #include "combat/power_ups/power_ups_manager.h"
 #include "combat/rewards/droppable_powerup.h"
+#include "combat/turrets/turret_cell.h"
+#include "combat/turrets/turret_pool.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "engine/scene/scene.h"
+#include "modes/conveyor/conveyor_mode_data.h"
+#include "modes/endless/endless_data.h"
+#include "state/game_state_manager.h"
 #include "state/progress/game_progress_manager.h"
+#include "state/record/game_state.h"
 #include "tests/level/enemies/test_road.h"
 
 namespace redoubt {
@@ -110,6 +119,60 @@ TEST_F(Powers, APickupIsGrantedWhenItArrives) {
     EXPECT_EQ(Stock("FireExtraPower"), 0);
     TestGame::RunUntil([&] { return !pickup->IsRunning(); });
     EXPECT_EQ(Stock("FireExtraPower"), 1);
+}
+
+TEST_F(Powers, GrantsInEveryModeReachTheStockAndAnUnknownNameHasNone) {
+    GameStateManager::State->ConveyorMode.Create();
+    GameStateManager::State->Endless.Create();
+    for (const int season : {SeasonNumbers::kEndless, SeasonNumbers::kConveyorMode, 0}) {
+        GameManager::SetCurrentSeason(season);
+        ExtraPowerManager::AddExtraPower("FireExtraPower", 2);
+    }
+    EXPECT_EQ(Stock("FireExtraPower"), 6);
+    EXPECT_EQ(Stock(""), 0);
+    EXPECT_EQ(Stock("Catapult"), 0);
+}
+
+TEST_F(Powers, AMarkerOfACancelledUseIsInertWhileAnotherPowerIsAimed) {
+    const Ref<ExtraPowerPointer> stale = Aim("FireExtraPower");
+    ExtraPowerBase::CancelActive();
+    Aim("FreezeExtraPower");
+    stale->Apply();
+    EXPECT_EQ(Stock("FireExtraPower"), 1);
+    EXPECT_EQ(Stock("FreezeExtraPower"), 1);
+}
+
+TEST_F(Powers, AUseOnAFoldedBarStillEndsThePower) {
+    Build(TurretID::MG_S1, {2.5f, 1.5f});
+    ExtraPowerUi::Instance->Fold();
+    Aim("ExoergicExtraPower")->Apply();
+    EXPECT_FALSE(ExtraPowerBase::ActiveExtraPower);
+    EXPECT_EQ(Stock("ExoergicExtraPower"), 0);
+}
+
+TEST_F(Powers, APooledTurretComesBackClickableAndUntimed) {
+    const Ref<TurretCell> super = Build(TurretID::MG_S1, {2.5f, 1.5f})->Get<TurretCell>();
+    super->upgrade->isClickable = false;
+    super->SuperTowerLifetime();
+    super->SetLife(5);
+    TurretPool::Remove(super);
+    const Ref<TurretCell> again = Build(TurretID::MG_S1, {2.5f, 1.5f})->Get<TurretCell>();
+    EXPECT_EQ(again, super);
+    EXPECT_TRUE(again->upgrade->isClickable);
+    EXPECT_LT(again->lifeTime, 0);
+}
+
+TEST_F(Powers, ASavedChargeSkipsNamesThatTheLevelLacks) {
+    PowerUpStatusUI& bar = *PowerUpStatusUI::Instance;
+    const OrderedMap<std::string, float> before = bar.GetCurrentState();
+    ASSERT_FALSE(before.empty());
+    OrderedMap<std::string, float> saved;
+    saved.Set("Catapult", 3);
+    saved.Set(before.begin()->first, 5);
+    bar.SetCurrentState(saved);
+    const OrderedMap<std::string, float> after = bar.GetCurrentState();
+    EXPECT_EQ(after.ValueOr(before.begin()->first, 0), 5);
+    EXPECT_FALSE(after.Contains("Catapult"));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void HangarExtraPowerBtn::Setup(Asset<ExtraPowerInfoSO> info, ItemType type) {
     _info = info;
     _type = type;
     Host().SetName(info->Name());
-    _image->SetPicture(info->SmallSprite);
+    _image->SetPicture(info->SmallSpriteBg);
     _title->SetKey(info->Title);
     _desc->SetKey(info->Desc);
     _price->SetText(Payment::PriceText(info->PriceType, info->Price));
