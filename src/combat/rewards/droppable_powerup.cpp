@@ -79,14 +79,14 @@ Vec2 Droppable::Corner(Vec2 shareOfScreen) const {
 
 void Droppable::GoToBag() {
     gotoBag = true;
-    initDistance = std::max(Utilities::LengthSquared(Corner(kYardstickCorner) - Position()), kArrivedSquared);
+    initDistance = std::max(Utilities::LengthSquared(Corner(kYardstickCorner) - Here()), kArrivedSquared);
 }
 
 void Droppable::Fly() {
-    const Vec2 way = Corner(isMoney ? kWalletCorner : kBagCorner) - Position();
+    const Vec2 way = Corner(isMoney ? kWalletCorner : kBagCorner) - Here();
     const float squared = Utilities::LengthSquared(way);
     Host().SetLocalScale(curve.Evaluate(squared / initDistance));
-    if (squared >= kArrivedSquared) return SetPosition(Position() + way * kSharePerFrame);
+    if (squared >= kArrivedSquared) return MoveTo(Here() + way * kSharePerFrame);
     Grant();
     Leave();
 }
@@ -116,7 +116,7 @@ void DroppablePowerupUi::Drop(Vec2 at, const std::string& extraPower, int count)
             return ExtraPowerManager::AddExtraPower(extraPower, count);
         }
     }
-    pickup->SetPosition(at);
+    pickup->MoveTo(at);
     pickup->SetActive(true);
 }
 

@@ -33,8 +33,10 @@ public:
     void FrameUpdate() override;
 
 protected:
-    /// From screen units to the space that it lives in.
+    /// From screen units to the space that it lives in, where it stands there and how it moves there.
     virtual Vec2 FromScreen(Vec2 point) const = 0;
+    virtual Vec2 Here() const { return Position(); }
+    virtual void MoveTo(Vec2 point) { SetPosition(point); }
     virtual void Leave() = 0;
 
     Asset<ExtraPowerInfoSO> selected;
@@ -71,6 +73,8 @@ public:
 
 private:
     Vec2 FromScreen(Vec2 point) const override { return point; }
+    Vec2 Here() const override { return Host().LocalPosition(); }
+    void MoveTo(Vec2 point) override { Host().SetLocalPosition(point); }
     void Leave() override;
 };
 
