@@ -5,6 +5,7 @@
 #include "combat/extra_powers/extra_power_info_so.h"
 #include "combat/extra_powers/extra_power_manager.h"
 #include "combat/extra_powers/kinds/lasting_effect.h"
+#include "combat/extra_powers/kinds/road_cells.h"
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/template.h"
 #include "level/board/path_cell.h"
@@ -54,7 +55,7 @@ public:
 
 private:
     void PlaceMarkers() override {
-        for (const auto& cell : PathCell::AvailablePaths) Mark(ExtraPowerManager::Catalogue()->ExtraPowerPointer, cell);
+        for (const Ref<BaseCell>& cell : RoadCells()) Mark(ExtraPowerManager::Catalogue()->ExtraPowerPointer, cell);
     }
 
     Template<CellFireExtraPower> _cellFireTemplate;

@@ -8,6 +8,7 @@
 #include "combat/extra_powers/extra_power_manager.h"
 #include "combat/extra_powers/extra_power_ui_item.h"
 #include "combat/extra_powers/kinds/lasting_effect.h"
+#include "combat/extra_powers/kinds/road_cells.h"
 #include "combat/markers/extra_power_pointer.h"
 #include "engine/assets/template.h"
 #include "engine/render/line.h"
@@ -83,7 +84,7 @@ public:
 
 private:
     void PlaceMarkers() override {
-        for (const Ref<PathCell>& cell : PathCell::AvailablePaths) {
+        for (const Ref<BaseCell>& cell : RoadCells()) {
             Mark(ExtraPowerManager::Catalogue()->ExtraPowerPointer, cell)->HideSniper();
         }
         PaintRoad(true, Colors::kPale);
