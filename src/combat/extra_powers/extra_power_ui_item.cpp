@@ -4,6 +4,7 @@
 #include "app/events/event_manager.h"
 #include "app/screens/ui_manager.h"
 #include "base/color.h"
+#include "base/log.h"
 #include "combat/extra_powers/extra_power_base.h"
 #include "combat/extra_powers/extra_power_info.h"
 #include "combat/extra_powers/extra_power_info_so.h"
@@ -27,12 +28,8 @@ void ExtraPowerUIItem::init(Asset<ExtraPowerInfoSO> info) {
     Host().SetName(info->Name());
     _img->SetPicture(info->SmallSprite);
     _button->Clicked.Connect(this, &ExtraPowerUIItem::OnClicked);
-    EventManager::Subscribe(EventKeys::ON_POWERUP_ACTIVATED, this, [this](Ref<ExtraPowerUIItem> item) {
-        if (item.Get() == this) SetCooldown(ExtraPowerInfo->IsDisposable);
-    });
-    EventManager::Subscribe(EventKeys::ON_POWERUP_FINISHED, this, [this](Ref<ExtraPowerUIItem> item) {
-        if (item.Get() == this) SetCooldown(false);
-    });
+    EventManager::Subscribe(EventKeys::ON_POWERUP_ACTIVATED, this, &ExtraPowerUIItem::OnPowerupActivated);
+    EventManager::Subscribe(EventKeys::ON_POWERUP_FINISHED, this, &ExtraPowerUIItem::OnPowerupFinishedEvent);
     Refresh();
 }
 
@@ -67,6 +64,18 @@ void ExtraPowerUIItem::Select() {
 void ExtraPowerUIItem::Unselect() {
     _img->Host().SetLocalScale(1);
     _count->SetColor(Rgb(0xcbbdbd));
+}
+
+void ExtraPowerUIItem::OnPowerupActivated(Ref<ExtraPowerUIItem> item) {
+    if (item.Get() != this || !ExtraPowerInfo->IsDisposable) return;
+    SetCooldown(true);
+    Log::Info("Cooldown started for {}", ExtraPowerInfo->Name());
+}
+
+void ExtraPowerUIItem::OnPowerupFinishedEvent(Ref<ExtraPowerUIItem> item) {
+    if (item.Get() != this) return;
+    SetCooldown(false);
+    Log::Info("Cooldown finished for {}", ExtraPowerInfo->Name());
 }
 
 void ExtraPowerUIItem::SetCooldown(bool isOn) {

@@ -27,6 +27,9 @@ public:
 
 private:
     void Select();
+    /// A disposable power's button rests while its effect lasts.
+    void OnPowerupActivated(Ref<ExtraPowerUIItem> item);
+    void OnPowerupFinishedEvent(Ref<ExtraPowerUIItem> item);
     void SetCooldown(bool isOn);
     int Stock() const;
 

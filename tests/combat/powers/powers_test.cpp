@@ -111,6 +111,17 @@ TEST_F(Powers, UpgradeIsRefusedUnspentWithoutMoneyAndLifeAddsSeconds) {
     EXPECT_EQ(turret->timer, 30);
 }
 
+TEST_F(Powers, AnUpgradedTurretOfAnAdvertisementKeepsItsLife) {
+    const Ref<TurretCell> turret = Build(TurretID::MG_S1, {2.5f, 1.5f})->Get<TurretCell>();
+    turret->AddWithVideo();
+    turret->SetLife(10);
+    Match().Money = 500;
+    Aim("UpgradeExtraPower")->Apply();
+    EXPECT_EQ(turret->upgrade->Level, 1);
+    EXPECT_GE(turret->timer, 10);
+    EXPECT_EQ(Stock("UpgradeExtraPower"), 0);
+}
+
 TEST_F(Powers, APickupIsGrantedWhenItArrives) {
     const Ref<DroppablePowerup> pickup = PoolManager::Pop(Template<DroppablePowerup>::Load("pickups/board"));
     pickup->PowerupByName("FireExtraPower");
