@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/game/content_mode.h"
 #include "app/game/game_manager.h"
 #include "app/pools/pool_manager.h"
@@ -17,6 +19,9 @@
 #include "combat/turrets/turret_pool.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "engine/scene/scene.h"
+#include "level/board/obstacle_cell.h"
+#include "level/damage/obstacle_damageable.h"
+#include "level/data/cell_data.h"
 #include "modes/conveyor/conveyor_mode_data.h"
 #include "modes/endless/endless_data.h"
 #include "state/game_state_manager.h"
@@ -184,6 +189,27 @@ TEST_F(Powers, ASavedChargeSkipsNamesThatTheLevelLacks) {
     const OrderedMap<std::string, float> after = bar.GetCurrentState();
     EXPECT_EQ(after.ValueOr(before.begin()->first, 0), 5);
     EXPECT_FALSE(after.Contains("Catapult"));
+}
+
+class PowersBesideARock : public Powers {
+protected:
+    void SetUp() override {
+        Add(layout.ObstacleCells, {5, 2}).ObstacleType = ObstacleType::Rock;
+        Start();
+    }
+};
+
+TEST_F(PowersBesideARock, ANukeOnTheRockHarmsItByFiniteSteps) {
+    GameProgressManager::GetCurrentHangarPowerUps().Set("Nuke", 1);
+    const Ref<ObstacleDamageable> rock = ObstacleCell::AvailableObstacles.at(0)->Get<ObstacleDamageable>();
+    Place(PowerUpID::Nuke_S4, rock->Get<ObstacleCell>()->Center());
+    bool isFinite = true;
+    TicksUntil([&] {
+        isFinite = isFinite && std::isfinite(rock->CurrentHealth);
+        return PowerUpBase::powerups.empty();
+    });
+    EXPECT_TRUE(isFinite);
+    EXPECT_LT(rock->CurrentHealth, rock->MaxHealth);
 }
 
 }  // namespace
