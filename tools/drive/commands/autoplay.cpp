@@ -97,17 +97,23 @@ private:
     double _deadline = 0;
 };
 
-const Command kAutoplay("autoplay", "[idle]",
-                        "plays the running level to its end, or only watches; answers `won` and `hearts`",
+const Command kAutoplay("autoplay", "[idle] [to WAVE]",
+                        "plays the running level to its end, or to the start of that wave, or only watches; answers "
+                        "`won` and `hearts`",
                         [](Arguments& arguments) {
                             const bool isIdle = arguments.Accept("idle");
+                            const int lastWave = arguments.Accept("to") ? arguments.Integer() : -1;
                             Driver::RunFrames(1);
                             const Ref<LevelManager> match = LevelManager::Instance;
                             if (!match || !WaveSpawner::Instance) Fail("No level is running");
                             if (TurretTrade::IsConveyor()) Fail("This level has no build menu");
 
                             Player player;
-                            while (!match->IsOver() && match->Config->Health > 0) {
+                            const auto isOver = [&] {
+                                return match->IsOver() || match->Config->Health == 0 ||
+                                       (lastWave > 0 && WaveSpawner::Instance->GetCurrentWaveIndex() + 1 >= lastWave);
+                            };
+                            while (!isOver()) {
                                 if (Tickmanager::PlaybackSpeed() == 1) Tickmanager::SetPlaybackSpeed(kSpeed);
                                 if (!isIdle) player.Look();
                                 Driver::RunFrames(kFramesPerLook);

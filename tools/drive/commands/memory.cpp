@@ -1,0 +1,31 @@
+#include <fstream>
+
+#include "engine/scene/scene.h"
+#include "tools/drive/command.h"
+
+namespace redoubt::drive {
+namespace {
+
+/// In kibibytes, as the system counts the pages that the process holds; 0 where it does not say.
+int64_t ResidentKibibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
+    }
+    return 0;
+}
+
+int64_t ObjectsIn(const Object& tree) {
+    int64_t count = 0;
+    tree.Visit(Search::All, [&](const Object&) { ++count; });
+    return count;
+}
+
+/// For long plays: what the game holds should level off, however long it runs.
+const LookSection kMemory("memory", [] {
+    return Json(Json::Members{{"resident", ResidentKibibytes()},
+                              {"objects", ObjectsIn(Scene::Root()) + ObjectsIn(Scene::Kept())}});
+});
+
+}  // namespace
+}  // namespace redoubt::drive
