@@ -18,6 +18,7 @@
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "engine/frame.h"
 #include "engine/scene/random.h"
+#include "level/board/empty_cell.h"
 #include "level/board/path_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/data/level_data.h"
@@ -140,6 +141,58 @@ TEST(Lockstep, PowerUpsTravelLikeTurretsAndAreKeptInTheSnapshot) {
     EXPECT_EQ(snapshot.powerups[1].info, duel.powerupData[1]);
     EXPECT_EQ(snapshot.powerups[1].pos, road);
     EXPECT_EQ(snapshot.powerupTimers.size(), duel.powerupData.size());
+}
+
+// Whatever the peer sends, the client plays on, and the peer never touches this player's turrets.
+TEST(Lockstep, ARunningDuelSurvivesNoiseFromThePeer) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager& duel = *NetcodeManager::Instance;
+    duel.Receive(Encoded(BothConnected()));
+    const auto cell = std::ranges::min(EmptyCell::AvailableEmpties, {}, [](const auto& free) { return free->x; });
+    duel.sendCreateMsg(duel.turretsData[0], cell->x, cell->y);
+    Tickmanager::rawTick();
+    Tickmanager::rawTick();
+    ASSERT_EQ(TurretCell::AvailableTurrets.size(), 1u);
+    const Ref<TurretCell> own = TurretCell::AvailableTurrets[0];
+
+    Random random(18);
+    CreateTowerInput create;
+    UpgradeTowerInput upgrade;
+    DeleteTowerInput sell;
+    PowerupInput powerUp;
+    const std::vector<NetworkInputs*> kinds{&create, &upgrade, &sell, &powerUp};
+    for (int round = 0; round < 3000; ++round) {
+        // Mostly sound moves of the peer, on its half of the board as it sees it, before the noise.
+        std::vector<Ref<EmptyCell>> theirs = EmptyCell::AvailableEmpties;
+        std::erase_if(theirs, [](const auto& free) { return free->x <= 0; });
+        if (!theirs.empty()) {
+            const Ref<EmptyCell> free = random.Pick(theirs);
+            create.posX = static_cast<int16_t>(-free->x);
+            create.posY = static_cast<int16_t>(-free->y);
+        }
+        const Vec2 road = random.Pick(PathCell::AvailablePaths)->Center() * -10.0f;
+        powerUp.posX = static_cast<int16_t>(RoundToInt(road.x));
+        powerUp.posY = static_cast<int16_t>(RoundToInt(road.y));
+        create.towerType = static_cast<uint8_t>(random.Range(0, 2));
+        powerUp.powerupType = static_cast<uint8_t>(random.Range(0, 2));
+        upgrade.towerIndex = sell.towerIndex = static_cast<uint8_t>(random.Range(0, 6));
+        NetworkInputs& input = *random.Pick(kinds);
+        input.frame = Tickmanager::frame + static_cast<uint32_t>(random.Range(0, 3));
+        std::string bytes = Encoded(input);
+        for (int hits = random.Range(0, 3); hits > 0; --hits)
+            random.Pick(bytes) = static_cast<char>(random.Range(0, 256));
+        if (random.Range(0, 8) == 0) bytes.resize(static_cast<size_t>(random.Range(0, 16)), '\7');
+        duel.Receive(bytes);
+        if (round % 4 == 0) Tickmanager::rawTick();
+    }
+    EXPECT_NE(std::ranges::find(TurretCell::AvailableTurrets, own), TurretCell::AvailableTurrets.end());
+    EXPECT_EQ(own->upgrade->Level, 0);
+    EXPECT_TRUE(
+        std::ranges::any_of(TurretCell::AvailableTurrets, [](const auto& turret) { return !turret->isPlayer1; }));
+    for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) {
+        if (!turret->isPlayer1) EXPECT_GE(turret->Pivot().x, -0.5f) << "the peer builds on its own half only";
+    }
 }
 
 /// How far a client in a process of its own has come after a frame.
