@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "level/board/empty_cell.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/finger.h"
@@ -56,11 +57,20 @@ const Command kTap("tap", "NAME", "presses and releases the control of that name
     Finger::Tap(SteadyPointOf(arguments.Rest()));
 });
 
-const Command kTouch("touch", "X Y", "taps a position of the board", [](Arguments& arguments) {
-    Driver::EnsureRunning();
-    if (!Camera::Main()) Fail("This scene has no board");
-    Finger::Tap(InWindow(Camera::Main()->WorldToScreen(Pair(arguments))));
-});
+/// A generated board has its build cells wherever chance puts them.
+Vec2 BuildCell(Arguments& arguments) {
+    const int index = arguments.Integer();
+    if (!IsIndexOf(EmptyCell::AvailableEmpties, index)) Fail("There is no free build cell {}", index);
+    return EmptyCell::AvailableEmpties[index]->Center();
+}
+
+const Command kTouch("touch", "X Y|cell N", "taps a position of the board, or the Nth free build cell of look's match",
+                     [](Arguments& arguments) {
+                         Driver::EnsureRunning();
+                         if (!Camera::Main()) Fail("This scene has no board");
+                         const Vec2 place = arguments.Accept("cell") ? BuildCell(arguments) : Pair(arguments);
+                         Finger::Tap(InWindow(Camera::Main()->WorldToScreen(place)));
+                     });
 
 const Command kSweep("sweep", "X Y X Y", "drags from one position of the board to another", [](Arguments& arguments) {
     Driver::EnsureRunning();
