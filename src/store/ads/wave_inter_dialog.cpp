@@ -27,6 +27,8 @@ void WaveInterDialog::Show(float seconds, int playbackSpeed) {
     _isCounting = true;
     cachedPlaybackSpeed = playbackSpeed;
     Tickmanager::SetPlaybackSpeed(0);
+    // The HUD sets the base speed again when the player pauses and resumes; this keeps the match still all the same.
+    Tickmanager::SetAdditionalPlaybackSpeed("wave_inter_dialog", 0, this);
 }
 
 void WaveInterDialog::FrameUpdate() {

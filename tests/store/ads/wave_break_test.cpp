@@ -12,10 +12,11 @@ namespace redoubt {
 
 namespace {
 
-TEST(WaveBreak, ANoAdsPurchaseStopsTheCountdownAndTheButtonStillGoesOn) {
+TEST(WaveBreak, HoldsTheMatchUntilItsButtonAndANoAdsPurchaseStopsTheCountdown) {
     TestGame game;
     const Ref<WaveInterDialog> dialog = Template<WaveInterDialog>::Load("ads/wave_break").Create();
     dialog->Show(1, 2);
+    Tickmanager::SetPlaybackSpeed(1);  // As the HUD does when the player pauses and resumes.
     EXPECT_EQ(Tickmanager::PlaybackSpeed(), 0);
     EventManager::Fire(EventKeys::ON_PRODUCT_PURCHASED, std::string("no_ads"));
     const double later = Time::RealNow() + 2;
