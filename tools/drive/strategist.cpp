@@ -273,4 +273,9 @@ std::optional<Purchase> ChoosePurchase() {
     return best;
 }
 
+bool HasReachedWave(int wave) {
+    const WaveSpawner& spawner = *WaveSpawner::Instance;
+    return wave > 0 && spawner.GetCurrentWaveIndex() + 1 >= wave && !spawner.IsBetweenWaves();
+}
+
 }  // namespace redoubt::drive

@@ -26,6 +26,9 @@ struct Purchase {
 /// It never sells, builds a radar or uses a power.
 std::optional<Purchase> ChoosePurchase();
 
+/// True as the wave of that number starts, counted as `look` counts it; never for 0.
+bool HasReachedWave(int wave);
+
 /// The obstacle, anchor or unchained boss that pays soonest, among those that only idle turrets would turn to.
 Ref<ObstacleCell> ChooseObstacle();
 

@@ -16,6 +16,7 @@
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/finger.h"
+#include "tools/drive/strategist.h"
 
 namespace redoubt::drive {
 namespace {
@@ -52,13 +53,14 @@ void TakeCardTurn(ConveyorUI& belt) {
 }
 
 const Command kPlayCards(
-    "playcards", "",
-    "plays a belt level to its end by tapping turret cards; answers like autoplay, in the conveyor mode with the "
-    "waves started and their number",
-    [](Arguments&) {
+    "playcards", "[to WAVE]",
+    "plays a belt level to its end, or to the start of that wave, by tapping turret cards; answers like autoplay, in "
+    "the conveyor mode with the waves started and their number",
+    [](Arguments& arguments) {
+        const int lastWave = arguments.Accept("to") ? arguments.Integer() : 0;
         const Ref<LevelManager> match = LevelManager::Instance;
         if (!match || !ConveyorUI::Instance->IsInitted) Fail("No belt is running");
-        for (int turn = 0; !match->IsOver(); ++turn) {
+        for (int turn = 0; !match->IsOver() && !HasReachedWave(lastWave); ++turn) {
             if (turn == kMostCardTurns) Fail("The level does not end; is the match held?");
             Tickmanager::SetPlaybackSpeed(kCardPlaySpeed);
             TakeCardTurn(*ConveyorUI::Instance);
