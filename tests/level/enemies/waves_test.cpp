@@ -114,6 +114,18 @@ TEST_F(WaveTest, ACarrierLandsWhenItsAttackIsDueAndLeavesWithTheWave) {
     }
 }
 
+TEST_F(WaveTest, ACarrierSentAwayInFlightCanNoLongerBeShotDown) {
+    Start({{{Airborne(10)}}});
+    Tick(300);
+    const Ref<PersonnelCarrierCraft> craft = Scene::Find<PersonnelCarrierCraft>();
+    ASSERT_EQ(SizeOf(PersonnelCarrier::objs), 1);
+    WaveSpawner::OnWaveEnded.Emit();
+    EXPECT_TRUE(PersonnelCarrier::objs.empty());
+    Tick(1000);
+    RunFrames(1);
+    EXPECT_FALSE(craft->IsRunning());
+}
+
 TEST_F(WaveTest, ADestroyAbilityHoldsTheMatchUntilItsLastVictimIsGone) {
     Start();
     Tickmanager::SetPlaybackSpeed(1);

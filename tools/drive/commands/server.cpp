@@ -1,4 +1,7 @@
 // A server of the script's own, and other players on it.
+#include "base/files.h"
+#include "level/catalogue/levels_config.h"
+#include "level/data/level_config.h"
 #include "modes/endless/endless_data.h"
 #include "online/leaderboards/leaderboard_data.h"
 #include "online/leaderboards/leaderboard_manager.h"
@@ -6,6 +9,7 @@
 #include "platform/network/http.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
+#include "state/catalogue/catalogue_coding.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/local_server/local_server.h"
@@ -28,6 +32,19 @@ void RunServer(Arguments& arguments) {
     if (arguments.Accept("config")) {
         Driver::OverrideSetting("remote_config", "https://" + Settings::Text("api_host") + "/remote_config.json");
     }
+}
+
+/// As the level host would publish it: the shipped level of that name, with those fields changed, alone in the
+/// catalogue of the default branch. Games fetch it as they start.
+void Publish(Arguments& arguments) {
+    Driver::EnsureRunning();
+    const std::string name = arguments.Word();
+    Json level = ToJson(LevelConfigData::FromSO(LevelsConfigSO::Get().GetLevels("DEFAULT").LoadLevel(name)));
+    level.Merge(arguments.Value());
+    const LevelList catalogue{{FromJson<LevelConfigData>(level)}};
+    WriteFile(ServerHome() / "Levels" / "Levels_Default.txt",
+              AESEncryption::Encrypt(GZipCompression::Compress(ToJson(catalogue).Text())));
+    Driver::OverrideSetting("catalogue_url", "https://" + Settings::Text("api_host"));
 }
 
 Json CallServer(Arguments& arguments) {
@@ -70,6 +87,7 @@ Json ReadProfile() {
 const LookSection kProfile("profile", ReadProfile);
 const Command kScore("score", "POINTS", "posts an endless score, as the end of a run does", PostScore);
 const Command kServer("server", "start [config]|stop", "runs a server of its own, on the game's calendar", RunServer);
+const Command kPublish("publish", "LEVEL JSON", "puts a catalogue with that level, so changed, on the server", Publish);
 const Command kApi("api", "FUNCTION JSON", "calls the server as another game would", CallServer);
 const Command kPlayer("player", "ID NAME AVATAR [SCORE]", "registers another player, with an endless score", AddPlayer);
 
