@@ -38,6 +38,7 @@ void RunServer(Arguments& arguments) {
 /// catalogue of the default branch. Games fetch it as they start.
 void Publish(Arguments& arguments) {
     Driver::EnsureRunning();
+    if (Settings::Text("api_host").empty()) Fail("Start the server first");
     const std::string name = arguments.Word();
     Json level = ToJson(LevelConfigData::FromSO(LevelsConfigSO::Get().GetLevels("DEFAULT").LoadLevel(name)));
     level.Merge(arguments.Value());
