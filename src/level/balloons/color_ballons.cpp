@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screens/ui_manager.h"
+#include "base/log.h"
 #include "engine/animation/tween.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/random.h"
@@ -84,6 +85,7 @@ void ColorBallonInstance::Init(bool finded, Color color, int index) {
     question->SetActive(!finded);
     colored->SetActive(finded);
     colored->SetColor(color);
+    Log::Info("Assigned color: {}", color.Hex());
     const int place = index % kBalloonsInRow;
     const int row = index / kBalloonsInRow;
     const int stepsAside = (place + 1) / 2 * (place % 2 == 0 ? 1 : -1);
