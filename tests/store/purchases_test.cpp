@@ -1,12 +1,21 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
+#include "app/boot/device_up_time_manager.h"
 #include "app/game/game_manager.h"
 #include "app/screens/ui_manager.h"
+#include "base/format.h"
+#include "engine/text/translations.h"
 #include "meta/battery/battery_manager.h"
+#include "platform/desktop/device.h"
 #include "platform/purchases/purchasing.h"
 #include "state/game_state_manager.h"
+#include "state/save/record_text.h"
+#include "state/save/saving_system.h"
 #include "store/catalogue/iap_manager.h"
 #include "store/core/store_manager.h"
+#include "store/offers/timed_offer_packs_manager.h"
 #include "store/screens/mini_shop_dialog.h"
 #include "store/screens/store_screen.h"
 #include "tests/support/test_game.h"
@@ -15,16 +24,57 @@ namespace redoubt {
 
 namespace {
 
-std::string RecordNow() {
-    return ToJson(*GameStateManager::State).Text();
+/// Every leaf of a record's JSON by its pointer.
+void Flatten(const Json& json, const std::string& at, std::map<std::string, Json>& leaves) {
+    if (json.IsObject()) {
+        for (const auto& [name, member] : json.AsObject()) Flatten(member, at + "/" + name, leaves);
+    } else if (json.IsArray()) {
+        for (size_t i = 0; i < json.AsArray().size(); ++i) Flatten(json.AsArray()[i], Format("{0}/{1}", at, i), leaves);
+    } else {
+        leaves.emplace(at, json);
+    }
 }
 
-/// The record without the count and queue that any purchase changes.
-std::string Belongings() {
-    Json::Members members = ToJson(*GameStateManager::State).AsObject();
-    std::erase_if(members,
-                  [](auto& field) { return field.first == "PurchaseCount" || field.first == "UnsentPurchases"; });
-    return Json(members).Text();
+std::map<std::string, Json> Leaves(const GameState& state) {
+    std::map<std::string, Json> leaves;
+    Flatten(ToJson(state), "", leaves);
+    return leaves;
+}
+
+/// What a purchase changed in the record: numbers by how much, anything else as its new value. The clocks' stamps
+/// and the purchase's own bookkeeping are left out.
+std::map<std::string, std::string> Changes(const std::map<std::string, Json>& before,
+                                           const std::map<std::string, Json>& after) {
+    // The menu makes the duel's record by itself the first time it shows.
+    static const std::vector<std::string> kBookkeeping = {
+        "/PurchaseCount", "/UnsentPurchases", "/lastOsUptime", "/OsUptimeReminder", "/LastTimeBatteryCharged", "/Duel"};
+    std::map<std::string, std::string> changes;
+    for (const auto& [pointer, value] : after) {
+        if (std::ranges::any_of(kBookkeeping, [&](const std::string& skip) { return pointer.starts_with(skip); })) {
+            continue;
+        }
+        const auto old = before.find(pointer);
+        if (old != before.end() && old->second.Text() == value.Text()) continue;
+        // Times read as how far ahead they lie.
+        if (pointer.starts_with("/TimeDict/")) {
+            const int64_t ahead = value.AsInteger() - Device::UtcNow().Ticks();
+            changes[pointer] = Format("{0}d", std::llround(static_cast<double>(ahead) / TimeSpan::kTicksPerDay));
+        } else if (pointer == "/LastTimeUnlimitedBatteryCharge") {
+            const int64_t ahead = value.AsInteger() - DeviceUpTimeManager::Now().Ticks();
+            changes[pointer] = Format("{0}h", std::llround(static_cast<double>(ahead) / TimeSpan::kTicksPerHour));
+        } else if (value.IsNumber() && old != before.end() && old->second.IsNumber()) {
+            const double change = value.AsNumber() - old->second.AsNumber();
+            changes[pointer] = Format("{0}{1}", change > 0 ? "+" : "", change);
+        } else {
+            changes[pointer] = value.Text();
+        }
+    }
+    return changes;
+}
+
+std::shared_ptr<GameState> RecordOnDisk() {
+    Frame::Run();
+    return ParseRecord(SavingSystem::Load(GameStateManager::FileName));
 }
 
 void Buy(const std::string& id, PurchaseOutcome outcome) {
@@ -33,25 +83,148 @@ void Buy(const std::string& id, PurchaseOutcome outcome) {
     UIManager::ClosePanel(ScreenIds::UISandboxCheckout);
 }
 
-TEST(Purchases, EveryProductIsGrantedOnceAndOnlyWhenPaid) {
+using Grant = std::map<std::string, std::string>;
+
+/// What each product of the catalogue gives, bought once in the catalogue's order by a new player who has been in the
+/// endless mode, has used some energy and has a little in the piggy bank. Outside an event, event cash goes to the
+/// season being played; the store sells it only during an event.
+const std::vector<std::pair<std::string, Grant>> kGrants = {
+    {"event_cash_1", {{"/Seasons/0/Money", "+1000"}}},
+    {"event_cash_2", {{"/Seasons/0/Money", "+6000"}}},
+    {"event_cash_3", {{"/Seasons/0/Money", "+13000"}}},
+    {"event_cash_4", {{"/Seasons/0/Money", "+44000"}}},
+    {"endless_cash_1", {{"/Endless/Money", "+1000"}}},
+    {"endless_cash_2", {{"/Endless/Money", "+6000"}}},
+    {"endless_cash_3", {{"/Endless/Money", "+13000"}}},
+    {"endless_cash_4", {{"/Endless/Money", "+44000"}}},
+    {"cash_1", {{"/PurchasedMoney", "+1000"}}},
+    {"cash_2", {{"/PurchasedMoney", "+3300"}}},
+    {"cash_3", {{"/PurchasedMoney", "+6000"}}},
+    {"cash_4", {{"/PurchasedMoney", "+13000"}}},
+    {"cash_5", {{"/PurchasedMoney", "+28000"}}},
+    {"cash_6", {{"/PurchasedMoney", "+75000"}}},
+    {"token_1", {{"/PurchasedToken", "+80"}}},
+    {"token_2", {{"/PurchasedToken", "+260"}}},
+    {"token_3", {{"/PurchasedToken", "+480"}}},
+    {"token_4", {{"/PurchasedToken", "+1050"}}},
+    {"token_5", {{"/PurchasedToken", "+2300"}}},
+    {"token_6", {{"/PurchasedToken", "+6000"}}},
+    {"no_ads", {{"/NoAd", "true"}}},
+    {"vip_pass_2", {{"/TimeDict/vip_pass", "30d"}}},
+    {"vip_pass_3", {{"/TimeDict/vip_pass", "90d"}}},
+    {"starter_pack",
+     {{"/ExtraPowers/FreezeExtraPower/Count", "2"},
+      {"/PurchasedMoney", "+3000"},
+      {"/PurchasedOfferPacks/0", "0"},
+      {"/PurchasedToken", "+150"}}},
+    {"small_pack_1", {{"/PurchasedMoney", "+3000"}, {"/PurchasedOfferPacks/1", "3"}, {"/PurchasedToken", "+120"}}},
+    {"sale_pack_1", {{"/PurchasedToken", "+300"}}},
+    {"sale_pack_2",
+     {{"/ExtraPowers/ExoergicExtraPower/Count", "1"},
+      {"/ExtraPowers/FireExtraPower/Count", "2"},
+      {"/PurchasedToken", "+700"}}},
+    {"daily_hammer", {{"/ExtraPowers/ObstacleKillerExtraPower/Count", "2"}, {"/SpentToken", "+20"}}},
+    {"daily_freeze", {{"/ExtraPowers/FreezeExtraPower/Count", "+1"}, {"/Seasons/0/SpentMoney", "+1500"}}},
+    {"daily_tokens", {{"/Token", "+15"}}},
+    {"daily_cash", {{"/PurchasedMoney", "+800"}, {"/SpentToken", "+10"}}},
+    {"battery_full", {{"/BatteryCharge", "+20"}}},
+    {"battery_hours", {{"/LastTimeUnlimitedBatteryCharge", "3h"}}},
+    {"battery_days", {{"/LastTimeUnlimitedBatteryCharge", "48h"}}},
+    {"all_in_one_1",
+     {{"/ExtraPowers/ChangeTowerExtraPower/Count", "2"},
+      {"/ExtraPowers/ObstacleKillerExtraPower/Count", "+2"},
+      {"/PurchasedMoney", "+20000"},
+      {"/PurchasedToken", "+600"}}},
+    {"tickets_1", {{"/TrainTicket", "+3"}}},
+    {"tickets_2", {{"/TrainTicket", "+12"}}},
+    {"milestone_1", {{"/MilestoneOfferItemIndex", "+1"}, {"/PurchasedMoney", "+2000"}}},
+    {"milestone_2", {{"/ExtraPowers/FreezeExtraPower/Count", "+3"}, {"/MilestoneOfferItemIndex", "+1"}}},
+    {"milestone_3", {{"/MilestoneOfferItemIndex", "+1"}, {"/PurchasedToken", "+250"}}},
+    {"post_purchase_bundle", {{"/PurchasedMoney", "+5000"}, {"/PurchasedToken", "+200"}}},
+    {"super_tower", {{"/UnlimitedSuperTower", "true"}}},
+    {"piggy_bank",
+     {{"/PiggyBankHardCurrency", "-3"},
+      {"/PiggyBankSoftCurrency", "-10"},
+      {"/PurchasedMoney", "+10"},
+      {"/Token", "+3"}}},
+};
+
+TEST(Purchases, EveryProductGrantsWhatItHoldsOnceAndOnlyWhenPaid) {
     TestGame game;
     TestGame::RunUntil(StoreManager::IsInited);
+    GameStateManager::AddEndless();
     GameStateManager::AddPiggyBankSoftCurrency(10);
+    GameStateManager::AddPiggyBankHardCurrency(3);
     BatteryManager::Use();
+    size_t paid = 0;
     for (const IAPItemData* item : IAPManager::Config().Products()) {
         SCOPED_TRACE(item->Id);
-        const std::string record = RecordNow(), belongings = Belongings();
-        Buy(item->ID(), PurchaseOutcome::Cancelled);
-        Buy(item->ID(), PurchaseOutcome::Failed);
-        EXPECT_TRUE(RecordNow() == record);
+        const auto before = Leaves(*GameStateManager::State);
+        const bool forMoney = item->Cents > 0;
+        if (forMoney) {
+            Buy(item->ID(), PurchaseOutcome::Cancelled);
+            Buy(item->ID(), PurchaseOutcome::Failed);
+            EXPECT_THAT(Changes(before, Leaves(*GameStateManager::State)), testing::IsEmpty());
+            EXPECT_THAT(Changes(before, Leaves(*RecordOnDisk())), testing::IsEmpty());
+            Buy(item->ID(), PurchaseOutcome::Bought);
+            ++paid;
+        } else {
+            item->OnPurchase->Purchase(*item);
+        }
+        UIManager::ClosePanel(ScreenIds::UIPurchaseSuccessfulDialogPopUp);
+        const auto changes = Changes(before, Leaves(*GameStateManager::State));
+        const auto expected = std::ranges::find(kGrants, item->Id, &std::pair<std::string, Grant>::first);
+        ASSERT_NE(expected, kGrants.end()) << "a new product needs its line in the table";
+        EXPECT_EQ(changes, expected->second);
+        // What a restart would load.
+        EXPECT_EQ(Changes(before, Leaves(*RecordOnDisk())), changes);
 
-        Buy(item->ID(), PurchaseOutcome::Bought);
-        EXPECT_TRUE(Belongings() != belongings);
-        const std::string paid = RecordNow();
+        const auto afterOne = Leaves(*GameStateManager::State);
         Purchasing::Finish(PurchaseOutcome::Bought);
-        EXPECT_TRUE(RecordNow() == paid);
+        EXPECT_THAT(Changes(afterOne, Leaves(*GameStateManager::State)), testing::IsEmpty());
     }
-    EXPECT_EQ(GameStateManager::State->UnsentPurchases.size(), IAPManager::Config().Products().size());
+    EXPECT_EQ(GameStateManager::State->UnsentPurchases.size(), paid);
+    EXPECT_EQ(RecordOnDisk()->UnsentPurchases.size(), paid);
+}
+
+TEST(Purchases, TheReceiptShowsWhatEachKindGave) {
+    TestGame game;
+    struct Case {
+        std::string id, headline;
+        size_t chips;
+    };
+    const Case cases[] = {
+        {"sale_pack_1", "+300", 0},  // tokens alone
+        {"sale_pack_2", "700", 2},   // tokens beside two powers
+        {"all_in_one_1", "", 4},     // cash, tokens and two powers
+        {"milestone_2", "+3", 0},    // a power
+        {"daily_hammer", "+2", 0},   // a power for tokens
+        {"daily_cash", "+800", 0},   // cash for tokens
+        {"super_tower", Translations::Get("SUPER_TOWER_TITLE"), 0},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.id);
+        const Receipt receipt = IAPManager::GetConfigDataFromId(expected.id)->GetReceipt();
+        EXPECT_EQ(receipt.headline, expected.headline);
+        EXPECT_EQ(receipt.chips.size(), expected.chips);
+    }
+}
+
+TEST(Purchases, ADailyOfferThatThePlayerCannotPayForOpensTheMiniShopAndGivesNothing) {
+    TestGame game;
+    EXPECT_TRUE(TimedOfferPacksManager::IsInited());
+    const IAPTimedOfferItemData& offer = *IAPManager::GetTimedPackDataById("daily_hammer");
+    const auto before = Leaves(*GameStateManager::State);
+    offer.OnPurchase->Purchase(offer);
+    EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UIMiniShopDialogPopUp));
+    EXPECT_FALSE(UIManager::IsShowingUI(ScreenIds::UIPurchaseSuccessfulDialogPopUp));
+    EXPECT_THAT(Changes(before, Leaves(*GameStateManager::State)), testing::IsEmpty());
+    EXPECT_TRUE(offer.CanBePurchased());
+
+    GameManager::EarnToken(offer.PayCurrencyPrice, "Test");
+    offer.OnPurchase->Purchase(offer);
+    EXPECT_FALSE(offer.CanBePurchased());
+    EXPECT_EQ(GameManager::GetToken(), 0);
 }
 
 TEST(Purchases, AnIdIsFoundWithoutItsSuffixesOrRefused) {

@@ -1,5 +1,7 @@
 #include "store/catalogue/iap_manager.h"
 
+#include <algorithm>
+
 #include "app/remote_config/remote_config_utils.h"
 #include "platform/desktop/device.h"
 #include "state/game_state_manager.h"
@@ -16,8 +18,9 @@ void IAPAdvChestData::Describe(Fields& fields) {
 
 void IAPConfig::Describe(Fields& fields) {
     FIELDS(AdvChestSetting, EventCashCurrency, EndlessCashCurrency, CashCurrency, TokenCurrency, Subscriptions,
-           MultiPlansSubscription, MainOfferPacks, EventOfferPacks, DailyReward, TutorialPack, BatteryPacks,
-           TicketPacks, PiggyBankData, PostPurchaseConsumable, PostPurchaseNonConsumable);
+           MultiPlansSubscription, TimedOffers, MainOfferPacks, EventOfferPacks, DailyReward, TutorialPack,
+           BatteryPacks, TicketPacks, TimedSalePacks, AllInOneOffers, MilestoneOffers, PiggyBankData,
+           PostPurchaseConsumable, PostPurchaseNonConsumable);
 }
 
 void IAPConfig::Validate() const {
@@ -26,7 +29,10 @@ void IAPConfig::Validate() const {
         if (id.empty() || RemoteConfigUtils::HasBranch(id) || RemoteConfigUtils::HasDiscount(id)) {
             throw DataError("a product needs an id without a branch or discount suffix: " + id);
         }
-        if (!item->OnPurchase || item->Cents <= 0) throw DataError(id + " needs a price and a grant");
+        if (!item->OnPurchase) throw DataError(id + " needs a grant");
+        const bool paidInGame = dynamic_cast<const IAPTimedOfferItemData*>(item) != nullptr;
+        if ((item->Cents > 0) == paidInGame)
+            throw DataError(id + " needs a price in money, unless it is a daily offer");
     }
 }
 
@@ -43,10 +49,14 @@ std::vector<const IAPItemData*> IAPConfig::Products() const {
     add(MultiPlansSubscription);
     add(MainOfferPacks);
     add(EventOfferPacks);
+    add(TimedSalePacks);
+    for (const IAPItemData& item : TimedOffers.Pool) products.push_back(&item);
     add(BatteryPacks);
+    add(AllInOneOffers);
     add(TicketPacks);
+    add(MilestoneOffers);
     add(PostPurchaseConsumable);
-    products.push_back(&PostPurchaseNonConsumable);
+    products.push_back(&PostPurchaseNonConsumable.data);
     products.push_back(&PiggyBankData);
     return products;
 }
@@ -71,6 +81,21 @@ const std::vector<IAPCurrencyItemData>& IAPManager::CurrencyItems(IAPCurrencyIte
         case IAPCurrencyItemType::EndlessCash: return Config().EndlessCashCurrency.Data;
         default: return kNone;
     }
+}
+
+std::vector<const IAPCurrencyItemData*> IAPManager::GetAllCurrencyItemData() {
+    std::vector<const IAPCurrencyItemData*> packs;
+    using enum IAPCurrencyItemType;
+    for (const IAPCurrencyItemType type : {Cash, Token, EventCash, EndlessCash}) {
+        for (const IAPCurrencyItemData& pack : CurrencyItems(type)) packs.push_back(&pack);
+    }
+    return packs;
+}
+
+const IAPTimedOfferItemData* IAPManager::GetTimedPackDataById(std::string_view id) {
+    const auto& pool = TimedOffers().Pool;
+    const auto found = std::ranges::find(pool, id, &IAPTimedOfferItemData::ID);
+    return found != pool.end() ? &*found : nullptr;
 }
 
 std::optional<DateTime> IAPManager::GetPremiumPassTime() {

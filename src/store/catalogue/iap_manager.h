@@ -20,6 +20,9 @@ struct IAPAdvChestData {
 };
 
 using IAPCurrencyConfig = IAPItemList<IAPCurrencyItemData>;
+using IAPSubscriptionConfig = IAPItemList<IAPSubscriptionItemData>;
+using IAPBatteryPacksConfig = IAPItemList<IAPBatteryItemData>;
+using IAPTicketPacksConfig = IAPItemList<IAPTicketItemData>;
 
 /// The catalogue of everything that the store sells or gives: data/config/IAPConfig.yaml.
 struct IAPConfig : DataAsset {
@@ -28,20 +31,25 @@ struct IAPConfig : DataAsset {
     IAPCurrencyConfig EndlessCashCurrency;
     IAPCurrencyConfig CashCurrency;
     IAPCurrencyConfig TokenCurrency;
-    IAPItemList<IAPSubscriptionItemData> Subscriptions;
+    IAPSubscriptionConfig Subscriptions;
     IAPMultiPlansSubscriptionConfig MultiPlansSubscription;
+    IAPTimedOfferPacksConfig TimedOffers;
     IAPOfferpackConfig MainOfferPacks;
     IAPOfferpackConfig EventOfferPacks;
     IAPDailyRewardItemData DailyReward;
     IAPTutorialPackConfig TutorialPack;
-    IAPItemList<IAPBatteryItemData> BatteryPacks;
-    IAPItemList<IAPTicketItemData> TicketPacks;
+    IAPBatteryPacksConfig BatteryPacks;
+    IAPTicketPacksConfig TicketPacks;
+    IAPTimedSalePacksConfig TimedSalePacks;
+    IAPAllInOneOffersConfig AllInOneOffers;
+    IAPMilestoneOffersConfig MilestoneOffers;
     IAPCardItemData PiggyBankData;
     /// Granted when bought, although no screen offers them.
-    IAPItemList<IAPBundleItemData> PostPurchaseConsumable;
-    IAPCardItemData PostPurchaseNonConsumable;
+    IAPPostPurchaseConsumable PostPurchaseConsumable;
+    IAPPostPurchaseNonConsumable PostPurchaseNonConsumable;
 
-    /// Everything that is sold for money, in the order of lookup.
+    /// Everything that a purchase can be found as, in the order of lookup. All are sold for money but the daily
+    /// offers.
     std::vector<const IAPItemData*> Products() const;
     /// By the id without suffixes. Null if there is none.
     const IAPItemData* GetDataFromId(std::string_view id) const;
@@ -56,8 +64,23 @@ public:
     static const IAPConfig& Config();
     static const IAPAdvChestData& AdvChestSetting() { return Config().AdvChestSetting; }
     static const IAPOfferpackConfig& MainOfferPacks() { return Config().MainOfferPacks; }
+    static const IAPTimedOfferPacksConfig& TimedOffers() { return Config().TimedOffers; }
+    static const IAPTimedSalePacksConfig& TimedSalePacks() { return Config().TimedSalePacks; }
+    static const auto& SubscriptionItems() { return Config().Subscriptions.Data; }
+    static const auto& BatteryItems() { return Config().BatteryPacks.Data; }
+    static const auto& TicketItems() { return Config().TicketPacks.Data; }
+    static const auto& AllInOneOfferItemData() { return Config().AllInOneOffers.Data; }
+    static const auto& MilestoneOfferItemData() { return Config().MilestoneOffers.Data; }
+    static const auto& CashCurrencyItems() { return Config().CashCurrency.Data; }
+    static const auto& TokenCurrencyItems() { return Config().TokenCurrency.Data; }
+    static const auto& EventCashCurrencyItems() { return Config().EventCashCurrency.Data; }
+    static const auto& EndlessCashCurrencyItems() { return Config().EndlessCashCurrency.Data; }
     /// Empty for a kind that is not sold in packs.
     static const std::vector<IAPCurrencyItemData>& CurrencyItems(IAPCurrencyItemType type);
+    /// Cash, then tokens, event cash and endless cash.
+    static std::vector<const IAPCurrencyItemData*> GetAllCurrencyItemData();
+    /// By the full id; null if the pool has no such offer.
+    static const IAPTimedOfferItemData* GetTimedPackDataById(std::string_view id);
     static const IAPItemData* GetConfigDataFromId(std::string_view id) { return Config().GetDataFromId(id); }
 
     /// When the VIP pass ends; nothing unless it is owned now.

@@ -11,6 +11,7 @@
 #include "store/catalogue/discounts.h"
 #include "store/catalogue/first_purchase_manager.h"
 #include "store/daily_reward/daily_reward_so.h"
+#include "store/offers/timed_offer_packs_manager.h"
 #include "store/widgets/iap_item_ui.h"
 
 namespace redoubt {
@@ -23,6 +24,14 @@ bool IsShopTutorialRunning() {
 
 std::string Gain(int amount) {
     return Format("+{0}", amount);
+}
+
+/// A power that the game does not know is left out.
+void AddPowerChips(const std::vector<ExtraPowersInfo>& extras, Receipt& receipt) {
+    for (const ExtraPowersInfo& extra : extras) {
+        const Asset<ExtraPowerInfoSO> power = ExtraPowerManager::GetPowerInfoFromName(GetPowerUpName(extra.Type));
+        if (power) receipt.chips.push_back({power->SmallSprite, Format("x{0}", extra.Amount)});
+    }
 }
 
 }  // namespace
@@ -109,12 +118,7 @@ Receipt IAPBundleItemData::GetReceipt() const {
     Receipt receipt{Icon, {}, {}};
     if (SoftCurrencyAmount > 0) receipt.chips.push_back({SoftCurrencyIcon, Gain(SoftCurrencyAmount)});
     if (HardCurrencyAmount > 0) receipt.chips.push_back({HardCurrencyIcon, Gain(HardCurrencyAmount)});
-    for (const ExtraPowersInfo& extra : ExtraPowers) {
-        for (const Asset<ExtraPowerInfoSO>& power : ExtraPowerManager::ExtraPowers()) {
-            if (power->Name() != GetPowerUpName(extra.Type)) continue;
-            receipt.chips.push_back({power->SmallSprite, Format("x{0}", extra.Amount)});
-        }
-    }
+    AddPowerChips(ExtraPowers, receipt);
     return receipt;
 }
 
@@ -132,6 +136,53 @@ Receipt IAPOfferPackItemData::GetReceipt() const {
 void IAPOfferPackItemData::Describe(Fields& fields) {
     IAPBundleItemData::Describe(fields);
     FIELDS(Type, OneTimePurchase, NonConsumable);
+}
+
+Receipt IAPUnlimitedSuperTower::GetReceipt() const {
+    Receipt receipt{Icon, Translations::Get("SUPER_TOWER_TITLE"), {}};
+    if (ExtraPowers.empty()) return receipt;
+    const Asset<ExtraPowerInfoSO> power = ExtraPowerManager::GetPowerInfoFromName(GetPowerUpName(ExtraPowers[0].Type));
+    if (power) receipt.picture = power->SmallSprite;
+    return receipt;
+}
+
+void IAPAllInOneOfferItemData::Describe(Fields& fields) {
+    IAPBundleItemData::Describe(fields);
+    FIELDS(Title, GeneralTitle, PercentageDiscount);
+}
+
+Receipt IAPTimedSaleItemData::GetReceipt() const {
+    // With powers beside it, the tokens read as a plain number next to the pack.
+    Receipt receipt{Icon, ExtraPowers.empty() ? Gain(HardCurrency) : std::to_string(HardCurrency), {}};
+    AddPowerChips(ExtraPowers, receipt);
+    return receipt;
+}
+
+void IAPTimedSaleItemData::Describe(Fields& fields) {
+    IAPItemData::Describe(fields);
+    FIELDS(Title, Template, ChristmasTemplate, Off, HardCurrency, ExtraPowers);
+}
+
+bool IAPTimedOfferItemData::CanBePurchased() const {
+    return !TimedOfferPacksManager::IsPurchased(ID());
+}
+
+Receipt IAPTimedOfferItemData::GetReceipt() const {
+    return {Icon, Gain(PowerUpType != PowerUpType::None ? PowerUpCount : CurrencyCount), {}};
+}
+
+void IAPTimedOfferItemData::Describe(Fields& fields) {
+    IAPItemData::Describe(fields);
+    FIELDS(PowerUpCount, PowerUpType, CurrencyCount, CurrencyType, TitleText, PayCurrencyPrice, PayCurrencyType);
+}
+
+Receipt IAPMilestoneOfferItemData::GetReceipt() const {
+    return {Icon, Gain(Amount), {}};
+}
+
+void IAPMilestoneOfferItemData::Describe(Fields& fields) {
+    IAPItemData::Describe(fields);
+    FIELDS(PowerUpType, CurrencyType, Amount, PurchaseType, ItemIndex);
 }
 
 const IAPOfferPackItemData* IAPOfferpackConfig::GetDataFromType(OfferPackType type) const {
@@ -156,7 +207,8 @@ int IAPTutorialPackConfig::CalculateValue() const {
 
 bool IAPTutorialPackConfig::CanBePurchased() const {
     return GameRemoteConfig::IsTutorialBranchNew() && IsShopTutorialRunning() &&
-           !GameStateManager::State->SeenTutorials.IsGroupTutorialSeen(TutorialGroupID);
+           !GameStateManager::State->SeenTutorials.IsGroupTutorialSeen(TutorialGroupID) &&
+           (!Requirements || Requirements->IsEligible());
 }
 
 Receipt IAPTutorialPackConfig::GetReceipt() const {
@@ -165,7 +217,7 @@ Receipt IAPTutorialPackConfig::GetReceipt() const {
 
 void IAPTutorialPackConfig::Describe(Fields& fields) {
     IAPCardItemData::Describe(fields);
-    FIELDS(TutorialGroupID, CurrencyReqCount, CurrencyType);
+    FIELDS(TutorialGroupID, CurrencyReqCount, MinCount, CurrencyType, Requirements);
 }
 
 }  // namespace redoubt

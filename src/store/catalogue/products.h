@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "combat/extra_powers/power_up_type.h"
 #include "engine/assets/template.h"
 #include "engine/text/translations.h"
+#include "liveops/tutorials/conditions/eligibility.h"
+#include "state/economy/inflatable_int.h"
 #include "store/catalogue/iap_currency_item_type.h"
 #include "store/catalogue/iap_item_data.h"
 #include "store/offers/active_offer_pack.h"
+#include "store/offers/milestone_offer_data.h"
 
 namespace redoubt {
 
@@ -112,6 +117,90 @@ struct IAPOfferPackItemData : IAPBundleItemData {
     void Describe(Fields& fields);
 };
 
+/// Bought for good: the super tower may be used without end. It lists the super tower among its extra powers.
+struct IAPUnlimitedSuperTower : IAPOfferPackItemData {
+    Receipt GetReceipt() const override;
+};
+
+struct IAPPostPurchaseNonConsumable {
+    IAPUnlimitedSuperTower data;
+
+    void Describe(Fields& fields) { FIELDS(data); }
+};
+
+/// A bundle of the all-in-one offer, and of what may be granted after a purchase elsewhere.
+struct IAPAllInOneOfferItemData : IAPBundleItemData {
+    TextKey Title;
+    TextKey GeneralTitle;
+    int PercentageDiscount = 0;
+
+    void Describe(Fields& fields);
+};
+
+using IAPAllInOneOffersConfig = IAPItemList<IAPAllInOneOfferItemData>;
+using IAPPostPurchaseConsumable = IAPItemList<IAPAllInOneOfferItemData>;
+
+/// A pack of a timed sale: tokens and extra powers, never cash.
+struct IAPTimedSaleItemData : IAPItemData {
+    using ExtraPowersInfo = redoubt::ExtraPowersInfo;
+
+    TextKey Title;
+    redoubt::Template<IAPItemUI> Template;
+    /// For the Christmas and New Year looks; the plain one stands in when there is none.
+    redoubt::Template<IAPItemUI> ChristmasTemplate;
+    int Off = 0;
+    int HardCurrency = 0;
+    std::vector<ExtraPowersInfo> ExtraPowers;
+
+    Receipt GetReceipt() const override;
+    void Describe(Fields& fields);
+};
+
+using IAPTimedSalePacksConfig = IAPItemList<IAPTimedSaleItemData>;
+
+/// One of the daily offers, which are paid with cash, tokens or an advertisement rather than money.
+struct IAPTimedOfferItemData : IAPItemData {
+    int PowerUpCount = 0;
+    redoubt::PowerUpType PowerUpType = PowerUpType::None;
+    /// Given when no power is; only cash and tokens are credited.
+    int CurrencyCount = 0;
+    IAPCurrencyItemType CurrencyType = IAPCurrencyItemType::Cash;
+    TextKey TitleText;
+    InflatableInt PayCurrencyPrice;
+    IAPCurrencyItemType PayCurrencyType = IAPCurrencyItemType::Cash;
+
+    /// Not yet taken in the present window.
+    bool CanBePurchased() const;
+    Receipt GetReceipt() const override;
+    void Describe(Fields& fields);
+};
+
+struct IAPTimedOfferPacksConfig {
+    /// Seconds of one window.
+    int64_t PacksDuration = 0;
+    int PacksItemCount = 0;
+    /// Of those, how many are paid with an advertisement while that placement is on.
+    int AdvPacksItemCount = 0;
+    std::vector<IAPTimedOfferItemData> Pool;
+
+    void Describe(Fields& fields) { FIELDS(PacksDuration, PacksItemCount, AdvPacksItemCount, Pool); }
+};
+
+/// A step of the milestone offer's chain. Which step it is, and how it is paid, come with the running offer.
+struct IAPMilestoneOfferItemData : IAPItemData {
+    redoubt::PowerUpType PowerUpType = PowerUpType::None;
+    /// Tokens for anything but cash, when no power is given.
+    IAPCurrencyItemType CurrencyType = IAPCurrencyItemType::Cash;
+    int Amount = 0;
+    mutable redoubt::PurchaseType PurchaseType = PurchaseType::Paid;
+    mutable int ItemIndex = 0;
+
+    Receipt GetReceipt() const override;
+    void Describe(Fields& fields);
+};
+
+using IAPMilestoneOffersConfig = IAPItemList<IAPMilestoneOfferItemData>;
+
 struct IAPOfferpackConfig : IAPItemList<IAPOfferPackItemData> {
     /// Null if there is no such pack.
     const IAPOfferPackItemData* GetDataFromType(OfferPackType type) const;
@@ -135,7 +224,11 @@ struct IAPDailyRewardItemData : IAPItemData {
 struct IAPTutorialPackConfig : IAPCardItemData {
     std::string TutorialGroupID;
     int CurrencyReqCount = 0;
+    /// Kept with the pack, though the store does not read it.
+    int MinCount = 0;
     IAPCurrencyItemType CurrencyType = IAPCurrencyItemType::Cash;
+    /// When it may be taken, besides during the tutorial. Without a rule it always may.
+    std::optional<EligibilityRequirements> Requirements;
 
     /// Fixed when it is first asked for during the tutorial; 0 before that.
     int CalculateValue() const;

@@ -17,6 +17,7 @@
 #include "state/game_state_manager.h"
 #include "store/catalogue/iap_manager.h"
 #include "store/core/sandbox_checkout.h"
+#include "store/offers/timed_offer_packs_manager.h"
 
 namespace redoubt {
 
@@ -25,6 +26,7 @@ namespace {
 std::vector<Purchasing::Listing> Listings() {
     std::vector<Purchasing::Listing> listings;
     for (const IAPItemData* item : IAPManager::Config().Products()) {
+        if (item->Cents == 0) continue;
         listings.push_back({item->Id, item->Cents});
         if (!item->CanBeDiscounted()) continue;
         for (int percent = 1; percent < 100; ++percent) {
@@ -62,6 +64,7 @@ void CompletePurchase(const Product& product, PurchaseOutcome outcome) {
 }  // namespace
 
 void StoreManager::Init() {
+    TimedOfferPacksManager::Init();
     if (IsInited()) return;
     Purchasing::Init(Listings(), CompletePurchase);
     EventManager::Fire(EventKeys::ON_STORE_INITIALIZED);
