@@ -9,6 +9,7 @@
 #include "store/offers/milestone_offer_manager.h"
 #include "store/offers/timed_offer_packs_manager.h"
 #include "store/piggy_bank/piggy_bank_manager.h"
+#include "store/vip/no_ad_button.h"
 
 namespace redoubt {
 
@@ -53,6 +54,12 @@ bool PayInGame(IAPCurrencyItemType currency, int price) {
     return true;
 }
 
+/// For good: the menu's no-ads button goes with them.
+void RemoveAds() {
+    GameStateManager::SetNoAd(true);
+    if (const Ref<NoAdButton> button = NoAdButton::Instance) button->SetSateButton();
+}
+
 void CreditOfferPack(const IAPOfferPackItemData& pack, IAPCurrencyItemType purse) {
     CreditBundle(pack, purse);
     GameStateManager::AddToOfferPackPurchased(pack.Type);
@@ -87,7 +94,7 @@ class IAPCurrencyEndlessItemOnPurchased : public GrantOf<IAPCurrencyItemData> {
 class IAPMainOfferPackItemOnPurchased : public GrantOf<IAPOfferPackItemData> {
     void Grant(const IAPOfferPackItemData& pack) const override {
         CreditOfferPack(pack, IAPCurrencyItemType::Cash);
-        if (pack.NonConsumable) GameStateManager::SetNoAd(true);
+        if (pack.NonConsumable) RemoveAds();
     }
 };
 
@@ -179,7 +186,7 @@ class IAPUnlimitedBatteryOnPurchased : public GrantOf<IAPBatteryItemData> {
 };
 
 class IAPNoAdItemOnPurchased : public GrantOf<IAPItemData> {
-    void Grant(const IAPItemData&) const override { GameStateManager::SetNoAd(true); }
+    void Grant(const IAPItemData&) const override { RemoveAds(); }
 };
 
 class IAPPremiumPassItemOnPurchased : public GrantOf<IAPMultiPlansSubscriptionItemData> {
