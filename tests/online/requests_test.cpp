@@ -172,6 +172,12 @@ TEST_F(Requests, PurchasesStayQueuedUntilTheyAreAccepted) {
     queue.push_back("bought_meanwhile");
     Settle();
     EXPECT_THAT(queue, testing::ElementsAre("bought_meanwhile"));
+
+    // A cloud copy that arrives meanwhile may hold fewer than the request carried.
+    awaitPoll();
+    queue.clear();
+    Settle();
+    EXPECT_TRUE(queue.empty());
 }
 
 TEST_F(Requests, OverlappingChecksPayAnEventsPrizeOnce) {

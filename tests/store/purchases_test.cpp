@@ -7,6 +7,7 @@
 #include "app/screens/ui_manager.h"
 #include "base/format.h"
 #include "engine/text/translations.h"
+#include "engine/ui/button.h"
 #include "meta/battery/battery_manager.h"
 #include "platform/desktop/device.h"
 #include "platform/purchases/purchasing.h"
@@ -17,6 +18,7 @@
 #include "store/core/store_manager.h"
 #include "store/offers/timed_offer_packs_manager.h"
 #include "store/screens/mini_shop_dialog.h"
+#include "store/screens/open_shop_dialog.h"
 #include "store/screens/store_screen.h"
 #include "tests/support/test_game.h"
 
@@ -244,6 +246,26 @@ TEST(Store, ItsCloseActionSurvivesAPurchaseAndRunsOnceOnTheBackKey) {
     UIManager::OpenStoreScreen();
     UIManager::GoBack();
     EXPECT_EQ(closings, 1);
+}
+
+TEST(Store, TheOlderShortfallNoticeHandsItsCloseActionToTheStore) {
+    TestGame game;
+    int closings = 0;
+    UIManager::OpenShopDialog("short");
+    const auto notice = UIManager::GetOpenUI<OpenShopDialog>(ScreenIds::UIShopDialogPopUp);
+    ASSERT_TRUE(notice);
+    notice->Setup("short", [&] { ++closings; });
+    UIManager::GoBack();
+    EXPECT_EQ(closings, 1);
+
+    UIManager::OpenShopDialog("short");
+    notice->Setup("short", [&] { ++closings; });
+    TestGame::RunUntil([&] { return notice->IsShow(); });
+    notice->Host().Find("Panel/Body/OpenShop")->Get<Button>()->Press();
+    TestGame::RunUntil([] { return UIManager::IsShowingUI(ScreenIds::UIStoreV2); });
+    EXPECT_EQ(closings, 1);
+    UIManager::GoBack();
+    EXPECT_EQ(closings, 2);
 }
 
 TEST(MiniShop, PicksPacksAroundTheShortfall) {

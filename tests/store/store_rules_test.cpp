@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/format.h"
+#include "engine/scene/time.h"
+#include "platform/settings.h"
+#include "platform/storage/data_folder.h"
+#include "state/game_state_manager.h"
+#include "store/catalogue/first_purchase_manager.h"
+#include "store/catalogue/iap_manager.h"
+#include "store/daily_reward/daily_calendar.h"
+#include "tests/support/test_game.h"
+
+namespace redoubt {
+
+namespace {
+
+/// Boots with these remote values.
+void Remote(const std::string& document) {
+    const std::filesystem::path file = DataFolder::Path() / "remote.json";
+    WriteFile(file, document);
+    Settings::Set("remote_config", file.string());
+}
+
+const IAPCurrencyItemData& Pack(std::string_view id) {
+    return dynamic_cast<const IAPCurrencyItemData&>(*IAPManager::GetConfigDataFromId(id));
+}
+
+/// A first purchase under the rule that multiplies by the parameter.
+class FirstPurchaseMultiplied : public testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(FirstPurchaseMultiplied, CreditsAndPromisesOnlyAGain) {
+    const auto [multiplier, credited] = GetParam();
+    const std::string rule = Format(R"({{\"type\": 1, \"rewardMultiplier\": {0}}})", multiplier);
+    TestGame game([&] { Remote(Format(R"({{"firstPurchaseConfig": "{0}"}})", rule)); });
+    FirstPurchaseManager::Init(0);
+    EXPECT_EQ(Pack("cash_1").GrantedAmount(), credited);
+    EXPECT_EQ(FirstPurchaseManager::TagText("cash_1"), credited > 1000 ? Format("X{0}", multiplier) : "");
+}
+
+// Nothing or less would pay less than the pack holds.
+INSTANTIATE_TEST_SUITE_P(Store, FirstPurchaseMultiplied,
+                         testing::Values(std::pair{"0", 1000}, std::pair{"-1", 1000}, std::pair{"1.5", 1500}));
+
+TEST(CurrencyDiscount, AnEntryThatIsMissingOrNotANumberIsNoDiscount) {
+    // A sale since 1970, for a century and more.
+    TestGame game([] {
+        Remote(R"({"currency_discount_startdate": 1, "currency_discount_duration": 1000000,
+                   "soft_currency_discount": "20,x", "hard_currency_discount": "30"})");
+    });
+    EXPECT_EQ(Pack("cash_1").ID(), "cash_1_d20");
+    EXPECT_EQ(Pack("cash_2").ID(), "cash_2");
+    EXPECT_EQ(Pack("cash_3").ID(), "cash_3");
+    EXPECT_EQ(Pack("token_1").ID(), "token_1_d30");
+    EXPECT_EQ(Pack("token_2").TagText(), "");
+}
+
+TEST(DailyReward, PaysOnlyWhatIsDueWhateverIsAskedFor) {
+    TestGame game;
+    const GameState& player = *GameStateManager::State;
+    const auto tomorrow = [] { Clock::Skip(24 * 3600); };
+    const int days = static_cast<int>(DailyCalendar::Days().size());
+
+    DailyCalendar::ClaimMainReward();
+    DailyCalendar::ClaimMainReward();
+    EXPECT_EQ(player.DailyRewardDay, 1);
+    // An advertisement started for another day, or watched twice, pays nothing.
+    EXPECT_FALSE(DailyCalendar::ClaimAdBonus(1));
+    EXPECT_TRUE(DailyCalendar::ClaimAdBonus(0));
+    EXPECT_FALSE(DailyCalendar::ClaimAdBonus(0));
+
+    // The bonus that was left when the next day came is gone.
+    tomorrow();
+    DailyCalendar::ClaimMainReward();
+    EXPECT_FALSE(DailyCalendar::ClaimAdBonus(0));
+    for (int day = 2; day < days + 3; ++day) {
+        tomorrow();
+        DailyCalendar::ClaimMainReward();
+    }
+    EXPECT_EQ(player.DailyRewardDay, days);
+    EXPECT_EQ(DailyCalendar::CurrentStage(), DailyCalendar::Stage::Over);
+    EXPECT_FALSE(DailyCalendar::ClaimAdBonus(days));
+}
+
+}  // namespace
+
+}  // namespace redoubt
