@@ -16,6 +16,7 @@
 #include "state/save/saving_system.h"
 #include "store/catalogue/iap_manager.h"
 #include "store/core/store_manager.h"
+#include "store/daily_reward/daily_reward_so.h"
 #include "store/offers/timed_offer_packs_manager.h"
 #include "store/screens/mini_shop_dialog.h"
 #include "store/screens/open_shop_dialog.h"
@@ -227,6 +228,25 @@ TEST(Purchases, ADailyOfferThatThePlayerCannotPayForOpensTheMiniShopAndGivesNoth
     offer.OnPurchase->Purchase(offer);
     EXPECT_FALSE(offer.CanBePurchased());
     EXPECT_EQ(GameManager::GetToken(), 0);
+}
+
+TEST(DailyReward, EachKindOfRewardPaysItsOwnPurse) {
+    TestGame game;
+    const std::pair<const char*, Grant> cases[] = {
+        {"cash_small", {{"/PurchasedMoney", "+150"}}},
+        {"tokens_small", {{"/PurchasedToken", "+10"}}},
+        {"hammer", {{"/ExtraPowers/ObstacleKillerExtraPower/Count", "1"}}},
+        {"freeze", {{"/ExtraPowers/FreezeExtraPower/Count", "1"}}},
+        {"fire", {{"/ExtraPowers/FireExtraPower/Count", "1"}}},
+        {"swap", {{"/ExtraPowers/ChangeTowerExtraPower/Count", "1"}}},
+        {"hero", {{"/ExtraPowers/ExoergicExtraPower/Count", "1"}}},
+    };
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        const auto before = Leaves(*GameStateManager::State);
+        Asset<DailyRewardSO>::Load(Format("store/daily/{0}", name))->Claim();
+        EXPECT_EQ(Changes(before, Leaves(*GameStateManager::State)), expected);
+    }
 }
 
 TEST(Purchases, AnIdIsFoundWithoutItsSuffixesOrRefused) {

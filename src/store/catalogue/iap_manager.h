@@ -43,7 +43,7 @@ struct IAPConfig : DataAsset {
     IAPTimedSalePacksConfig TimedSalePacks;
     IAPAllInOneOffersConfig AllInOneOffers;
     IAPMilestoneOffersConfig MilestoneOffers;
-    IAPCardItemData PiggyBankData;
+    IAPPiggyBankConfig PiggyBankData;
     /// Granted when bought, although no screen offers them.
     IAPPostPurchaseConsumable PostPurchaseConsumable;
     IAPPostPurchaseNonConsumable PostPurchaseNonConsumable;

@@ -138,6 +138,11 @@ void IAPOfferPackItemData::Describe(Fields& fields) {
     FIELDS(Type, OneTimePurchase, NonConsumable);
 }
 
+void IAPPiggyBankConfig::Describe(Fields& fields) {
+    IAPItemData::Describe(fields);
+    FIELDS(Title, Description, ButtonText);
+}
+
 Receipt IAPUnlimitedSuperTower::GetReceipt() const {
     Receipt receipt{Icon, Translations::Get("SUPER_TOWER_TITLE"), {}};
     if (ExtraPowers.empty()) return receipt;

@@ -117,6 +117,15 @@ struct IAPOfferPackItemData : IAPBundleItemData {
     void Describe(Fields& fields);
 };
 
+/// The piggy bank that is sold: buying it pays out what it holds. Its texts are the dialog's.
+struct IAPPiggyBankConfig : IAPItemData {
+    TextKey Title;
+    TextKey Description;
+    TextKey ButtonText;
+
+    void Describe(Fields& fields);
+};
+
 /// Bought for good: the super tower may be used without end. It lists the super tower among its extra powers.
 struct IAPUnlimitedSuperTower : IAPOfferPackItemData {
     Receipt GetReceipt() const override;

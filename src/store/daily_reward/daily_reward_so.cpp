@@ -4,6 +4,7 @@
 
 #include "app/game/game_manager.h"
 #include "combat/extra_powers/extra_power_manager.h"
+#include "combat/extra_powers/power_up_type.h"
 #include "level/data/level_data.h"
 #include "level/results/victory_rewards.h"
 #include "state/economy/inflation_manager.h"
@@ -11,27 +12,68 @@
 
 namespace redoubt {
 
+namespace {
+
+/// The cash of the player's last level.
+int LastLevelReward() {
+    return GameProgressManager::GetLastLevelConfig().CompleteReward;
+}
+
+class CashDailyRewardOnClaimed : public DailyRewardOnClaimed {
+    void Claim(const DailyRewardSO& reward) const override {
+        GameManager::EarnMoney(reward.Amount(), "DailyReward", {.isPurchased = true});
+    }
+    int InflatedAmount(int) const override {
+        return static_cast<int>(std::nearbyint(static_cast<float>(LastLevelReward()) * 0.21f));
+    }
+};
+
+class TokenDailyRewardOnClaimed : public DailyRewardOnClaimed {
+    void Claim(const DailyRewardSO& reward) const override {
+        GameManager::EarnToken(reward.Amount(), "DailyReward", true);
+    }
+    int InflatedAmount(int) const override {
+        return static_cast<int>(std::nearbyint(static_cast<float>(GetTokenReward(LastLevelReward())) * 0.66f));
+    }
+};
+
+template <PowerUpType power>
+class ExtraPowerDailyRewardOnClaimed : public DailyRewardOnClaimed {
+    void Claim(const DailyRewardSO& reward) const override {
+        ExtraPowerManager::AddExtraPower(GetPowerUpName(power), reward.Amount());
+    }
+};
+
+class ChangeTowerDailyRewardOnClaimed : public ExtraPowerDailyRewardOnClaimed<PowerUpType::ChangeTower> {};
+class FireWallDailyRewardOnClaimed : public ExtraPowerDailyRewardOnClaimed<PowerUpType::FireWall> {};
+class FreezePathDailyRewardOnClaimed : public ExtraPowerDailyRewardOnClaimed<PowerUpType::FreezePath> {};
+class HammerDailyRewardOnClaimed : public ExtraPowerDailyRewardOnClaimed<PowerUpType::Hammer> {};
+class HeroDailyRewardOnClaimed : public ExtraPowerDailyRewardOnClaimed<PowerUpType::Hero> {};
+
+}  // namespace
+
 REGISTER_ASSET(DailyRewardSO);
+REGISTER_ASSET(DailyRewardOnClaimed);
+REGISTER_ASSET(CashDailyRewardOnClaimed);
+REGISTER_ASSET(TokenDailyRewardOnClaimed);
+REGISTER_ASSET(ChangeTowerDailyRewardOnClaimed);
+REGISTER_ASSET(FireWallDailyRewardOnClaimed);
+REGISTER_ASSET(FreezePathDailyRewardOnClaimed);
+REGISTER_ASSET(HammerDailyRewardOnClaimed);
+REGISTER_ASSET(HeroDailyRewardOnClaimed);
 
 void DailyRewardSO::Describe(Fields& fields) {
-    FIELDS(Power, Currency, Sprite, _amount);
+    FIELDS(_amount, Sprite, OnClaimed);
 }
 
 int DailyRewardSO::Amount() const {
     int amount = _amount;
-    if (Power == PowerUpType::None && InflationManager::GetInflation() != "default") {
-        const int cash = GameProgressManager::GetLastLevelConfig().CompleteReward;
-        const float share = Currency == PriceType::Money ? static_cast<float>(cash) * 0.21f
-                                                         : static_cast<float>(GetTokenReward(cash)) * 0.66f;
-        amount = static_cast<int>(std::nearbyint(share));
-    }
+    if (OnClaimed && InflationManager::GetInflation() != "default") amount = OnClaimed->InflatedAmount(_amount);
     return amount == 0 ? 1 : amount;
 }
 
 void DailyRewardSO::Claim() const {
-    if (Power != PowerUpType::None) return ExtraPowerManager::AddExtraPower(GetPowerUpName(Power), Amount());
-    if (Currency == PriceType::Token) return GameManager::EarnToken(Amount(), "DailyReward", true);
-    GameManager::EarnMoney(Amount(), "DailyReward", {.isPurchased = true});
+    if (OnClaimed) OnClaimed->Claim(*this);
 }
 
 }  // namespace redoubt

@@ -1,17 +1,24 @@
 #pragma once
 
-#include "combat/extra_powers/power_up_type.h"
 #include "engine/assets/asset.h"
 #include "engine/render/picture.h"
-#include "store/catalogue/price_type.h"
 
 namespace redoubt {
 
-/// One reward of the daily calendar: an extra power or, without one, a currency.
+struct DailyRewardSO;
+
+/// Pays a reward of the daily calendar. Each kind of reward is a data asset of its own kind.
+class DailyRewardOnClaimed : public DataAsset {
+public:
+    virtual void Claim(const DailyRewardSO& /*reward*/) const {}
+    /// What the authored amount comes to outside the default economy; powers keep it.
+    virtual int InflatedAmount(int authored) const { return authored; }
+};
+
+/// One reward of the daily calendar.
 struct DailyRewardSO : DataAsset {
-    PowerUpType Power = PowerUpType::None;
-    PriceType Currency = PriceType::Money;
     Picture Sprite;
+    Asset<DailyRewardOnClaimed> OnClaimed;
 
     /// Outside the default economy, currency follows the reward of the player's last level. Never 0.
     int Amount() const;

@@ -94,6 +94,11 @@ private:
 /// The bank that is sold, for three days after the player has seen it full.
 class NewPiggyBankDialog : public PiggyBankScreen {
 public:
+    void Describe(Fields& fields) override {
+        PiggyBankScreen::Describe(fields);
+        FIELDS(_title, _about);
+    }
+
     void OnActivated() override {
         EventManager::SubscribeWhileActive(EventKeys::ON_PRODUCT_PURCHASED, this, [this](const std::string& id) {
             if (id == Bank().ID()) _pig->Trigger("Pay");
@@ -110,10 +115,18 @@ public:
     }
 
 private:
-    static const IAPItemData& Bank() { return IAPManager::Config().PiggyBankData; }
+    static const IAPPiggyBankConfig& Bank() { return IAPManager::Config().PiggyBankData; }
 
-    void Initialize() override { _collect->Host().GetInChildren<Label>()->SetText(StoreManager::PriceText(Bank())); }
+    void Initialize() override {
+        _title->SetText(Bank().Title.Text());
+        _about->SetText(Bank().Description.Text());
+        const std::string price = StoreManager::PriceText(Bank());
+        _collect->Host().GetInChildren<Label>()->SetText(Format("{0} {1}", Bank().ButtonText.Text(), price));
+    }
     void Collect() override { StoreManager::Purchase(Bank().ID()); }
+
+    Ref<Label> _title;
+    Ref<Label> _about;
 };
 
 /// The menu's button for whichever kind of bank is in use.
