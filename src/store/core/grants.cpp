@@ -47,10 +47,11 @@ bool PayInGame(IAPCurrencyItemType currency, int price) {
         UIManager::OpenMiniShop(currency, price, {});
         return false;
     }
-    if (currency == Token)
+    if (currency == Token) {
         GameManager::SpendToken(price, "TimedShopItem");
-    else
+    } else {
         GameManager::SpendMoney(price, "TimedShopItem");
+    }
     return true;
 }
 

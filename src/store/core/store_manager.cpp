@@ -12,6 +12,7 @@
 #include "app/screens/ui_manager.h"
 #include "app/toasts/toast_manager.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "platform/purchases/purchasing.h"
 #include "platform/settings.h"
 #include "state/game_state_manager.h"
@@ -75,6 +76,10 @@ bool StoreManager::IsInited() {
 }
 
 void StoreManager::Purchase(const std::string& pId) {
+    if (!IsInited()) {
+        Log::Warning("_controller is null");
+        return ToastManager::ShowLocalizedToast("STORE_CONNECTION_ERROR");
+    }
     const Product* product = GetProductFromId(pId);
     const IAPItemData* item = product != nullptr ? ItemOf(product->id) : nullptr;
     if (item == nullptr) return ToastManager::ShowLocalizedToast("STORE_CONNECTION_ERROR");
@@ -87,6 +92,10 @@ void StoreManager::Purchase(const std::string& pId) {
 
 const Product* StoreManager::GetProductFromId(const std::string& id) {
     return Purchasing::Find(id);
+}
+
+std::vector<Product> StoreManager::GetAllProducts() {
+    return IsInited() ? Purchasing::Products() : std::vector<Product>{};
 }
 
 const IAPItemData* StoreManager::ItemOf(const std::string& productId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "store/catalogue/popular_product_configs.h"
 
@@ -22,6 +23,8 @@ public:
     static void Purchase(const std::string& pId);
     /// Null while the store is not ready, or if it does not know the id.
     static const Product* GetProductFromId(const std::string& id);
+    /// Empty while the store is not ready.
+    static std::vector<Product> GetAllProducts();
     /// The catalogue's item for an id as it is sold; null if there is none.
     static const IAPItemData* ItemOf(const std::string& productId);
 
