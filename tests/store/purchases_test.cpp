@@ -288,6 +288,20 @@ TEST(Store, TheOlderShortfallNoticeHandsItsCloseActionToTheStore) {
     EXPECT_EQ(closings, 2);
 }
 
+TEST(Store, TheOlderTokenNoticeLeadsToTheStoreOrGoesAway) {
+    TestGame game;
+    const auto notice = [] {
+        return Template<>::Load("store/not_enough_token_notice")
+            .Create(UIManager::GetScreenParent(ScreenLocationTypes::PopUp));
+    };
+    Ref<Object> first = notice();
+    first->Find("Panel/Body/Buttons/Ok")->Get<Button>()->Press();
+    Ref<Object> second = notice();
+    second->Find("Panel/Body/Buttons/Purchase")->Get<Button>()->Press();
+    TestGame::RunUntil([&] { return !first && !second; });
+    EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UIStoreV1));
+}
+
 TEST(MiniShop, PicksPacksAroundTheShortfall) {
     std::vector<IAPCurrencyItemData> packs;
     for (const int count : {500, 100, 5000, 1200}) packs.emplace_back().Count = count;
