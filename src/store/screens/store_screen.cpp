@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "store/catalogue/first_purchase_manager.h"
 #include "store/screens/iap_section_ui.h"
+#include "store/screens/store_category_ui.h"
 #include "store/widgets/live_widget.h"
 
 namespace redoubt {
@@ -25,10 +26,7 @@ void StoreScreen::OnCreated() {
     FirstPurchaseManager::Init(0);
     _backButton->Clicked.Connect(this, [this] { Close(); });
     _sections = _scrollRect->Content().GetAllInChildren<IAPSectionUI>(Search::All);
-    for (size_t index = 0; index < _sections.size(); ++index) {
-        const Ref<Button> tab = _categories->Child(static_cast<int>(index)).Get<Button>();
-        tab->Clicked.Connect(this, [this, index] { JumpToCategory(_sections[index]->ID); });
-    }
+    _tabs = _categories->GetAllInChildren<StoreCategoryUI>(Search::All);
 }
 
 void StoreScreen::OnActivated() {
@@ -54,9 +52,10 @@ void StoreScreen::Refresh() {
 }
 
 void StoreScreen::RefreshCategories() {
-    for (size_t index = 0; index < _sections.size(); ++index) {
-        _sections[index]->CheckActive();
-        _categories->Child(static_cast<int>(index)).SetActive(_sections[index]->IsActive());
+    for (const auto& section : _sections) section->CheckActive();
+    for (const auto& tab : _tabs) {
+        const auto section = std::ranges::find(_sections, tab->ID, &IAPSectionUI::ID);
+        tab->Host().SetActive(section != _sections.end() && (*section)->IsActive());
     }
 }
 
@@ -113,8 +112,10 @@ void StoreScreen::LateUpdate() {
 }
 
 void StoreScreen::Highlight(size_t index) {
-    for (int tab = 0; tab < _categories->ChildCount(); ++tab) {
-        _categories->Child(tab).Find("Selected")->SetActive(tab == static_cast<int>(index));
+    const std::string& chosen = index < _sections.size() ? _sections[index]->ID : "";
+    for (const auto& tab : _tabs) tab->Deactivate();
+    for (const auto& tab : _tabs) {
+        if (tab->ID == chosen) tab->Activate();
     }
 }
 

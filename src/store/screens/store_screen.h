@@ -9,6 +9,7 @@ namespace redoubt {
 class Button;
 class IAPSectionUI;
 class ScrollView;
+class StoreCategoryUI;
 
 /// The store: sections side by side on one shelf, under tabs that follow the scrolling and jump to them.
 class StoreScreen : public UIScreen {
@@ -35,8 +36,9 @@ private:
 
     std::vector<Ref<IAPSectionUI>> _sections;
     Ref<IAPSectionUI> _tutorialSection;
-    /// Its children are the tabs, in the order of the sections.
+    /// Holds the tabs, each of which belongs to the section of its id.
     Ref<Object> _categories;
+    std::vector<Ref<StoreCategoryUI>> _tabs;
     Ref<ScrollView> _scrollRect;
     Ref<Button> _backButton;
     float _scrollDuration = 0.3f;
