@@ -191,7 +191,9 @@ TEST(Lockstep, ARunningDuelSurvivesNoiseFromThePeer) {
     EXPECT_TRUE(
         std::ranges::any_of(TurretCell::AvailableTurrets, [](const auto& turret) { return !turret->isPlayer1; }));
     for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) {
-        if (!turret->isPlayer1) EXPECT_GE(turret->Pivot().x, -0.5f) << "the peer builds on its own half only";
+        if (!turret->isPlayer1) {
+            EXPECT_GE(turret->Pivot().x, -0.5f) << "the peer builds on its own half only";
+        }
     }
 }
 
