@@ -135,7 +135,7 @@ Receipt IAPOfferPackItemData::GetReceipt() const {
 
 void IAPOfferPackItemData::Describe(Fields& fields) {
     IAPBundleItemData::Describe(fields);
-    FIELDS(Type, OneTimePurchase, NonConsumable);
+    FIELDS(Type, GroupId, OneTimePurchase, NonConsumable);
 }
 
 void IAPPiggyBankConfig::Describe(Fields& fields) {

@@ -109,6 +109,9 @@ struct IAPBundleItemData : IAPItemData {
 
 struct IAPOfferPackItemData : IAPBundleItemData {
     OfferPackType Type = OfferPackType::Starter;
+    /// Buying one pack of a group ends the offer of all of them.
+    std::string GroupId;
+    /// Such a pack is never offered again once bought.
     bool OneTimePurchase = false;
     /// Such a pack of the campaign also ends the advertisements.
     bool NonConsumable = false;

@@ -1,13 +1,41 @@
 #include "store/offers/offer_pack_manager.h"
 
+#include "app/boot/device_up_time_manager.h"
+#include "app/events/event_manager.h"
+#include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
+#include "app/screens/ui_manager.h"
 #include "engine/scene/time.h"
+#include "liveops/tutorials/season_tutorial.h"
+#include "liveops/tutorials/tutorial_manager_v2.h"
 #include "state/game_state_manager.h"
 #include "state/progress/game_progress_manager.h"
+#include "store/catalogue/iap_manager.h"
+#include "store/offers/offer_pack_rules.h"
 
 namespace redoubt {
 
 REGISTER_COMPONENT(OfferPackManager);
+
+namespace {
+
+OfferPackShelf Shelf() {
+    return {IAPManager::MainOfferPacks(), IAPManager::CurrencyItems(IAPCurrencyItemType::Token),
+            IAPManager::CurrencyItems(IAPCurrencyItemType::Cash)};
+}
+
+bool IsAnyTutorialActive() {
+    using enum ScreenIds;
+    return TutorialManagerV2::IsActive() || SeasonTutorial::IsActive || UIManager::IsShowingUI(HangarTutorialManager) ||
+           UIManager::IsShowingUI(HangarTutorialManager2);
+}
+
+}  // namespace
+
+void OfferPackManager::Initialize() {
+    EventManager::Subscribe(EventKeys::ON_PRODUCT_PURCHASED, this,
+                            [](const std::string& id) { GameStateManager::SetLastPurchasedProduct(id); });
+}
 
 Task OfferPackManager::DecideFirstTimeOfferPack() {
     constexpr float kPatienceSeconds = 3;
@@ -15,16 +43,67 @@ Task OfferPackManager::DecideFirstTimeOfferPack() {
     co_await Until([deadline] { return GameRemoteConfig::IsRemoteConfigInitialized || Time::Now() > deadline; });
 }
 
+OfferPackFacts OfferPackManager::Facts() {
+    const GameState& state = *GameStateManager::State;
+    return {
+        .Active = state.ActiveOfferPacks,
+        .Purchased = state.PurchasedOfferPacks,
+        .LastPurchasedProductId = state.LastPurchasedProductId,
+        .PurchaseCount = state.PurchaseCount,
+        .FirstSeasonPassedLevels = state.Seasons.empty() ? 0 : state.Seasons.front().PassedCount(),
+        .SeasonCount = static_cast<int>(state.Seasons.size()),
+        .LastLevelNumber = GameProgressManager::GetLastLevelNumber(),
+        .Money = GameManager::GetMoney(false),
+        .Tokens = GameManager::GetToken(),
+        .Hangar = HangarSystem::HangarItemsState(),
+        .Now = DeviceUpTimeManager::Now().Ticks(),
+        .Absence = DeviceUpTimeManager::Absence(),
+        .TutorialActive = IsAnyTutorialActive(),
+        .DoubleStarter = GameRemoteConfig::IsDoubleStarterEnable() || state.isDubleStarterPack,
+        .OffersOn = GameRemoteConfig::IsMainOfferPacksOn(),
+    };
+}
+
+OfferPackChoice OfferPackManager::GetBestOffers(OfferPackScreen screen) {
+    OfferPackDecision decision = offer_rules::GetBestOffers(Facts(), Shelf(), screen);
+    if (decision.MarkStarterShown) {
+        GameStateManager::State->ActiveOfferPacks.push_back({OfferPackType::Starter, 0, 0});
+        GameStateManager::Save();
+    }
+    return std::move(decision.Offers);
+}
+
+void OfferPackManager::RecordOffers(const OfferPackChoice& offers) {
+    GameStateManager::ResetActiveOfferPacks();
+    GameStateManager::ResetLastPurchasedProduct();
+    for (const auto& [type, hours] : offers) {
+        if (IAPManager::MainOfferPacks().GetDataFromType(type)) GameStateManager::AddToActiveOfferPacks(type, hours);
+    }
+}
+
+bool OfferPackManager::IsActive(OfferPackType type) {
+    return offer_rules::IsActive(Facts(), Shelf(), type);
+}
+
+bool OfferPackManager::IsActive() {
+    return offer_rules::IsAnyActive(Facts(), Shelf());
+}
+
+std::vector<ActiveOfferPack> OfferPackManager::GetActiveOffers() {
+    const OfferPackFacts facts = Facts();
+    std::vector<ActiveOfferPack> running;
+    for (const ActiveOfferPack& pack : facts.Active) {
+        if (offer_rules::IsActive(facts, Shelf(), pack.Type)) running.push_back(pack);
+    }
+    return running;
+}
+
 bool OfferPackManager::IsStarterPackShowed() {
-    return std::ranges::any_of(GameStateManager::State->ActiveOfferPacks, [](const ActiveOfferPack& pack) {
-        using enum OfferPackType;
-        return pack.Type == Starter || pack.Type == Starter1 || pack.Type == Starter2;
-    });
+    return offer_rules::IsStarterPackShowed(GameStateManager::State->ActiveOfferPacks);
 }
 
 bool OfferPackManager::CanShowFinalPack() {
-    constexpr int kLastLevelWithoutThem = 54;
-    return GameProgressManager::GetLastLevelNumber() > kLastLevelWithoutThem;
+    return GameProgressManager::GetLastLevelNumber() > offer_rules::kFinalPacksAfterLevel;
 }
 
 }  // namespace redoubt

@@ -1,23 +1,40 @@
 #pragma once
 
 #include "app/boot/base_initializer.h"
+#include "store/offers/active_offer_pack.h"
 
 namespace redoubt {
 
-/// Where an offer may be made.
-enum class OfferPackScreen { SeasonScreen, HangarScreen, HangarTutorial };
+struct OfferPackFacts;
 
-/// Chooses the packs that are offered to this player.
+/// Chooses the personal packs that are offered to this player, from the player record, and keeps them there.
 class OfferPackManager : public Manager<OfferPackManager> {
 public:
     /// The splash stays until it has ended.
     Task DecideFirstTimeOfferPack();
     static void ShowBestOffer(OfferPackScreen /*screen*/) {}
 
+    /// Empty when nothing is to be offered now. It may write the starter marker into the record.
+    static OfferPackChoice GetBestOffers(OfferPackScreen screen);
+    /// Records the offers in the player record, in place of those that can be bought again.
+    static void RecordOffers(const OfferPackChoice& offers);
+
+    static bool IsActive(OfferPackType type);
+    /// Whether any recorded pack is on offer now.
+    static bool IsActive();
+    /// The recorded packs that are on offer now, in the record's order.
+    static std::vector<ActiveOfferPack> GetActiveOffers();
+
     /// Whether a starter pack has ever been offered.
     static bool IsStarterPackShowed();
     /// The player is far enough for the final packs.
     static bool CanShowFinalPack();
+
+    /// What the rules see of this player now.
+    static OfferPackFacts Facts();
+
+private:
+    void Initialize() override;
 };
 
 }  // namespace redoubt
