@@ -1,6 +1,10 @@
+#include <cmath>
+
 #include "app/analytics/log_manager.h"
 #include "app/screens/ui_screen.h"
+#include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "liveops/rating/rate_manager.h"
 #include "state/game_state_manager.h"
@@ -40,11 +44,23 @@ public:
 
 private:
     static constexpr int kBestPoorScore = 3;
+    static constexpr double kIconTurnSeconds = 0.05;
+    static constexpr float kIconTurnDegrees = -30;
 
+    /// A poor rating locked the dialog as it thanked the player; each showing asks afresh.
     void Initialize() override {
         _logSent = false;
+        _submitted = false;
+        Get<Group>()->SetInteractable(true);
+        _icon->SetLocalRotation(0);
         ShowThanks(false);
         Light(0);
+    }
+
+    void FrameUpdate() override {
+        if (!_submitted || _lastIconRotate >= Time::RealNow()) return;
+        _lastIconRotate = Time::RealNow() + kIconTurnSeconds;
+        _icon->SetLocalRotation(std::fmod(_icon->LocalRotation() + kIconTurnDegrees, 360.0f));
     }
 
     void OnCloseFinished() override {
@@ -69,6 +85,8 @@ private:
             GameStateManager::Save();
             RateManager::ReferToMarketReviewPage();
         } else {
+            _submitted = true;
+            Get<Group>()->SetInteractable(false);
             ShowThanks(true);
         }
         Close();
@@ -80,6 +98,8 @@ private:
     Ref<Button> _submitBtn;
     Ref<Button> _closeButton;
     bool _logSent = false;
+    bool _submitted = false;
+    double _lastIconRotate = 0;
 };
 
 REGISTER_COMPONENT(RateStar);
