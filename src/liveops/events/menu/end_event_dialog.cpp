@@ -1,10 +1,10 @@
-#include "app/game/game_manager.h"
 #include "app/screens/ui_screen.h"
 #include "base/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "liveops/events/event_rewards.h"
 #include "liveops/events/live_ops_data_manager.h"
+#include "liveops/events/liveops_event.h"
 
 namespace redoubt {
 
@@ -16,9 +16,11 @@ public:
 
 private:
     void Initialize() override {
-        const int wallet = GameManager::GetMoney(true);
+        // Without an event there is nothing to change, and nothing is paid.
+        LiveopsEvent2* record = LiveOpsDataManager::CurrentRecord();
+        const int wallet = record != nullptr ? record->GetMoney() : 0;
         if (wallet < kEventCashPerCash) return Close();
-        const int cash = ConvertEventCash(*LiveOpsDataManager::CurrentRecord());
+        const int cash = ConvertEventCash(*record);
         _eventCash->SetText(Format("<sprite=\"{0}\" index=0>{1}", "Money_Event", wallet));
         _cash->SetText(Format("<sprite=\"{0}\" index=0>+{1}", "Money", cash));
     }
