@@ -102,6 +102,10 @@ bool OfferPackManager::IsStarterPackShowed() {
     return offer_rules::IsStarterPackShowed(GameStateManager::State->ActiveOfferPacks);
 }
 
+std::pair<int, int> OfferPackManager::GetTotalCurrenciesAmountRequired(bool unlock, bool allSeason) {
+    return offer_rules::GetTotalCurrenciesAmountRequired(Facts(), unlock, allSeason);
+}
+
 bool OfferPackManager::CanShowFinalPack() {
     return GameProgressManager::GetLastLevelNumber() > offer_rules::kFinalPacksAfterLevel;
 }

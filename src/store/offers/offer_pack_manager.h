@@ -29,6 +29,9 @@ public:
     static bool IsStarterPackShowed();
     /// The player is far enough for the final packs.
     static bool CanShowFinalPack();
+    /// Soft and hard currency that the hangar's unsold items still cost: of those unlocked only, if `unlock`; of every
+    /// season, or of the latest only.
+    static std::pair<int, int> GetTotalCurrenciesAmountRequired(bool unlock, bool allSeason);
 
     /// What the rules see of this player now.
     static OfferPackFacts Facts();

@@ -49,7 +49,7 @@ bool HasShortfall(const OfferPackFacts& facts, std::pair<int, int> required) {
 
 OfferPackChoice FinalPacks(const OfferPackFacts& facts, const OfferPackShelf& shelf, OfferPackScreen screen) {
     if (screen != OfferPackScreen::HangarScreen) return {};
-    const auto [soft, hard] = TotalCurrenciesRequired(facts, false, false);
+    const auto [soft, hard] = GetTotalCurrenciesAmountRequired(facts, false, false);
     const int softShortfall = soft - facts.Money, hardShortfall = hard - facts.Tokens;
     if (softShortfall <= 0 && hardShortfall <= 0) return {};
     for (const IAPOfferPackItemData& pack : shelf.Packs.Data) {
@@ -97,7 +97,7 @@ OfferPackChoice LadderPacks(const OfferPackFacts& facts, const OfferPackShelf& s
     const int step = std::clamp(next, 0, kLadderLength - 2);
     const OfferPackType first = kLadder[step];
     const bool unlock = first == Small1 || first == Small2, allSeason = first == Large1 || first == Large2;
-    if (!HasShortfall(facts, TotalCurrenciesRequired(facts, unlock, allSeason))) return {};
+    if (!HasShortfall(facts, GetTotalCurrenciesAmountRequired(facts, unlock, allSeason))) return {};
     return {{first, kLadderHours}, {kLadder[step + 1], kLadderHours}};
 }
 
@@ -127,7 +127,7 @@ bool IsStarterPackShowed(const std::vector<ActiveOfferPack>& active) {
     });
 }
 
-std::pair<int, int> TotalCurrenciesRequired(const OfferPackFacts& facts, bool unlock, bool allSeason) {
+std::pair<int, int> GetTotalCurrenciesAmountRequired(const OfferPackFacts& facts, bool unlock, bool allSeason) {
     std::pair<int, int> total;
     for (const HangarItemState& item : facts.Hangar) {
         if (item.Sold || (unlock && item.Locked)) continue;

@@ -57,7 +57,7 @@ bool IsActive(const OfferPackFacts& facts, const OfferPackShelf& shelf, OfferPac
 bool IsAnyActive(const OfferPackFacts& facts, const OfferPackShelf& shelf);
 bool IsStarterPackShowed(const std::vector<ActiveOfferPack>& active);
 /// Soft and hard currency that the hangar's unsold items still cost.
-std::pair<int, int> TotalCurrenciesRequired(const OfferPackFacts& facts, bool unlock, bool allSeason);
+std::pair<int, int> GetTotalCurrenciesAmountRequired(const OfferPackFacts& facts, bool unlock, bool allSeason);
 OfferPackDecision GetBestOffers(const OfferPackFacts& facts, const OfferPackShelf& shelf, OfferPackScreen screen);
 
 }  // namespace offer_rules

@@ -167,6 +167,19 @@ TEST(OfferRules, EachPlayerHistoryGetsItsOffers) {
     }
 }
 
+TEST(OfferRules, TheHangarsShortfallCountsWhatIsUnsold) {
+    OfferPackFacts facts{.SeasonCount = 2};
+    using enum PriceType;
+    facts.Hangar = {{.PriceType = Money, .Amount = 500, .Locked = true, .SeasonIndex = 0},
+                    {.PriceType = Token, .Amount = 40, .SeasonIndex = 1},
+                    {.PriceType = Money, .Amount = 300, .Sold = true, .SeasonIndex = 1},
+                    {.PriceType = Money, .Amount = 200, .Locked = true, .SeasonIndex = 1}};
+    EXPECT_EQ(offer_rules::GetTotalCurrenciesAmountRequired(facts, false, false), std::pair(200, 40));
+    EXPECT_EQ(offer_rules::GetTotalCurrenciesAmountRequired(facts, true, false), std::pair(0, 40));
+    EXPECT_EQ(offer_rules::GetTotalCurrenciesAmountRequired(facts, false, true), std::pair(700, 40));
+    EXPECT_EQ(offer_rules::GetTotalCurrenciesAmountRequired(facts, true, true), std::pair(0, 40));
+}
+
 TEST(OfferRules, BuyingAPackEndsTheOfferOfItsGroupOnly) {
     Shelf shelf;
     OfferPackFacts facts = Player();
