@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/events/event_manager.h"
+#include "app/remote_config/game_remote_config.h"
 #include "app/screens/ui_manager.h"
 #include "base/format.h"
 #include "engine/animation/animator.h"
@@ -129,16 +130,27 @@ private:
     Ref<Label> _about;
 };
 
-/// The menu's button for whichever kind of bank is in use.
+/// The menu's button to the bank that owners of the VIP pass open. It stands while the pass is sold.
 class PiggyBankBtn : public Component {
 public:
-    void Describe(Fields& fields) override { FIELDS(_screen); }
     void OnCreated() override {
-        Get<Button>()->Clicked.Connect(this, [this] { UIManager::Open(_screen); });
+        Get<Button>()->Clicked.Connect(this, [] { UIManager::Open(ScreenIds::UIPiggyBankDialogPopUp); });
+    }
+    void OnStart() override { Refresh(); }
+    void OnActivated() override {
+        EventManager::SubscribeWhileActive(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, this, &PiggyBankBtn::Refresh);
     }
 
 private:
-    ScreenIds _screen = ScreenIds::UIPiggyBankDialogPopUp;
+    void Refresh() { Host().SetActive(GameRemoteConfig::IsVipPassOn()); }
+};
+
+/// The menu's button to the bank that is sold.
+class NewPiggyBankBtn : public Component {
+public:
+    void OnCreated() override {
+        Get<Button>()->Clicked.Connect(this, [] { UIManager::Open(ScreenIds::UINewPiggyBankDialogPopUp); });
+    }
 };
 
 }  // namespace
@@ -147,5 +159,6 @@ REGISTER_COMPONENT(PiggyBank);
 REGISTER_COMPONENT(PiggyBankDialog);
 REGISTER_COMPONENT(NewPiggyBankDialog);
 REGISTER_COMPONENT(PiggyBankBtn);
+REGISTER_COMPONENT(NewPiggyBankBtn);
 
 }  // namespace redoubt
