@@ -1,6 +1,5 @@
 #include "app/toasts/toast_manager.h"
 
-#include "app/localization/text_localizer.h"
 #include "app/pools/pool_object_manager.h"
 #include "app/screens/ui_manager.h"
 #include "engine/scene/time.h"
@@ -17,7 +16,10 @@ constexpr float kToastSeconds = 3;
 class ToastObject : public Component {
 public:
     void Describe(Fields& fields) override { FIELDS(_messageLabel); }
-    void Initialize(const std::string& message) { _messageLabel->SetText(message); }
+    void Initialize(const std::string& key, const std::string& text) {
+        if (key.empty()) return _messageLabel->SetText(text);
+        _messageLabel->SetKey(key);
+    }
 
 private:
     Ref<Label> _messageLabel;
@@ -27,13 +29,17 @@ REGISTER_COMPONENT(ToastManager);
 REGISTER_COMPONENT(ToastObject);
 
 void ToastManager::ShowToast(const std::string& message) {
-    std::deque<std::string>& toasts = Instance->_toasts;
-    if (std::ranges::find(toasts, message) == toasts.end()) toasts.push_back(message);
-    Instance->CheckShow();
+    Queue({.text = message});
 }
 
 void ToastManager::ShowLocalizedToast(const std::string& key) {
-    ShowToast(TextLocalizer::GetStringFromMainTable(key));
+    Queue({.key = key});
+}
+
+void ToastManager::Queue(Toast toast) {
+    std::deque<Toast>& toasts = Instance->_toasts;
+    if (std::ranges::find(toasts, toast) == toasts.end()) toasts.push_back(std::move(toast));
+    Instance->CheckShow();
 }
 
 void ToastManager::FrameUpdate() {
@@ -54,7 +60,7 @@ void ToastManager::CheckShow() {
     const auto toast = PoolObjectManager::GetObject<ToastObject>(
         PoolIds::TOAST_OBJECT, UIManager::GetScreenParent(ScreenLocationTypes::Toast));
     if (!toast) return;
-    toast->Initialize(_toasts.front());
+    toast->Initialize(_toasts.front().key, _toasts.front().text);
     _toasts.pop_front();
     _toastObject = toast->Host();
 }

@@ -12,14 +12,24 @@ namespace redoubt {
 class ToastManager : public Manager<ToastManager> {
 public:
     static void ShowToast(const std::string& message);
+    /// Follows the language while it shows.
     static void ShowLocalizedToast(const std::string& key);
 
     void FrameUpdate() override;
 
 private:
+    /// A text key, or else a text as it stands.
+    struct Toast {
+        std::string key;
+        std::string text;
+
+        bool operator==(const Toast&) const = default;
+    };
+
+    static void Queue(Toast toast);
     void CheckShow();
 
-    std::deque<std::string> _toasts;
+    std::deque<Toast> _toasts;
     Ref<Object> _toastObject;
     /// Game seconds since a toast appeared, or since the queue was last looked at.
     float _timer = 0;

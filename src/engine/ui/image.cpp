@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "engine/render/painter.h"
+#include "engine/text/translations.h"
 
 namespace redoubt {
 namespace {
@@ -28,8 +29,8 @@ REGISTER_COMPONENT(Image);
 
 void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
-    FIELDS(_picture, _fill, _fillFrom, _detailScale, _tiled, _keepAspect, _greyscale, _solid, _additive, _flipX,
-           _flipY);
+    FIELDS(_picture, _fill, _fillFrom, _detailScale, _tiled, _keepAspect, _greyscale, _solid, _additive, _flipX, _flipY,
+           _mirror);
 }
 
 std::optional<float> Image::ContentHeight(float width) {
@@ -46,7 +47,8 @@ void Image::Draw(const PaintContext& context) {
     const Look look = _solid ? Look::Solid : _greyscale || context.greyscale ? Look::Greyscale : Look::Normal;
     const Paint paint{GetColor() * context.tint, look, _additive};
     const Rect area = _keepAspect ? Fitted(context.area, _picture.Size()) : context.area;
-    const Vec2 flip{_flipX ? -1 : 1, _flipY ? -1 : 1};
+    const bool flipX = _flipX != (_mirror && Translations::Current().rightToLeft);
+    const Vec2 flip{flipX ? -1 : 1, _flipY ? -1 : 1};
     const Affine space = context.space * Affine{{flip.x, 0}, {0, flip.y}, area.Centre() * (1.0f - flip)};
     const Rect part = FilledPart(_fillFrom, _fill);
     const Rect shown{PointIn(area, part.min), PointIn(area, part.max)};

@@ -48,6 +48,8 @@ private:
     bool _additive = false;
     bool _flipX = false;
     bool _flipY = false;
+    /// Flips from left to right as well in a language read from right to left, as an arrow along the text must.
+    bool _mirror = false;
 };
 
 }  // namespace redoubt

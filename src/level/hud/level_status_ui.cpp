@@ -6,7 +6,6 @@
 
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
-#include "app/localization/text_localizer.h"
 #include "app/resources/asset_loader.h"
 #include "base/numbers.h"
 #include "engine/animation/animator.h"
@@ -117,7 +116,7 @@ void LevelStatusUI::UpdateMoney(int count) {
 
 void LevelStatusUI::UpdateWave(int current, int max) {
     if (GameManager::CurrentContentMode() == ContentMode::Endless) return WaveTxt->SetNumber(current);
-    WaveTxt->SetText(Format(" {0}{1}{2}", current, TextLocalizer::GetStringFromMainTable("GAME_WAVE_SEPARATOR"), max));
+    WaveTxt->SetKey("GAME_WAVE_COUNT", current, max);
 }
 
 void LevelStatusUI::UpdateKillCount() {

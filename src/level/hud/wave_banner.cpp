@@ -1,6 +1,5 @@
 #include "level/hud/wave_banner.h"
 
-#include "app/localization/text_localizer.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/render/camera.h"
@@ -33,12 +32,22 @@ void WaveBanner::Describe(Fields& fields) {
     FIELDS(leftCaption, rightCaptionNumber, _clash, _advancedColor, _defaultColorNoAlpha);
 }
 
+void WaveBanner::OnActivated() {
+    Translations::LanguageChanged().Connect(Activation(), [this] { ShowCaptions(); });
+}
+
 void WaveBanner::Show(int number) {
-    const bool rightToLeft = TextLocalizer::LocaleCode() == "fa" || TextLocalizer::LocaleCode() == "ar";
-    (rightToLeft ? rightCaptionNumber : leftCaption)->SetText(TextLocalizer::GetStringFromMainTable("GAME_WAVE") + " ");
-    (rightToLeft ? leftCaption : rightCaptionNumber)->SetNumber(number + 1);
-    RTLAnimationPosAdjuster = rightToLeft ? kRightToLeftShift : 0;
+    _number = number + 1;
+    ShowCaptions();
+    RTLAnimationPosAdjuster = Translations::Current().rightToLeft ? kRightToLeftShift : 0;
     PlayAnimation();
+}
+
+void WaveBanner::ShowCaptions() {
+    if (_number == 0) return;
+    const bool rightToLeft = Translations::Current().rightToLeft;
+    (rightToLeft ? rightCaptionNumber : leftCaption)->SetKey("GAME_WAVE");
+    (rightToLeft ? leftCaption : rightCaptionNumber)->SetNumber(_number);
 }
 
 void WaveBanner::ResetCaptions() {

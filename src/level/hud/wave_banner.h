@@ -19,8 +19,11 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override { Instance = this; }
     void OnStart() override { ResetCaptions(); }
+    void OnActivated() override;
 
 private:
+    /// The word on the side where a reader of the language begins, the number on the other.
+    void ShowCaptions();
     void ResetCaptions();
     void PlayAnimation();
     /// `side` is -1 for the left caption and 1 for the right.
@@ -32,6 +35,8 @@ private:
     Color _advancedColor;
     Color _defaultColorNoAlpha;
     float RTLAnimationPosAdjuster = 0;
+    /// From 1; 0 before the first wave.
+    int _number = 0;
 };
 
 }  // namespace redoubt

@@ -38,8 +38,9 @@ private:
         const auto text = TextLocalizer::GetStringFromMainTable;
         _health->SetNumber(stored.Health);
         _money->SetNumber(stored.Money);
-        _wave->SetText(Format("{0} {1}{2}{3}", text("GAME_WAVE"), stored.WaveIndex + 1, text("GAME_WAVE_SEPARATOR"),
-                              LevelManager::Instance->Config->Waves.size()));
+        _wave->SetText(Format(
+            "{0} {1}", text("GAME_WAVE"),
+            Format(text("GAME_WAVE_COUNT"), stored.WaveIndex + 1, LevelManager::Instance->Config->Waves.size())));
         _turret->SetText(Format("{0} : {1}", text("LOADWAVE_TURRET_COUNT"), stored.CreatedTurret.size()));
     }
 

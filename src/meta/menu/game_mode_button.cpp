@@ -37,6 +37,7 @@ bool GameModeButton::CheckOpen() {
                               ? Result::Failure(TextLocalizer::GetStringFromMainTable("COMING_SOON"))
                               : _controller->CheckAndUnlock();
     messageStr = result.Error();
+    _comingSoon = _data->IsCommingSoon || !_controller || !_controller->IsRemoteActive;
     return _isOpen = result.IsSuccess();
 }
 
@@ -58,7 +59,9 @@ void GameModeButton::ChangeStateGlow(bool isGlowing) {
 }
 
 void GameModeButton::OnSelectButtonClicked() {
-    if (!_isOpen) return ToastManager::ShowToast(messageStr);
+    if (!_isOpen) {
+        return _comingSoon ? ToastManager::ShowLocalizedToast("COMING_SOON") : ToastManager::ShowToast(messageStr);
+    }
     _data->SetAnnouncement(ModeAnnouncement::Opened);
     ChangeStateGlow(false);
     _onSelectGameMode(this);

@@ -65,8 +65,11 @@ private:
 
     Callback _onSelectGameMode;
     Ref<GameModeController> _controller;
+    /// Why the mode is closed to this player, in the language of the last check.
     std::string messageStr;
     bool _isOpen = false;
+    /// Closed to every player for now.
+    bool _comingSoon = false;
 };
 
 }  // namespace redoubt
