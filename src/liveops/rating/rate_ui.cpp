@@ -11,11 +11,14 @@
 
 namespace redoubt {
 
-/// One star of the rating dialog.
+/// One star of the rating dialog. Pressing it lights it and those before it.
 class RateStar : public Component {
 public:
     /// The number of stars chosen last, in this or an earlier showing.
     static inline int Score = 0;
+
+    void Describe(Fields& fields) override { FIELDS(_onStars, _offStars, _submitBtn); }
+    void OnCreated() override { Get<Button>()->Clicked.Connect(this, &RateStar::Press); }
 
     void On() { Get<Image>()->SetColor(kLit); }
     void Off() { Get<Image>()->SetColor(kDim); }
@@ -23,6 +26,17 @@ public:
 private:
     static constexpr Color kLit{1, 235 / 255.f, 4 / 255.f, 1};
     static constexpr Color kDim{1, 1, 1, 1};
+
+    void Press() {
+        for (const Ref<RateStar>& star : _offStars) star->Off();
+        for (const Ref<RateStar>& star : _onStars) star->On();
+        _submitBtn->SetInteractable(true);
+        Score = static_cast<int>(_onStars.size());
+    }
+
+    std::vector<Ref<RateStar>> _onStars;
+    std::vector<Ref<RateStar>> _offStars;
+    Ref<Button> _submitBtn;
 };
 
 /// Asks for one to five stars. A good rating leads to the store's review page, and any other is thanked for.
@@ -31,13 +45,6 @@ public:
     void Describe(Fields& fields) override { FIELDS(_stars, _starsIcon, _icon, _submitBtn, _closeButton); }
 
     void OnCreated() override {
-        for (int score = 1; const Ref<RateStar>& star : _starsIcon) {
-            star->Get<Button>()->Clicked.Connect(this, [this, score] {
-                RateStar::Score = score;
-                Light(score);
-            });
-            ++score;
-        }
         _submitBtn->Clicked.Connect(this, &RateUI::Submit);
         _closeButton->Clicked.Connect(this, [this] { Close(); });
     }
@@ -54,7 +61,8 @@ private:
         Get<Group>()->SetInteractable(true);
         _icon->SetLocalRotation(0);
         ShowThanks(false);
-        Light(0);
+        for (const Ref<RateStar>& star : _starsIcon) star->Off();
+        _submitBtn->SetInteractable(false);
     }
 
     void FrameUpdate() override {
@@ -65,11 +73,6 @@ private:
 
     void OnCloseFinished() override {
         if (!_logSent) LogManager::Rate(false, RateStar::Score);
-    }
-
-    void Light(int count) {
-        for (int index = 0; const Ref<RateStar>& star : _starsIcon) index++ < count ? star->On() : star->Off();
-        _submitBtn->SetInteractable(count > 0);
     }
 
     void ShowThanks(bool isShown) {
