@@ -42,7 +42,8 @@ TEST(Tickmanager, FactorsMultiplyAndAPauseHoldsAtOnce) {
     EXPECT_EQ(Tickmanager::Tick, 6);
 
     int announced = 0;
-    Tickmanager::OnPlaybackSpeedChanged().Connect(Owner::Process(), [&](int speed) { announced = speed; });
+    const Tracked listener;  // Ends the subscription with this test, which owns `announced`.
+    Tickmanager::OnPlaybackSpeedChanged().Connect(listener, [&](int speed) { announced = speed; });
     Scene::Unload();
     RunFrames(1);
     EXPECT_EQ(announced, 2);  // Both factors went with the scene.
