@@ -40,6 +40,12 @@ void Hide(const Ref<Object>& object) {
     Show(object, false);
 }
 
+/// Takes a finished step's button and text away.
+void Leave(const Ref<Object>& button, const Ref<Object>& text) {
+    Hide(button);
+    Hide(text);
+}
+
 bool IsFinished() {
     return GameStateManager::State->Tutorial;
 }
@@ -151,81 +157,77 @@ void TutorialManager::SetCoverUi(bool shown) {
     Show(CoverUi, shown);
 }
 
+void TutorialManager::Ask(const Ref<Object>& button, const Ref<Object>& text) {
+    Show(button);
+    Show(text);
+    PointAt(button);
+}
+
+void TutorialManager::Hold() {
+    SetCoverUi(true);
+    Pause();
+}
+
+void TutorialManager::LetGo(const Ref<Object>& text) {
+    Show(text);
+    hand->Deactive();
+    SetCoverUi(false);
+    Release();
+}
+
 void TutorialManager::Step1() {
     StepIndex = 2;
-    Show(step1Btn);
-    Show(step1);
-    PointAt(step1Btn);
+    Ask(step1Btn, step1);
     Pause();
 }
 
 void TutorialManager::Step2() {
     StepIndex = 3;
-    Hide(step1Btn);
-    Hide(step1);
-    Show(step2Btn);
-    Show(step2);
-    PointAt(step2Btn);
+    Leave(step1Btn, step1);
+    Ask(step2Btn, step2);
 }
 
 void TutorialManager::Step3() {
     StepIndex = 4;
-    Hide(step2Btn);
-    Hide(step2);
-    hand->Deactive();
-    Show(step3);
-    SetCoverUi(false);
-    Release();
+    Leave(step2Btn, step2);
+    LetGo(step3);
 }
 
 void TutorialManager::Step4() {
     StepIndex = 5;
     turret = TurretCell::AvailableTurrets.empty() ? nullptr : TurretCell::AvailableTurrets.front();
     Hide(step3);
-    SetCoverUi(true);
-    Pause();
+    Hold();
     // Without a turret there is nothing to open, and step 5 is only a word about it.
     if (!turret) {
         Log::Warning("The older tutorial found no turret on the board.");
         return Step5();
     }
-    Show(step4Btn);
-    Show(step4);
-    PointAt(step4Btn);
+    Ask(step4Btn, step4);
 }
 
 void TutorialManager::Step5() {
     if (StepIndex != 5) return;
     StepIndex = 6;
     if (turret && step4Btn->IsActive()) turret->Act();
-    Hide(step4Btn);
-    Hide(step4);
-    Show(step5Btn);
-    Show(step5);
-    PointAt(step5Btn);
+    Leave(step4Btn, step4);
+    Ask(step5Btn, step5);
 }
 
 void TutorialManager::Step6() {
     StepIndex = 7;
     // The menu that step 5 opened would take the player's next tap on the board.
     if (ColliderContextMenu::Instance) ColliderContextMenu::Instance->DeactiveCurrentContextMenu();
-    Show(step6);
-    Hide(step5Btn);
-    Hide(step5);
-    hand->Deactive();
-    SetCoverUi(false);
-    Release();
+    Leave(step5Btn, step5);
+    LetGo(step6);
 }
 
 void TutorialManager::Step7() {
     StepIndex = 8;
     if (_teleportTimer) _teleportTimer->ActiveMe();
-    Show(step7);
     Hide(step6);
-    SetCoverUi(true);
-    Show(step7Btn);
-    PointAt(step7Btn);
-    Pause();
+    Ask(step7Btn, step7);
+    Hold();
     if (teleportButton) teleportButton->SetInteractable(true);
 }
 
@@ -237,9 +239,7 @@ void TutorialManager::Step8() {
     if (teleportButton && !teleportButton->IsRunning()) teleportButton = nullptr;
     if (teleportButton && _teleportTimer && !_teleportTimer->IsPathCellsActivated) _teleportTimer->NewOnClicked();
     Hide(step7);
-    Show(step8Btn);
-    Show(step8);
-    PointAt(step8Btn);
+    Ask(step8Btn, step8);
 }
 
 void TutorialManager::Step9() {
@@ -251,54 +251,36 @@ void TutorialManager::Step9() {
     } else {
         Log::Warning("The older tutorial found no place for the teleport.");
     }
-    Hide(step8Btn);
-    Hide(step8);
-    Show(step9);
-    hand->Deactive();
-    SetCoverUi(false);
-    Release();
+    Leave(step8Btn, step8);
+    LetGo(step9);
 }
 
 void TutorialManager::Step10() {
     StepIndex = 11;
     _timer = 0;
-    Show(step10Btn);
-    Show(step10);
     Hide(step9);
-    PointAt(step10Btn);
-    SetCoverUi(true);
-    Pause();
+    Ask(step10Btn, step10);
+    Hold();
 }
 
 void TutorialManager::Step11() {
     StepIndex = 12;
-    Hide(step10Btn);
-    Hide(step10);
-    hand->Deactive();
-    Show(step11);
-    SetCoverUi(false);
-    Release();
+    Leave(step10Btn, step10);
+    LetGo(step11);
     if (mineButton) mineButton->SetInteractable(true);
 }
 
 void TutorialManager::Step12() {
     StepIndex = 13;
-    Show(step12Btn);
-    Show(step12);
     Hide(step11);
-    PointAt(step12Btn);
-    SetCoverUi(true);
-    Pause();
+    Ask(step12Btn, step12);
+    Hold();
 }
 
 void TutorialManager::Step13() {
     StepIndex = 14;
-    Hide(step12Btn);
-    Hide(step12);
-    Show(step13);
-    hand->Deactive();
-    SetCoverUi(false);
-    Release();
+    Leave(step12Btn, step12);
+    LetGo(step13);
 }
 
 void TutorialManager::Step14() {
@@ -306,14 +288,12 @@ void TutorialManager::Step14() {
     Hide(step13);
     Show(step14Btn);
     Show(step14);
-    SetCoverUi(true);
-    Pause();
+    Hold();
 }
 
 void TutorialManager::Step15() {
     StepIndex = 16;
-    Hide(step14Btn);
-    Hide(step14);
+    Leave(step14Btn, step14);
     Hide(Title);
     GiveBackInput();
     Hide(CoverSprite);

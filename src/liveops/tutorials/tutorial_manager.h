@@ -69,6 +69,12 @@ private:
     void Release();
     /// Shows the hand where the step button stands.
     void PointAt(const Ref<Object>& button);
+    /// Shows a step's text and its button, and points at the button.
+    void Ask(const Ref<Object>& button, const Ref<Object>& text);
+    /// The cover goes over the interface and the match stands still until the step's tap.
+    void Hold();
+    /// Shows a step's text and lets the match and the interface go on while it reads.
+    void LetGo(const Ref<Object>& text);
     void PlaceButtons();
     /// The cells' menus and the camera take the player's input again.
     void GiveBackInput();

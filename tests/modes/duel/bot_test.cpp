@@ -23,6 +23,15 @@
 namespace redoubt {
 namespace {
 
+/// A duel against the bot, loaded, with no wave coming: the test sends what it needs.
+void StartQuietDuel() {
+    GameStateManager::AddDuel();
+    GameManager::SetCurrentSeason(SeasonNumbers::kDuel);
+    LevelSceneManager::Load("Duel-001");
+    TestGame::RunUntil([] { return AI::Instance && !LevelSceneManager::IsLoading(); });
+    WaveSpawner::Instance->IsStop = 1;
+}
+
 TEST(DuelBot, ForeseesWhetherItsGunsHold) {
     const Forecast::Gun gun{.road = 4, .damage = 10, .reload = 1};
     EXPECT_TRUE(Forecast::KillsAll({gun}, {.count = 10, .health = 30, .speed = 1, .interval = 3}));
@@ -48,11 +57,7 @@ TEST(DuelBot, OwnsMoreAsTheRatingRises) {
 
 TEST(DuelBot, SendsAnEscapingEnemyBackOnlyWhileThePortalIsCharged) {
     const TestGame game;
-    GameStateManager::AddDuel();
-    GameManager::SetCurrentSeason(SeasonNumbers::kDuel);
-    LevelSceneManager::Load("Duel-001");
-    TestGame::RunUntil([] { return AI::Instance && !LevelSceneManager::IsLoading(); });
-    WaveSpawner::Instance->IsStop = 1;
+    StartQuietDuel();
     const EnemySpawn jeep{.type = EnemyType::Jeep, .wayPointIndex = 1, .defaultDamage = 5, .isPlayer1 = false};
     const auto first = EnemyECS::SpawnEnemy(jeep);
     PowerUpStatusUI::Instance->GetPowerupTimerByName("Teleport")->ActiveMe();
@@ -69,11 +74,7 @@ TEST(DuelBot, SendsAnEscapingEnemyBackOnlyWhileThePortalIsCharged) {
 // Every sale takes the turret off the list that is being walked.
 TEST(DuelBot, SellsEveryAttackerThatHasNobodyLeftToFight) {
     const TestGame game;
-    GameStateManager::AddDuel();
-    GameManager::SetCurrentSeason(SeasonNumbers::kDuel);
-    LevelSceneManager::Load("Duel-001");
-    TestGame::RunUntil([] { return AI::Instance && !LevelSceneManager::IsLoading(); });
-    WaveSpawner::Instance->IsStop = 1;
+    StartQuietDuel();
     Tickmanager::AiDict = BotHangarFor(0);
     AI& bot = *AI::Instance;
     LevelManager& match = *LevelManager::Instance;
