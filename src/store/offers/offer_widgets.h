@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace redoubt {
+
+class Image;
+class Label;
+class Picture;
+class TimeSpan;
+struct Product;
+
+// What the screens of offers and sales show alike: the time an offer has left, the price it would have cost without its
+// discount, and one reward of a bundle.
+
+/// "hh:mm:ss", the hours not folded into days (30 hours read "30:00:00"). Nothing below zero.
+std::string OfferCountdownText(TimeSpan left);
+
+/// The price before a discount of `percentage`, with the currency of the product's price: empty without a discount, or
+/// when the discount leaves nothing to compare with (100 and more). The stores of toman prices show whole numbers.
+std::string UndiscountedPriceText(const Product& product, int percentage, std::string_view store);
+/// The same for the store that this build sells through, and the product of that id; nothing while the store does
+/// not know the product.
+std::optional<std::string> UndiscountedPriceText(const std::string& productId, int percentage);
+
+/// One reward of a bundle: its picture, and its amount unless that is empty. Its template is store/offers/reward.
+class IAPMainOfferPackItemUIReward : public Component {
+public:
+    /// `includePlusIcon` false hides the plus sign; `imageHeight` -1 keeps the template's height of the picture.
+    void Init(const Picture& icon, const std::string& amount, bool includePlusIcon = true, float imageHeight = -1);
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<Object> _imageArea;
+    Ref<Image> _icon;
+    Ref<Label> _amount;
+    Ref<Object> _plus;
+};
+
+/// A price crossed out beside the one that is charged. It hides while it has nothing to show.
+class CrossedOutPrice : public Component {
+public:
+    /// Keeps what it showed while the store does not know the product.
+    void Show(const std::string& productId, int percentage);
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<Label> _text;
+};
+
+}  // namespace redoubt

@@ -1,0 +1,49 @@
+#include "store/offers/offer_widgets.h"
+
+#include <gtest/gtest.h>
+
+#include "base/date_time.h"
+#include "platform/purchases/purchasing.h"
+
+namespace redoubt {
+
+namespace {
+
+TEST(OfferWidgets, TheCountdownKeepsItsHoursWhole) {
+    struct Case {
+        double hours;
+        const char* shown;
+    };
+    for (const auto& [hours, shown] : {Case{48, "48:00:00"}, Case{30.5, "30:30:00"}, Case{1.0 / 3600 * 61, "00:01:01"},
+                                       Case{0.25 / 3600, "00:00:00"}, Case{-2, "00:00:00"}}) {
+        EXPECT_EQ(OfferCountdownText(TimeSpan::FromHours(hours)), shown) << hours;
+    }
+}
+
+TEST(OfferWidgets, TheUndiscountedPriceRoundsAndTakesACent) {
+    struct Case {
+        Product product;
+        int percentage;
+        const char* store;
+        const char* shown;
+    };
+    const Product dollars{"pack", "$1.99", 1.99, "USD"};
+    const Product toman{"pack", "49000", 49000, "IRT"};
+    for (const auto& [product, percentage, store, shown] : {
+             Case{dollars, 50, "GooglePlay", "$3.99"},
+             Case{{"pack", "$4.99", 4.99, "USD"}, 50, "GooglePlay", "$9.99"},
+             Case{toman, 30, "Bazaar", "70.000"},
+             Case{{"pack", "50000", 50000, "IRT"}, 50, "Myket", "100.000"},
+             Case{dollars, 50, "Zarinpal", "$4"},
+             // Nothing to cross out: no discount, or one that would divide by nothing.
+             Case{dollars, 0, "GooglePlay", ""},
+             Case{dollars, 100, "GooglePlay", ""},
+             Case{dollars, 120, "Bazaar", ""},
+         }) {
+        EXPECT_EQ(UndiscountedPriceText(product, percentage, store), shown) << product.localizedPriceString;
+    }
+}
+
+}  // namespace
+
+}  // namespace redoubt
