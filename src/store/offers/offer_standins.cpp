@@ -7,6 +7,7 @@
 #include "state/game_state_manager.h"
 #include "store/offers/milestone_offer_manager.h"
 #include "store/offers/timed_offer_packs_manager.h"
+#include "store/offers/timed_sale_packs_manager.h"
 
 namespace redoubt {
 
@@ -43,6 +44,16 @@ bool TimedOfferPacksManager::IsPurchased(const std::string& id) {
     const std::vector<std::string> ids = PurchasedTimedOffers();
     return std::ranges::find(ids, id) != ids.end();
 }
+
+bool TimedSalePacksManager::IsActive() {
+    return false;
+}
+
+std::string TimedSalePacksManager::TimeLeft() {
+    return {};
+}
+
+void TimedSalePacksManager::RefreshTimes() {}
 
 int MilestoneOfferManager::ItemIndex() {
     return GameStateManager::State->MilestoneOfferItemIndex;
