@@ -125,17 +125,21 @@ void TurretCellContextMenu::Upgrade(bool dontSave) {
     Finish();
     _upgradeEffect.Show(turret->Position());
     if (!dontSave) WaveStateManager::AddTurretUpgrade(turret->Host().Name());
+    // In a networked duel the move pays for itself when it runs, as it does on the other side.
+    if (NetcodeManager::Instance) return NetcodeManager::Instance->sendUpgradeMsg(turret->Get<TurretCell>()->index);
     ChangeMoney(true, -turret->Value);
-    if (!NetcodeManager::Instance) return turret->Upgrade();
-    NetcodeManager::Instance->sendUpgradeMsg(turret->Get<TurretCell>()->ListPosition());
+    turret->Upgrade();
 }
 
 void TurretCellContextMenu::LoadUpgrade(bool dontSave) {
     if (Cell && Cell->LevelsLeft() > 0) {
-        NetcodeManager::Instance ? NetcodeManager::Instance->sendUpgradeMsg(Selected()->ListPosition())
-                                 : Cell->Upgrade();
         if (!dontSave) WaveStateManager::AddTurretUpgrade(Cell->Host().Name());
-        ChangeMoney(Selected()->isPlayer1, -Cell->Value);
+        if (NetcodeManager::Instance) {
+            NetcodeManager::Instance->sendUpgradeMsg(Selected()->index);
+        } else {
+            Cell->Upgrade();
+            ChangeMoney(Selected()->isPlayer1, -Cell->Value);
+        }
     }
     Finish();
 }
@@ -201,8 +205,9 @@ void TurretCellContextMenu::RemoveTurret(bool isplayer1) {
     if (isplayer1) Finish();
     Cell = nullptr;
     Dismantle(*turret);
+    if (NetcodeManager::Instance) return NetcodeManager::Instance->sendSellMsg(turret->index);
     ChangeMoney(isplayer1, TurretTrade::RefundOf(*turret->upgrade));
-    NetcodeManager::Instance ? NetcodeManager::Instance->sendSellMsg(turret->ListPosition()) : RemoveTurretReal(turret);
+    RemoveTurretReal(turret);
 }
 
 void TurretCellContextMenu::Expire(Ref<TurretCell> turret) {

@@ -32,15 +32,6 @@ bool TurretCell::TurretsContaints(Vec2 position) {
                                [&](const auto& turret) { return Utilities::isEqual(turret->Position(), position); });
 }
 
-Ref<TurretCell> TurretCell::AtListPosition(int position) {
-    return IsIndexOf(AvailableTurrets, position) ? AvailableTurrets[position] : nullptr;
-}
-
-int TurretCell::ListPosition() const {
-    const auto found = std::ranges::find(AvailableTurrets, this, &Ref<TurretCell>::Get);
-    return found != AvailableTurrets.end() ? static_cast<int>(found - AvailableTurrets.begin()) : -1;
-}
-
 void TurretCell::Assign(Asset<TurretSO> turret, bool forPlayer1) {
     turretLogic->Data().IsPlayer1 = isPlayer1 = forPlayer1;
     _opponentPad->SetActive(!forPlayer1);

@@ -29,11 +29,9 @@ public:
     static inline Signal<> OnTurretDestroyed;
 
     static bool TurretsContaints(Vec2 position);
-    /// How the messages of a duel name a turret. Empty for a place that is not in the list.
-    static Ref<TurretCell> AtListPosition(int position);
-    int ListPosition() const;
 
-    /// The number of turrets that stood when it was built.
+    /// The number of turrets that stood when it was built. In a networked duel it is how the moves name it: the
+    /// number of turrets that its side had built there before it, which stays the same when others go.
     int index = 0;
     bool isPlayer1 = true;
     TowerType type = TowerType::shooter;

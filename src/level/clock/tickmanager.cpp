@@ -41,6 +41,7 @@ bool IsSnapshotDue() {
 /// Takes a copy of the list, because applying an input may add to it. Answers those that were applied.
 NetworkInputList ApplyDue(NetworkInputList inputs) {
     std::erase_if(inputs, [](const auto& input) { return input->frame != Tickmanager::frame; });
+    inputs = SnapshotManager::InPlayOrder(std::move(inputs));
     for (const auto& input : inputs) {
         input->Exe();
         Log::Info("apply a input with frame:{}", input->frame);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ public:
 
     /// In tenths of a cell, as the builder sees the board.
     bool MayBuildAt(int x) const { return static_cast<float>(x) < posLimit; }
+    /// The next number of that side's turrets (`TurretCell::index`), so that both clients name each turret alike.
+    int NameNewTurret(bool isPlayer1) { return _built[isPlayer1 ? 0 : 1]++; }
 
     /// The board changes when the move is carried out, in the next frame.
     void sendCreateMsg(Asset<TurretSO> turret, int16_t x, int16_t y);
@@ -86,6 +89,8 @@ private:
     float timeToStop = 0;
     /// Null once the server has gone.
     std::unique_ptr<UdpTransport> _connection;
+    /// Turrets built so far, the player's and the opponent's.
+    std::array<int, 2> _built{};
 };
 
 }  // namespace redoubt

@@ -45,9 +45,15 @@ struct CreateTowerInput : NetworkInputs {
     void Exe() override;
     bool Validate() const override;
 
+    /// On this client's board: the sender's place, turned half a turn for the opponent's move.
+    int CellX() const { return isPlayer1 ? posX : -posX; }
+    int CellY() const { return isPlayer1 ? posY : -posY; }
+
     uint8_t towerType = 0;
     int16_t posX = 0;
     int16_t posY = 0;
+    /// The other side builds on the same cell in the same frame. Neither gets it. It is not sent.
+    bool isContested = false;
 };
 
 /// A move on a standing turret of the mover's own side.

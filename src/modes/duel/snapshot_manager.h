@@ -17,6 +17,11 @@ public:
     static std::string ComputeHash(const std::vector<std::shared_ptr<EnemyVar>>& enemies,
                                    const std::vector<ShootSnap>& shots);
 
+    /// The moves of one frame in the order that both clients run them. Each side's keep the order they were sent in;
+    /// the side whose moves come first byte by byte, as sent, goes first. Where both are alike they are each other's
+    /// mirror image and the order does not matter, but for two builds on one cell: those are marked, and neither runs.
+    static NetworkInputList InPlayOrder(NetworkInputList due);
+
     Snapshot& Snaps() { return _current; }
     /// Also writes it out as snapshots/FRAME.txt in the data folder.
     void saveSnapShot();

@@ -14,7 +14,9 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/numbers.h"
+#include "combat/cell_menus/turret_trade.h"
 #include "combat/power_ups/power_up_base.h"
+#include "combat/turrets/turret_so.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "engine/frame.h"
 #include "engine/scene/random.h"
@@ -76,27 +78,123 @@ TEST(Lockstep, ThePeerMovesOnlyItsOwnTurretsOnTheMirroredBoard) {
     play(create);
     const auto& turrets = TurretCell::AvailableTurrets;
     ASSERT_EQ(turrets.size(), 2u);
-    EXPECT_EQ(turrets[1]->Pivot(), Vec2(3, -1));
+    const Ref<TurretCell> own = turrets[0];
+    const Ref<TurretCell> theirs = turrets[1];
+    EXPECT_EQ(theirs->Pivot(), Vec2(3, -1));
+    EXPECT_EQ(own->index, 0);
+    EXPECT_EQ(theirs->index, 0) << "each side counts its own";
 
+    // The peer's moves name its own turrets, whatever this player has.
     UpgradeTowerInput upgrade;
     DeleteTowerInput sell;
-    for (const int index : {0, 9}) {
+    for (const int index : {1, 9}) {
         upgrade.towerIndex = sell.towerIndex = static_cast<uint8_t>(index);
         play(upgrade);
         play(sell);
     }
-    EXPECT_EQ(turrets.at(0)->upgrade->Level, 0);
-    upgrade.towerIndex = sell.towerIndex = 1;
+    EXPECT_EQ(turrets.size(), 2u);
+    EXPECT_EQ(own->upgrade->Level, 0);
+    EXPECT_EQ(theirs->upgrade->Level, 0);
+    upgrade.towerIndex = sell.towerIndex = 0;
     play(upgrade);
-    EXPECT_EQ(turrets.at(1)->upgrade->Level, 1);
+    EXPECT_EQ(own->upgrade->Level, 0);
+    EXPECT_EQ(theirs->upgrade->Level, 1);
     play(sell);
-    EXPECT_EQ(turrets.size(), 1u);
+    ASSERT_EQ(turrets.size(), 1u);
+    EXPECT_EQ(turrets[0], own);
     EXPECT_TRUE(ReadFile(client.Path() / "snapshots/0.txt").ends_with("\nInput Count=0"));
 
     duel.Receive(Encoded(MatchClosed()));
     TestGame::RunUntil([] { return Scene::Name() == "Menu"; });
     EXPECT_EQ(Tickmanager::ticksPerSecond, 63);
     EXPECT_EQ(Tickmanager::PlaybackSpeed(), 1);
+}
+
+// Each side pays when its move runs, on both clients alike, and a move that its side cannot pay for does not run.
+TEST(Lockstep, AMoveRunsOnlyIfItsSideCanPayForIt) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager& duel = *NetcodeManager::Instance;
+    duel.Receive(Encoded(BothConnected()));
+    LevelManager& match = *LevelManager::Instance;
+    const Asset<TurretSO> mg = duel.turretsData[0];
+    const auto tick = [] {
+        for (int step = 0; step < 2; ++step) Tickmanager::rawTick();
+    };
+    const auto received = [&](auto input) {
+        input.frame = Tickmanager::frame + 1;
+        duel.Receive(Encoded(input));
+        tick();
+    };
+    CreateTowerInput create;
+    create.posX = -30;
+    create.posY = 10;
+
+    struct Case {
+        int money;
+        size_t turretsAfter;
+        int moneyAfter;
+    };
+    for (const Case& step : {Case{mg->Price - 1, 0, mg->Price - 1}, Case{mg->Price, 1, 0}}) {
+        SCOPED_TRACE(step.money);
+        match.Config->Money = match.Money2 = step.money;
+        duel.sendCreateMsg(mg, -30, 10);
+        received(create);
+        EXPECT_EQ(TurretCell::AvailableTurrets.size(), 2 * step.turretsAfter);
+        EXPECT_EQ(match.Config->Money, step.moneyAfter);
+        EXPECT_EQ(match.Money2, step.moneyAfter);
+    }
+
+    // With nothing left, an upgrade does not run; a sale refunds what the turret is worth.
+    UpgradeTowerInput upgrade;
+    duel.sendUpgradeMsg(0);
+    received(upgrade);
+    for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) EXPECT_EQ(turret->upgrade->Level, 0);
+    const int refund = TurretTrade::RefundOf(*TurretCell::AvailableTurrets[0]->upgrade);
+    duel.sendSellMsg(0);
+    received(DeleteTowerInput());
+    EXPECT_TRUE(TurretCell::AvailableTurrets.empty());
+    EXPECT_EQ(match.Config->Money, refund);
+    EXPECT_EQ(match.Money2, refund);
+}
+
+// Two clients see one frame's moves the other way round: each has its own as the player's. They run them alike.
+TEST(Lockstep, BothClientsRunAFramesMovesInOneOrder) {
+    const auto move = [](auto input, bool isPlayer1) {
+        input.isPlayer1 = isPlayer1;
+        return std::make_shared<decltype(input)>(input);
+    };
+    CreateTowerInput here;
+    here.posX = -20;
+    here.posY = 10;
+    CreateTowerInput there = here;
+    there.posY = 30;
+    UpgradeTowerInput upgrade;
+    upgrade.towerIndex = 4;
+    // As each client has them: the leader's moves are "own" on the first, "theirs" on the second.
+    const NetworkInputList onLeader{move(upgrade, true), move(there, false), move(here, true)};
+    const NetworkInputList onFollower{move(there, true), move(upgrade, false), move(here, false)};
+    const auto sequence = [](const NetworkInputList& due, bool isLeader) {
+        std::vector<std::string> seen;
+        for (const auto& input : SnapshotManager::InPlayOrder(due))
+            seen.push_back(fmt::format("{} by {}", Encoded(*input), input->isPlayer1 == isLeader ? "leader" : "other"));
+        return seen;
+    };
+    const std::vector<std::string> leaderRuns = sequence(onLeader, true);
+    EXPECT_EQ(sequence(onFollower, false), leaderRuns);
+    EXPECT_TRUE(leaderRuns.front().ends_with("by other")) << "its moves come first byte by byte";
+    EXPECT_TRUE(leaderRuns[1].starts_with(Encoded(upgrade))) << "each side keeps the order it sent them in";
+
+    // Builds of both sides on one cell: (-20, 10) for one is (20, -10) for the other.
+    CreateTowerInput mirrored = here;
+    mirrored.posX = 20;
+    mirrored.posY = -10;
+    const NetworkInputList clash{move(here, true), move(mirrored, false), move(there, false)};
+    const NetworkInputList ordered = SnapshotManager::InPlayOrder(clash);
+    std::vector<bool> contested;
+    for (const auto& input : ordered) contested.push_back(static_cast<CreateTowerInput&>(*input).isContested);
+    EXPECT_EQ(std::ranges::count(contested, true), 2);
+    EXPECT_FALSE(static_cast<CreateTowerInput&>(*clash[2]).isContested);
 }
 
 TEST(Lockstep, PowerUpsTravelLikeTurretsAndAreKeptInTheSnapshot) {
@@ -188,6 +286,7 @@ TEST(Lockstep, ARunningDuelSurvivesNoiseFromThePeer) {
     }
     EXPECT_NE(std::ranges::find(TurretCell::AvailableTurrets, own), TurretCell::AvailableTurrets.end());
     EXPECT_EQ(own->upgrade->Level, 0);
+    EXPECT_GE(LevelManager::Instance->Money2, 0) << "the peer spends no more than it has";
     EXPECT_TRUE(
         std::ranges::any_of(TurretCell::AvailableTurrets, [](const auto& turret) { return !turret->isPlayer1; }));
     for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) {
@@ -225,7 +324,8 @@ std::string History(bool isLeader) {
             fmt::format("move {} at {} by {}", static_cast<int>(input->opCode), input->frame, whose(input->isPlayer1)));
     for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) {
         const glm::ivec2 place = glm::ivec2(turret->Pivot()) * (isLeader ? 1 : -1);
-        lines.push_back(fmt::format("turret of the {} at ({}, {})", whose(turret->isPlayer1), place.x, place.y));
+        lines.push_back(fmt::format("turret {} of the {} at ({}, {}) on level {}", turret->index,
+                                    whose(turret->isPlayer1), place.x, place.y, turret->upgrade->Level));
     }
     const LevelManager& match = *LevelManager::Instance;
     lines.push_back(fmt::format("{} has {}", whose(true), match.Config->Money));
@@ -281,9 +381,13 @@ private:
         try {
             const DuelClient client("Duel-RandomMoves", link->Port());
             Random::Seed(isLeader ? 11 : 12);
+            Random choices(isLeader ? 21 : 22);
+            // Enough for a few turrets and upgrades on each side, and alike on both clients.
+            LevelManager::Instance->Config->Money = LevelManager::Instance->Money2 = 600;
             char order = 0;
             while (read(orders, &order, 1) == 1 && order == 'f') {
                 Frame::Run();
+                UpgradeOrSellNow(choices);
                 const Progress progress{.frame = Tickmanager::frame, .sent = OwnMovesSent()};
                 if (write(answers, &progress, sizeof progress) != sizeof progress) return 1;
             }
@@ -292,6 +396,16 @@ private:
         } catch (const std::exception&) {
             return 1;
         }
+    }
+
+    /// Now and then, as a person would, on one of the player's own turrets. The driver only builds.
+    static void UpgradeOrSellNow(Random& choices) {
+        std::vector<Ref<TurretCell>> own = TurretCell::AvailableTurrets;
+        std::erase_if(own, [](const auto& turret) { return !turret->isPlayer1; });
+        if (own.empty() || choices.Range(0, 30) != 0) return;
+        const int index = choices.Pick(own)->index;
+        own.size() > 1 && choices.Range(0, 2) == 0 ? NetcodeManager::Instance->sendSellMsg(index)
+                                                   : NetcodeManager::Instance->sendUpgradeMsg(index);
     }
 
     std::filesystem::path _record;
@@ -342,8 +456,13 @@ TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
 
     const std::string leader = peers[0].Finish();
     EXPECT_EQ(peers[1].Finish(), leader);
-    for (const char* seen : {"move 0 at", "by leader", "by follower", "turret of the leader", "turret of the follower"})
+    for (const char* seen :
+         {"move 0 at", "move 1 at", "move 2 at", "by leader", "by follower", "of the leader", "of the follower"})
         EXPECT_NE(leader.find(seen), std::string::npos) << seen << " in\n" << leader;
+    EXPECT_TRUE(std::ranges::any_of(std::array{"on level 1", "on level 2"}, [&](const char* level) {
+        return leader.find(level) != std::string::npos;
+    })) << leader;
+    EXPECT_EQ(leader.find(" has -"), std::string::npos) << "no side spends more than it has:\n" << leader;
 }
 
 }  // namespace

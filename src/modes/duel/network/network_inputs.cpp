@@ -13,6 +13,7 @@
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "level/board/empty_cell.h"
 #include "level/board/path_cell.h"
+#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "modes/duel/netcode_manager.h"
 #include "modes/duel/network/wire.h"
@@ -34,12 +35,25 @@ std::shared_ptr<NetworkInputs> BlankInput(OpCodeInput code) {
     throw BadMessage("there is no such input");
 }
 
-/// Empty, with a warning, unless the input names a turret of its own side.
+/// Empty, with a warning, unless the mover's side has a turret of that name. A name is a byte, so after 256 builds
+/// it means the newest of them.
 Ref<TurretCell> TurretOf(const TowerInput& input) {
-    const Ref<TurretCell> turret = TurretCell::AtListPosition(input.towerIndex);
-    if (turret && turret->isPlayer1 == input.isPlayer1) return turret;
+    const auto& turrets = TurretCell::AvailableTurrets;
+    const auto found = std::ranges::find_if(turrets.rbegin(), turrets.rend(), [&](const Ref<TurretCell>& turret) {
+        return turret->isPlayer1 == input.isPlayer1 && static_cast<uint8_t>(turret->index) == input.towerIndex;
+    });
+    if (found != turrets.rend()) return *found;
     Log::Warning("A move is dropped: its side has no turret {}", input.towerIndex);
     return nullptr;
+}
+
+/// The same test on both clients, which hold the same money for each side when the move runs.
+bool CanPay(bool isPlayer1, int price) {
+    const LevelManager& match = *LevelManager::Instance;
+    const int money = isPlayer1 ? match.Config->Money : match.Money2;
+    if (money >= price) return true;
+    Log::Warning("A move is dropped: {} is too little for {}", money, price);
+    return false;
 }
 
 }  // namespace
@@ -78,19 +92,22 @@ bool CreateTowerInput::Validate() const {
 void CreateTowerInput::Exe() {
     const NetcodeManager& duel = *NetcodeManager::Instance;
     if (!duel.MayBuildAt(posX)) return Log::Warning("A move is dropped: {} lies beyond the build limit", posX);
-    // The opponent's board is this one, turned half a turn.
-    const int x = isPlayer1 ? posX : -posX;
-    const int y = isPlayer1 ? posY : -posY;
+    const int x = CellX();
+    const int y = CellY();
+    if (isContested) return Log::Warning("A move is dropped: both sides build on {},{} at once", x, y);
     const auto cell = std::ranges::find_if(EmptyCell::AvailableEmpties,
                                            [&](const auto& free) { return free->x == x && free->y == y; });
     if (cell == EmptyCell::AvailableEmpties.end()) return Log::Warning("couldn't find {},{}", x, y);
 
     const Asset<TurretSO> turret = duel.turretsData.at(towerType);
+    if (!CanPay(isPlayer1, turret->Price)) return;
     EmptyCellContextMenu& menu = *EmptyCellContextMenu::Instance;
     const Ref<EmptyCell> selected = std::exchange(menu.Cell, *cell);
-    const bool isBuilt = static_cast<bool>(menu.CreateTurret(turret, {.dontSave = true, .isPlayer1 = isPlayer1}));
+    const Ref<TurretCell> built = menu.CreateTurret(turret, {.dontSave = true, .isPlayer1 = isPlayer1});
     if (!isPlayer1) menu.Cell = selected;
-    if (isBuilt) LevelManager::Instance->Pay(isPlayer1, -turret->Price);
+    if (!built) return;
+    built->index = NetcodeManager::Instance->NameNewTurret(isPlayer1);
+    LevelManager::Instance->Pay(isPlayer1, -turret->Price);
 }
 
 void TowerInput::Serialize(WireWriter& writer) const {
@@ -103,19 +120,19 @@ void TowerInput::Deserialize(WireReader& reader) {
     reader.Read(towerIndex);
 }
 
-// This player's own money has moved already, when the menu was tapped.
+// Each side's money moves here, also this player's, so that the two clients see the same sums at each move.
 
 void UpgradeTowerInput::Exe() {
     const Ref<TurretCell> turret = TurretOf(*this);
-    if (!turret || turret->upgrade->LevelsLeft() <= 0) return;
+    if (!turret || turret->upgrade->LevelsLeft() <= 0 || !CanPay(isPlayer1, turret->upgrade->Value)) return;
     turret->upgrade->Upgrade();
-    if (!isPlayer1) LevelManager::Instance->UpdateMoney2(-turret->upgrade->Value);
+    LevelManager::Instance->Pay(isPlayer1, -turret->upgrade->Value);
 }
 
 void DeleteTowerInput::Exe() {
     const Ref<TurretCell> turret = TurretOf(*this);
     if (!turret) return;
-    if (!isPlayer1) LevelManager::Instance->UpdateMoney2(TurretTrade::RefundOf(*turret->upgrade));
+    LevelManager::Instance->Pay(isPlayer1, TurretTrade::RefundOf(*turret->upgrade));
     TurretCellContextMenu::RemoveTurretReal(turret);
 }
 

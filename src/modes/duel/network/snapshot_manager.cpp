@@ -1,6 +1,8 @@
 #include "modes/duel/snapshot_manager.h"
 
+#include <array>
 #include <bit>
+#include <iterator>
 
 #include <fmt/core.h>
 
@@ -29,6 +31,36 @@ std::string SnapshotManager::ComputeHash(const std::vector<std::shared_ptr<Enemy
     }
     for (const ShootSnap& shot : shots) writer.Write(shot.tick, shot.turretIndex, shot.targetIndex);
     return Md5(writer.Bytes());
+}
+
+NetworkInputList SnapshotManager::InPlayOrder(NetworkInputList due) {
+    std::array<NetworkInputList, 2> bySide;
+    std::array<std::string, 2> sent;
+    for (std::shared_ptr<NetworkInputs>& input : due) {
+        const size_t side = input->isPlayer1 ? 0 : 1;
+        WireWriter writer;
+        input->Serialize(writer);
+        sent[side] += writer.Bytes();
+        bySide[side].push_back(std::move(input));
+    }
+    const auto buildsOf = [&](size_t side) {
+        std::vector<CreateTowerInput*> builds;
+        for (const auto& input : bySide[side]) {
+            if (input->opCode == OpCodeInput::CreateTower)
+                builds.push_back(static_cast<CreateTowerInput*>(input.get()));
+        }
+        return builds;
+    };
+    for (CreateTowerInput* own : buildsOf(0)) {
+        for (CreateTowerInput* theirs : buildsOf(1)) {
+            if (own->CellX() == theirs->CellX() && own->CellY() == theirs->CellY())
+                own->isContested = theirs->isContested = true;
+        }
+    }
+    if (sent[1] < sent[0]) std::swap(bySide[0], bySide[1]);
+    NetworkInputList ordered = std::move(bySide[0]);
+    std::ranges::move(bySide[1], std::back_inserter(ordered));
+    return ordered;
 }
 
 void SnapshotManager::saveSnapShot() {
