@@ -141,6 +141,7 @@ bool IsDoubleStarterEnable() { return DOUBLE_STARTER_PACK.Value(); }
 bool GetActiveDefaultPiggyBank() { return PIGGYBANK_MODE_ACTIVE_STATE.Value(); }
 bool GetChangeUXShopItems() { return CHANGE_UX_SHOPITEMS.Value(); }
 bool IsShopHangarButtonChange() { return SHOP_HANGAR_BUTTON_CHANGE.Value(); }
+bool IsStoreBranchNew() { return NEW_STORE.Value(); }
 bool IsDailyRewardsActive() { return !IsMainBranch(DAILYREWARDS_BRANCH); }
 bool IsDailyRewardPopupActive() { return DAILY_REWARD_POPUP.Value(); }
 int GetDailyRewardNotifTime() { return DAILY_REWARD_NOTIF_TIME.Value(); }
@@ -161,7 +162,6 @@ std::string GetMinimumUpgradeWarningValue() { return "on"; }
 std::string GetUpgradeLegendaryWithCashValue() { return "on"; }
 std::string GetNotifsKeys() { return NOTIFS_KEYS.defaultValue; }
 std::string GetOfferPackToolTipVariant() { return "on"; }
-bool IsStoreBranchNew() { return true; }
 bool IsVipPassOn() { return true; }
 bool IsMainOfferPacksOn() { return true; }
 // clang-format on

@@ -120,6 +120,8 @@ bool IsDoubleStarterEnable();
 bool GetActiveDefaultPiggyBank();
 bool GetChangeUXShopItems();
 bool IsShopHangarButtonChange();
+/// The new store; off, the older three-tab store with its shortfall notice and receipt.
+bool IsStoreBranchNew();
 bool IsDailyRewardsActive();
 bool IsDailyRewardPopupActive();
 int GetDailyRewardNotifTime();
@@ -148,7 +150,6 @@ std::string GetMinimumUpgradeWarningValue();
 std::string GetUpgradeLegendaryWithCashValue();
 std::string GetNotifsKeys();
 std::string GetOfferPackToolTipVariant();
-bool IsStoreBranchNew();
 bool IsVipPassOn();
 bool IsMainOfferPacksOn();
 

@@ -104,6 +104,8 @@ inline const Flag DAILY_REWARD_POPUP{"daily_reward_popup", true};
 inline const Int CONVEYORMODE_REFRESH_HARDCURRENCY{"conveyormode_refresh_hardcurrency", 10};
 inline const Int CONVEYORMODE_REFRESH_VIDEOCOUNT{"conveyormode_refresh_videocount", 3};
 inline const Flag SHOP_HANGAR_BUTTON_CHANGE{"shop_hangar_button_change", true};
+/// Off sends the player to the older, three-tab store and its shortfall notice.
+inline const Flag NEW_STORE{"new_store", true};
 inline const Int ENDLESS_MAX_TURRETS{"endless_max_turrets", 50};
 inline const Int CONVEYOR_FIRST_REWARD_AMOUNT{"conveyor_first_reward_amount", 0};
 inline const Int CONVEYOR_REWARD_AMOUNT{"conveyor_reward_amount", 0};

@@ -10,6 +10,7 @@
 #include "store/screens/mini_shop_dialog.h"
 #include "store/screens/open_shop_dialog.h"
 #include "store/screens/purchase_successful_dialog.h"
+#include "store/screens/store_handler.h"
 #include "store/screens/store_screen.h"
 
 namespace redoubt {
@@ -34,7 +35,8 @@ void UIManager::OpenStoreScreen(const std::string& id, Action onClose) {
     LogManager::EnteringPage(LogKeys::SHOP);
     if (!GameRemoteConfig::IsStoreBranchNew()) {
         LogManager::Log(LogKeys::RCT_OPEN_OLD_STORE);
-        Open(ScreenIds::UIStoreV1);
+        // Keeps `onClose` too: a match paused for a shortfall stays paused until it runs.
+        if (const auto store = Open<StoreHandler>(ScreenIds::UIStoreV1)) store->Init(std::move(onClose));
         return;
     }
 

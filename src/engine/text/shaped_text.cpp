@@ -16,10 +16,14 @@ bool IsRightToLeftLetter(FriBidiCharType type) {
     return FRIBIDI_IS_LETTER(type) && FRIBIDI_IS_RTL(type);
 }
 
+bool IsDirectionControl(char32_t code, FriBidiCharType type) {
+    return FRIBIDI_IS_EXPLICIT_OR_BN(type) || FRIBIDI_IS_ISOLATE(type) || code == FRIBIDI_CHAR_LRM ||
+           code == FRIBIDI_CHAR_RLM;
+}
+
 /// Marks, joiners and direction controls belong to the letter before them and must be shaped with it.
 bool ClingsToPrevious(char32_t code, FriBidiCharType type) {
-    return FRIBIDI_IS_EXPLICIT_OR_BN_OR_NSM(type) || FRIBIDI_IS_ISOLATE(type) || code == FRIBIDI_CHAR_LRM ||
-           code == FRIBIDI_CHAR_RLM;
+    return FRIBIDI_IS_EXPLICIT_OR_BN_OR_NSM(type) || IsDirectionControl(code, type);
 }
 
 /// Shapes the characters between two line breaks.
@@ -74,6 +78,8 @@ private:
         if (!_characters[i].sprite.empty()) return nullptr;
         if (ClingsToPrevious(_codes[i], _types[i]) && i > 0 && _fonts[i - 1]) return _fonts[i - 1];
         if (const Font* font = Font::Having(_codes[i])) return font;
+        // Shown by no glyph at all, so no font lacks it.
+        if (IsDirectionControl(_codes[i], _types[i])) return &Font::Main();
         _text.lacksGlyphs = true;
         return &Font::Main();
     }
@@ -111,6 +117,10 @@ private:
 };
 
 }  // namespace
+
+std::string LeftToRightIsolated(std::string_view text) {
+    return "\u2066" + std::string(text) + "\u2069";
+}
 
 ShapedText Shape(MarkedText text, const ShapingOptions& options) {
     ShapedText shaped{std::move(text)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/geometry.h"
@@ -47,6 +49,10 @@ struct ShapingOptions {
 
     bool operator==(const ShapingOptions&) const = default;
 };
+
+/// Keeps a left-to-right run, such as a price, whole and in its own order wherever a sentence of either direction puts
+/// it. Among Persian words "$4.99" would otherwise read "4.99$", as the digits take the direction of the letters.
+std::string LeftToRightIsolated(std::string_view text);
 
 /// `text` is in reading order, as it is typed.
 ShapedText Shape(MarkedText text, const ShapingOptions& options = {});

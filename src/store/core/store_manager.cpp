@@ -13,6 +13,7 @@
 #include "app/toasts/toast_manager.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "engine/text/shaped_text.h"
 #include "platform/purchases/purchasing.h"
 #include "platform/settings.h"
 #include "state/game_state_manager.h"
@@ -106,8 +107,10 @@ const IAPItemData* StoreManager::ItemOf(const std::string& productId) {
 std::string StoreManager::GetPriceString(const Product& product) {
     std::string text = product.localizedPriceString;
     const std::string locale = GameStateManager::GetLocaleCode();
-    if (product.isoCurrencyCode == "IRT") text += locale == "fa" ? " تومان" : " TMN";
     if (locale == "ar") std::erase_if(text, [](char letter) { return letter == ',' || letter == '.'; });
+    // Whole, so that a sentence in Persian keeps the currency sign where the price has it.
+    text = LeftToRightIsolated(text);
+    if (product.isoCurrencyCode == "IRT") text += locale == "fa" ? " تومان" : " TMN";
     return text;
 }
 

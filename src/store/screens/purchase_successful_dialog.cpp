@@ -9,6 +9,7 @@
 namespace redoubt {
 
 REGISTER_COMPONENT(PurchaseSuccessfulDialog);
+REGISTER_COMPONENT(PurchaseSuccessfulDialog_Legacy);
 
 void PurchaseSuccessfulDialog::Describe(Fields& fields) {
     FIELDS(_currencyImg, _currencyTxt, _rewards, _chip, _ok);

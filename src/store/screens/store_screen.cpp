@@ -6,6 +6,7 @@
 
 #include "app/events/event_manager.h"
 #include "engine/scene/time.h"
+#include "engine/text/translations.h"
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -30,6 +31,8 @@ void StoreScreen::OnCreated() {
 }
 
 void StoreScreen::OnActivated() {
+    // The shelf turns round with the reading direction: the section in view stays in view.
+    Translations::LanguageChanged().Connect(Activation(), [this] { StandAt(_highlighted); });
     EventManager::SubscribeWhileActive(EventKeys::ON_STORE_DATA_CHANGED, this, [this] {
         RefreshCategories();
         Refresh();
@@ -61,9 +64,9 @@ void StoreScreen::RefreshCategories() {
 
 void StoreScreen::ResetScrollView() {
     _glide.Cancel();
-    _scrollRect->StopMovement();
-    _scrollRect->SetContentPosition({0, 0});
-    _highlightedAt = 0;
+    // Lays the shelf out first, since its far end is where a right-to-left reader begins.
+    _scrollRect->SetNormalizedPosition(IsRightToLeft() ? 1 : 0, 0);
+    _highlightedAt = _scrollRect->ContentPosition().x;
     Highlight(std::ranges::find_if(_sections, [](auto section) { return section->IsActive(); }) - _sections.begin());
 }
 
@@ -78,8 +81,38 @@ void StoreScreen::JumpToCategory(std::string id) {
     _glide = WhileActive(GlideTo(found - _sections.begin()));
 }
 
+bool StoreScreen::IsRightToLeft() {
+    return Translations::Current().rightToLeft;
+}
+
+float StoreScreen::Overhang() const {
+    return std::max(0.0f, Box::Of(_scrollRect->Content()).Width() - Box::Of(_scrollRect->Host()).Width());
+}
+
 float StoreScreen::OffsetOf(const IAPSectionUI& section) const {
-    return Box::Of(section.Host()).ScreenBounds().min.x - Box::Of(_scrollRect->Content()).ScreenBounds().min.x;
+    const Rect shelf = Box::Of(_scrollRect->Content()).ScreenBounds();
+    const Rect bounds = Box::Of(section.Host()).ScreenBounds();
+    return IsRightToLeft() ? shelf.max.x - bounds.max.x : bounds.min.x - shelf.min.x;
+}
+
+float StoreScreen::ReadSoFar() const {
+    const float position = _scrollRect->ContentPosition().x;
+    return IsRightToLeft() ? position + Overhang() : -position;
+}
+
+float StoreScreen::PositionOf(size_t index) const {
+    const float read = std::min(OffsetOf(*_sections[index]), Overhang());
+    return IsRightToLeft() ? read - Overhang() : -read;
+}
+
+void StoreScreen::StandAt(size_t index) {
+    if (index >= _sections.size()) return;
+    _glide.Cancel();
+    _scrollRect->StopMovement();
+    Box::Of(_scrollRect->Host()).LayOutNow();
+    _highlightedAt = PositionOf(index);
+    _scrollRect->SetContentPosition({_highlightedAt, 0});
+    Highlight(index);
 }
 
 Task StoreScreen::GlideTo(size_t index) {
@@ -87,8 +120,7 @@ Task StoreScreen::GlideTo(size_t index) {
     _scrollRect->StopMovement();
     const float start = _scrollRect->ContentPosition().x;
     for (float elapsed = 0;; elapsed += Time::RealDelta()) {
-        const float overhang = Box::Of(_scrollRect->Content()).Width() - Box::Of(_scrollRect->Host()).Width();
-        const float goal = -std::min(OffsetOf(*_sections[index]), std::max(0.0f, overhang));
+        const float goal = PositionOf(index);
         const float share = elapsed < _scrollDuration ? elapsed / _scrollDuration : 1;
         _highlightedAt = start + (goal - start) * share;
         _scrollRect->SetContentPosition({_highlightedAt, 0});
@@ -104,14 +136,16 @@ void StoreScreen::LateUpdate() {
     _highlightedAt = position;
 
     // The last sections may never reach the edge.
-    const bool isAtEnd = _scrollRect->NormalizedPosition().x > 0.99f;
+    const float share = _scrollRect->NormalizedPosition().x;
+    const bool isAtEnd = IsRightToLeft() ? share < 0.01f : share > 0.99f;
     for (size_t index = _sections.size(); index-- > 0;) {
         const IAPSectionUI& section = *_sections[index];
-        if (section.IsActive() && (isAtEnd || OffsetOf(section) + position < kNearEdge)) return Highlight(index);
+        if (section.IsActive() && (isAtEnd || OffsetOf(section) - ReadSoFar() < kNearEdge)) return Highlight(index);
     }
 }
 
 void StoreScreen::Highlight(size_t index) {
+    _highlighted = index;
     const std::string& chosen = index < _sections.size() ? _sections[index]->ID : "";
     for (const auto& tab : _tabs) tab->Deactivate();
     for (const auto& tab : _tabs) {

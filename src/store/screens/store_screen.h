@@ -29,8 +29,18 @@ public:
 
 private:
     void OnCloseStarted() override;
-    /// How far the shelf must scroll to begin with that section.
+    /// In Persian the shelf runs from right to left, and begins at its right end.
+    static bool IsRightToLeft();
+    /// How far the shelf can scroll.
+    float Overhang() const;
+    /// How far the shelf must scroll, in the reader's direction, to begin with that section.
     float OffsetOf(const IAPSectionUI& section) const;
+    /// How far the shelf has scrolled in the reader's direction.
+    float ReadSoFar() const;
+    /// Where the shelf stands when it begins with that section.
+    float PositionOf(size_t index) const;
+    /// At once there, as laid out in this frame.
+    void StandAt(size_t index);
     void Highlight(size_t index);
     Task GlideTo(size_t index);
 
@@ -45,6 +55,7 @@ private:
     Task _glide;
     /// Where the shelf stood when the tab was last chosen.
     float _highlightedAt = 0;
+    size_t _highlighted = 0;
     std::function<void()> _onClose;
 };
 

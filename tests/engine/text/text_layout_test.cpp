@@ -32,7 +32,10 @@ std::vector<std::string> Seen(std::string_view written, const LayoutOptions& opt
     std::vector<std::string> lines;
     for (const auto& [y, row] : rows) {
         std::string line;
-        for (const auto& [x, code] : row) line += code == kInlineSprite ? '$' : code < 128 ? code : '#';
+        for (const auto& [x, code] : row) {
+            if (code >= U'\u2066' && code <= U'\u2069') continue;  // Direction controls show nothing.
+            line += code == kInlineSprite ? '@' : code < 128 ? code : '#';
+        }
         lines.push_back(Trim(line));
     }
     return lines;
@@ -41,15 +44,23 @@ std::vector<std::string> Seen(std::string_view written, const LayoutOptions& opt
 TEST(TextLayout, WrapsBetweenWordsAndKeepsAPictureWithItsAmount) {
     EXPECT_THAT(Seen("Hold the line\n\nnow", Wrapping(WidthOf("Hold the"))),
                 ElementsAre("Hold the", "line", "", "now"));
-    EXPECT_THAT(Seen("Costs 50 <sprite=Token>", Wrapping(WidthOf("Costs 50 x"))), ElementsAre("Costs", "50 $"));
+    EXPECT_THAT(Seen("Costs 50 <sprite=Token>", Wrapping(WidthOf("Costs 50 x"))), ElementsAre("Costs", "50 @"));
 }
 
 TEST(TextLayout, PersianRunsLeftwardsAroundLatinWordsAndNumbers) {
     EXPECT_THAT(Seen("برج Mega Gun را 120 <sprite=Token> بخر", Wrapping(0), kPersian),
-                ElementsAre("### $ 120 ## Mega Gun ###"));
+                ElementsAre("### @ 120 ## Mega Gun ###"));
     EXPECT_THAT(Seen("VIP شو!", Wrapping(0), kPersian), ElementsAre("!## VIP"));
     EXPECT_THAT(Seen("3 / 12 +5", Wrapping(0), kPersian), ElementsAre("3 / 12 +5"));
     EXPECT_THAT(Seen("Beat رضا now!", Wrapping(0)), ElementsAre("Beat ### now!"));
+}
+
+TEST(TextLayout, AnIsolatedPriceKeepsItsCurrencySignInFrontInAPersianSentence) {
+    EXPECT_THAT(Seen("30 روز با $4.99", Wrapping(0), kPersian), ElementsAre("4.99$ ## ### 30"));
+    const std::string isolated = LeftToRightIsolated("$4.99");
+    EXPECT_THAT(Seen("30 روز با " + isolated, Wrapping(0), kPersian), ElementsAre("$4.99 ## ### 30"));
+    EXPECT_THAT(Seen(isolated + " بخر", Wrapping(0), kPersian), ElementsAre("### $4.99"));
+    EXPECT_FALSE(Shape(WithoutMarkup(isolated)).lacksGlyphs);
 }
 
 TEST(TextLayout, WrappedPersianStartsOnTheFirstLineEvenWhenALatinPhraseIsSplit) {
