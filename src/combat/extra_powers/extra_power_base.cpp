@@ -10,7 +10,6 @@
 #include "combat/markers/pointer_cell_controller.h"
 #include "engine/assets/template.h"
 #include "level/board/targetable.h"
-#include "state/save/encryption.h"
 
 namespace redoubt {
 

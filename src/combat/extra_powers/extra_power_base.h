@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/geometry.h"
 #include "engine/assets/template.h"
 #include "engine/scene/component.h"
-#include "state/save/encryption.h"
 
 namespace redoubt {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/events/event_keys.h"
+#include "app/events/event_manager.h"
 #include "combat/cell_menus/base_context_menu.h"
 #include "combat/power_ups/power_up_base.h"
 #include "combat/power_ups/power_up_id.h"
@@ -36,7 +38,10 @@ void PowerUpContextMenuBtn::Setup(Asset<PowerUpSO> config) {
     const bool isLocked = GameProgressManager::GetHangarPowerUpUpgrades(config->Name()) == 0;
     _lockImg->SetActive(isLocked);
     _icon->SetActive(!isLocked);
-    if (!isLocked) _btn->Clicked.Connect(this, &PowerUpContextMenuBtn::Act);
+    ShowCharge(false);
+    if (isLocked) return;
+    _btn->Clicked.Connect(this, &PowerUpContextMenuBtn::Act);
+    EventManager::Subscribe(EventKeys::ON_POWER_UP_ACTIVATED, this, &PowerUpContextMenuBtn::OnPowerUpCharged);
 }
 
 Ref<PowerUpTimer> PowerUpContextMenuBtn::Timer() const {
@@ -44,20 +49,29 @@ Ref<PowerUpTimer> PowerUpContextMenuBtn::Timer() const {
     return _config && bar ? bar->GetPowerupTimerByName(_config->Name()) : nullptr;
 }
 
-bool PowerUpContextMenuBtn::IsCharged() const {
+void PowerUpContextMenuBtn::ReadCharge() {
     const Ref<PowerUpTimer> timer = Timer();
-    return timer && timer->IsActive;
+    ShowCharge(timer && timer->IsActive);
 }
 
-void PowerUpContextMenuBtn::FrameUpdate() {
-    _icon->SetGreyscale(!IsCharged());
-    _disableCover->SetActive(IsAvailable() && !IsCharged());
+void PowerUpContextMenuBtn::OnPowerUpCharged(const std::string& name) {
+    if (_config && name == _config->Name()) ShowCharge(true);
+}
+
+void PowerUpContextMenuBtn::ShowCharge(bool charged) {
+    _isActive = charged && IsAvailable();
+    _icon->SetGreyscale(!_isActive);
+    _disableCover->SetActive(IsAvailable() && !_isActive);
 }
 
 void PowerUpContextMenuBtn::Act() {
-    AudioManager::Play(IsCharged() ? "Buy sound" : "NooMoney");
-    if (IsCharged()) return PowerUpContextMenu::Instance->Create(true, _config);
-    if (const Ref<PowerUpTimer> timer = Timer()) timer->OnClicked();
+    AudioManager::Play(_isActive ? "Buy sound" : "NooMoney");
+    if (!_isActive) {
+        if (const Ref<PowerUpTimer> timer = Timer()) timer->OnClicked();
+        return;
+    }
+    ShowCharge(false);
+    PowerUpContextMenu::Instance->Create(true, _config);
 }
 
 void PowerUpContextMenu::Describe(Fields& fields) {
@@ -82,6 +96,7 @@ bool PowerUpContextMenu::OffersRoads() const {
 }
 
 void PowerUpContextMenu::Open(Ref<PathCell> cell) {
+    for (const Ref<PowerUpContextMenuBtn>& button : _btns) button->ReadCharge();
     ShowAt(cell->Center(), 0.7f);
     Cell = cell;
 }

@@ -14,7 +14,8 @@ class PathCell;
 class PowerUpTimer;
 struct PowerUpSO;
 
-/// One power-up in the road's menu. It shares its charge with the bar.
+/// One power-up in the road's menu. It shares its charge with the bar: the bar tells it when the charge is full, and
+/// a placement from either of them starts the charge again.
 class PowerUpContextMenuBtn : public Component {
 public:
     void Setup(Asset<PowerUpSO> config);
@@ -23,13 +24,15 @@ public:
     /// Not locked by the hangar.
     bool IsAvailable() const { return _config && !_lockImg->IsActive(); }
     Asset<PowerUpSO> Config() const { return _config; }
+    /// Takes the bar's charge as it is now. A placement from the bar says nothing to the menu.
+    void ReadCharge();
 
     void Describe(Fields& fields) override;
-    void FrameUpdate() override;
 
 private:
     Ref<PowerUpTimer> Timer() const;
-    bool IsCharged() const;
+    void OnPowerUpCharged(const std::string& name);
+    void ShowCharge(bool charged);
 
     Ref<Button> _btn;
     Ref<Image> _icon;
@@ -37,6 +40,7 @@ private:
     /// Over the button while it charges.
     Ref<Object> _disableCover;
     Asset<PowerUpSO> _config;
+    bool _isActive = false;
 };
 
 /// The level's power-ups in a ring around a road cell. The duel bot places its own through it, without showing it.

@@ -167,7 +167,7 @@ TEST(MiniHangar, SellsCardsInEndlessButOnlyThoseThatTheModeHas) {
         return tokens - GameManager::GetToken();
     };
     GameStateManager::State->Endless->cards.clear();
-    EXPECT_EQ(tokensPaidFor("SuperTowerExtraPower"), 0);
+    EXPECT_EQ(tokensPaidFor("ExoergicExtraPower"), 0);
     EXPECT_GT(tokensPaidFor("FireExtraPower"), 0);
     EXPECT_EQ(GameStateManager::State->Endless->cards, (std::vector<ModeCards>{{ItemType::Fire, 1}}));
 }

@@ -1,3 +1,5 @@
+#include "combat/extra_powers/extra_power_base.h"
+#include "combat/extra_powers/extra_power_info_so.h"
 #include "combat/markers/target_marker.h"
 #include "combat/power_ups/power_up_base.h"
 #include "combat/power_ups/power_up_so.h"
@@ -15,6 +17,7 @@ const LookSection kPowers("powers", [] {
     if (!bar) return Json();
     Json::Array placed;
     for (const auto& powerUp : PowerUpBase::powerups) placed.emplace_back(powerUp->myConfig->Name());
+    const Ref<ExtraPowerBase> active = ExtraPowerBase::ActiveExtraPower;
     const auto isHero = [](const Ref<TurretCell>& turret) { return turret->_isUsingExoergicExtraPower; };
     return Json(Json::Members{
         {"charged", ToJson(bar->GetAvailibility())},
@@ -23,6 +26,7 @@ const LookSection kPowers("powers", [] {
         {"markers", Scene::FindAll<TargetMarker>().size()},
         {"frozen", WaveSpawner::IsHalted()},
         {"hero", std::ranges::any_of(TurretCell::AvailableTurrets, isHero)},
+        {"aiming", active ? Json(active->Power().Name()) : Json()},
     });
 });
 
