@@ -61,6 +61,7 @@ void StepNetworkedDuel() {
 void Tickmanager::Initialize() {
     Tick = 0;
     frame = 0;
+    ingame = rollback = false;
     SetPlaybackSpeed(1);
 }
 

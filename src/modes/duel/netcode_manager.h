@@ -40,6 +40,8 @@ public:
     std::vector<Asset<PowerUpSO>> powerupData;
     OrderedMap<std::string, std::vector<int>> opHangarTurrets;
     OrderedMap<std::string, int> opHangarPowerUps;
+    /// The player's rating when the duel began. A loss costs 10 here too.
+    int ratingAtStart = 0;
 
     /// In tenths of a cell, as the builder sees the board.
     bool MayBuildAt(int x) const { return static_cast<float>(x) < posLimit; }

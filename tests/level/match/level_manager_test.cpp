@@ -16,9 +16,11 @@ namespace {
 class Match : public testing::Test {
 protected:
     Match() {
-        EventManager::Subscribe(EventKeys::ON_LEVEL_COMPLETED, Owner::Process(), [this] { ++victories; });
+        EventManager::Subscribe(EventKeys::ON_LEVEL_COMPLETED, listener, [this] { ++victories; });
     }
 
+    /// Ends the subscription with the test, which owns `victories`.
+    const Tracked listener;
     TestLevel level;
     LevelManager& match = *LevelManager::Instance;
     int victories = 0;

@@ -11,6 +11,7 @@
 
 #include "app/game/game_manager.h"
 #include "app/scenes/level_scene_manager.h"
+#include "app/screens/ui_manager.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/numbers.h"
@@ -20,11 +21,13 @@
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "engine/frame.h"
 #include "engine/scene/random.h"
+#include "engine/text/label.h"
 #include "level/board/empty_cell.h"
 #include "level/board/path_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "modes/duel/duel_season.h"
 #include "modes/duel/netcode_manager.h"
 #include "modes/duel/network/network_lobby.h"
 #include "modes/duel/network/wire.h"
@@ -45,8 +48,10 @@ std::string Encoded(const auto& message) {
 
 /// A game inside a networked duel, whose server is expected on that port.
 struct DuelClient : TestGame {
-    DuelClient(const std::string& scene, int port) : TestGame([&] { Settings::Set("duel_port", port); }) {
+    DuelClient(const std::string& scene, int port, int rating = 0)
+        : TestGame([&] { Settings::Set("duel_port", port); }) {
         GameStateManager::AddDuel();
+        GameStateManager::State->Duel->mmr = rating;
         GameManager::SetCurrentSeason(SeasonNumbers::kDuel);
         LevelSceneManager::Load(scene);
         RunUntil([] { return NetcodeManager::Instance && !LevelSceneManager::IsLoading(); });
@@ -108,6 +113,7 @@ TEST(Lockstep, ThePeerMovesOnlyItsOwnTurretsOnTheMirroredBoard) {
     TestGame::RunUntil([] { return Scene::Name() == "Menu"; });
     EXPECT_EQ(Tickmanager::ticksPerSecond, 63);
     EXPECT_EQ(Tickmanager::PlaybackSpeed(), 1);
+    EXPECT_FALSE(Tickmanager::ingame) << "the next duel waits for both sides again";
 }
 
 // Each side pays when its move runs, on both clients alike, and a move that its side cannot pay for does not run.
@@ -156,6 +162,22 @@ TEST(Lockstep, AMoveRunsOnlyIfItsSideCanPayForIt) {
     EXPECT_TRUE(TurretCell::AvailableTurrets.empty());
     EXPECT_EQ(match.Config->Money, refund);
     EXPECT_EQ(match.Money2, refund);
+}
+
+TEST(Lockstep, ALostDuelShowsWhatItCostTheRating) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port(), 30);
+    NetcodeManager::Instance->Receive(Encoded(BothConnected()));
+    LevelManager& match = *LevelManager::Instance;
+    match.Config->Health = 1;
+    match.HealthLose();
+    TestGame::RunUntil([] { return UIManager::IsShowingUI(ScreenIds::UIGameOverBannerScreen); });
+    Frame::Run();
+    const Ref<UIScreen> lost = UIManager::GetOpenUI(ScreenIds::UIGameOverBannerScreen);
+    const Ref<Object> row = lost->Host().Find("Panel/Body/DuelRating");
+    EXPECT_TRUE(row->IsActiveInScene());
+    EXPECT_EQ(row->Find("Value")->Get<Label>()->Text(), "20");
+    EXPECT_EQ(row->Find("Change")->Get<Label>()->Text(), "-10");
 }
 
 // Two clients see one frame's moves the other way round: each has its own as the player's. They run them alike.

@@ -1,12 +1,25 @@
+#include <optional>
+
 #include "base/color.h"
 #include "base/format.h"
 #include "engine/scene/component.h"
 #include "engine/text/label.h"
 #include "modes/duel/ai.h"
 #include "modes/duel/duel_season.h"
+#include "modes/duel/netcode_manager.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {
+namespace {
+
+/// Only during a duel, against the bot or a person.
+std::optional<int> RatingAtStart() {
+    if (AI::Instance) return AI::Instance->ratingAtStart;
+    if (NetcodeManager::Instance) return NetcodeManager::Instance->ratingAtStart;
+    return std::nullopt;
+}
+
+}  // namespace
 
 /// Sits on an end screen and shows its line of the duel rating, with how far this duel has moved it, only after a duel.
 /// The rating may change while the screen opens, so the line follows it.
@@ -14,12 +27,13 @@ class DuelRatingRow : public Component {
 public:
     void Describe(Fields& fields) override { FIELDS(_row, _value, _change); }
 
-    void OnActivated() override { _row->SetActive(static_cast<bool>(AI::Instance)); }
+    void OnActivated() override { _row->SetActive(RatingAtStart().has_value()); }
 
     void FrameUpdate() override {
-        if (!AI::Instance) return;
+        const std::optional<int> atStart = RatingAtStart();
+        if (!atStart) return;
         const int rating = GameStateManager::State->Duel->mmr;
-        const int change = rating - AI::Instance->ratingAtStart;
+        const int change = rating - *atStart;
         _value->SetNumber(rating);
         // Apart from the rating, so that a right-to-left line keeps the sign with its number.
         _change->SetText(Format("{0}{1}", change > 0 ? "+" : "", change));

@@ -11,11 +11,13 @@
 #include "level/clock/tickmanager.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
+#include "modes/duel/duel_season.h"
 #include "modes/duel/network/network_lobby.h"
 #include "modes/duel/network/wire.h"
 #include "modes/duel/snapshot_manager.h"
 #include "platform/network/udp_transport.h"
 #include "platform/settings.h"
+#include "state/game_state_manager.h"
 #include "state/progress/game_progress_manager.h"
 
 namespace redoubt {
@@ -70,6 +72,7 @@ void NetcodeManager::Describe(Fields& fields) {
 
 void NetcodeManager::OnCreated() {
     Instance = this;
+    if (GameStateManager::State->Duel) ratingAtStart = GameStateManager::State->Duel->mmr;
     posLimit = wavePos.at(0).pos;
     _zoneParent->SetLocalScale(Vec2(ZoneWidth(), 1));
 }
@@ -86,6 +89,8 @@ void NetcodeManager::OnStart() {
 
 void NetcodeManager::OnDestroyed() {
     _connection.reset();
+    // The next networked duel waits for both sides again.
+    Tickmanager::ingame = false;
     Tickmanager::ticksPerSecond = kUsualTicksPerSecond;
     Tickmanager::SetAdditionalPlaybackSpeed(kPauseKey, 1);
 }
