@@ -35,12 +35,37 @@ void AddWeeklyEvents(Json& document, DateTime now) {
     document.Set("event_data", Json(std::move(events)));
 }
 
+/// "MM-DD" as a number that orders the days of a year.
+int DayOfYear(const std::string& monthDay) {
+    const auto date = DateTime::Parse("2000-" + monthDay, "yyyy-MM-dd");
+    if (!date) throw std::runtime_error("\"" + monthDay + "\" is no month and day");
+    return date->Month() * 100 + date->Day();
+}
+
+/// The theme of the season that `now` falls in, from its first day up to the day before `to`. A season may span the
+/// new year. Out of every season the document's own theme stands.
+void AddSeasonalTheme(Json& document, DateTime now) {
+    const Json* seasons = document.Find("seasonal_themes");
+    if (seasons == nullptr) return;
+    const int today = now.Month() * 100 + now.Day();
+    for (const Json& season : seasons->AsArray()) {
+        const int from = DayOfYear(season.At("from").AsString());
+        const int to = DayOfYear(season.At("to").AsString());
+        const bool within = from <= to ? from <= today && today < to : from <= today || today < to;
+        if (!within) continue;
+        document.Set("theme_branch", season.At("theme_branch"));
+        break;
+    }
+    std::erase_if(document.AsObject(), [](const auto& member) { return member.first == "seasonal_themes"; });
+}
+
 }  // namespace
 
 Json RemoteDocument(DateTime now) {
     const std::string file = Settings::Text("remote_config");
     Json document = file.empty() ? Json(Json::Members{}) : Json::Parse(ReadFile(file));
     AddWeeklyEvents(document, now);
+    AddSeasonalTheme(document, now);
     return document;
 }
 

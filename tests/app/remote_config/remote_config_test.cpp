@@ -122,7 +122,8 @@ TEST(RemoteConfigData, TheShippedDocumentNamesOnlyKnownKeys) {
     const TestHome home;
     const Json document = Json::Parse(ReadFile(Settings::Text("remote_config")));
     for (const auto& [key, value] : document.AsObject()) {
-        if (key == "weekly_events") continue;  // The server turns these into "event_data".
+        // The server turns these into "event_data" and "theme_branch".
+        if (key == "weekly_events" || key == "seasonal_themes") continue;
         EXPECT_TRUE(RemoteConfigData::DefaultParameters().Contains(key)) << key;
     }
 }
