@@ -21,6 +21,7 @@
 #include "level/save_wave/wave_state.h"
 #include "level/save_wave/wave_state_manager.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
+#include "liveops/tutorials/tutorial_object_id.h"
 #include "modes/duel/netcode_manager.h"
 #include "modes/endless/endless_gamemode_manager.h"
 
@@ -43,6 +44,12 @@ void CopyBotTables(const auto& from, TurretCell& to) {
     to.mortarRange = from.mortarRange;
     to.tarRange = from.tarRange;
     to.sniperRange = from.sniperRange;
+}
+
+/// A lesson that points at a square goes on pointing at what was built on it.
+void CopyTutorialID(const BaseCell& from, TurretCell& to) {
+    const Ref<TutorialObjectID> mark = from.GetTutorialObjectID();
+    if (const Ref<TutorialObjectID> tag = to.GetTutorialObjectID()) tag->id = mark ? mark->id : TutorialObjectID::kNone;
 }
 
 void CopyPlayerTables(const EmptyCell& from, TurretCell& to) {
@@ -118,6 +125,7 @@ Ref<TurretCell> EmptyCellContextMenu::CreateTurret(Asset<TurretSO> turret, const
     built->IsReadOnly = static_cast<bool>(replaced);
     built->Assign(turret, order.isPlayer1);
 
+    CopyTutorialID(replaced ? static_cast<const BaseCell&>(*replaced) : *Cell, *built);
     if (replaced) {
         CopyBotTables(*replaced, *built);
     } else {
