@@ -17,6 +17,7 @@
 #include "level/match/level_manager.h"
 #include "liveops/tutorials/tutorial_object_id.h"
 #include "liveops/tutorials/widgets/hand_tutorial.h"
+#include "liveops/tutorials/widgets/hole_effects.h"
 #include "liveops/tutorials/widgets/tutorial_pointers.h"
 #include "modes/story/story_sequence_manager.h"
 #include "state/game_state_manager.h"
@@ -29,6 +30,8 @@ namespace {
 
 /// Where step 9 sends the teleport: the marker over the road cell of this tutorial id.
 constexpr char kTeleportRoad[] = "DirtRoadStraight Variant (5)";
+/// Round enough to show the whole of the last step's button.
+constexpr float kWideHoleRadius = 0.13f;
 /// The camera stays where the step buttons were laid out.
 constexpr char kCameraKey[] = "legacy-tutorial";
 
@@ -68,10 +71,9 @@ void TutorialManager::OnCreated() {
 
     const std::pair<Ref<Object>, void (TutorialManager::*)()> buttons[] = {
         {step1Btn, &TutorialManager::Step2},   {step2Btn, &TutorialManager::Step3},
-        {step4Btn, &TutorialManager::Step5},   {step5Btn, &TutorialManager::Step6},
-        {step7Btn, &TutorialManager::Step8},   {step8Btn, &TutorialManager::Step9},
-        {step10Btn, &TutorialManager::Step11}, {step12Btn, &TutorialManager::Step13},
-        {step14Btn, &TutorialManager::Step15},
+        {step5Btn, &TutorialManager::Step6},   {step7Btn, &TutorialManager::Step8},
+        {step8Btn, &TutorialManager::Step9},   {step10Btn, &TutorialManager::Step11},
+        {step12Btn, &TutorialManager::Step13}, {step14Btn, &TutorialManager::Step15},
     };
     for (const auto& [button, step] : buttons) {
         button->Get<TutorialButtonListener>()->Init([this, step] { (this->*step)(); });
@@ -137,6 +139,12 @@ void TutorialManager::PlaceButtons() {
 void TutorialManager::PointAt(const Ref<Object>& button) {
     PlaceButtons();
     hand->Active(button->Position());
+    OpenCoverAt(button);
+}
+
+void TutorialManager::OpenCoverAt(const Ref<Object>& button, float radius) {
+    if (const Ref<HoleEffectUIFollower> hole = CoverUi->Get<HoleEffectUIFollower>())
+        hole->SetTarget(button, 0, 0, radius);
 }
 
 void TutorialManager::Pause() {
@@ -154,7 +162,8 @@ void TutorialManager::ResumeBtn() {
 }
 
 void TutorialManager::SetCoverUi(bool shown) {
-    Show(CoverUi, shown);
+    const Ref<HoleEffectUIFollower> hole = CoverUi->Get<HoleEffectUIFollower>();
+    hole ? hole->StateActiveItem(shown) : Show(CoverUi, shown);
 }
 
 void TutorialManager::Ask(const Ref<Object>& button, const Ref<Object>& text) {
@@ -203,13 +212,17 @@ void TutorialManager::Step4() {
         Log::Warning("The older tutorial found no turret on the board.");
         return Step5();
     }
+    step4Btn->Get<OverrideSprite>()->clickEvent.Connect(this, [this] {
+        if (StepIndex != 5) return;
+        if (turret) turret->Act();
+        Step5();
+    });
     Ask(step4Btn, step4);
 }
 
 void TutorialManager::Step5() {
     if (StepIndex != 5) return;
     StepIndex = 6;
-    if (turret && step4Btn->IsActive()) turret->Act();
     Leave(step4Btn, step4);
     Ask(step5Btn, step5);
 }
@@ -288,6 +301,7 @@ void TutorialManager::Step14() {
     Hide(step13);
     Show(step14Btn);
     Show(step14);
+    OpenCoverAt(step14Btn, kWideHoleRadius);
     Hold();
 }
 

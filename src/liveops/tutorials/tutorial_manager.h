@@ -67,8 +67,10 @@ private:
     void moneyChange(int amount) { money = amount; }
     void Pause();
     void Release();
-    /// Shows the hand where the step button stands.
+    /// Shows the hand where the step button stands, and opens the cover there.
     void PointAt(const Ref<Object>& button);
+    /// The radius is a share of the screen's height.
+    void OpenCoverAt(const Ref<Object>& button, float radius = 0.09f);
     /// Shows a step's text and its button, and points at the button.
     void Ask(const Ref<Object>& button, const Ref<Object>& text);
     /// The cover goes over the interface and the match stands still until the step's tap.

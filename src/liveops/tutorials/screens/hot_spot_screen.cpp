@@ -2,12 +2,34 @@
 
 #include "base/numbers.h"
 #include "engine/text/label.h"
+#include "engine/ui/box.h"
+#include "engine/ui/group.h"
+#include "liveops/tutorials/tutorial_object_id.h"
+#include "liveops/tutorials/widgets/hole_effects.h"
 #include "liveops/tutorials/widgets/tutorial_pointers.h"
 
 namespace redoubt {
 
+namespace {
+
+/// Of the opening over a hot spot of the board, which has no box of its own.
+constexpr float kBoardSpotSize = 120;
+/// Around a box of the interface.
+constexpr float kSpotMargin = 10;
+
+Rect SpotOf(const Object& hotSpot) {
+    if (const Box* box = Box::On(hotSpot)) {
+        const Rect bounds = box->ScreenBounds();
+        return {bounds.min - kSpotMargin, bounds.max + kSpotMargin};
+    }
+    const Vec2 centre = ScreenPointOf(hotSpot);
+    return {centre - kBoardSpotSize / 2, centre + kBoardSpotSize / 2};
+}
+
+}  // namespace
+
 void HotSpotScreen::Describe(Fields& fields) {
-    FIELDS(_steps, _hand, _text);
+    FIELDS(_steps, _hand, _cover, _text);
 }
 
 void HotSpotScreen::OnCreated() {
@@ -15,15 +37,23 @@ void HotSpotScreen::OnCreated() {
 }
 
 void HotSpotScreen::OnActivated() {
+    Get<Group>()->SetBlocking(true);
     WhileActive(ShowStep(0));
+}
+
+void HotSpotScreen::OnCloseStarted() {
+    Get<Group>()->SetBlocking(false);
 }
 
 Task HotSpotScreen::ShowStep(int index) {
     _index = index;
     _hand->SetActive(false);
     _text->SetKey(_steps.at(index).Text);
+    _cover->Initialize(Vec2(0.5f), Vec2(1));
     co_await RealSeconds(0.5f);  // Until what it points at has come to rest.
-    _hand->Setup({.ObjectID = _steps.at(index).HotSpot, .Angle = _steps.at(index).Angle, .Scale = Vec2(0.8f)});
+    const Step& step = _steps.at(index);
+    _hand->Setup({.ObjectID = step.HotSpot, .Angle = step.Angle, .Scale = Vec2(0.8f)});
+    if (const Ref<Object> hotSpot = TutorialObjectID::Find(step.HotSpot)) _cover->InitializeOver(SpotOf(*hotSpot));
 }
 
 void HotSpotScreen::OnHandClicked() {

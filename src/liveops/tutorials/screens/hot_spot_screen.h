@@ -4,6 +4,7 @@
 
 namespace redoubt {
 
+class HoleEffect;
 class Label;
 class TutorialHandV2;
 
@@ -13,6 +14,8 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnActivated() override;
+    /// The game under it takes taps again while it fades out.
+    void OnCloseStarted() override;
 
 protected:
     /// The player has tapped the hot spot of that step, counted from 1.
@@ -35,6 +38,8 @@ private:
 
     std::vector<Step> _steps;
     Ref<TutorialHandV2> _hand;
+    /// Dark but for the hot spot of the step.
+    Ref<HoleEffect> _cover;
     Ref<Label> _text;
     int _index = 0;
 };

@@ -1,9 +1,12 @@
 #include "liveops/tutorials/widgets/tutorial_stage.h"
 
+#include "app/screens/ui_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
+#include "engine/ui/box.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
+#include "level/match/level_manager.h"
 #include "liveops/tutorials/tutorial_config.h"
 #include "liveops/tutorials/widgets/tutorial_dialog.h"
 #include "liveops/tutorials/widgets/tutorial_overlay_buttons.h"
@@ -45,8 +48,8 @@ void SetReachable(Button& button, bool reachable) {
 }  // namespace
 
 void TutorialStage::Describe(Fields& fields) {
-    FIELDS(dialog, hand, tutorialHole, arrow, frame, inputListener, inputBlocker, skipButton, skipButton2,
-           tutorialInProgress, tutorialOverlayButtons);
+    FIELDS(dialog, hand, tutorialHole, arrow, frame, inputListener, inputBlocker, skipButton, skipButton2, skipPlace,
+           skipPlaceInMatch, skipPlaceElsewhere, tutorialInProgress, tutorialOverlayButtons);
 }
 
 void TutorialStage::OnCreated() {
@@ -94,6 +97,13 @@ void TutorialStage::BlockInput(const TutorialGroupData& group) {
     _skipable = group.Skipable;
     skipButton->SetActive(_skipable);
     skipButton2->SetActive(_skipable);
+    PlaceSkipButtons();
+}
+
+void TutorialStage::PlaceSkipButtons() {
+    // A screen over the match, such as the shop, has its own top bar.
+    const bool isMatchInView = LevelManager::Instance && !UIManager::IsAnyUIOpen();
+    skipPlace->SetMargins(isMatchInView ? skipPlaceInMatch : skipPlaceElsewhere);
 }
 
 void TutorialStage::UnblockInput() {
@@ -110,6 +120,7 @@ bool TutorialStage::IsInputBlocked() const {
 }
 
 void TutorialStage::Show(const TutorialData& step, bool hasOverlayButtons) {
+    PlaceSkipButtons();
     tutorialOverlayButtons->SetInteractable(hasOverlayButtons);
     if (step.DialogData.Has) dialog->Setup(step.DialogData);
     if (step.HandData.Has) hand->Setup(step.HandData);

@@ -3,10 +3,12 @@
 #include "base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
+#include "engine/ui/anchor.h"
 
 namespace redoubt {
 
 class Animator;
+class Box;
 class Button;
 class TutorialArrow;
 class TutorialDialog;
@@ -44,6 +46,8 @@ private:
     /// A quick tap on the blocker, which is likely a player who wonders why nothing happens.
     void OnClick_InputBlocker();
     Task HideSkip2ButtonLater();
+    /// Where the skip buttons cover nothing that the screen under them needs.
+    void PlaceSkipButtons();
 
     Ref<TutorialDialog> dialog;
     Ref<TutorialHandV2> hand;
@@ -55,6 +59,9 @@ private:
     Ref<Button> skipButton;
     /// Unseen and out of reach but for a while after a quick tap on the blocker.
     Ref<Button> skipButton2;
+    /// Holds both skip buttons, at its margins from the top right.
+    Ref<Box> skipPlace;
+    Insets skipPlaceInMatch, skipPlaceElsewhere;
     Ref<Animator> tutorialInProgress;
     Ref<TutorialOverlayButtons> tutorialOverlayButtons;
     bool _waitsForHand = false;
