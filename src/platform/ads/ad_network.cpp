@@ -52,7 +52,7 @@ void AdNetwork::Show(Placement placement) {
 Task AdNetwork::LoadNative(std::function<void(const NativeAd&)> onLoaded, std::function<void()> onError) {
     co_await RealSeconds(kAnswerSeconds);
     if (_applicationId.empty()) co_return onError();
-    onLoaded({kName, "Open", "A test advertisement", Picture::Named("ads/poster"), Picture::Named("icons/video")});
+    onLoaded({_name, "Open", "A test advertisement", Picture::Named("ads/poster"), Picture::Named("icons/video")});
 }
 
 }  // namespace redoubt

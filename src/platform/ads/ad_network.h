@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "base/signal.h"
 #include "engine/render/picture.h"
@@ -28,6 +29,9 @@ public:
     using Placement = const std::string&;
 
     static constexpr char kName[] = "Sandbox";
+
+    /// The name is what its native advertisements carry as their headline, so that a player can tell two apart.
+    explicit AdNetwork(std::string name = kName) : _name(std::move(name)) {}
 
     Signal<> Configured;
     Signal<AdFormat, Placement> Loaded;
@@ -55,6 +59,7 @@ private:
         bool isLoaded = false;
     };
 
+    std::string _name;
     std::string _applicationId;
     std::map<std::string, Slot> _slots;
 };

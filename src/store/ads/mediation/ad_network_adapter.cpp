@@ -9,6 +9,12 @@ namespace redoubt::AdSystem {
 
 static const bool kNetworkAdapterRegistered =
     ProviderUtil::Register([] { return std::make_unique<AdNetworkAdapter>(); });
+static const bool kSecondNetworkRegistered =
+    ProviderUtil::Register([] { return std::make_unique<SecondNetworkAdProvider>(); });
+
+std::string AdNetworkAdapter::ApplicationId() const {
+    return Settings::Text(_idSetting);
+}
 
 bool AdNetworkAdapter::IsEnabled() const {
     return manager->InsideCountry();
@@ -16,7 +22,7 @@ bool AdNetworkAdapter::IsEnabled() const {
 
 void AdNetworkAdapter::Init() {
     if (!IsEnabled()) return;
-    _network.Configure(Settings::Text("ad_adapter_application_id"));
+    _network.Configure(ApplicationId());
     _network.Loaded.Connect(this, &AdNetworkAdapter::OnLoaded);
     _network.Clicked.Connect(this, &AdNetworkAdapter::OnClicked);
     _network.Closed.Connect(this, &AdNetworkAdapter::OnClosed);
