@@ -129,13 +129,13 @@ void IAPBundleItemData::Describe(Fields& fields) {
 
 Receipt IAPOfferPackItemData::GetReceipt() const {
     Receipt receipt = IAPBundleItemData::GetReceipt();
-    if (NonConsumable) receipt.chips.push_back({Picture::Named("icons/no_ads"), {}});
+    if (NonConsumable) receipt.chips.push_back({iconProduct, {}});
     return receipt;
 }
 
 void IAPOfferPackItemData::Describe(Fields& fields) {
     IAPBundleItemData::Describe(fields);
-    FIELDS(Type, GroupId, OneTimePurchase, NonConsumable);
+    FIELDS(Type, Template, TemplateDuble, Title, GroupId, OneTimePurchase, NonConsumable, iconProduct, Percentage);
 }
 
 void IAPPiggyBankConfig::Describe(Fields& fields) {

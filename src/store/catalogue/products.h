@@ -109,12 +109,20 @@ struct IAPBundleItemData : IAPItemData {
 
 struct IAPOfferPackItemData : IAPBundleItemData {
     OfferPackType Type = OfferPackType::Starter;
+    /// Its card in the store, alone or as half of the double starter's.
+    redoubt::Template<IAPItemUI> Template;
+    redoubt::Template<> TemplateDuble;
+    TextKey Title;
+    /// The discount that its pop-up and card show, below 100.
+    int Percentage = 0;
     /// Buying one pack of a group ends the offer of all of them.
     std::string GroupId;
     /// Such a pack is never offered again once bought.
     bool OneTimePurchase = false;
     /// Such a pack of the campaign also ends the advertisements.
     bool NonConsumable = false;
+    /// What a non-consumable pack shows among its rewards for what it does besides.
+    Picture iconProduct;
 
     Receipt GetReceipt() const override;
     void Describe(Fields& fields);

@@ -1,5 +1,7 @@
 #include "store/offers/offer_pack_manager.h"
 
+#include <algorithm>
+
 #include "app/boot/device_up_time_manager.h"
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
@@ -12,6 +14,7 @@
 #include "state/progress/game_progress_manager.h"
 #include "store/catalogue/iap_manager.h"
 #include "store/offers/offer_pack_rules.h"
+#include "store/offers/timed_sale_packs_manager.h"
 
 namespace redoubt {
 
@@ -30,6 +33,12 @@ bool IsAnyTutorialActive() {
            UIManager::IsShowingUI(HangarTutorialManager2);
 }
 
+bool IsAnyPackPopupShowing() {
+    using enum ScreenIds;
+    return UIManager::IsShowingUI(UIPackPopUp) || UIManager::IsShowingUI(UIPackPopUp_2) ||
+           UIManager::IsShowingUI(UIPackStarterPopUp_2);
+}
+
 }  // namespace
 
 void OfferPackManager::Initialize() {
@@ -41,6 +50,46 @@ Task OfferPackManager::DecideFirstTimeOfferPack() {
     constexpr float kPatienceSeconds = 3;
     const double deadline = Time::Now() + kPatienceSeconds;
     co_await Until([deadline] { return GameRemoteConfig::IsRemoteConfigInitialized || Time::Now() > deadline; });
+    TimedSalePacksManager::RefreshTimes();
+    ShowBestOffer(OfferPackScreen::SeasonScreen);
+    ShowActiveOffers();
+}
+
+void OfferPackManager::ShowBestOffer(OfferPackScreen screen) {
+    const OfferPackChoice offers = GetBestOffers(screen);
+    if (!offers.empty()) Show(offers);
+}
+
+void OfferPackManager::Show(const OfferPackChoice& offers) {
+    RecordOffers(offers);
+    if (Instance) Instance->OpenPopup(true);
+}
+
+void OfferPackManager::ShowActiveOffers() {
+    if (TimedSalePacksManager::IsActive() || IsAnyPackPopupShowing() || !Instance) return;
+    Instance->OpenPopup(false);
+}
+
+Task OfferPackManager::OpenPopup(bool forceShow) {
+    using enum ScreenIds;
+    const std::vector<ActiveOfferPack> offers = GetActiveOffers();
+    if (offers.empty()) co_return;
+    co_await RealSeconds(0.5f);
+
+    const bool saleShowing = UIManager::IsShowingUI(UITimedSalePacksDialog) || UIManager::IsShowingUI(AllInOneOffers);
+    if (!forceShow && (saleShowing || TimedSalePacksManager::IsActive())) co_return;
+    if (SeasonTutorial::IsActive) co_return;
+    // The offers may have ended or been bought meanwhile; an empty pop-up would have nothing to sell.
+    if (GetActiveOffers().empty()) co_return;
+    UIManager::Open(PopupFor(offers));
+}
+
+ScreenIds OfferPackManager::PopupFor(const std::vector<ActiveOfferPack>& offers) {
+    using enum ScreenIds;
+    const bool hasSecondStarter =
+        std::ranges::any_of(offers, [](const ActiveOfferPack& offer) { return offer.Type == OfferPackType::Starter2; });
+    if (offers.size() == 2 && hasSecondStarter) return UIPackStarterPopUp_2;
+    return GetActiveOffers().size() == 2 ? UIPackPopUp_2 : UIPackPopUp;
 }
 
 OfferPackFacts OfferPackManager::Facts() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/boot/base_initializer.h"
+#include "app/screens/screen_ids.h"
 #include "store/offers/active_offer_pack.h"
 
 namespace redoubt {
@@ -10,9 +11,20 @@ struct OfferPackFacts;
 /// Chooses the personal packs that are offered to this player, from the player record, and keeps them there.
 class OfferPackManager : public Manager<OfferPackManager> {
 public:
-    /// The splash stays until it has ended.
+    /// The splash stays until it has ended: it waits for remote configuration, three seconds at most, then makes the
+    /// offer of the season screen, or shows again those that still run.
     Task DecideFirstTimeOfferPack();
-    static void ShowBestOffer(OfferPackScreen /*screen*/) {}
+    /// Offers what the rules choose for that screen, if anything.
+    static void ShowBestOffer(OfferPackScreen screen);
+    /// Records the offers and opens their pop-up.
+    static void Show(const OfferPackChoice& offers);
+    /// Opens the pop-up of the running offers again, unless a sale or such a pop-up is showing.
+    static void ShowActiveOffers();
+    /// Half a second later, unless the offers have ended or something else has the player's attention: a season's
+    /// walk, or (when not `forceShow`) a timed sale or the all-in-one offer.
+    Task OpenPopup(bool forceShow);
+    /// The pop-up for these offers: the double starter has its own.
+    static ScreenIds PopupFor(const std::vector<ActiveOfferPack>& offers);
 
     /// Empty when nothing is to be offered now. It may write the starter marker into the record.
     static OfferPackChoice GetBestOffers(OfferPackScreen screen);
