@@ -79,8 +79,9 @@ Task OfferPackManager::OpenPopup(bool forceShow) {
     const bool saleShowing = UIManager::IsShowingUI(UITimedSalePacksDialog) || UIManager::IsShowingUI(AllInOneOffers);
     if (!forceShow && (saleShowing || TimedSalePacksManager::IsActive())) co_return;
     if (SeasonTutorial::IsActive) co_return;
-    // The offers may have ended or been bought meanwhile; an empty pop-up would have nothing to sell.
-    if (GetActiveOffers().empty()) co_return;
+    // The offers may have ended or been bought meanwhile, and a second wait may have begun before the first ended:
+    // the player gets one pop-up, with something in it.
+    if (GetActiveOffers().empty() || IsAnyPackPopupShowing()) co_return;
     UIManager::Open(PopupFor(offers));
 }
 

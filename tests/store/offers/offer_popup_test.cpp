@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "app/screens/ui_manager.h"
+#include "liveops/tutorials/season_tutorial.h"
+#include "state/game_state_manager.h"
+#include "store/offers/offer_pack_manager.h"
+#include "store/offers/pack_popup.h"
+#include "tests/support/test_game.h"
+
+namespace redoubt {
+
+namespace {
+
+using enum OfferPackType;
+using enum ScreenIds;
+
+/// The pack pop-ups that are open, oldest first.
+std::vector<ScreenIds> OpenPopups() {
+    std::vector<ScreenIds> ids;
+    for (const auto& screen : UIManager::OpenScreens()) {
+        const ScreenIds id = screen->ScreenId();
+        if (id == UIPackPopUp || id == UIPackPopUp_2 || id == UIPackStarterPopUp_2) ids.push_back(id);
+    }
+    return ids;
+}
+
+void RunSeconds(float seconds) {
+    const double end = Time::RealNow() + seconds;
+    TestGame::RunUntil([end] { return Time::RealNow() >= end; });
+}
+
+void Forget() {
+    for (const ScreenIds id : {UIPackPopUp, UIPackPopUp_2, UIPackStarterPopUp_2}) UIManager::ClosePanel(id);
+    GameStateManager::State->ActiveOfferPacks.clear();
+    GameStateManager::State->PurchasedOfferPacks.clear();
+    RunSeconds(0.5f);
+}
+
+TEST(OfferPopup, EachChoiceOpensItsOwnPopupOnce) {
+    TestGame game;
+    struct Case {
+        OfferPackChoice offers;
+        ScreenIds popup;
+    };
+    for (const auto& [offers, popup] :
+         {Case{{{Starter, 24}}, UIPackPopUp}, Case{{{Return, 48}}, UIPackPopUp},
+          Case{{{Converter1, 24}, {Converter2, 24}}, UIPackPopUp_2}, Case{{{Small2, 12}, {Medium1, 12}}, UIPackPopUp_2},
+          Case{{{Starter1, 24}, {Starter2, 24}}, UIPackStarterPopUp_2}}) {
+        OfferPackManager::Show(offers);
+        // A second request while the first waits must not stack a second pop-up.
+        OfferPackManager::ShowActiveOffers();
+        RunSeconds(1);
+        EXPECT_THAT(OpenPopups(), ::testing::ElementsAre(popup)) << NameOf(offers.front().first);
+        OfferPackManager::ShowActiveOffers();
+        RunSeconds(1);
+        EXPECT_THAT(OpenPopups(), ::testing::ElementsAre(popup));
+        Forget();
+    }
+}
+
+TEST(OfferPopup, NothingOpensForAnOfferThatEndedOrWhileTheSeasonsWalkRuns) {
+    TestGame game;
+    OfferPackManager::Show({{Return, 48}});
+    GameStateManager::State->PurchasedOfferPacks.push_back(Return);  // Bought elsewhere within the wait.
+    RunSeconds(1);
+    EXPECT_THAT(OpenPopups(), ::testing::IsEmpty());
+    Forget();
+
+    SeasonTutorial::IsActive = true;
+    OfferPackManager::Show({{Return, 48}});
+    RunSeconds(1);
+    EXPECT_THAT(OpenPopups(), ::testing::IsEmpty());
+    SeasonTutorial::IsActive = false;
+}
+
+TEST(OfferPopup, ASlotWithoutAnOfferSellsNothing) {
+    TestGame game;
+    GameStateManager::AddToActiveOfferPacks(Return, 48);
+    const Ref<Pack> pair = UIManager::Open<Pack>(UIPackPopUp_2);
+    RunSeconds(0.5f);
+    pair->Purchase(1);
+    pair->Purchase(7);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UIManager::IsShowingUI(UISandboxCheckout));
+    pair->Purchase(0);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(UIManager::IsShowingUI(UISandboxCheckout));
+}
+
+}  // namespace
+
+}  // namespace redoubt
