@@ -58,7 +58,7 @@ void MiniShopDialog::OnCreated() {
 
 void MiniShopDialog::Setup(IAPCurrencyItemType type, int value, std::function<void()> onClose) {
     if (onClose) _onClose = std::move(onClose);
-    _currencyType = SpendableKind(type);
+    currencyType = SpendableKind(type);
     StoreManager::Init();
     FirstPurchaseManager::Init(0);
     _titleText->SetKey(type == IAPCurrencyItemType::Token ? "NOT_ENOUGH_TOKEN_MINISHOP" : "NOT_ENOUGH_MONEY_MINISHOP");
@@ -66,7 +66,7 @@ void MiniShopDialog::Setup(IAPCurrencyItemType type, int value, std::function<vo
     constexpr int kPacksThatClose = 2;
     _itemsParent->DestroyChildren();
     int shown = 0;
-    for (const IAPCurrencyItemData* pack : PacksForShortfall(IAPManager::CurrencyItems(_currencyType), value)) {
+    for (const IAPCurrencyItemData* pack : PacksForShortfall(IAPManager::CurrencyItems(currencyType), value)) {
         std::function<void()> onClick;
         if (shown++ < kPacksThatClose) onClick = [this] { Close(); };
         _itemTemplate.Create(_itemsParent)->Init(*pack, onClick);
@@ -80,9 +80,9 @@ void MiniShopDialog::OnCloseStarted() {
 
 void MiniShopDialog::OpenShop() {
     const char* section = "cash";
-    if (_currencyType == IAPCurrencyItemType::Token) section = "tokens";
-    if (_currencyType == IAPCurrencyItemType::EventCash) section = "event_cash";
-    if (_currencyType == IAPCurrencyItemType::EndlessCash) section = "endless_cash";
+    if (currencyType == IAPCurrencyItemType::Token) section = "tokens";
+    if (currencyType == IAPCurrencyItemType::EventCash) section = "event_cash";
+    if (currencyType == IAPCurrencyItemType::EndlessCash) section = "endless_cash";
     UIManager::OpenStoreScreen(section, std::exchange(_onClose, {}));
 }
 

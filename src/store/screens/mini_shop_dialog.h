@@ -34,7 +34,7 @@ private:
     Ref<Object> _itemsParent;
     Ref<Button> _openShop;
     Ref<Button> _closeButton;
-    IAPCurrencyItemType _currencyType = IAPCurrencyItemType::Cash;
+    IAPCurrencyItemType currencyType = IAPCurrencyItemType::Cash;
     std::function<void()> _onClose;
 };
 

@@ -20,7 +20,7 @@ namespace redoubt {
 REGISTER_COMPONENT(StoreScreen);
 
 void StoreScreen::Describe(Fields& fields) {
-    FIELDS(_tutorialSection, _categories, _scrollRect, _backButton, _scrollDuration);
+    FIELDS(_tutorialSection, _categories, _scrollRect, _backButton, scrollDuration);
 }
 
 void StoreScreen::OnCreated() {
@@ -32,7 +32,7 @@ void StoreScreen::OnCreated() {
 
 void StoreScreen::OnActivated() {
     // The shelf turns round with the reading direction: the section in view stays in view.
-    Translations::LanguageChanged().Connect(Activation(), [this] { StandAt(_highlighted); });
+    Translations::LanguageChanged().Connect(Activation(), [this] { StandAt(currentScrollPositionIndex); });
     EventManager::SubscribeWhileActive(EventKeys::ON_STORE_DATA_CHANGED, this, [this] {
         RefreshCategories();
         Refresh();
@@ -121,7 +121,7 @@ Task StoreScreen::GlideTo(size_t index) {
     const float start = _scrollRect->ContentPosition().x;
     for (float elapsed = 0;; elapsed += Time::RealDelta()) {
         const float goal = PositionOf(index);
-        const float share = elapsed < _scrollDuration ? elapsed / _scrollDuration : 1;
+        const float share = elapsed < scrollDuration ? elapsed / scrollDuration : 1;
         _highlightedAt = start + (goal - start) * share;
         _scrollRect->SetContentPosition({_highlightedAt, 0});
         if (share >= 1) co_return;
@@ -145,7 +145,7 @@ void StoreScreen::LateUpdate() {
 }
 
 void StoreScreen::Highlight(size_t index) {
-    _highlighted = index;
+    currentScrollPositionIndex = index;
     const std::string& chosen = index < _sections.size() ? _sections[index]->ID : "";
     for (const auto& tab : _tabs) tab->Deactivate();
     for (const auto& tab : _tabs) {

@@ -51,11 +51,11 @@ private:
     std::vector<Ref<StoreCategoryUI>> _tabs;
     Ref<ScrollView> _scrollRect;
     Ref<Button> _backButton;
-    float _scrollDuration = 0.3f;
+    float scrollDuration = 0.3f;
     Task _glide;
     /// Where the shelf stood when the tab was last chosen.
     float _highlightedAt = 0;
-    size_t _highlighted = 0;
+    size_t currentScrollPositionIndex = 0;
     std::function<void()> _onClose;
 };
 

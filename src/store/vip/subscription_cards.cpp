@@ -1,4 +1,6 @@
 #include "app/dialogs/open_screen.h"
+#include "app/remote_config/game_remote_config.h"
+#include "app/utilities/value_holders.h"
 #include "base/format.h"
 #include "engine/text/label.h"
 #include "liveops/skins/timed_sale_pack_skin_type.h"
@@ -105,11 +107,29 @@ class VipPassDescStringSO : public StringSO {
     }
 };
 
+/// No-ads is always on sale.
+class NoAdsBoolSO : public BoolSO {
+    bool GetValue() const override { return true; }
+};
+
+/// Offers the pass while its remote switch stands as `active` says.
+class VipPassBoolSO : public BoolSO {
+public:
+    void Describe(Fields& fields) override { FIELDS(_active); }
+
+private:
+    bool GetValue() const override { return GameRemoteConfig::IsVipPassOn() == _active; }
+
+    bool _active = true;
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(IAPNoAdItemUI);
 REGISTER_COMPONENT(IAPPremiumPassItemUI);
 REGISTER_ASSET(VipPassTitleStringSO);
 REGISTER_ASSET(VipPassDescStringSO);
+REGISTER_ASSET(NoAdsBoolSO);
+REGISTER_ASSET(VipPassBoolSO);
 
 }  // namespace redoubt

@@ -5,11 +5,12 @@
 #include "engine/ui/image.h"
 #include "store/catalogue/iap_item_data.h"
 #include "store/core/store_manager.h"
+#include "store/widgets/popular_tag_ui.h"
 
 namespace redoubt {
 
 void IAPItemUI::Describe(Fields& fields) {
-    FIELDS(_content, _icon, _titleText, _priceBack, _priceText, _loadingPrice, _tag, _tagText, _popularTag);
+    FIELDS(_content, _icon, _titleText, _priceBack, _priceText, _loadingPrice, _tag, _tagText, popularTagUI);
 }
 
 void IAPItemUI::OnCreated() {
@@ -38,7 +39,7 @@ void IAPItemUI::Refresh() {
     const std::string tag = TagText();
     _tag->SetActive(!tag.empty());
     _tagText->SetText(tag);
-    _popularTag->SetPicture(StoreManager::GetPopularIcon(Popularity()));
+    popularTagUI->Init(Popularity());
 }
 
 std::string IAPItemUI::PriceText() const {

@@ -10,6 +10,7 @@ namespace redoubt {
 
 class Image;
 class Label;
+class PopularTagUI;
 struct IAPItemData;
 
 /// A product's card, made from store/_card; a tap buys the product. Its price is always that of the id it would buy.
@@ -50,7 +51,7 @@ private:
     Ref<Object> _loadingPrice;
     Ref<Object> _tag;
     Ref<Label> _tagText;
-    Ref<Image> _popularTag;
+    Ref<PopularTagUI> popularTagUI;
     std::function<void()> _onClick;
 };
 
