@@ -23,15 +23,18 @@ using DailyRewards = std::vector<Asset<DailyRewardSO>>;
 /// One day of the timeline.
 class DailyRewardTimelineItem : public Component {
 public:
-    void Describe(Fields& fields) override { FIELDS(_active, _claimed, _text, _iconsParent, _iconTemplate); }
+    void Describe(Fields& fields) override { FIELDS(_active, _claimed, _text, iconsParent, _iconTemplate); }
 
     void Refresh(int day, int today) {
         _active->SetActive(day == today);
         _claimed->SetActive(day < today);
         _text->SetKey("DAILYREWARD_DAY", day + 1);
-        _iconsParent->DestroyChildren();
-        for (const auto& reward : DailyCalendar::Days().at(day).MainRewards) {
-            _iconTemplate.Create(_iconsParent)->SetPicture(reward->Sprite);
+        // The icons are kept and reused, and those that this day does not need are hidden.
+        const auto& rewards = DailyCalendar::Days().at(day).MainRewards;
+        while (_createdIcons.size() < rewards.size()) _createdIcons.push_back(_iconTemplate.Create(iconsParent));
+        for (size_t i = 0; i < _createdIcons.size(); ++i) {
+            _createdIcons[i]->SetActive(i < rewards.size());
+            if (i < rewards.size()) _createdIcons[i]->SetPicture(rewards[i]->Sprite);
         }
     }
 
@@ -39,8 +42,9 @@ private:
     Ref<Object> _active;
     Ref<Object> _claimed;
     Ref<Label> _text;
-    Ref<Object> _iconsParent;
+    Ref<Object> iconsParent;
     Template<Image> _iconTemplate;
+    std::vector<Ref<Image>> _createdIcons;
 };
 
 /// The card of the day's reward and its bonus, in the popup and in the store.
@@ -119,11 +123,11 @@ private:
 class DailyRewardPopup : public UIScreen {
 public:
     void Describe(Fields& fields) override { FIELDS(_closeButton); }
-    void OnCreated() override {
-        _closeButton->Clicked.Connect(this, [this] { Close(); });
-    }
+    void OnCreated() override { _closeButton->Clicked.Connect(this, &DailyRewardPopup::OnCloseClicked); }
 
 private:
+    void OnCloseClicked() { Close(); }
+
     Ref<Button> _closeButton;
 };
 
