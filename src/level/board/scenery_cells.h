@@ -4,10 +4,14 @@
 
 #include "level/board/base_cell.h"
 
+namespace redoubt {
+class EmojiEffectPlayer;
+}
+
 // The cells that are only there to be seen.
 namespace redoubt {
 
-/// The base that the enemies make for.
+/// The base that the enemies make for. In the emoji event it laughs at every heart that it loses.
 class HomeCell : public ListedCell<HomeCell> {
 public:
     static inline std::vector<Ref<HomeCell>> AvailableHomes;
@@ -19,6 +23,10 @@ public:
     Vec2 Center() const override { return Position(); }
     std::string GetTemplateID() const override { return CellPoolId(GetCellType(), BaseType); }
     void Describe(Fields& fields) override;
+    void OnActivated() override;
+
+private:
+    OptionalRef<EmojiEffectPlayer> _mood;
 };
 
 /// The ground, tiled over any size.

@@ -1,5 +1,7 @@
 #include "level/hud/wave_banner.h"
 
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/render/camera.h"
@@ -33,14 +35,25 @@ void WaveBanner::Describe(Fields& fields) {
 }
 
 void WaveBanner::OnActivated() {
-    Translations::LanguageChanged().Connect(Activation(), [this] { ShowCaptions(); });
+    Translations::LanguageChanged().Connect(Activation(), [this] { FollowLanguage(); });
 }
 
 void WaveBanner::Show(int number) {
     _number = number + 1;
     ShowCaptions();
-    RTLAnimationPosAdjuster = Translations::Current().rightToLeft ? kRightToLeftShift : 0;
+    RTLAnimationPosAdjuster = ShiftForLanguage();
     PlayAnimation();
+}
+
+float WaveBanner::ShiftForLanguage() {
+    return Translations::Current().rightToLeft ? kRightToLeftShift : 0;
+}
+
+void WaveBanner::FollowLanguage() {
+    ShowCaptions();
+    const float shift = ShiftForLanguage() - std::exchange(RTLAnimationPosAdjuster, ShiftForLanguage());
+    for (const Ref<Label>& caption : {leftCaption, rightCaptionNumber})
+        caption->Host().SetLocalPosition(caption->Host().LocalPosition() + Vec2(shift, 0));
 }
 
 void WaveBanner::ShowCaptions() {

@@ -24,6 +24,9 @@ public:
 private:
     /// The word on the side where a reader of the language begins, the number on the other.
     void ShowCaptions();
+    /// A banner on screen changes its words and, for the other reading direction, its place.
+    void FollowLanguage();
+    static float ShiftForLanguage();
     void ResetCaptions();
     void PlayAnimation();
     /// `side` is -1 for the left caption and 1 for the right.

@@ -27,7 +27,7 @@ protected:
         layout.Waypoints.WaypointsDatas = {{.Points = {{0, 0}, {kLength / 2, 0}, {kLength, 0}, {kLength + 2, 0}}}};
         layout.CameraBounds = layout.InitCamera = {{-2, -7}, {kLength + 2, 7}};
         for (int x = 0; x <= kLength; ++x) Add(layout.PathCells, {x, 0}).PathType = PathType::StraightDirt;
-        WaveSpawner::OnWaveEnded.Connect(Owner::Process(), [this] { ++wavesEnded; });
+        WaveSpawner::OnWaveEnded.Connect(listener, [this] { ++wavesEnded; });
     }
 
     template <class Record>
@@ -97,6 +97,10 @@ protected:
 private:
     TemporaryFolder _folder;
     TestGame _game;
+
+protected:
+    /// Owns what a test subscribes. It goes first, so that nothing outlives the test or the game it reports on.
+    const Tracked listener;
 };
 
 }  // namespace redoubt

@@ -58,7 +58,7 @@ TEST_F(WaveTest, AttacksThatCannotBeSentDoNotHoldUpTheWave) {
 }
 
 TEST_F(WaveTest, AGeneratedWaveIsCountedByItsOwnAttacks) {
-    WaveSpawner::waveAboutToStart.Connect(Owner::Process(), [] { Spawner().SetWave({{{.Count = 1}}}, 0); });
+    WaveSpawner::waveAboutToStart.Connect(listener, [] { Spawner().SetWave({{{.Count = 1}}}, 0); });
     Start({{{{.Count = 5}, {.Count = 5}}}});
     Tick(10);
     KillAll();
@@ -66,17 +66,18 @@ TEST_F(WaveTest, AGeneratedWaveIsCountedByItsOwnAttacks) {
 }
 
 TEST_F(WaveTest, AConveyorPlayEndsByItsOwnCountOfWaves) {
-    WaveSpawner::waveAboutToStart.Connect(Owner::Process(), [] { Spawner().SetWave({{{.Count = 1}}}, 0); });
+    WaveSpawner::waveAboutToStart.Connect(listener, [] { Spawner().SetWave({{{.Count = 1}}}, 0); });
     Start();
     Match().Health = 0;  // Keeps the victory screen out of it.
-    ConveyorGamemodeManager play;
-    play.maxWaves = 3;
-    ConveyorGamemodeManager::Instance = &play;
+    // Made outside the conveyor mode, it leaves the board and the waves to the test.
+    const Ref<ConveyorGamemodeManager> play = Object::Create("Play")->Add<ConveyorGamemodeManager>();
+    play->maxWaves = 3;
+    ConveyorGamemodeManager::Instance = play;
     GameManager::SetCurrentSeason(SeasonNumbers::kConveyorMode);
-    for (play.conveyorWaveIndex = 1; play.conveyorWaveIndex <= 3; ++play.conveyorWaveIndex) {
+    for (play->conveyorWaveIndex = 1; play->conveyorWaveIndex <= 3; ++play->conveyorWaveIndex) {
         TicksUntil([] { return Enemies() == 1; });
         KillAll();
-        EXPECT_EQ(Tickmanager::ingame, play.conveyorWaveIndex < 3);
+        EXPECT_EQ(Tickmanager::ingame, play->conveyorWaveIndex < 3);
     }
     GameManager::SetCurrentSeason(0);
 }

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app/screens/screen_ids.h"
+#include "app/screens/ui_manager.h"
+#include "app/screens/ui_screen.h"
 #include "combat/turrets/turret_cell.h"
+#include "engine/ui/button.h"
 #include "level/board/empty_cell.h"
 #include "level/board/obstacle_cell.h"
 #include "level/damage/obstacle_damageable.h"
 #include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/save_wave/wave_state_manager.h"
+#include "store/ads/ad_manager.h"
+#include "store/ads/ad_provider.h"
 #include "tests/support/test_level.h"
 
 namespace redoubt {
@@ -78,6 +84,48 @@ TEST_F(SavedWave, TheReviveSnapshotBelongsToTheRunningAttempt) {
     EXPECT_EQ(GameStateManager::reviveWaveState.value().WaveIndex, 1);
     Reload();
     EXPECT_FALSE(GameStateManager::reviveWaveState);
+}
+
+/// A network without an advertisement until it is told to have one.
+class LateAdvertisements : public mAdProvider {
+public:
+    bool isLoaded = false;
+    int shows = 0;
+
+    void init() override {}
+    void ShowInterstitial() override {}
+    void ShowRewarded(std::function<void(bool)>) override { ++shows; }
+    bool CanShowRewarded() const override { return isLoaded; }
+    bool CanShowInterstitial() const override { return false; }
+    void PrepareRewarded() override {}
+    void ShowPrivacyOptionsForm() override {}
+};
+
+// A player who gave up waiting for the advertisement has not asked for one the next time the dialog opens.
+TEST_F(SavedWave, AnAdvertisementThatLoadsAfterTheWaitWasCancelledIsNotShown) {
+    auto network = std::make_unique<LateAdvertisements>();
+    LateAdvertisements& ads = *network;
+    AdManager::Init(std::move(network));
+    const auto press = [](const char* name) {
+        const Ref<UIScreen> dialog = UIManager::GetOpenUI(ScreenIds::UISaveWaveDialogPopUp);
+        ASSERT_TRUE(dialog);
+        dialog->Host().Find(name)->Get<Button>()->Press();
+        RunFrames(30);
+    };
+    UIManager::Open(ScreenIds::UISaveWaveDialogPopUp);
+    RunFrames(30);
+    press("WatchVideo");
+    press("Cancel");
+    EXPECT_FALSE(UIManager::IsShowingUI(ScreenIds::UISaveWaveDialogPopUp));
+
+    UIManager::Open(ScreenIds::UISaveWaveDialogPopUp);
+    RunFrames(30);
+    ads.isLoaded = true;
+    AdManager::OnRewardedLoaded.Emit();
+    RunFrames(30);
+    EXPECT_EQ(ads.shows, 0);
+    EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UISaveWaveDialogPopUp));
+    EXPECT_FALSE(GameStateManager::GetCurrentStoredWaveState());
 }
 
 }  // namespace
