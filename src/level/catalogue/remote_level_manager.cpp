@@ -129,6 +129,9 @@ void RemoteLevelManager::OnDownloaded(const std::string& bytes) {
 void RemoteLevelManager::LoadFromCache() {
     try {
         if (const auto bytes = DataFolder::Read(FileName)) Levels = DeserializeLevels(*bytes);
+    } catch (const DataError& error) {
+        // A damaged cache is as good as none: the shipped levels stand.
+        Log::Warning("Failed to read levels from cache: {}", error.what());
     } catch (const std::runtime_error& error) {
         Log::Warning("Failed to read levels from cache: {}", error.what());
     }

@@ -93,6 +93,15 @@ TEST_F(CatalogueTest, ABadDownloadLeavesTheCachedOneInForce) {
     }
 }
 
+TEST_F(CatalogueTest, ADamagedCacheLeavesTheShippedLevels) {
+    const int shipped = MoneyOf("Level-002");
+    for (const std::string& damage : {std::string("not a catalogue"), Packed(R"({"Levels": 3})")}) {
+        WriteFile(_game / RemoteLevelManager::FileName, damage);
+        Fetch();
+        EXPECT_EQ(MoneyOf("Level-002"), shipped);
+    }
+}
+
 TEST_F(CatalogueTest, ALevelWithAnUnknownTurretGivesWayToTheShippedOne) {
     LevelConfigData level = Published();
     level.Turrets[0].TurretID = static_cast<TurretID>(999);

@@ -1,0 +1,162 @@
+#include "tests/fuzz/fuzz_targets.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "app/events/event_manager.h"
+#include "app/remote_config/remote_key.h"
+#include "base/data_error.h"
+#include "base/fields.h"
+#include "base/log.h"
+#include "editor/level_sources.h"
+#include "level/catalogue/remote_level_manager.h"
+#include "modes/duel/network/network_lobby.h"
+#include "modes/duel/network/wire.h"
+#include "modes/duel/network_inputs.h"
+#include "platform/network/remote_values.h"
+#include "platform/storage/data_folder.h"
+#include "state/catalogue/catalogue_coding.h"
+#include "state/record/game_state.h"
+#include "state/save/encryption.h"
+#include "state/save/record_text.h"
+#include "tests/support/test_game.h"
+
+namespace redoubt::Fuzz {
+namespace {
+
+[[noreturn]] void Fault(std::string_view what) {
+    std::fprintf(stderr, "FAULT: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
+/// The whole game, booted in a home of its own and left running for the rest of the process.
+void BootGame() {
+    // It is never closed: the fuzzer may stop the process at any input.
+    static const TestGame* const game = [] {
+        Log::Listen([](Log::Level level, std::string_view message) {
+            if (level == Log::Level::Error) Fault(message);
+        });
+        return new TestGame;
+    }();
+    (void)game;
+}
+
+/// The save file's two layers: the cipher, and the record as text. A record that reads must write and read back alike.
+void SaveFile(std::string_view input) {
+    try {
+        (void)Encryption::Decrypt(input, Key::GetKey());
+    } catch (const DataError&) {
+    }
+    std::shared_ptr<GameState> record;
+    try {
+        record = ParseRecord(input);
+    } catch (const DataError&) {
+        return;
+    }
+    const std::string text = RecordText(*record);
+    try {
+        if (RecordText(*ParseRecord(text)) != text) Fault("a record reads back otherwise than it was written");
+    } catch (const DataError& error) {
+        Fault(std::string("a record that was written does not read: ") + error.what());
+    }
+}
+
+/// The downloaded level catalogue, as the cache holds it. The first byte says whether the input is the catalogue's
+/// JSON, to be packed as the file host packs it, or the bytes of a damaged file.
+void LevelCatalogue(std::string_view input) {
+    if (input.empty()) return;
+    const bool packed = input.front() % 2 == 0;
+    input.remove_prefix(1);
+    const std::string bytes = packed ? AESEncryption::Encrypt(GZipCompression::Compress(input)) : std::string(input);
+    if (!DataFolder::Write(RemoteLevelManager::FileName, bytes)) Fault("the catalogue's cache cannot be written");
+    RemoteLevelManager::Instance->Fetch();
+    (void)RemoteLevelManager::HasLevel("Level-001");
+}
+
+/// One value of remote configuration: a key's name, a line break, and its text. A name that is no key still picks one,
+/// so that mutations of the name stay useful. Every listener then reads the new configuration.
+void RemoteDocument(std::string_view input) {
+    const size_t lineBreak = input.find('\n');
+    const std::string_view name = input.substr(0, lineBreak);
+    const std::string_view text = lineBreak == std::string_view::npos ? "" : input.substr(lineBreak + 1);
+
+    const auto& defaults = RemoteConfigData::DefaultParameters();
+    auto chosen = std::ranges::find(defaults, name, [](const auto& entry) { return entry.first; });
+    if (chosen == defaults.end()) {
+        chosen = std::next(defaults.begin(), static_cast<long>(std::hash<std::string_view>{}(name) % defaults.size()));
+    }
+    const auto& [key, defaultText] = *chosen;
+    RemoteValues::Override(key, text);
+    EventManager::Fire(EventKeys::ON_REMOTE_CONFIG_RETRIEVED);
+    RunFrames(3);
+    RemoteValues::Override(key, defaultText);
+}
+
+/// A message from the other player of a duel, as far as it is read before it meets the running duel.
+void DuelMessage(std::string_view input) {
+    try {
+        WireReader reader(input);
+        uint8_t channel = 0;
+        reader.Read(channel);
+        switch (Channel{channel}) {
+            case Channel::Input: (void)NetworkInputs::Read(reader); break;
+            case Channel::Lobby: (void)NetworkLobby::Read(reader); break;
+        }
+    } catch (const BadMessage&) {
+    }
+}
+
+/// A level pasted into the editor. One that is taken must survive being copied out and pasted again.
+void PastedLevel(std::string_view input) {
+    LevelConfigSO level;
+    try {
+        level = LevelSources::Parse(std::string(input));
+    } catch (const DataError&) {
+        return;
+    }
+    const std::string copied = ToJson(level).Text();
+    try {
+        if (ToJson(LevelSources::Parse(copied)).Text() != copied) Fault("a pasted level copies out otherwise");
+    } catch (const DataError& error) {
+        Fault(std::string("a copied level cannot be pasted: ") + error.what());
+    }
+}
+
+struct Target {
+    std::string_view name;
+    void (*read)(std::string_view);
+};
+
+constexpr Target kTargets[] = {
+    {"save", SaveFile},    {"catalogue", LevelCatalogue}, {"remote", RemoteDocument},
+    {"duel", DuelMessage}, {"level", PastedLevel},
+};
+
+const Target* Find(std::string_view name) {
+    for (const Target& target : kTargets) {
+        if (target.name == name) return &target;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string_view> TargetNames() {
+    std::vector<std::string_view> names;
+    for (const Target& target : kTargets) names.push_back(target.name);
+    return names;
+}
+
+bool Prepare(std::string_view target) {
+    if (Find(target) == nullptr) return false;
+    BootGame();
+    return true;
+}
+
+void Run(std::string_view target, std::string_view input) {
+    Find(target)->read(input);
+}
+
+}  // namespace redoubt::Fuzz
