@@ -167,6 +167,8 @@ const std::vector<std::pair<std::string, Grant>> kGrants = {
     {"final_pack_4", {{"/PurchasedMoney", "+30000"}, {"/PurchasedOfferPacks/15", "13"}, {"/PurchasedToken", "+800"}}},
     {"final_pack_5", {{"/PurchasedMoney", "+42000"}, {"/PurchasedOfferPacks/16", "14"}, {"/PurchasedToken", "+1100"}}},
     {"final_pack_6", {{"/PurchasedMoney", "+65000"}, {"/PurchasedOfferPacks/17", "15"}, {"/PurchasedToken", "+1800"}}},
+    {"event_converter_pack_1", {{"/Seasons/0/Money", "+2500"}, {"/PurchasedOfferPacks/18", "1"}, {"/PurchasedToken", "+50"}}},
+    {"event_converter_pack_2", {{"/Seasons/0/Money", "+6000"}, {"/PurchasedOfferPacks/19", "2"}, {"/PurchasedToken", "+120"}}},
     {"sale_pack_1", {{"/PurchasedToken", "+300"}}},
     {"sale_pack_2",
      {{"/ExtraPowers/ExoergicExtraPower/Count", "1"},

@@ -97,8 +97,9 @@ struct ExtraPowersInfo {
 
 /// Cash, tokens and extra powers sold together.
 struct IAPBundleItemData : IAPItemData {
-    int SoftCurrencyAmount = 0;
-    int HardCurrencyAmount = 0;
+    /// Either may grow with the player's progress.
+    VessikInt SoftCurrencyAmount;
+    VessikInt HardCurrencyAmount;
     Picture SoftCurrencyIcon;
     Picture HardCurrencyIcon;
     std::vector<ExtraPowersInfo> ExtraPowers;

@@ -22,7 +22,7 @@ class IAPMainOfferPackItemUI : public IAPItemUI {
 public:
     void Describe(Fields& fields) override {
         IAPItemUI::Describe(fields);
-        FIELDS(_rewardTemplate, _rewardContainer, _timerText, _extraContainer, _noPricetxt);
+        FIELDS(_rewardTemplate, _rewardContainer, _timerText, _extraPowerTemplate, _extraPowersContainer, _noPricetxt);
     }
 
     void OnActivated() override {
@@ -67,15 +67,18 @@ private:
         _shown = Data;
         _rewardContainer->DestroyChildren();
         _rewardTemplate.Create(_rewardContainer)
-            ->Init(Pack().SoftCurrencyIcon, std::to_string(Pack().SoftCurrencyAmount), false);
+            ->Init(Pack().SoftCurrencyIcon, std::to_string(int{Pack().SoftCurrencyAmount}), false);
         _rewardTemplate.Create(_rewardContainer)
-            ->Init(Pack().HardCurrencyIcon, std::to_string(Pack().HardCurrencyAmount));
-        if (_extraContainer) _extraContainer->SetActive(ShowExtraRewards(_extraContainer, _rewardTemplate, Pack()));
+            ->Init(Pack().HardCurrencyIcon, std::to_string(int{Pack().HardCurrencyAmount}));
+        if (_extraPowersContainer) {
+            _extraPowersContainer->SetActive(ShowExtraRewards(_extraPowersContainer, _extraPowerTemplate, Pack()));
+        }
     }
 
     Template<IAPMainOfferPackItemUIReward> _rewardTemplate;
     Ref<Object> _rewardContainer;
-    Ref<Object> _extraContainer;
+    Template<IAPMainOfferPackItemUIReward> _extraPowerTemplate;
+    Ref<Object> _extraPowersContainer;
     Ref<CrossedOutPrice> _noPricetxt;
     const IAPItemData* _shown = nullptr;
     bool isPurchased = false;

@@ -58,8 +58,8 @@ void Pack::Show() {
         slot.hardIcon->SetPicture(pack->HardCurrencyIcon);
         slot.extras->SetActive(ShowExtraRewards(slot.extras, _rewardTemplate, *pack));
         title->SetKey(pack->Type == OfferPackType::Starter ? "STARTER_PACK_TITLE" : "OFFER_PACK_TITLE");
-        slot.cashAmount->SetText(Format("x{0}", pack->SoftCurrencyAmount));
-        slot.tokenAmount->SetText(Format("x{0}", pack->HardCurrencyAmount));
+        slot.cashAmount->SetText(Format("x{0}", int{pack->SoftCurrencyAmount}));
+        slot.tokenAmount->SetText(Format("x{0}", int{pack->HardCurrencyAmount}));
         slot.percentage->SetText(Format("{0}%", pack->Percentage));
         slot.buyContent->SetActive(storeReady);
         slot.buyLoading->SetActive(!storeReady);

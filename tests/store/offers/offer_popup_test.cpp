@@ -3,6 +3,7 @@
 #include "app/screens/ui_manager.h"
 #include "liveops/tutorials/season_tutorial.h"
 #include "state/game_state_manager.h"
+#include "store/catalogue/iap_manager.h"
 #include "store/offers/offer_pack_manager.h"
 #include "store/offers/pack_popup.h"
 #include "tests/support/test_game.h"
@@ -85,6 +86,20 @@ TEST(OfferPopup, ASlotWithoutAnOfferSellsNothing) {
     pair->Purchase(0);
     RunSeconds(0.5f);
     EXPECT_TRUE(UIManager::IsShowingUI(UISandboxCheckout));
+}
+
+TEST(OfferPacks, TheConverterPacksGrowWithEachSeasonReached) {
+    TestGame game;
+    const IAPOfferpackConfig& packs = IAPManager::MainOfferPacks();
+    GameState& state = *GameStateManager::State;
+    state.Seasons.resize(1);
+    EXPECT_EQ(int{packs.GetDataFromType(Converter2)->SoftCurrencyAmount}, 4500);
+    state.Seasons.resize(3);
+    EXPECT_EQ(int{packs.GetDataFromType(Converter2)->SoftCurrencyAmount}, 13500);
+    EXPECT_EQ(int{packs.GetDataFromType(Converter1)->HardCurrencyAmount}, 150);
+    EXPECT_EQ(int{packs.GetDataFromType(Starter)->SoftCurrencyAmount}, 3000);
+    state.Seasons.clear();
+    EXPECT_EQ(int{packs.GetDataFromType(Converter1)->SoftCurrencyAmount}, 2000);
 }
 
 }  // namespace
