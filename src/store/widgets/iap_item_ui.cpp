@@ -10,7 +10,7 @@
 namespace redoubt {
 
 void IAPItemUI::Describe(Fields& fields) {
-    FIELDS(_content, _icon, _titleText, _priceBack, _priceText, _loadingPrice, _tag, _tagText, popularTagUI);
+    FIELDS(content, icon, _titleText, _priceBack, priceText, loadingPriceGO, tag, tagText, popularTagUI);
 }
 
 void IAPItemUI::OnCreated() {
@@ -19,26 +19,26 @@ void IAPItemUI::OnCreated() {
 
 void IAPItemUI::Init(const IAPItemData& data, std::function<void()> onClick) {
     Data = &data;
-    _onClick = std::move(onClick);
+    this->onClick = std::move(onClick);
     Host().SetName(data.Id);
-    _icon->SetPicture(data.Icon);
+    icon->SetPicture(data.Icon);
     Refresh();
 }
 
 void IAPItemUI::Refresh() {
     if (Data == nullptr) return;
-    _content->SetActive(Data->IsOffered());
+    content->SetActive(Data->IsOffered());
     _titleText->SetText(Title());
 
     const std::string owned = OwnedText();
     const std::string price = owned.empty() ? PriceText() : owned;
-    _priceText->SetText(price);
+    priceText->SetText(price);
     _priceBack->SetGreyscale(!owned.empty());
-    _loadingPrice->SetActive(price.empty());
+    loadingPriceGO->SetActive(price.empty());
 
-    const std::string tag = TagText();
-    _tag->SetActive(!tag.empty());
-    _tagText->SetText(tag);
+    const std::string text = TagText();
+    tag->SetActive(!text.empty());
+    tagText->SetText(text);
     popularTagUI->Init(Popularity());
 }
 
@@ -56,7 +56,7 @@ void IAPItemUI::Buy() {
 
 void IAPItemUI::OnClicked() {
     if (!Data->IsOffered() || !OwnedText().empty()) return;
-    if (_onClick) _onClick();
+    if (onClick) onClick();
     Buy();
 }
 

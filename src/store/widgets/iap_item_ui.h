@@ -43,16 +43,16 @@ protected:
 private:
     void OnClicked();
 
-    Ref<Object> _content;
-    Ref<Image> _icon;
+    Ref<Object> content;
+    Ref<Image> icon;
     Ref<Label> _titleText;
     Ref<Image> _priceBack;
-    Ref<Label> _priceText;
-    Ref<Object> _loadingPrice;
-    Ref<Object> _tag;
-    Ref<Label> _tagText;
+    Ref<Label> priceText;
+    Ref<Object> loadingPriceGO;
+    Ref<Object> tag;
+    Ref<Label> tagText;
     Ref<PopularTagUI> popularTagUI;
-    std::function<void()> _onClick;
+    std::function<void()> onClick;
 };
 
 }  // namespace redoubt
