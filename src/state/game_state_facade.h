@@ -2,8 +2,14 @@
 
 namespace redoubt {
 
+/// What a tutorial's rule is judged against. The tests read what they need from the game itself.
+struct IGameState {
+protected:
+    ~IGameState() = default;
+};
+
 /// The few live numbers of the running level that tutorials wait for. The level's code posts them here.
-struct GameStateFacade {
+struct GameStateFacade : IGameState {
     /// Counted from 1.
     static inline int CurrentWaveIndex = 0;
     static inline int AliveEnemyCount = 0;

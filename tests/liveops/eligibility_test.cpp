@@ -48,6 +48,22 @@ TEST(Eligibility, JudgesAPlayerWithTwoLevelsOutsideAMatch) {
     TutorialActionListener::Act(TutorialAction::GiveInGameMoney200);
 }
 
+// Each type but `None` has its test, which its required result turns either way.
+TEST(Eligibility, EveryTypeButNoneHasATest) {
+    TestGame game;
+    for (const EligibilityConditionType type : ValuesOf<EligibilityConditionType>()) {
+        EligibilityCondition condition{.Type = type};
+        const bool holds = condition.IsValid();
+        condition.Details.RequiredResult = false;
+        const bool holdsInverted = condition.IsValid();
+        if (type == EligibilityConditionType::None) {
+            EXPECT_FALSE(holds || holdsInverted);
+        } else {
+            EXPECT_NE(holds, holdsInverted) << NameOf(type);
+        }
+    }
+}
+
 TEST(Eligibility, ReadsTheHandWrittenFormsOfItsBoundsAndMatchesByTheirMode) {
     EligibilityRequirements rule =
         FromJson<EligibilityRequirements>(Json::Parse(R"({"PossibleGameStates": [{"Conditions": [

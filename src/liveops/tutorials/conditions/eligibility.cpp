@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "app/game/game_manager.h"
@@ -56,57 +58,261 @@ bool IsInScene(const std::string& tutorialId) {
     return object && object->IsActiveInScene();
 }
 
-std::optional<bool> ResultOf(EligibilityConditionType type, const EligibilityConditionDetails& details) {
-    using Type = EligibilityConditionType;
-    const int value = details.IntValue;
-    const Ref<LevelManager> level = LevelManager::Instance;
-    switch (type) {
-        case Type::None: break;
-        case Type::AlwaysTrue: return true;
-        case Type::AlwaysFalse: return false;
+using Details = EligibilityConditionDetails;
 
-        case Type::InGameMoney: return level && level->Config->Money >= value;
-        case Type::IsLastHealth: return level && level->Config->Health == 0;
-        case Type::IsLastEnemy: return IsLastWaveCleared();
-        case Type::TurretCount: return SizeOf(TurretCell::AvailableTurrets) == value;
-        case Type::CurrentWave: return GameStateFacade::CurrentWaveIndex == value;
-        case Type::EnemyCount: return GameStateFacade::AliveEnemyCount == value;
-        case Type::WaveEnded: return GameStateFacade::IsSpawnOfCurrentWaveEnded;
-        case Type::TeleportPowerUpReady: return GameStateFacade::TeleportPowerupFill >= 1;
-        case Type::TutorialObjectExists: return IsInScene(details.StringValue);
+/// One test of the game's state, of which each type has a single instance that holds nothing.
+class EligibilityConditionBase {
+public:
+    virtual ~EligibilityConditionBase() = default;
+    virtual bool IsConditionValid(const IGameState& gameState, const Details& details) const = 0;
 
-        case Type::CurrentLevel: return GameManager::CurrentLevel == value;
-        case Type::CurrentSeason: return GameManager::GetCurrentSeasonNumber() == value;
-        case Type::GameMode: return EqualsIgnoringCase(NameOf(GameManager::CurrentContentMode()), details.StringValue);
-        case Type::MainMode: return EqualsIgnoringCase(NameOf(GameManager::MainMode), details.StringValue);
-
-        case Type::GroupTutorialSeen: return std::ranges::all_of(details.StringValues, IsGroupSeen);
-        case Type::LevelPassed: return HasPassedMore(details.IntValues);
-        case Type::UserSeason: return GameManager::GetCurrentSeasonIndex() == value;
-        case Type::UserSeasonGreater: return GameManager::GetCurrentSeasonIndex() >= value;
-        case Type::UserSeasonLess: return GameManager::GetCurrentSeasonIndex() < value;
-        case Type::UserLevel: return CompareNextLevel(details.IntValues) == 0;
-        case Type::UserLevelGreater: return CompareNextLevel(details.IntValues) >= 0;
-        case Type::UserLevelLess: return CompareNextLevel(details.IntValues) < 0;
-        case Type::HangarSniperUnlock: return CompareUnlocked("Sniper", value) >= 0;
-        case Type::HangarTimeWarpingUnlock: return CompareUnlocked("TimeWarping", value) >= 0;
-        case Type::HangarCannonUnlock: return CompareUnlocked("Cannon", value) < 0;
-        case Type::UserMoney: return GameManager::GetMoney() >= value;
-        case Type::MaxUserMoney: return GameManager::GetMoney() <= value;
-        case Type::UserToken: return GameManager::GetToken() >= value;
-
-        case Type::NewTutorialBranch: return GameRemoteConfig::IsTutorialBranchNew();
-        case Type::NewStoreBranch: return GameRemoteConfig::IsStoreBranchNew();
-        case Type::IsVerifyTurret: return GameRemoteConfig::IsVerifyTurret();
-        case Type::IsSeparateBtnSpeed: return GameRemoteConfig::IsSeparateBtnSpeed();
+    bool IsValid(const IGameState& gameState, const Details& details) const {
+        return IsConditionValid(gameState, details) == details.RequiredResult;
     }
-    return std::nullopt;
+};
+
+class AlwaysTrueCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details&) const override { return true; }
+};
+
+class AlwaysFalseCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details&) const override { return false; }
+};
+
+class InGameMoneyCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return LevelManager::Instance && LevelManager::Instance->Config->Money >= details.IntValue;
+    }
+};
+
+class IsLastHealthCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details&) const override {
+        return LevelManager::Instance && LevelManager::Instance->Config->Health == 0;
+    }
+};
+
+class IsLastEnemyCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details&) const override { return IsLastWaveCleared(); }
+};
+
+class TurretCountCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return SizeOf(TurretCell::AvailableTurrets) == details.IntValue;
+    }
+};
+
+class CurrentWaveIndexCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return GameStateFacade::CurrentWaveIndex == details.IntValue;
+    }
+};
+
+class EnemyCountCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return GameStateFacade::AliveEnemyCount == details.IntValue;
+    }
+};
+
+class WaveEndedCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details&) const override {
+        return GameStateFacade::IsSpawnOfCurrentWaveEnded;
+    }
+};
+
+class TeleportPowerUpReadyCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details&) const override {
+        return GameStateFacade::TeleportPowerupFill >= 1;
+    }
+};
+
+class TutorialObjectExistsCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return IsInScene(details.StringValue);
+    }
+};
+
+class CurrentLevelCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return GameManager::CurrentLevel == details.IntValue;
+    }
+};
+
+class CurrentSeasonCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return GameManager::GetCurrentSeasonNumber() == details.IntValue;
+    }
+};
+
+class GameModeCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return EqualsIgnoringCase(NameOf(GameManager::CurrentContentMode()), details.StringValue);
+    }
+};
+
+class MainModeCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return EqualsIgnoringCase(NameOf(GameManager::MainMode), details.StringValue);
+    }
+};
+
+class GroupTutorialSeenCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return std::ranges::all_of(details.StringValues, IsGroupSeen);
+    }
+};
+
+class LevelPassedCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return HasPassedMore(details.IntValues);
+    }
+};
+
+class UserSeasonCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return GameManager::GetCurrentSeasonIndex() == details.IntValue;
+    }
+};
+
+class UserSeasonGreaterCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return GameManager::GetCurrentSeasonIndex() >= details.IntValue;
+    }
+};
+
+class UserSeasonLessCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return GameManager::GetCurrentSeasonIndex() < details.IntValue;
+    }
+};
+
+class UserLevelCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return CompareNextLevel(details.IntValues) == 0;
+    }
+};
+
+class UserLevelGreaterCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return CompareNextLevel(details.IntValues) >= 0;
+    }
+};
+
+class UserLevelLessCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return CompareNextLevel(details.IntValues) < 0;
+    }
+};
+
+class HangarSniperUnlockCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return CompareUnlocked("Sniper", details.IntValue) >= 0;
+    }
+};
+
+class HangarTimeWarpingUnlockCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return CompareUnlocked("TimeWarping", details.IntValue) >= 0;
+    }
+};
+
+class HangarCannonUnlockCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return CompareUnlocked("Cannon", details.IntValue) < 0;
+    }
+};
+
+class UserMoneyCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return GameManager::GetMoney() >= details.IntValue;
+    }
+};
+
+class MaxUserMoneyCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return GameManager::GetMoney() <= details.IntValue;
+    }
+};
+
+class UserTokenCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details& details) const override {
+        return GameManager::GetToken() >= details.IntValue;
+    }
+};
+
+class NewTutorialBranchCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details&) const override {
+        return GameRemoteConfig::IsTutorialBranchNew();
+    }
+};
+
+class NewStoreBranchCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details&) const override {
+        return GameRemoteConfig::IsStoreBranchNew();
+    }
+};
+
+class IsVerifyTurretCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details&) const override {
+        return GameRemoteConfig::IsVerifyTurret();
+    }
+};
+
+class IsTwoBtnSpeedCondition final : public EligibilityConditionBase {
+    bool IsConditionValid(const IGameState&, const Details&) const override {
+        return GameRemoteConfig::IsSeparateBtnSpeed();
+    }
+};
+
+using ConditionMapping = std::map<EligibilityConditionType, std::unique_ptr<const EligibilityConditionBase>>;
+
+/// `None` has no test, so a condition of that type never holds.
+const ConditionMapping& ConditionsByType() {
+    static const ConditionMapping conditionMapping = [] {
+        using Type = EligibilityConditionType;
+        ConditionMapping mapping;
+        mapping.emplace(Type::AlwaysTrue, std::make_unique<AlwaysTrueCondition>());
+        mapping.emplace(Type::AlwaysFalse, std::make_unique<AlwaysFalseCondition>());
+        mapping.emplace(Type::InGameMoney, std::make_unique<InGameMoneyCondition>());
+        mapping.emplace(Type::IsLastHealth, std::make_unique<IsLastHealthCondition>());
+        mapping.emplace(Type::IsLastEnemy, std::make_unique<IsLastEnemyCondition>());
+        mapping.emplace(Type::TurretCount, std::make_unique<TurretCountCondition>());
+        mapping.emplace(Type::CurrentWave, std::make_unique<CurrentWaveIndexCondition>());
+        mapping.emplace(Type::EnemyCount, std::make_unique<EnemyCountCondition>());
+        mapping.emplace(Type::WaveEnded, std::make_unique<WaveEndedCondition>());
+        mapping.emplace(Type::TeleportPowerUpReady, std::make_unique<TeleportPowerUpReadyCondition>());
+        mapping.emplace(Type::TutorialObjectExists, std::make_unique<TutorialObjectExistsCondition>());
+        mapping.emplace(Type::CurrentLevel, std::make_unique<CurrentLevelCondition>());
+        mapping.emplace(Type::CurrentSeason, std::make_unique<CurrentSeasonCondition>());
+        mapping.emplace(Type::GameMode, std::make_unique<GameModeCondition>());
+        mapping.emplace(Type::MainMode, std::make_unique<MainModeCondition>());
+        mapping.emplace(Type::GroupTutorialSeen, std::make_unique<GroupTutorialSeenCondition>());
+        mapping.emplace(Type::LevelPassed, std::make_unique<LevelPassedCondition>());
+        mapping.emplace(Type::UserSeason, std::make_unique<UserSeasonCondition>());
+        mapping.emplace(Type::UserSeasonGreater, std::make_unique<UserSeasonGreaterCondition>());
+        mapping.emplace(Type::UserSeasonLess, std::make_unique<UserSeasonLessCondition>());
+        mapping.emplace(Type::UserLevel, std::make_unique<UserLevelCondition>());
+        mapping.emplace(Type::UserLevelGreater, std::make_unique<UserLevelGreaterCondition>());
+        mapping.emplace(Type::UserLevelLess, std::make_unique<UserLevelLessCondition>());
+        mapping.emplace(Type::HangarSniperUnlock, std::make_unique<HangarSniperUnlockCondition>());
+        mapping.emplace(Type::HangarTimeWarpingUnlock, std::make_unique<HangarTimeWarpingUnlockCondition>());
+        mapping.emplace(Type::HangarCannonUnlock, std::make_unique<HangarCannonUnlockCondition>());
+        mapping.emplace(Type::UserMoney, std::make_unique<UserMoneyCondition>());
+        mapping.emplace(Type::MaxUserMoney, std::make_unique<MaxUserMoneyCondition>());
+        mapping.emplace(Type::UserToken, std::make_unique<UserTokenCondition>());
+        mapping.emplace(Type::NewTutorialBranch, std::make_unique<NewTutorialBranchCondition>());
+        mapping.emplace(Type::NewStoreBranch, std::make_unique<NewStoreBranchCondition>());
+        mapping.emplace(Type::IsVerifyTurret, std::make_unique<IsVerifyTurretCondition>());
+        mapping.emplace(Type::IsSeparateBtnSpeed, std::make_unique<IsTwoBtnSpeedCondition>());
+        return mapping;
+    }();
+    return conditionMapping;
 }
 
 }  // namespace
 
 bool EligibilityCondition::IsValid() const {
-    return ResultOf(Type, Details) == Details.RequiredResult;
+    const auto found = ConditionsByType().find(Type);
+    return found != ConditionsByType().end() && found->second->IsValid(GameStateFacade(), Details);
 }
 
 bool EligibilityRequirements::PossibleGameState::IsEligible() const {

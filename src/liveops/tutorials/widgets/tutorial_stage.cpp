@@ -60,10 +60,16 @@ void TutorialStage::OnCreated() {
     for (const Ref<Button>& skip : {skipButton, skipButton2})
         skip->Clicked.Connect(this, [this] { SkipClicked.Emit(); });
     SetReachable(*skipButton2, false);
-    inputBlocker->PointerDown.Connect(this, [this] { inputBlockerTimer = Time::RealNow(); });
-    inputBlocker->PointerUp.Connect(this, [this] {
-        if (Time::RealNow() - inputBlockerTimer < kQuickTapSeconds) OnClick_InputBlocker();
-    });
+    inputBlocker->PointerDown.Connect(this, &TutorialStage::OnInputBlockerPointerDown);
+    inputBlocker->PointerUp.Connect(this, &TutorialStage::OnInputBlockerPointerUp);
+}
+
+void TutorialStage::OnInputBlockerPointerDown() {
+    inputBlockerTimer = Time::RealNow();
+}
+
+void TutorialStage::OnInputBlockerPointerUp() {
+    if (Time::RealNow() - inputBlockerTimer < kQuickTapSeconds) OnClick_InputBlocker();
 }
 
 // A tap that goes nowhere draws the eye to the reason, and to the way out.

@@ -43,6 +43,8 @@ public:
     void OnCreated() override;
 
 private:
+    void OnInputBlockerPointerDown();
+    void OnInputBlockerPointerUp();
     /// A quick tap on the blocker, which is likely a player who wonders why nothing happens.
     void OnClick_InputBlocker();
     Task HideSkip2ButtonLater();
