@@ -8,7 +8,6 @@ namespace redoubt {
 
 class Button;
 class Group;
-class Season4Popups;
 
 /// The welcome to the fourth season: a poster and two pages of what is new, each faded away by its button, in turn.
 /// Opening it counts as having seen it.
