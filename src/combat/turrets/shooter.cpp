@@ -16,6 +16,7 @@
 #include "level/enemies/enemy_ecs.h"
 #include "level/markers/obstacle_pointer.h"
 #include "modes/duel/ai.h"
+#include "modes/duel/netcode_manager.h"
 
 namespace redoubt {
 namespace {
@@ -218,7 +219,7 @@ void Shooter::DropTarget() {
 }
 
 bool Shooter::FightsHere() const {
-    return _data.IsPlayer1 || AI::Instance;
+    return _data.IsPlayer1 || AI::Instance || NetcodeManager::Instance;
 }
 
 bool Shooter::HasAim() const {

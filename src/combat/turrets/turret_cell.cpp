@@ -131,7 +131,8 @@ Task TurretCell::AnnounceNextFrame() {
 }
 
 void TurretCell::Act() {
-    if (WasTapMeant() && !isPlayer1 && Get<ObstacleCell>()) return ObstaclePointer::Instance->Open(Get<ObstacleCell>());
+    if (WasTapMeant() && !isPlayer1 && Get<ObstacleCell>())
+        return ObstaclePointer::Instance->Choose(Get<ObstacleCell>());
     if (!WasTapMeant() || !isPlayer1 || TurretTrade::IsConveyor() || _isAddWithVideo) return;
     if (TurretCellContextMenu::Instance) TurretCellContextMenu::Instance->Open(upgrade);
 }

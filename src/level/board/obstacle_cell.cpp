@@ -43,7 +43,7 @@ void ObstacleCell::OnTap(const PointerEvent&) {
         return;
     }
     if (!WasTapMeant() || BoardTaps::IsStoryPlaying() || Get<TurretCell>() || BoardTaps::CancelRepair()) return;
-    if (ObstaclePointer::Instance) ObstaclePointer::Instance->Open(this);
+    if (ObstaclePointer::Instance) ObstaclePointer::Instance->Choose(this);
 }
 
 void ObstacleCell::Destroy(bool replay) {

@@ -1,7 +1,9 @@
 #include "level/markers/obstacle_pointer.h"
 
+#include "base/numbers.h"
 #include "combat/turrets/turret_cell.h"
 #include "level/board/obstacle_cell.h"
+#include "modes/duel/netcode_manager.h"
 
 namespace redoubt {
 
@@ -31,6 +33,14 @@ void ObstaclePointer::Close2(Ref<ObstacleCell> cell) {
 
 void ObstaclePointer::OnTurretChanged(Ref<TurretCell> turret) {
     turret->DestroyObstacle(turret->isPlayer1 ? Cell : Cell2);
+}
+
+void ObstaclePointer::Choose(Ref<ObstacleCell> cell) {
+    NetcodeManager* const duel = NetcodeManager::Instance.Get();
+    if (!duel) return Open(cell);
+    // In tenths of a cell, as the other moves name places.
+    const Vec2 place = cell->Center() * 10.0f;
+    duel->sendPointerMsg(static_cast<int16_t>(RoundToInt(place.x)), static_cast<int16_t>(RoundToInt(place.y)));
 }
 
 void ObstaclePointer::Mark(bool isPlayer1, Ref<ObstacleCell> cell) {

@@ -18,6 +18,10 @@ public:
     /// A second tap on the marked obstacle takes the mark off.
     void Open(Ref<ObstacleCell> cell) { Mark(true, cell == Cell ? nullptr : cell); }
     void Open2(Ref<ObstacleCell> cell) { Mark(false, cell); }
+    /// The same for the other person in a networked duel, whose second tap also takes the mark off.
+    void Toggle2(Ref<ObstacleCell> cell) { Mark(false, cell == Cell2 ? nullptr : cell); }
+    /// The player's tap. In a networked duel it is a move, which marks the obstacle in the next frame on both sides.
+    void Choose(Ref<ObstacleCell> cell);
     /// Only if the mark is on that obstacle.
     void Close(Ref<ObstacleCell> cell);
     void Close2(Ref<ObstacleCell> cell);

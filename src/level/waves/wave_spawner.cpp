@@ -96,7 +96,8 @@ void WaveSpawner::Tick() {
     if (IsStoryPlaying() || IsStop >= 1) return;
     if (std::exchange(_isInited, false) && !Tickmanager::rollback) AnnounceWave();
     TickSide(true);
-    if (AI::Instance) TickSide(false);
+    // The opponent's side is played out on this board too: by the bot, or as the other client plays it.
+    if (AI::Instance || NetcodeManager::Instance) TickSide(false);
 }
 
 void WaveSpawner::TickSide(bool isPlayer1) {
@@ -190,7 +191,8 @@ void WaveSpawner::Spawn2(int slot) {
     Slot& state = side.slots[slot];
     const Attack& attack = side.currentWave.Attacks[slot];
     if (state.spawnedEnemyCount >= attack.Count || !state.Advance(attack)) return;
-    EnemyECS::SpawnEnemy({.type = attack.EnemyType, .wayPointIndex = AI::Instance->waypointIndex, .isPlayer1 = false});
+    const int path = AI::Instance ? AI::Instance->waypointIndex : NetcodeManager::Instance->waypointIndex;
+    EnemyECS::SpawnEnemy({.type = attack.EnemyType, .wayPointIndex = path, .isPlayer1 = false});
     ++state.spawnedEnemyCount;
 }
 

@@ -13,6 +13,7 @@
 namespace redoubt {
 
 class NetworkInputs;
+struct Snapshot;
 class UdpTransport;
 struct PowerUpSO;
 struct TurretSO;
@@ -40,6 +41,8 @@ public:
     std::vector<Asset<PowerUpSO>> powerupData;
     OrderedMap<std::string, std::vector<int>> opHangarTurrets;
     OrderedMap<std::string, int> opHangarPowerUps;
+    /// The road of the opponent's enemies, as this board is seen.
+    int waypointIndex = 0;
     /// The player's rating when the duel began. A loss costs 10 here too.
     int ratingAtStart = 0;
 
@@ -54,6 +57,10 @@ public:
     void sendSellMsg(int turretIndex);
     void sendPointerMsg(int16_t x, int16_t y);
     void sendPowerupMsg(Asset<PowerUpSO> powerUp, int16_t x, int16_t y);
+
+    /// Tells the server how each side's enemies and shots stand in the snapshot, the player's first, so that it can
+    /// compare them with the other client's, which sees the sides the other way round.
+    void sendSnapshotHash(const Snapshot& snapshot);
 
     /// Acts on a message from the server. One that is malformed or out of range is dropped with a warning.
     void Receive(std::string_view message);

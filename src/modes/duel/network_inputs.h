@@ -75,11 +75,13 @@ struct DeleteTowerInput : TowerInput {
     void Exe() override;
 };
 
-/// It is carried, but has no effect on the board.
+/// Marks the obstacle whose centre is there for the mover's turrets, or takes the mark off it. The mover's own
+/// turrets are not its to mark.
 struct ObstaclePointerInput : NetworkInputs {
     ObstaclePointerInput() : NetworkInputs(OpCodeInput::ObstaclePointer) {}
     void Serialize(WireWriter& writer) const override;
     void Deserialize(WireReader& reader) override;
+    void Exe() override;
 
     int16_t posX = 0;
     int16_t posY = 0;

@@ -27,6 +27,8 @@ public:
     void saveSnapShot();
     /// Answers the slot of the snapshot that the input's frame follows.
     uint32_t addInput(std::shared_ptr<NetworkInputs> input);
+    /// Of a ring of 240 snapshots, 100 frames apart.
+    static uint32_t SlotOf(uint32_t frame);
 
     /// Of both sides.
     NetworkInputList receivedInputs;

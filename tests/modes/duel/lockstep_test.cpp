@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -23,9 +24,11 @@
 #include "engine/scene/random.h"
 #include "engine/text/label.h"
 #include "level/board/empty_cell.h"
+#include "level/board/obstacle_cell.h"
 #include "level/board/path_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/data/level_data.h"
+#include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "modes/duel/duel_season.h"
 #include "modes/duel/netcode_manager.h"
@@ -178,6 +181,45 @@ TEST(Lockstep, ALostDuelShowsWhatItCostTheRating) {
     EXPECT_TRUE(row->IsActiveInScene());
     EXPECT_EQ(row->Find("Value")->Get<Label>()->Text(), "20");
     EXPECT_EQ(row->Find("Change")->Get<Label>()->Text(), "-10");
+}
+
+TEST(Lockstep, APointerMarksAnObstacleForTheMoversTurrets) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager& duel = *NetcodeManager::Instance;
+    duel.Receive(Encoded(BothConnected()));
+    const auto received = [&](auto input) {
+        input.frame = Tickmanager::frame + 1;
+        duel.Receive(Encoded(input));
+        for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
+    };
+    // As the peer names a place: half a turn away, in tenths of a cell.
+    const auto pointerAt = [](Vec2 place) {
+        ObstaclePointerInput input;
+        input.posX = static_cast<int16_t>(RoundToInt(place.x * -10));
+        input.posY = static_cast<int16_t>(RoundToInt(place.y * -10));
+        return input;
+    };
+    ASSERT_FALSE(ObstacleCell::AvailableObstacles.empty());
+    const Ref<ObstacleCell> rock = ObstacleCell::AvailableObstacles[0];
+
+    ObstaclePointer::Instance->Choose(rock);
+    EXPECT_FALSE(ObstaclePointer::Cell) << "the tap is a move for the next frame";
+    received(pointerAt(rock->Center()));
+    EXPECT_EQ(ObstaclePointer::Cell, rock);
+    EXPECT_EQ(ObstaclePointer::Cell2, rock);
+    received(pointerAt(rock->Center()));
+    EXPECT_FALSE(ObstaclePointer::Cell2) << "a second one takes the mark off";
+    received(pointerAt(rock->Center() + Vec2(0.3f, 0)));
+    EXPECT_FALSE(ObstaclePointer::Cell2) << "nothing stands there";
+
+    CreateTowerInput build;
+    build.posX = -30;
+    build.posY = 10;
+    received(build);
+    ASSERT_EQ(TurretCell::AvailableTurrets.size(), 1u);
+    received(pointerAt(TurretCell::AvailableTurrets[0]->Center()));
+    EXPECT_FALSE(ObstaclePointer::Cell2) << "the peer does not mark its own turret";
 }
 
 // Two clients see one frame's moves the other way round: each has its own as the player's. They run them alike.
@@ -439,12 +481,15 @@ private:
 // Both clients make random moves. The test peer plays the server: it starts both at once, passes each move on, and
 // paces both a frame at a time, so that a move stamped for the next frame reaches the other client in time.
 TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
-    static constexpr uint32_t kFrames = 600;
+    static constexpr uint32_t kFrames = 1100;
     const TemporaryFolder shared;
     std::array<PeerProcess, 2> peers{PeerProcess(true, shared.Path() / "leader"),
                                      PeerProcess(false, shared.Path() / "follower")};
     std::array<uint32_t, 2> passedOn{};
+    // By snapshot: each client's own side, then the other's.
+    std::array<std::map<int, std::pair<std::string, std::string>>, 2> hashes;
     int connected = 0;
+    std::array<SceneLoaded, 2> hangars;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (uint32_t frame = 0; frame < kFrames;) {
         if (std::chrono::steady_clock::now() > deadline) FAIL() << "The duel is stuck at frame " << frame;
@@ -455,12 +500,28 @@ TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
         // A move is one message on a reliable link: wait for each, as the loopback carries it at once.
         const auto passOn = [&](size_t from) {
             while (const auto event = peers[from].link->Poll()) {
-                if (event->kind == UdpTransport::Event::Kind::Connected && ++connected == 2) {
-                    for (PeerProcess& peer : peers) peer.link->Send(Encoded(BothConnected()));
+                // Once both have loaded, each learns the other's hangar, by which its turrets are drawn here.
+                if (event->message.starts_with(std::string_view("\0\1", 2))) {
+                    WireReader reader(std::string_view(event->message).substr(2));
+                    hangars[from].Deserialize(reader);
+                    if (++connected == 2) {
+                        for (size_t to = 0; to < 2; ++to) {
+                            BothConnected start;
+                            start.TurretUpgrades = hangars[1 - to].TurretUpgrades;
+                            start.PowerUpUpgrades = hangars[1 - to].PowerUpUpgrades;
+                            peers[to].link->Send(Encoded(start));
+                        }
+                    }
                 }
                 if (event->message.starts_with('\1')) {
                     peers[1 - from].link->Send(event->message);
                     ++passedOn[from];
+                }
+                if (event->message.starts_with(std::string_view("\0\3", 2))) {
+                    WireReader reader(std::string_view(event->message).substr(2));
+                    SnapshotHash hash;
+                    hash.Deserialize(reader);
+                    hashes[from][hash.snapshotIndex] = {hash.hash1, hash.hash2};
                 }
             }
         };
@@ -478,6 +539,13 @@ TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
 
     const std::string leader = peers[0].Finish();
     EXPECT_EQ(peers[1].Finish(), leader);
+    EXPECT_GE(hashes[0].size(), kFrames / SnapshotManager::kFramesPerSnapshot - 1);
+    EXPECT_EQ(hashes[1].size(), hashes[0].size());
+    for (const auto& [index, sides] : hashes[0]) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(hashes[1][index].second, sides.first) << "the follower sees the leader's side as the leader does";
+        EXPECT_EQ(hashes[1][index].first, sides.second);
+    }
     for (const char* seen :
          {"move 0 at", "move 1 at", "move 2 at", "by leader", "by follower", "of the leader", "of the follower"})
         EXPECT_NE(leader.find(seen), std::string::npos) << seen << " in\n" << leader;

@@ -67,7 +67,7 @@ void NetcodeManager::WavePos::Describe(Fields& fields) {
 }
 
 void NetcodeManager::Describe(Fields& fields) {
-    FIELDS(wavePos, turretsData, powerupData, _zoneParent);
+    FIELDS(wavePos, turretsData, powerupData, waypointIndex, _zoneParent);
 }
 
 void NetcodeManager::OnCreated() {
@@ -155,6 +155,19 @@ void NetcodeManager::sendMsg(const auto& message) {
     WireWriter writer;
     message.Serialize(writer);
     if (!_connection || !_connection->Send(writer.Bytes())) Log::Warning("Something went wrong during connect");
+}
+
+void NetcodeManager::sendSnapshotHash(const Snapshot& snapshot) {
+    const auto hashOf = [&](const SideSnap& side, bool isPlayer1) {
+        std::vector<ShootSnap> shots = snapshot.shoots;
+        std::erase_if(shots, [&](const ShootSnap& shot) { return shot.isPlayer1 != isPlayer1; });
+        return SnapshotManager::ComputeHash(side.enemyList, shots);
+    };
+    SnapshotHash message;
+    message.hash1 = hashOf(snapshot.sides[0], true);
+    message.hash2 = hashOf(snapshot.sides[1], false);
+    message.snapshotIndex = static_cast<int16_t>(SnapshotManager::SlotOf(snapshot.frame));
+    sendMsg(message);
 }
 
 void NetcodeManager::ReportLoaded() {

@@ -12,8 +12,10 @@
 #include "combat/turrets/turret_so.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "level/board/empty_cell.h"
+#include "level/board/obstacle_cell.h"
 #include "level/board/path_cell.h"
 #include "level/data/level_data.h"
+#include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "modes/duel/netcode_manager.h"
 #include "modes/duel/network/wire.h"
@@ -144,6 +146,20 @@ void ObstaclePointerInput::Serialize(WireWriter& writer) const {
 void ObstaclePointerInput::Deserialize(WireReader& reader) {
     NetworkInputs::Deserialize(reader);
     reader.Read(posX, posY);
+}
+
+void ObstaclePointerInput::Exe() {
+    const int side = isPlayer1 ? 1 : -1;
+    const Vec2 place = Vec2(posX * side, posY * side) / 10.0f;
+    const auto found = std::ranges::find_if(ObstacleCell::AvailableObstacles, [&](const Ref<ObstacleCell>& obstacle) {
+        return glm::distance(obstacle->Center(), place) < kCellTolerance;
+    });
+    if (found == ObstacleCell::AvailableObstacles.end())
+        return Log::Warning("A move is dropped: there is no obstacle at {},{}", place.x, place.y);
+    const Ref<TurretCell> turret = (*found)->Get<TurretCell>();
+    if (turret && turret->isPlayer1 == isPlayer1) return Log::Warning("A move is dropped: it marks its own turret");
+    ObstaclePointer& pointer = *ObstaclePointer::Instance;
+    isPlayer1 ? pointer.Open(*found) : pointer.Toggle2(*found);
 }
 
 void PowerupInput::Serialize(WireWriter& writer) const {

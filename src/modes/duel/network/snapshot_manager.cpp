@@ -9,7 +9,9 @@
 #include "base/cipher.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "level/clock/tickmanager.h"
 #include "level/enemies/enemy_var.h"
+#include "modes/duel/netcode_manager.h"
 #include "modes/duel/network/wire.h"
 #include "platform/storage/data_folder.h"
 
@@ -65,6 +67,7 @@ NetworkInputList SnapshotManager::InPlayOrder(NetworkInputList due) {
 
 void SnapshotManager::saveSnapShot() {
     _current.Capture();
+    if (!Tickmanager::rollback && NetcodeManager::Instance) NetcodeManager::Instance->sendSnapshotHash(_current);
     try {
         WriteFile(DataFolder::Path() / "snapshots" / fmt::format("{}.txt", _current.frame), _current.Dump());
     } catch (const FileError& error) {
@@ -72,9 +75,13 @@ void SnapshotManager::saveSnapShot() {
     }
 }
 
-uint32_t SnapshotManager::addInput(std::shared_ptr<NetworkInputs> input) {
+uint32_t SnapshotManager::SlotOf(uint32_t frame) {
     constexpr uint32_t kSlots = 240;
-    const uint32_t slot = input->frame / kFramesPerSnapshot % kSlots;
+    return frame / kFramesPerSnapshot % kSlots;
+}
+
+uint32_t SnapshotManager::addInput(std::shared_ptr<NetworkInputs> input) {
+    const uint32_t slot = SlotOf(input->frame);
     Log::Info("added input with frame:{} to snapshot index:{}", input->frame, slot);
     _current.inputs.push_back(std::move(input));
     return slot;
