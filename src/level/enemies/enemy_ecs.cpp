@@ -13,6 +13,7 @@
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
 #include "modes/duel/ai.h"
+#include "modes/duel/netcode_manager.h"
 #include "modes/endless/endless_gamemode_manager.h"
 #include "modes/endless/rouge_manager.h"
 #include "state/game_state_facade.h"
@@ -112,8 +113,9 @@ void Move(EnemyVar& enemy, float speed) {
     if (distance == 0) return;
     enemy.dir = delta / distance;
     Vec2 next = enemy.pos + enemy.dir * (speed * (1 - enemy.slowDown));
-    // The opponent's board has to come out the same when it is played again.
-    if (!enemy.isPlayer1) next = Utilities::Round(next, kExactDecimals);
+    // The opponent's board has to come out the same when it is played again, and in a networked duel each side has
+    // to come out as the other client plays it.
+    if (!enemy.isPlayer1 || NetcodeManager::Instance) next = Utilities::Round(next, kExactDecimals);
     enemy.priority -= glm::distance(next, enemy.pos);
     enemy.pos = next;
 }
@@ -144,7 +146,8 @@ bool Step(EnemyVar& enemy, const EnemySide& side, bool isHalted) {
     Burn(enemy);
     if (!Steer(enemy, side)) return false;
     Move(enemy, isHalted ? 0 : prop.speed);
-    if (!enemy.isPlayer1) return true;
+    // Against the bot its enemies are plain; in a networked duel they are the other person's, in full.
+    if (!enemy.isPlayer1 && !NetcodeManager::Instance) return true;
 
     if (!enemy.effects.empty()) TickEffects(enemy);
     PassTunnelsAndBridges(enemy, prop.box.y);
@@ -359,7 +362,7 @@ void EnemyECS::Tick() {
     if (!Tickmanager::ingame) return;
     for (EnemySide& side : _sides) RemoveDead(side);
     EnemyTick(Side(true), WaveSpawner::IsHalted());
-    if (AI::Instance) EnemyTick(Side(false), false);
+    if (AI::Instance || NetcodeManager::Instance) EnemyTick(Side(false), false);
 }
 
 void EnemyECS::RemoveDead(EnemySide& side) {
