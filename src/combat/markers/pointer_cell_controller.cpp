@@ -33,10 +33,11 @@ void GeneralPointer::Init(TypeItem type, Ref<PathCell> target, Asset<PowerUpSO> 
     _back->SetColor(colors.bgColor);
     _outline->SetColor(colors.outlineColor);
     _icon->SetColor(colors.iconColor);
+    TakeTutorialId(target->Host(), "-pointer");
 }
 
 void GeneralPointer::OnChosen() {
-    if (itemType != TypeItem::POWERUP) return;
+    if (itemType != TypeItem::POWERUP || !_interactable) return;
     PointerCellController::Instance()->DeActivePointer();
     PowerupPool::PlaceForPlayer(powerSO, Target->Center());
     CompleteCard(powerSO->Type);

@@ -29,9 +29,10 @@ struct ColorPointer {
 class GeneralPointer : public TargetMarker {
 public:
     void Init(TypeItem type, Ref<PathCell> target, Asset<PowerUpSO> powerUp, const ColorPointer& colors);
+    /// Drops the power-up here, as a tap on the marker does.
+    void OnChosen() override;
 
 private:
-    void OnChosen() override;
     void Vanish() override { BackToPool(); }
 
     TypeItem itemType = TypeItem::POWERUP;

@@ -38,8 +38,12 @@ void TargetMarker::Appear(Vec2 centre, const Picture& icon, float scale) {
 
 void TargetMarker::TakeTutorialId(const Object& target, const std::string& suffix) {
     const Ref<TutorialObjectID> name = target.GetInParents<TutorialObjectID>();
-    if (!name || name->id.empty() || name->id == TutorialObjectID::kNone) return;
-    Host().Add<TutorialObjectID>()->id = name->id + suffix;
+    const bool isNamed = name && !name->id.empty() && name->id != TutorialObjectID::kNone;
+    // A marker from a pool keeps the name of the cell that it marked before.
+    Ref<TutorialObjectID> own = Get<TutorialObjectID>();
+    if (!own && !isNamed) return;
+    if (!own) own = Host().Add<TutorialObjectID>();
+    own->id = isNamed ? name->id + suffix : "";
 }
 
 void TargetMarker::DestroyMe() {

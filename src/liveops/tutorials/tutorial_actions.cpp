@@ -6,6 +6,7 @@
 #include "combat/cell_menus/empty_cell_context_menu_button.h"
 #include "combat/markers/extra_power_pointer.h"
 #include "combat/markers/normal_power_pointer.h"
+#include "combat/markers/pointer_cell_controller.h"
 #include "combat/markers/turret_pointer.h"
 #include "combat/power_ups/power_up_status_ui.h"
 #include "combat/power_ups/power_up_timer.h"
@@ -87,6 +88,8 @@ void TutorialClickActionListener::Act(const TutorialClickData& click) {
         case Action::None: return;
         case Action::PowerUp: return WithTagged<PowerUpTimer>(id, &PowerUpTimer::NewOnClicked);
         case Action::PowerUpPointer:
+            // A power-up card marks the road with markers of its own.
+            WithTagged<GeneralPointer>(id, &GeneralPointer::OnChosen);
             return WithTagged<NormalPowerPointer>(id, [](NormalPowerPointer& marker) { marker.Act(true); });
         case Action::TurretPointer: return WithTagged<TurretPointer>(id, &TurretPointer::CreateTurret);
         case Action::ExtraPowerPointer: return WithTagged<ExtraPowerPointer>(id, &ExtraPowerPointer::Apply);

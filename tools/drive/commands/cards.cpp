@@ -29,6 +29,10 @@ void TapCard(const ConveyorItemUI& card) {
     Finger::Tap(card.Get<Box>()->ScreenBounds().Centre());
 }
 
+void TapSwapButton(const ConveyorUI& belt) {
+    Finger::Tap(Box::Of(*belt.Host().Find("Content/Swap")).ScreenBounds().Centre());
+}
+
 /// The build cell with the most road in reach.
 Vec2 BestBuildPlace() {
     const auto worth = [](const Ref<EmptyCell>& cell) {
@@ -48,7 +52,7 @@ void TakeCardTurn(ConveyorUI& belt) {
         return Finger::Tap(Camera::Main()->WorldToScreen(BestBuildPlace()));
     }
     if (belt.items.empty() || !belt.CanSwap()) return;
-    belt.ResetButton();
+    TapSwapButton(belt);
     TapCard(*belt.items.front());
 }
 

@@ -64,7 +64,7 @@ void ConveyorItemUI::ClearSelection() {
 
 void ConveyorItemUI::Select() {
     _selected = this;
-    Background->SetColor(Rgb(0x7dff5a));
+    Background->SetColor(Rgb(0x00ff00));
     animator->SetFlag("picked", true);
 }
 
