@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "app/events/event_manager.h"
@@ -10,17 +11,24 @@
 #include "base/data_error.h"
 #include "base/fields.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "editor/level_sources.h"
 #include "level/catalogue/remote_level_manager.h"
 #include "modes/duel/network/network_lobby.h"
 #include "modes/duel/network/wire.h"
 #include "modes/duel/network_inputs.h"
+#include "online/friends/friends_manager.h"
+#include "online/profile/profile_manager.h"
+#include "online/referrals/reward_manager.h"
+#include "online/requests/connection_utils.h"
+#include "platform/network/http.h"
 #include "platform/network/remote_values.h"
 #include "platform/storage/data_folder.h"
 #include "state/catalogue/catalogue_coding.h"
 #include "state/record/game_state.h"
 #include "state/save/encryption.h"
 #include "state/save/record_text.h"
+#include "tests/loopback/loopback_server.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt::Fuzz {
@@ -32,7 +40,7 @@ namespace {
 }
 
 /// The whole game, booted in a home of its own and left running for the rest of the process.
-void BootGame() {
+const TestGame& BootGame() {
     // It is never closed: the fuzzer may stop the process at any input.
     static const TestGame* const game = [] {
         Log::Listen([](Log::Level level, std::string_view message) {
@@ -40,7 +48,7 @@ void BootGame() {
         });
         return new TestGame;
     }();
-    (void)game;
+    return *game;
 }
 
 /// The save file's two layers: the cipher, and the record as text. A record that reads must write and read back alike.
@@ -124,6 +132,62 @@ void PastedLevel(std::string_view input) {
     }
 }
 
+/// The game's server, as far as the game can tell: every call is answered with the same document, signed as the server
+/// signs, so that the input reaches the reader of the call's own answer.
+class AnsweringServer {
+public:
+    AnsweringServer() { Settings::Set("api_host", Replace(_server.Url(), "https://", "")); }
+
+    void SetPayload(std::string payload) {
+        const std::scoped_lock lock(_mutex);
+        _payload = std::move(payload);
+    }
+
+private:
+    std::optional<std::string> Answer(const LoopbackServer::Request& request) {
+        const std::scoped_lock lock(_mutex);
+        const std::string signature = request.header("secret_name");
+        return fmt::format(R"({{"d1":"{}","d3":"{}"}})", ConnectionUtils::TX(_payload),
+                           ConnectionUtils::HMACSHA1_Hash(_payload + signature));
+    }
+
+    std::mutex _mutex;
+    std::string _payload;
+    LoopbackServer _server{BootGame().Path(), std::bind_front(&AnsweringServer::Answer, this)};
+};
+
+/// Until no request is out and no task is about to send one.
+void Settle() {
+    for (int quietFrames = 0; quietFrames < 4; ++quietFrames) {
+        for (; Http::IsBusy(); quietFrames = 0) Http::Update(2);
+        Frame::Run();
+    }
+}
+
+/// An answer of the game's server: the name of a call, a line break, and the document that answers it. A name that is
+/// no call still picks one.
+void ServerAnswer(std::string_view input) {
+    static AnsweringServer server;
+    using Call = void (*)();
+    static constexpr std::pair<std::string_view, Call> kCalls[] = {
+        {"SetUser", [] { ProfileManager::ForceSetUser(); }},
+        {"GetProfile", [] { ProfileManager::GetProfile(); }},
+        {"GetFriendList", [] { FriendsManager::GetPlayerFriends({}); }},
+        {"PendingFriends", [] { FriendsManager::GetPendingRequests({}); }},
+        {"GetUserWithShortId", [] { FriendsManager::GetUserByShortId("K7Q2ZP", {}); }},
+        {"GetRewardState", [] { RewardManager::GetReward(); }},
+        {"GetEventStatus", [] { EventManager::Fire(EventKeys::ON_PROFILE_RECEVIED); }},
+    };
+    const size_t lineBreak = input.find('\n');
+    const std::string_view name = input.substr(0, lineBreak);
+    server.SetPayload(std::string(lineBreak == std::string_view::npos ? "" : input.substr(lineBreak + 1)));
+
+    const auto* call = std::ranges::find(kCalls, name, &std::pair<std::string_view, Call>::first);
+    if (call == std::end(kCalls)) call = &kCalls[std::hash<std::string_view>{}(name) % std::size(kCalls)];
+    call->second();
+    Settle();
+}
+
 struct Target {
     std::string_view name;
     void (*read)(std::string_view);
@@ -131,7 +195,7 @@ struct Target {
 
 constexpr Target kTargets[] = {
     {"save", SaveFile},    {"catalogue", LevelCatalogue}, {"remote", RemoteDocument},
-    {"duel", DuelMessage}, {"level", PastedLevel},
+    {"duel", DuelMessage}, {"level", PastedLevel},        {"answers", ServerAnswer},
 };
 
 const Target* Find(std::string_view name) {
