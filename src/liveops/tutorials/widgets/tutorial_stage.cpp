@@ -128,23 +128,63 @@ bool TutorialStage::IsInputBlocked() const {
 void TutorialStage::Show(const TutorialData& step, bool hasOverlayButtons) {
     PlaceSkipButtons();
     tutorialOverlayButtons->SetInteractable(hasOverlayButtons);
-    if (step.DialogData.Has) dialog->Setup(step.DialogData);
-    if (step.HandData.Has) hand->Setup(step.HandData);
-    if (step.ArrowData.Has) arrow->Setup(step.ArrowData);
-    if (step.FrameData.Has) frame->Setup(step.FrameData);
-    if (step.CameraData.Has) TutorialCamera::Setup(step.CameraData);
-    if (step.HoleData.Has) tutorialHole->Setup(step.HoleData);
+    if (step.DialogData.Has) ShowDialog(step.DialogData);
+    if (step.HandData.Has) ShowHand(step.HandData);
+    if (step.ArrowData.Has) ShowArrow(step.ArrowData);
+    if (step.FrameData.Has) ShowFrame(step.FrameData);
+    if (step.CameraData.Has) MoveCamera(step.CameraData);
+    if (step.HoleData.Has) ShowHole(step.HoleData);
     _waitsForHand = step.SeenAction == TutorialSeenAction::PointerTap;
     inputListener->SetActive(!_waitsForHand);
 }
 
+void TutorialStage::ShowDialog(const TutorialDialogData& data) {
+    dialog->Setup(data);
+}
+
+void TutorialStage::ShowHand(const TutorialHandData& data) {
+    hand->Setup(data);
+}
+
+void TutorialStage::ShowArrow(const TutorialArrowData& data) {
+    arrow->Setup(data);
+}
+
+void TutorialStage::ShowFrame(const TutorialFrameData& data) {
+    frame->Setup(data);
+}
+
+void TutorialStage::MoveCamera(const TutorialCameraData& data) {
+    TutorialCamera::Setup(data);
+}
+
+void TutorialStage::ShowHole(const TutorialHoleData& data) {
+    tutorialHole->Setup(data);
+}
+
 void TutorialStage::EndStep(bool isNextDialogNew) {
     dialog->Exit(isNextDialogNew);
-    hand->SetActive(false);
-    tutorialHole->SetActive(false);
-    arrow->SetActive(false);
-    frame->SetActive(false);
+    HideHand();
+    HideHole();
+    HideArrow();
+    HideFrame();
     inputListener->SetActive(false);
+}
+
+void TutorialStage::HideHand() {
+    hand->SetActive(false);
+}
+
+void TutorialStage::HideHole() {
+    tutorialHole->SetActive(false);
+}
+
+void TutorialStage::HideArrow() {
+    arrow->SetActive(false);
+}
+
+void TutorialStage::HideFrame() {
+    frame->SetActive(false);
 }
 
 void TutorialStage::HideDialog() {

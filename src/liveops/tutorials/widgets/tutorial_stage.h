@@ -17,8 +17,14 @@ class TutorialHandV2;
 class TutorialHole;
 class TutorialInputBlocker;
 class TutorialOverlayButtons;
+struct TutorialArrowData;
+struct TutorialCameraData;
 struct TutorialData;
+struct TutorialDialogData;
+struct TutorialFrameData;
 struct TutorialGroupData;
+struct TutorialHandData;
+struct TutorialHoleData;
 
 /// All that a tutorial puts on the screen: its widgets, the sheet that keeps taps from the game, and the way to skip.
 class TutorialStage : public Component {
@@ -32,10 +38,22 @@ public:
     void UnblockInput();
     bool IsInputBlocked() const;
 
+    /// What the step's records say, in the order dialog, hand, arrow, frame, camera, hole.
     void Show(const TutorialData& step, bool hasOverlayButtons);
+    void ShowDialog(const TutorialDialogData& data);
+    void ShowHand(const TutorialHandData& data);
+    void ShowArrow(const TutorialArrowData& data);
+    void ShowFrame(const TutorialFrameData& data);
+    /// Glides the board's camera; nothing of it shows.
+    void MoveCamera(const TutorialCameraData& data);
+    void ShowHole(const TutorialHoleData& data);
     /// Everything that points goes at once, and the dialog begins to leave.
     void EndStep(bool isNextDialogNew);
     void HideDialog();
+    void HideHand();
+    void HideHole();
+    void HideArrow();
+    void HideFrame();
     /// Takes the second skip button away again, if a tap on the blocker brought it.
     void HideSkip2Button();
 
