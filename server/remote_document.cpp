@@ -59,6 +59,23 @@ void AddSeasonalTheme(Json& document, DateTime now) {
     std::erase_if(document.AsObject(), [](const auto& member) { return member.first == "seasonal_themes"; });
 }
 
+/// The windows of sales and offers count their starts from the start of the current week, and a milestone chain gets
+/// a new id each week, so that its progress starts afresh.
+void AddWeeklySales(Json& document, DateTime now) {
+    const Json* weekly = document.Find("weekly_sales");
+    if (weekly == nullptr) return;
+    const int year = now.IsoWeekYear();
+    const int week = now.IsoWeek();
+    const int64_t weekStart = DateTime::FromIsoWeek(year, week).UnixSeconds();
+    Json::Members sales = weekly->AsObject();
+    std::erase_if(document.AsObject(), [](const auto& member) { return member.first == "weekly_sales"; });
+    for (auto& [key, value] : sales) {
+        if (key.ends_with("_startdate")) value = Json(weekStart + value.AsInteger());
+        if (key == "milestone_offer_id") value = Json((year * 100 + week) * 100 + value.AsInteger());
+        document.Set(key, std::move(value));
+    }
+}
+
 }  // namespace
 
 Json RemoteDocument(DateTime now) {
@@ -66,6 +83,7 @@ Json RemoteDocument(DateTime now) {
     Json document = file.empty() ? Json(Json::Members{}) : Json::Parse(ReadFile(file));
     AddWeeklyEvents(document, now);
     AddSeasonalTheme(document, now);
+    AddWeeklySales(document, now);
     return document;
 }
 

@@ -19,6 +19,8 @@ public:
     /// This one leaves a tap that is being served alone.
     void Initialize(std::function<void(bool)> onVideoFinished, std::string videoLogKey, bool interactable);
     void Activate() { SetInteractable(true); }
+    /// What a tap on it does: shows an advertisement, or waits for one. A card may pass its own taps on to it.
+    void Serve();
     void Deactivate() { SetInteractable(false); }
 
     /// Tells the player, with the match held, why an advertisement that was closed early paid nothing.
@@ -33,7 +35,6 @@ public:
 private:
     void SetInteractable(bool interactable);
     void SetBusy(bool isBusy);
-    void Serve();
     void OpenWaitDialog();
     void ShowAd();
     void OnAdFinished(bool isWatched);

@@ -124,6 +124,12 @@ TEST(RemoteConfigData, TheShippedDocumentNamesOnlyKnownKeys) {
     for (const auto& [key, value] : document.AsObject()) {
         // The server turns these into "event_data" and "theme_branch".
         if (key == "weekly_events" || key == "seasonal_themes") continue;
+        if (key == "weekly_sales") {  // The server places these in the current week.
+            for (const auto& [sale, _] : value.AsObject()) {
+                EXPECT_TRUE(RemoteConfigData::DefaultParameters().Contains(sale)) << sale;
+            }
+            continue;
+        }
         EXPECT_TRUE(RemoteConfigData::DefaultParameters().Contains(key)) << key;
     }
 }

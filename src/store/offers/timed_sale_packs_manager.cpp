@@ -1,0 +1,86 @@
+#include "store/offers/timed_sale_packs_manager.h"
+
+#include "app/events/event_manager.h"
+#include "app/remote_config/game_remote_config.h"
+#include "app/scenes/scene_names.h"
+#include "app/screens/ui_manager.h"
+#include "engine/scene/scene.h"
+#include "liveops/skins/timed_sale_pack_skin_type.h"
+#include "meta/menu/ui_splash_screen.h"
+#include "platform/desktop/device.h"
+#include "state/game_state_manager.h"
+#include "store/catalogue/discounts.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(TimedSalePacksManager);
+
+namespace {
+
+PackSale sale{{DateTime::FromUnixSeconds(0), DateTime::FromUnixSeconds(0), TimedSalePackSkinType::NoSkin}, {}};
+bool popupShowed = false;
+/// The announcement waits for the menu.
+bool waitsForMenu = false;
+
+}  // namespace
+
+bool TimedSalePacksManager::IsActive() {
+    const DateTime now = Device::UtcNow();
+    return sale.start < now && now < sale.end;
+}
+
+std::string TimedSalePacksManager::TimeLeft() {
+    return TimeLeftText(TimeSpanLeft());
+}
+
+TimeSpan TimedSalePacksManager::TimeSpanLeft() {
+    return sale.end - Device::UtcNow();
+}
+
+TimedSalePackSkinType TimedSalePacksManager::Skin() {
+    return sale.skin;
+}
+
+const std::vector<std::string>& TimedSalePacksManager::Products() {
+    return sale.products;
+}
+
+int64_t TimedSalePacksManager::Id() {
+    return sale.start.Ticks();
+}
+
+void TimedSalePacksManager::RefreshTimes() {
+    sale = GameRemoteConfig::GetTimedSalePacksDate();
+}
+
+void TimedSalePacksManager::Refresh() {
+    if (!UISplashScreen::IsEnded) return;
+    RefreshTimes();
+    GameState& state = *GameStateManager::State;
+    if (Id() != state.TimedSalePacksId) {
+        state.TimedSalePacksId = Id();
+        state.TimedSalePacksPopupCount = 0;
+        GameStateManager::Save();
+    }
+    if (!IsActive() || popupShowed) return;
+    popupShowed = true;
+    Announce();
+}
+
+void TimedSalePacksManager::Announce() {
+    waitsForMenu = Scene::Name() != SceneNames::MAIN_MENU;
+    if (waitsForMenu) return;
+    EventManager::Fire(EventKeys::ON_SHOW_TIMED_SALE_OFFER_PACK);
+    UIManager::OpenPanel(ScreenIds::UITimedSalePacksDialog, ScreenLocationTypes::PopUp);
+}
+
+void TimedSalePacksManager::OnCreated() {
+    Instance = this;
+    EventManager::Subscribe(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, this, [] { Refresh(); });
+    EventManager::Subscribe(EventKeys::ON_SPLASH_END, this, [] { Refresh(); });
+    Scene::OnLoaded().Connect(this, [](const std::string&) {
+        if (waitsForMenu) Announce();
+    });
+}
+
+}  // namespace redoubt
