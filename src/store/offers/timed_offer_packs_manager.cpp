@@ -122,8 +122,11 @@ bool TimedOfferPacksManager::IsInited() {
 }
 
 void TimedOfferPacksManager::Refresh() {
-    SetCurrentIds(DrawTimedOffers(IAPManager::TimedOffers(), IsAdvertisementOn(), Random::Game()));
-    SetStartTime(DeviceUpTimeManager::Now().Ticks());
+    // A stream of its own, so that drawing the offers as the store starts leaves the game's chances as they were.
+    const int64_t now = DeviceUpTimeManager::Now().Ticks();
+    Random random(static_cast<uint64_t>(now));
+    SetCurrentIds(DrawTimedOffers(IAPManager::TimedOffers(), IsAdvertisementOn(), random));
+    SetStartTime(now);
     purchasedTimedPackIDs.clear();
     Preferences::DeleteKey(kPurchasedIdsKey);
 }
