@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "app/game/content_mode.h"
+#include "app/game/game_manager.h"
 #include "app/screens/ui_manager.h"
 #include "liveops/tutorials/season_tutorial.h"
 #include "state/game_state_manager.h"
 #include "store/catalogue/iap_manager.h"
 #include "store/offers/offer_pack_manager.h"
 #include "store/offers/pack_popup.h"
+#include "store/widgets/iap_item_ui.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {
@@ -86,6 +89,44 @@ TEST(OfferPopup, ASlotWithoutAnOfferSellsNothing) {
     pair->Purchase(0);
     RunSeconds(0.5f);
     EXPECT_TRUE(UIManager::IsShowingUI(UISandboxCheckout));
+}
+
+TEST(OfferPopup, MoreOffersThanSlotsFillTheSlotsThereAre) {
+    TestGame game;
+    for (const OfferPackType type : {Return, Converter1, Converter2}) GameStateManager::AddToActiveOfferPacks(type, 24);
+    const Ref<Pack> single = UIManager::Open<Pack>(UIPackPopUp);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(single->IsShow());
+    single->Purchase(1);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UIManager::IsShowingUI(UISandboxCheckout));
+}
+
+/// The product ids of the cards that the store shows.
+std::vector<std::string> StoreCards() {
+    std::vector<std::string> ids;
+    const auto store = UIManager::GetOpenUI(UIStoreV2);
+    for (const auto& card : store->Host().GetAllInChildren<IAPItemUI>()) ids.push_back(card->Host().Name());
+    return ids;
+}
+
+TEST(OfferCards, TheCampaignShowsEveryRunningOfferAndAnEventOnlyItsLatestOwnPack) {
+    TestGame game;
+    GameStateManager::AddToActiveOfferPacks(Return, 48);
+    GameStateManager::AddToActiveOfferPacks(Converter1, 24);
+    UIManager::OpenStoreScreen("personal");
+    RunSeconds(0.5f);
+    EXPECT_THAT(StoreCards(), ::testing::IsSupersetOf({"return_pack", "converter_pack_1"}));
+    EXPECT_THAT(StoreCards(), ::testing::Not(::testing::Contains("event_converter_pack_1")));
+    UIManager::ClosePanel(UIStoreV2);
+    RunSeconds(0.5f);
+
+    GameManager::SetCurrentSeason(SeasonNumbers::kEvent);
+    UIManager::OpenStoreScreen("event_offer");
+    RunSeconds(0.5f);
+    EXPECT_THAT(StoreCards(), ::testing::Contains("event_converter_pack_1"));
+    EXPECT_THAT(StoreCards(), ::testing::Not(::testing::Contains("return_pack")));
+    EXPECT_THAT(StoreCards(), ::testing::Not(::testing::Contains("converter_pack_1")));
 }
 
 TEST(OfferPacks, TheConverterPacksGrowWithEachSeasonReached) {
