@@ -36,7 +36,7 @@ void AddWeeklyEvents(Json& document, DateTime now) {
 }
 
 /// "MM-DD" as a number that orders the days of a year.
-int DayOfYear(const std::string& monthDay) {
+int MonthAndDay(const std::string& monthDay) {
     const auto date = DateTime::Parse("2000-" + monthDay, "yyyy-MM-dd");
     if (!date) throw std::runtime_error("\"" + monthDay + "\" is no month and day");
     return date->Month() * 100 + date->Day();
@@ -49,8 +49,8 @@ void AddSeasonalTheme(Json& document, DateTime now) {
     if (seasons == nullptr) return;
     const int today = now.Month() * 100 + now.Day();
     for (const Json& season : seasons->AsArray()) {
-        const int from = DayOfYear(season.At("from").AsString());
-        const int to = DayOfYear(season.At("to").AsString());
+        const int from = MonthAndDay(season.At("from").AsString());
+        const int to = MonthAndDay(season.At("to").AsString());
         const bool within = from <= to ? from <= today && today < to : from <= today || today < to;
         if (!within) continue;
         document.Set("theme_branch", season.At("theme_branch"));
