@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "base/files.h"
 #include "tests/fuzz/fuzz_targets.h"
 
@@ -81,7 +84,9 @@ int main(int argc, char** argv) {
     if (seeds.empty()) seeds.emplace_back();
 
     // Whatever stops the process, the input that stopped it is the last one written here.
-    const std::filesystem::path last = std::filesystem::temp_directory_path() / ("redoubt-fuzz-" + std::string(target));
+    // Its name is the process's own, since several runs of one target may go at once.
+    const std::filesystem::path last =
+        std::filesystem::temp_directory_path() / fmt::format("redoubt-fuzz-{}-{}", target, static_cast<long>(getpid()));
     std::fprintf(stderr, "An input that fails is left in %s\n", last.c_str());
     Mutator mutator(seeds);
     for (long run = -static_cast<long>(seeds.size()); run < runs; ++run) {
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
         WriteFile(last, input);
         Run(target, input);
     }
+    std::filesystem::remove(last);
     std::fprintf(stderr, "%zu seeds and %ld mutations of them were read\n", seeds.size(), runs);
     return 0;
 }
