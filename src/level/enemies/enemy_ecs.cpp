@@ -27,6 +27,7 @@ constexpr float kWaypointReach = 0.05f;
 /// An enemy is drawn on a bridge from this far before it to this far behind it.
 constexpr float BRIDGE_OFFSET = 1;
 constexpr int kExactDecimals = 3;
+constexpr float kBinarySteps = 1024;
 
 /// A tunnel or a bridge: its place in the layout's list, and the lengths of path between which it lies.
 struct Stretch {
@@ -113,9 +114,14 @@ void Move(EnemyVar& enemy, float speed) {
     if (distance == 0) return;
     enemy.dir = delta / distance;
     Vec2 next = enemy.pos + enemy.dir * (speed * (1 - enemy.slowDown));
-    // The opponent's board has to come out the same when it is played again, and in a networked duel each side has
-    // to come out as the other client plays it.
-    if (!enemy.isPlayer1 || NetcodeManager::Instance) next = Utilities::Round(next, kExactDecimals);
+    // The opponent's board has to come out the same when it is played again. In a networked duel each side has to
+    // come out as the other client plays it, on a board turned half a turn about a cell's centre: steps of a power of
+    // two stay exact under that turn, where decimal ones drift.
+    if (NetcodeManager::Instance) {
+        next = glm::round(next * kBinarySteps) / kBinarySteps;
+    } else if (!enemy.isPlayer1) {
+        next = Utilities::Round(next, kExactDecimals);
+    }
     enemy.priority -= glm::distance(next, enemy.pos);
     enemy.pos = next;
 }

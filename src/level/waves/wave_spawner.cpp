@@ -192,7 +192,7 @@ void WaveSpawner::Spawn2(int slot) {
     const Attack& attack = side.currentWave.Attacks[slot];
     if (state.spawnedEnemyCount >= attack.Count || !state.Advance(attack)) return;
     const int path = AI::Instance ? AI::Instance->waypointIndex : NetcodeManager::Instance->waypointIndex;
-    EnemyECS::SpawnEnemy({.type = attack.EnemyType, .wayPointIndex = path, .isPlayer1 = false});
+    EnemyECS::SpawnEnemy({.indexWave = slot, .type = attack.EnemyType, .wayPointIndex = path, .isPlayer1 = false});
     ++state.spawnedEnemyCount;
 }
 

@@ -481,8 +481,8 @@ private:
 // Both clients make random moves. The test peer plays the server: it starts both at once, passes each move on, and
 // paces both a frame at a time, so that a move stamped for the next frame reaches the other client in time.
 TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
-    // Long enough for the first waves to come, be shot at and be killed on both sides.
-    static constexpr uint32_t kFrames = 1500;
+    // About forty seconds of play: the first waves come and are shot at and killed on both sides.
+    static constexpr uint32_t kFrames = 2400;
     const TemporaryFolder shared;
     std::array<PeerProcess, 2> peers{PeerProcess(true, shared.Path() / "leader"),
                                      PeerProcess(false, shared.Path() / "follower")};
