@@ -191,11 +191,26 @@ const std::vector<std::pair<std::string, Grant>> kGrants = {
     {"battery_full", {{"/BatteryCharge", "+20"}}},
     {"battery_hours", {{"/LastTimeUnlimitedBatteryCharge", "3h"}}},
     {"battery_days", {{"/LastTimeUnlimitedBatteryCharge", "48h"}}},
-    {"all_in_one_1",
-     {{"/ExtraPowers/ChangeTowerExtraPower/Count", "+2"},
-      {"/ExtraPowers/ObstacleKillerExtraPower/Count", "+2"},
-      {"/PurchasedMoney", "+20000"},
+    {"all_in_one_offer_4",
+     {{"/ExtraPowers/ChangeTowerExtraPower/Count", "+3"},
+      {"/ExtraPowers/ExoergicExtraPower/Count", "+2"},
+      {"/ExtraPowers/FireExtraPower/Count", "+3"},
+      {"/ExtraPowers/FreezeExtraPower/Count", "+3"},
+      {"/ExtraPowers/ObstacleKillerExtraPower/Count", "+3"},
+      {"/PurchasedMoney", "+40000"},
+      {"/PurchasedToken", "+1500"}}},
+    {"all_in_one_offer_1",
+     {{"/ExtraPowers/ObstacleKillerExtraPower/Count", "+2"},
+      {"/PurchasedMoney", "+8000"},
+      {"/PurchasedToken", "+300"}}},
+    {"all_in_one_offer_2",
+     {{"/ExtraPowers/FireExtraPower/Count", "+2"},
+      {"/ExtraPowers/FreezeExtraPower/Count", "+2"},
       {"/PurchasedToken", "+600"}}},
+    {"all_in_one_offer_3",
+     {{"/ExtraPowers/ChangeTowerExtraPower/Count", "+2"},
+      {"/ExtraPowers/ExoergicExtraPower/Count", "+1"},
+      {"/PurchasedMoney", "+15000"}}},
     {"tickets_1", {{"/TrainTicket", "+3"}}},
     {"tickets_2", {{"/TrainTicket", "+12"}}},
     {"milestone_1", {{"/MilestoneOfferItemIndex", "+1"}, {"/PurchasedMoney", "+2000"}}},
@@ -255,12 +270,12 @@ TEST(Purchases, TheReceiptShowsWhatEachKindGave) {
         size_t chips;
     };
     const Case cases[] = {
-        {"sale_pack_1", "+300", 0},  // tokens alone
-        {"sale_pack_2", "700", 2},   // tokens beside two powers
-        {"all_in_one_1", "", 4},     // cash, tokens and two powers
-        {"milestone_2", "+3", 0},    // a power
-        {"daily_hammer", "+2", 0},   // a power for tokens
-        {"daily_cash", "+800", 0},   // cash for tokens
+        {"sale_pack_1", "+300", 0},     // tokens alone
+        {"sale_pack_2", "700", 2},      // tokens beside two powers
+        {"all_in_one_offer_1", "", 3},  // cash, tokens and a power
+        {"milestone_2", "+3", 0},       // a power
+        {"daily_hammer", "+2", 0},      // a power for tokens
+        {"daily_cash", "+800", 0},      // cash for tokens
         {"super_tower", Translations::Get("SUPER_TOWER_TITLE"), 0},
     };
     for (const Case& expected : cases) {

@@ -1,0 +1,85 @@
+#include "store/offers/all_in_one_offer_manager.h"
+
+#include "app/events/event_manager.h"
+#include "app/remote_config/game_remote_config.h"
+#include "app/scenes/scene_names.h"
+#include "app/screens/ui_manager.h"
+#include "engine/scene/scene.h"
+#include "liveops/skins/timed_sale_pack_skin_type.h"
+#include "meta/menu/ui_splash_screen.h"
+#include "platform/desktop/device.h"
+#include "store/catalogue/discounts.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(AllInOneOfferManager);
+
+namespace {
+
+PackSale offer{{DateTime::FromUnixSeconds(0), DateTime::FromUnixSeconds(0), TimedSalePackSkinType::NoSkin}, {}};
+/// Not saved: once a run.
+bool offerPopupShowed = false;
+bool offerWaitsForMenu = false;
+
+}  // namespace
+
+bool AllInOneOfferManager::IsActive() {
+    const DateTime now = Device::UtcNow();
+    return offer.start < now && now < offer.end;
+}
+
+TimeSpan AllInOneOfferManager::TimeSpanLeft() {
+    return offer.end - Device::UtcNow();
+}
+
+std::string AllInOneOfferManager::TimeLeft() {
+    return TimeLeftText(TimeSpanLeft());
+}
+
+DateTime AllInOneOfferManager::StartDateTime() {
+    return offer.start;
+}
+
+DateTime AllInOneOfferManager::EndDateTime() {
+    return offer.end;
+}
+
+TimedSalePackSkinType AllInOneOfferManager::Skin() {
+    return offer.skin;
+}
+
+const std::vector<std::string>& AllInOneOfferManager::Products() {
+    return offer.products;
+}
+
+int64_t AllInOneOfferManager::Id() {
+    return offer.start.Ticks();
+}
+
+void AllInOneOfferManager::RefreshData() {
+    offer = GameRemoteConfig::GetAllInOneOfferData();
+}
+
+void AllInOneOfferManager::Refresh() {
+    if (!UISplashScreen::IsEnded) return;
+    RefreshData();
+    if (IsActive() && !offerPopupShowed) ShowOffer();
+}
+
+void AllInOneOfferManager::ShowOffer() {
+    offerPopupShowed = true;
+    offerWaitsForMenu = Scene::Name() != SceneNames::MAIN_MENU;
+    if (!offerWaitsForMenu) UIManager::OpenPanel(ScreenIds::AllInOneOffers, ScreenLocationTypes::PopUp);
+}
+
+void AllInOneOfferManager::OnCreated() {
+    Instance = this;
+    EventManager::Subscribe(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, this, [] { Refresh(); });
+    EventManager::Subscribe(EventKeys::ON_SPLASH_END, this, [] { Refresh(); });
+    Scene::OnLoaded().Connect(this, [](const std::string&) {
+        if (std::exchange(offerWaitsForMenu, false)) ShowOffer();
+    });
+    Refresh();
+}
+
+}  // namespace redoubt
