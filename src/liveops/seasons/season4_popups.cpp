@@ -99,8 +99,10 @@ Task Season4Init::OpenWhenDue() {
     // The poster should land where the player sees it, not under the splash.
     co_await Until([] { return UISplashScreen::IsEnded && UIManager::IsShowingUI(ScreenIds::UIMainMenu); });
     co_await RealSeconds(0.5f);
-    // Another dialog or a lesson comes first; the welcome waits for a later visit to the menu.
-    if (TutorialManagerV2::IsActive() || SeasonTutorial::IsActive || UIManager::countUIOpen() > 1) co_return;
+    // A dialog that came first, such as a sale's announcement, is closed before the welcome; during a lesson it waits
+    // for a later visit to the menu.
+    co_await Until([] { return UIManager::countUIOpen() == 1; });
+    if (TutorialManagerV2::IsActive() || SeasonTutorial::IsActive) co_return;
     if (Season4Popups::IsDue()) UIManager::Open(ScreenIds::UISeason4WelcomePopup, ScreenLocationTypes::PopUp);
 }
 
