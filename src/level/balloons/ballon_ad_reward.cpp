@@ -40,8 +40,12 @@ Task BallonAdReward::Fly() {
             bar->SetFill(timerMiddle / timeBeforeDisapear);
             co_await NextFrame();
         }
+        // The way out keeps the clock of its clip, which a held match does not stop: a balloon that has left the
+        // window is put away, and does not wait outside it for the match to go on.
         anim->Trigger("MoveOut");
-        for (float timerTo = kFlyOutSeconds; timerTo >= 0 && timerMiddle < 0; RunDown(timerTo)) co_await NextFrame();
+        for (float timerTo = kFlyOutSeconds; timerTo >= 0 && timerMiddle < 0; timerTo -= Time::Delta()) {
+            co_await NextFrame();
+        }
     }
     Disable();
 }

@@ -100,8 +100,9 @@ void UICampaignPanel::GamemodeChanged() {
 
 Task UICampaignPanel::GoToCurrentSeason() {
     co_await RealSeconds(kSettleSeconds);
-    // Turning the carousel changes the current season, which an open map or a level must keep.
-    if (SeasonTutorial::IsActive || IsMapPanelOpen() || !IsRunning()) co_return;
+    // Turning the carousel changes the current season, which an open map, a level or the scene that is loading (a
+    // mode chosen in the meantime) must keep.
+    if (SeasonTutorial::IsActive || IsMapPanelOpen() || !IsRunning() || LevelSceneManager::IsLoading()) co_return;
     _horizontalScrollSnap->GoToPage(LastSeasonIndex >= 0 ? LastSeasonIndex
                                                          : GameProgressManager::CurrentSeasonIndex() - 1);
 }
@@ -157,7 +158,7 @@ void UICampaignPanel::OnSelectionPageChangedEvent(int index) {
 
 void UICampaignPanel::onSelectSeasonCard(int index) {
     const Ref<UIMainMenuScript> menu = UIMainMenuScript::Instance;
-    if (index < GameProgressManager::CurrentSeasonIndex() && menu &&
+    if (index < GameProgressManager::CurrentSeasonIndex() && menu && !LevelSceneManager::IsLoading() &&
         menu->CurrentScreenId == MainMenuScreenIds::Campaign)
         GameManager::SetCurrentSeason(index);
 }
@@ -175,6 +176,7 @@ void UICampaignPanel::ShowArrows(bool previous, bool next) {
 Task UICampaignPanel::ActiveSeasonTutorial(Ref<SeasonItem> card) {
     tutorialCampainActive = true;
     co_await Seconds(kSettleSeconds);
+    if (LevelSceneManager::IsLoading()) co_return;
     LastSeasonIndex = kSecondSeason;
     GameManager::SetCurrentSeason(kSecondSeason);
     _horizontalScrollSnap->GoToPage(kSecondSeason);

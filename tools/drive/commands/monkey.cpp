@@ -1,11 +1,15 @@
+#include <map>
 #include <set>
 
+#include "app/game/game_manager.h"
 #include "engine/frame.h"
 #include "engine/render/screen.h"
 #include "engine/scene/random.h"
+#include "engine/scene/scene.h"
 #include "level/clock/tickmanager.h"
 #include "level/hud/top_right_buttons.h"
 #include "level/match/level_manager.h"
+#include "state/game_state_manager.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/finger.h"
@@ -16,6 +20,8 @@ namespace {
 
 /// A wave's ability or a choice of turret holds the match without a screen, but never for this long.
 constexpr int kLongestHold = 40;
+/// The actions in one match before the monkey may take its way out freely.
+constexpr int kPatience = 300;
 
 /// By anything but the player's own pause button or pause menu.
 bool IsMatchHeld() {
@@ -23,14 +29,29 @@ bool IsMatchHeld() {
            Tickmanager::PlaybackSpeed() == 0;
 }
 
+/// The first balance that has gone below nothing, if any: what the player holds in the present mode, and their powers.
+std::optional<std::string> Overdrawn() {
+    if (!GameStateManager::State) return std::nullopt;
+    const std::pair<const char*, int> balances[] = {
+        {"money", GameManager::GetMoney()}, {"tokens", GameManager::GetToken()}, {"tickets", GameManager::GetTicket()}};
+    for (const auto& [name, balance] : balances) {
+        if (balance < 0) return fmt::format("{} {}", balance, name);
+    }
+    for (const auto& [power, info] : GameStateManager::State->ExtraPowers) {
+        if (info.Count < 0) return fmt::format("{} of {}", info.Count, power);
+    }
+    return std::nullopt;
+}
+
 Vec2 Anywhere(Random& random) {
     return Screen::Size() * Vec2{random.Value(), random.Value()};
 }
 
-/// The way out of a match is two taps away, and would be taken long before much has happened there.
-std::vector<SeenControl> TemptingControls(Random& random) {
+/// The way out of a match is two taps away, and would be taken long before much has happened there. But a match that
+/// random taps cannot end would hold the rest of a long spree, so after a while the way out is as likely as the rest.
+std::vector<SeenControl> TemptingControls(Random& random, int actionsInScene) {
     std::vector<SeenControl> controls = ReachableControls();
-    if (LevelManager::Instance && random.Range(0, 20) != 0) {
+    if (LevelManager::Instance && actionsInScene < kPatience && random.Range(0, 20) != 0) {
         std::erase_if(controls, [](const SeenControl& control) {
             return control.name.ends_with("Exit") || control.name.ends_with("Quit") ||
                    control.name.ends_with("Restart");
@@ -40,8 +61,8 @@ std::vector<SeenControl> TemptingControls(Random& random) {
 }
 
 /// Mostly taps on controls, since those lead somewhere.
-void Act(Random& random) {
-    const std::vector<SeenControl> controls = TemptingControls(random);
+void Act(Random& random, int actionsInScene) {
+    const std::vector<SeenControl> controls = TemptingControls(random, actionsInScene);
     const int percent = random.Range(0, 100);
     if (percent < 60 && !controls.empty()) {
         Finger::Tap(random.Pick(controls).point);
@@ -65,19 +86,30 @@ Json Monkey(Arguments& arguments) {
     Tracked spree;
     Frame::OnEnd().Connect(spree, Frame::CancelQuit);  // Sooner or later it finds the exit.
     std::set<std::string> screens;
+    std::map<std::string, int> actionsByScene;
     int actionsHeld = 0;
+    std::string scene;
+    int actionsInScene = 0;
     for (int action = 0; action < count; ++action) {
-        Act(random);
+        actionsInScene = Scene::Name() == scene ? actionsInScene + 1 : 0;
+        scene = Scene::Name();
+        Act(random, actionsInScene);
         const Json look = LookSection::Look("screens");
         const Json::Array& open = look.At("screens").AsArray();
         for (const Json& screen : open) screens.insert(screen.AsString());
+        ++actionsByScene[Scene::Name()];
         actionsHeld = open.empty() && IsMatchHeld() ? actionsHeld + 1 : 0;
         if (actionsHeld > kLongestHold) Fail("after {} actions the match is paused with nothing open", action + 1);
+        if (const std::optional<std::string> debt = Overdrawn())
+            Fail("after {} actions the player holds {}", action + 1, *debt);
     }
-    return Json::Members{{"screens", Json::Array(screens.begin(), screens.end())}};
+    Json::Members scenes;
+    for (const auto& [name, actions] : actionsByScene) scenes.emplace_back(name, actions);
+    return Json::Members{{"screens", Json::Array(screens.begin(), screens.end())}, {"scenes", std::move(scenes)}};
 }
 
-const Command kMonkey("monkey", "N", "N random taps, drags, back keys and waits", Monkey);
+const Command kMonkey("monkey", "N", "N random taps, drags, back keys and waits; fails if a balance goes below nothing",
+                      Monkey);
 
 }  // namespace
 }  // namespace redoubt::drive
