@@ -187,7 +187,7 @@ Receipt IAPMilestoneOfferItemData::GetReceipt() const {
 
 void IAPMilestoneOfferItemData::Describe(Fields& fields) {
     IAPItemData::Describe(fields);
-    FIELDS(PowerUpType, CurrencyType, Amount, PurchaseType, ItemIndex);
+    FIELDS(PowerUpType, CurrencyType, Amount);
 }
 
 const IAPOfferPackItemData* IAPOfferpackConfig::GetDataFromType(OfferPackType type) const {

@@ -207,14 +207,13 @@ struct IAPTimedOfferPacksConfig {
     void Describe(Fields& fields) { FIELDS(PacksDuration, PacksItemCount, AdvPacksItemCount, Pool); }
 };
 
-/// A step of the milestone offer's chain. Which step it is, and how it is paid, come with the running offer.
+/// An item that the milestone offer's chain can hand out. Which step it is, and how it is paid, come with the chain
+/// (`MilestoneStep`), since a chain may name one item twice.
 struct IAPMilestoneOfferItemData : IAPItemData {
     redoubt::PowerUpType PowerUpType = PowerUpType::None;
     /// Tokens for anything but cash, when no power is given.
     IAPCurrencyItemType CurrencyType = IAPCurrencyItemType::Cash;
     int Amount = 0;
-    mutable redoubt::PurchaseType PurchaseType = PurchaseType::Paid;
-    mutable int ItemIndex = 0;
 
     Receipt GetReceipt() const override;
     void Describe(Fields& fields);
