@@ -13,6 +13,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/mask.h"
+#include "platform/ads/sandbox_ad.h"
 
 namespace redoubt::drive {
 namespace {
@@ -124,9 +125,16 @@ std::string NameAmong(Ref<Object> control, const Objects& controls) {
     return fmt::format("{}[{}]", control->Name(), std::ranges::find(namesakes, control) - namesakes.begin());
 }
 
+/// An advertisement covers the whole window, and the game stands still under it wherever its pieces were.
+bool IsUnderAdvertisement(Object& control) {
+    return SandboxAd::IsShowing() && !control.GetInParents<SandboxAd>();
+}
+
 /// What scrolls, or stands on the board, may well be outside.
 bool IsOutsideWindow(Object& control) {
-    if (Interface::IsOnBoard(control) || control.GetInParents<Mask>() || IsFadedOut(control)) return false;
+    if (Interface::IsOnBoard(control) || control.GetInParents<Mask>() || IsFadedOut(control) ||
+        IsUnderAdvertisement(control))
+        return false;
     const Rect window{Vec2(-kOverhang), Screen::Size() + kOverhang};
     const Rect bounds = ScreenBoundsOf(control);
     const bool coversWindow = bounds.Contains({0, 0}) && bounds.Contains(Screen::Size());
