@@ -51,6 +51,7 @@ void MeasureFrames(benchmark::State& state) {
 
     std::size_t drawCalls = 0, quads = 0;
     std::int64_t allocated = 0;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): each step of the loop is one timed run.
     for (auto _ : state) {
         const std::int64_t before = AllocationCount();
         const Painter& painter = RunAndPaint();

@@ -83,6 +83,7 @@ void Tick(benchmark::State& state) {
 
     Tickmanager::SetPlaybackSpeed(0);
     std::int64_t allocated = 0;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): each step of the loop is one timed run.
     for (auto _ : state) {
         const std::int64_t allocationsBefore = AllocationCount();
         const auto start = std::chrono::steady_clock::now();

@@ -42,6 +42,7 @@ void SaveLateGame(benchmark::State& run) {
     const Key::Info pair{std::string(32, 'k'), std::string(16, 'v')};
 
     size_t bytes = 0;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): each step of the loop is one timed run.
     for (auto _ : run) bytes = Encryption::Encrypt(RecordText(state), pair).size();
     run.counters["bytes"] = static_cast<double>(bytes);
 }

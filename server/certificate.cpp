@@ -1,5 +1,11 @@
 #include "server/certificate.h"
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 

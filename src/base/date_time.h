@@ -54,7 +54,7 @@ public:
     TimeSpan operator-() const { return TimeSpan() - *this; }
     TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    constexpr auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
 
 private:
     int64_t _ticks = 0;
@@ -114,7 +114,7 @@ public:
     DateTime operator+(TimeSpan span) const { return DateTime((TimeSpan(_ticks) + span).Ticks()); }
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(DateTime earlier) const { return TimeSpan(_ticks - earlier._ticks); }
-    constexpr auto operator<=>(const DateTime&) const = default;
+    constexpr auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
 
 private:
     int64_t _ticks = 0;

@@ -191,6 +191,7 @@ struct Codec<E> {
     static Json Write(E value) { return static_cast<std::underlying_type_t<E>>(value); }
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): a type in parentheses is no type.
 /// Declares a codec whose two functions are defined in a source file.
 #define DECLARE_CODEC(Type)                                                      \
     template <>                                                                  \
@@ -198,6 +199,7 @@ struct Codec<E> {
         static void Read(Type& value, const Json& json, const Reading& reading); \
         static Json Write(const Type& value);                                    \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 DECLARE_CODEC(bool);
 DECLARE_CODEC(uint64_t);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ranges>
 
 #include "base/strings.h"
 
@@ -77,9 +78,9 @@ std::string PlainText(std::floating_point auto number) {
 }
 
 void AddOneToLastDigit(std::string& digits) {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (++*digit <= '9') return;
-        *digit = '0';
+    for (char& digit : std::views::reverse(digits)) {
+        if (++digit <= '9') return;
+        digit = '0';
     }
     digits.insert(0, "1");
 }

@@ -1,6 +1,7 @@
 #include "base/json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -256,7 +257,7 @@ void Json::AppendText(std::string& out) const {
         out += ']';
     } else if (const auto* text = std::get_if<std::string>(&_value)) {
         AppendQuoted(out, *text);
-    } else if (const auto* integer = std::get_if<int64_t>(&_value)) {
+    } else if (const auto* integer = std::get_if<int64_t>(&_value)) {  // NOLINT(bugprone-branch-clone): two types
         out += Digits(buffer, *integer);
     } else if (const auto* large = std::get_if<uint64_t>(&_value)) {
         out += Digits(buffer, *large);

@@ -3,7 +3,7 @@
 #include <deque>
 
 #define SPDLOG_COMPILED_LIB
-#define SPDLOG_FMT_EXTERNAL
+#define SPDLOG_FMT_EXTERNAL 1  // as the packaged library is built
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
@@ -35,6 +35,7 @@ void Write(Level level, std::string_view message) {
     log.printer.log(Severity(level), spdlog::string_view_t(message.data(), message.size()));
     // What a listener itself logs is only printed, or it would hear itself for ever.
     if (log.listeners.empty() || std::exchange(log.notifying, true)) return;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since a listener may add another, which moves the iterators.
     for (size_t i = 0; i < log.listeners.size(); ++i) log.listeners[i](level, message);
     log.notifying = false;
 }

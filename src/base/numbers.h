@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <iterator>
 #include <limits>
 
 // Conversions that are defined for every input: what is out of range saturates, and NaN gives 0.

@@ -23,7 +23,7 @@ struct SignalBase::Handlers {
 void SignalBase::Add(Owner owner, MethodId method, std::function<void(void*)> call) {
     if (!_handlers) _handlers = std::make_shared<Handlers>();
     if (_handlers->list.size() == _handlers->list.capacity()) _handlers->DropEnded();
-    _handlers->list.push_back(std::make_unique<Handlers::Handler>(owner, method, std::move(call)));
+    _handlers->list.push_back(std::make_unique<Handlers::Handler>(Handlers::Handler{owner, method, std::move(call)}));
 }
 
 void SignalBase::RemoveFirst(Owner owner, MethodId method) {
@@ -64,6 +64,7 @@ void SignalBase::Dispatch(void* arguments) const {
     ++running.handlers->runningDispatches;
 
     const auto& list = running.handlers->list;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index and up to the first count, since a handler may connect another.
     for (size_t i = 0, count = list.size(); i < count; ++i) {
         if (list[i]->owner.IsAlive()) list[i]->call(arguments);
     }

@@ -110,8 +110,8 @@ bool LevelEditorData::CheckCellPosition() const {
     std::set<std::pair<float, float>> covered;
     for (const Ref<BaseCell>& cell : LevelEditor::Instance->Cells()) {
         if (cell->GetCellType() != CellType::Empty && cell->GetCellType() != CellType::Obstacle) continue;
-        for (float column = 0; column < cell->Width(); ++column) {
-            for (float row = 0; row < cell->Height(); ++row) {
+        for (int column = 0; column < cell->Width(); ++column) {
+            for (int row = 0; row < cell->Height(); ++row) {
                 const Vec2 square = cell->Position() + Vec2(column, row);
                 if (covered.emplace(square.x, square.y).second) continue;
                 Log::Warning("Found Duplicate Here => ({}, {})", square.x, square.y);

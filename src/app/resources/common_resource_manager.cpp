@@ -53,7 +53,7 @@ void CommonResourceManager::Initialize() {
 }
 
 Picture CommonResourceManager::GetData(std::string_view id) {
-    const Picture picture = Resources().data->Sprites.ValueOr(id, {});
+    Picture picture = Resources().data->Sprites.ValueOr(id, {});
     if (!picture) Log::Error("Sprite \"{}\" is not defined in resource data", id);
     return picture;
 }

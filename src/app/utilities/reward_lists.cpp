@@ -58,6 +58,7 @@ std::string AmountWithIcon(int amount, std::string_view icon) {
 
 LiveopsReward SelectReward(const std::vector<RewardWithChance>& rewards) {
     std::vector<int> weights;
+    weights.reserve(rewards.size());
     for (const RewardWithChance& entry : rewards) weights.push_back(entry.percentage);
     return rewards.at(DrawByWeight(weights, SizeOf(rewards) - 1)).reward;
 }

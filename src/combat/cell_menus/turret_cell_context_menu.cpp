@@ -228,8 +228,8 @@ void TurretCellContextMenu::RemoveTurretReal(Ref<TurretCell> turret) {
         ObstaclePointer::Instance->Close2(asTarget);
     }
     if (!turret->DontCreateEmptyCellOnDeath) {
-        for (float x = 0; x < turret->Width(); ++x) {
-            for (float y = 0; y < turret->Height(); ++y)
+        for (int x = 0; x < turret->Width(); ++x) {
+            for (int y = 0; y < turret->Height(); ++y)
                 EmptyCell::CreateAt(Utilities::Round(turret->Pivot() + Vec2(x, y)));
         }
     }

@@ -272,6 +272,7 @@ void Shooter::WithdrawDanger() {
 
 void Shooter::SpreadDanger(float amount) const {
     const auto add = [&](const auto& cell) {
+        // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): a live Ref is never null, which the analysis cannot see.
         if (cell) (_data.IsPlayer1 ? cell->damagePerSecondPlayer1 : cell->damagePerSecondPlayer2) += amount;
     };
     for (const Ref<Collider>& collider : Collider::AllInCircle(Position(), _dangerRadius)) {

@@ -31,7 +31,8 @@ void ShooterFlame::OnDeactivated() {
 }
 
 void ShooterFlame::Tick() {
-    TurretLogic::Tick();  // With the shooter's own that makes two: it shakes off a stun in half the time.
+    // With the shooter's own that makes two: it shakes off a stun in half the time.
+    TurretLogic::Tick();  // NOLINT(bugprone-parent-virtual-call)
     Shooter::Tick();
     if (--lifeTime > 0) {
         BurnEnemiesInArc();

@@ -1,5 +1,7 @@
 #include "combat/upgrades/base_turret_upgrade.h"
 
+#include <fmt/core.h>
+
 #include "app/game/game_manager.h"
 #include "base/numbers.h"
 #include "combat/turrets/turret_cell.h"

@@ -48,7 +48,7 @@ protected:
     virtual void Refresh() = 0;
 
     std::vector<Ref<BarButton>> ShowRows(int count, int active, const std::vector<Color>& colors) {
-        const auto rows = FitChildren<BarButton>(*_rows, _kind.poolId, count);
+        auto rows = FitChildren<BarButton>(*_rows, _kind.poolId, count);
         for (int index = 0; index < count; ++index) {
             BarButton& row = *rows[index];
             const Color color = CycledColor(colors, index);

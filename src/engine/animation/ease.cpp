@@ -40,7 +40,7 @@ float Bounce(float t) {
     constexpr float kShortestHop = 1.f / 11;
     constexpr float kGravity = 121.f / 16;
     float hop = kShortestHop;
-    for (; t > hop; hop *= 2) t -= hop;
+    for (; t > hop; hop *= 2) t -= hop;  // NOLINT(clang-analyzer-security.FloatLoopCounter): a length, not a count
     return kGravity * t * (hop - t);
 }
 

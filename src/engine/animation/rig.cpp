@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -63,9 +64,9 @@ void Rig::Rest(const Clip& clip) {
 
 void Rig::RestAll() {
     // Backwards, since of two joints that overlap (colour and alpha) the earlier is likelier to know the true rest.
-    for (auto joint = _joints.rbegin(); joint != _joints.rend(); ++joint) {
-        Rest(*joint);
-        joint->isTouched = false;
+    for (Joint& joint : std::views::reverse(_joints)) {
+        Rest(joint);
+        joint.isTouched = false;
     }
 }
 

@@ -199,7 +199,7 @@ detail::Wait Tween::operator co_await() const {
 
 void Tween::UpdateAll() {
     auto& tweens = AllTweens();
-    // A tween that a callback starts waits for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a tween that a callback starts waits for the next frame.
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenState& tween = *tweens[i];
         if (!tween.IsRunning()) continue;

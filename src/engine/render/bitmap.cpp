@@ -1,6 +1,8 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -10,7 +12,9 @@ namespace redoubt {
 
 Pixel Pixel::Of(const Color& color) {
     const float alpha = std::clamp(color.a, 0.f, 1.f) * 255;
-    const auto scaled = [alpha](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * alpha + 0.5f); };
+    const auto scaled = [alpha](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * alpha));
+    };
     return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(1)};
 }
 

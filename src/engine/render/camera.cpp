@@ -35,8 +35,8 @@ void DrawRippled(Painter& painter, const Picture& picture, float progress) {
         const float push = Direction(360 * phase).y * (1 - std::abs(phase)) * kRippleDepth;
         return Painter::Corner{at * size, glm::clamp(at + (at - 0.5f) * push / distance, 0.f, 1.f)};
     };
-    for (float y = 0; y < kRippleGrid.y; ++y) {
-        for (float x = 0; x < kRippleGrid.x; ++x) {
+    for (int y = 0; y < kRippleGrid.y; ++y) {
+        for (int x = 0; x < kRippleGrid.x; ++x) {
             painter.DrawQuad(picture, {}, {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
         }
     }

@@ -12,7 +12,7 @@ struct Entry {
     std::size_t placeInTree;
     const Drawable* drawable;
 
-    auto operator<=>(const Entry&) const = default;
+    auto operator<=>(const Entry&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
 };
 
 /// The drawables of the board, and above them those of each group that is being painted.

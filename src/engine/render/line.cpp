@@ -69,8 +69,10 @@ void Ring::Describe(Fields& fields) {
 
 void Ring::Draw(Painter& painter, const View& view) const {
     std::vector<StrokePoint>& stroke = Scratch();
-    for (float i = 0; i < kRingCorners; ++i) {
-        stroke.push_back(PointAt(Host().Space().Point(Direction(360 * i / kRingCorners) * _radius), i / kRingCorners));
+    for (int i = 0; i < kRingCorners; ++i) {
+        const float corner = static_cast<float>(i);
+        stroke.push_back(
+            PointAt(Host().Space().Point(Direction(360 * corner / kRingCorners) * _radius), corner / kRingCorners));
     }
 
     const Paint inside{view.Fade(GetColor().WithAlpha(GetAlpha() * _inside))};

@@ -110,8 +110,8 @@ void Painter::DrawTiled(const Picture& picture, const Affine& space, const Rect&
         return whole.Within(area.min[axis], area.max[axis]);
     };
     const Vec2 count = glm::ceil((area.max - start) / tileSize);
-    for (float row = 0; row < count.y; ++row) {
-        for (float column = 0; column < count.x; ++column) {
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
             const Span x = tile(0, column), y = tile(1, row);
             if (x.IsEmpty() || y.IsEmpty() || !IsVisible(space, AreaOf(x, y))) continue;
             AddPart(region, space, AreaOf(x, y), PartOf(x, y), color);

@@ -1,5 +1,11 @@
 #include "engine/render/sorting_layer.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
 #include "engine/assets/asset.h"
 
 namespace redoubt {

@@ -1,6 +1,12 @@
 #include "engine/render/window.h"
 
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include "engine/render/atlas.h"
 #include "engine/render/screen.h"

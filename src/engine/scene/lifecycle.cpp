@@ -64,6 +64,7 @@ void Lifecycle::Refresh(Component& component) {
 }
 
 void Lifecycle::Reparented(Object& object) {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since what it calls may add to the list
     for (size_t i = 0; i < object._components.size(); ++i) {
         if (object._components[i]->_created) Call(*object._components[i], &Component::OnParentChanged);
     }
@@ -104,6 +105,7 @@ void Lifecycle::Stop(Component& component) {
 
 void Lifecycle::RunStarts() {
     std::vector<Ref<Component>>& unstarted = TheLists().unstarted;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since what it calls may add to the list
     for (size_t i = 0; i < unstarted.size(); ++i) {
         Component* component = unstarted[i].Get();
         if (component == nullptr || !component->_running || std::exchange(component->_started, true)) continue;
@@ -126,6 +128,7 @@ void Lifecycle::RunPass(Pass pass, void (Component::*hook)()) {
     if (std::erase(updating, nullptr) > 0) {
         for (size_t i = 0; i < updating.size(); ++i) updating[i]->_placeInUpdates[pass] = static_cast<int>(i);
     }
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since what it calls may add to the list
     for (size_t i = 0, count = updating.size(); i < count; ++i) {
         if (updating[i] != nullptr) Call(*updating[i], hook);
     }
@@ -141,6 +144,7 @@ void Lifecycle::Doom(Object& object) {
 void Lifecycle::DestroyDoomed() {
     std::vector<Ref<Object>>& doomed = TheLists().doomed;
     if (doomed.empty()) return;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since what it calls may add to the list
     for (size_t i = 0; i < doomed.size(); ++i) {
         if (doomed[i]) NotifyDestroyed(*doomed[i]);
     }
@@ -153,6 +157,7 @@ void Lifecycle::DestroyDoomed() {
 }
 
 void Lifecycle::NotifyDestroyed(Object& object) {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since what it calls may add to the list
     for (size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
         if (std::exchange(component._created, false)) Call(component, &Component::OnDestroyed);

@@ -79,6 +79,7 @@ bool IsDue(const TaskState& task) {
 
 void ResumeWhere(bool (*isDue)(const TaskState&)) {
     std::vector<Place>& queue = Queue();
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since what it calls may add to the list
     for (size_t i = 0, count = queue.size(); i < count; ++i) {
         const Place place = queue[i];
         if (!place.IsCurrent() || !place.task->IsRunning()) continue;
@@ -184,6 +185,7 @@ Task AfterRealSeconds(Owner owner, float seconds, std::function<void()> action) 
 }
 
 void Tasks::CancelAll(Owner owner) {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since what it calls may add to the list
     for (size_t i = 0; i < Queue().size(); ++i) {
         const Place place = Queue()[i];
         if (place.IsCurrent() && place.task->owner == owner) Cancel(place.task);
@@ -199,6 +201,7 @@ void Tasks::FinishFrame() {
 }
 
 void Tasks::DropOrphans() {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since what it calls may add to the list
     for (size_t i = 0; i < Queue().size(); ++i) {
         const Place place = Queue()[i];
         if (place.IsCurrent() && !place.task->IsRunning()) Cancel(place.task);

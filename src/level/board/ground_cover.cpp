@@ -31,6 +31,7 @@ void GroundCover::Draw(Painter& painter, const View& view) const {
     const Affine space = view.toScreen * _ground->Host().Space();
     Random random;
     for (const Strewing& strewing : _strewings) {
+        // NOLINTBEGIN(clang-analyzer-security.FloatLoopCounter): a piece more or less at the edge is no matter.
         for (float y = ground.min.y; y < ground.max.y; y += strewing.spacing) {
             for (float x = ground.min.x; x < ground.max.x; x += strewing.spacing) {
                 const Vec2 place{x + random.Range(0.f, strewing.spacing), y + random.Range(0.f, strewing.spacing)};
@@ -40,6 +41,7 @@ void GroundCover::Draw(Painter& painter, const View& view) const {
                 if (ground.Contains(place)) painter.Draw(picture, space, {place - half, place + half});
             }
         }
+        // NOLINTEND(clang-analyzer-security.FloatLoopCounter)
     }
 }
 

@@ -15,7 +15,7 @@ public:
     virtual Object& SceneObject() const = 0;
 
 protected:
-    virtual ~ITargetable() = default;
+    ~ITargetable() = default;
 };
 
 }  // namespace redoubt

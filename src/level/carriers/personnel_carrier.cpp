@@ -10,7 +10,9 @@ namespace redoubt {
 REGISTER_COMPONENT(PersonnelCarrier);
 
 void PersonnelCarrier::Describe(Fields& fields) {
-    FIELDS(_startPos, _targetPos, _endPos, _Template, WaveIndex, AttackIndex);
+    FIELDS(_startPos, _targetPos, _endPos);
+    fields.Add("Template", _craft);
+    FIELDS(WaveIndex, AttackIndex);
 }
 
 void PersonnelCarrier::OnActivated() {
@@ -20,8 +22,8 @@ void PersonnelCarrier::OnActivated() {
 void PersonnelCarrier::OnWaveStarted(int waveIndex) const {
     if (waveIndex != WaveIndex) return;
     const Attack& attack = WaveSpawner::Instance->CurrentWave().Attacks.at(AttackIndex);
-    PoolObjectManager::RegisterObject(_Template.As<Object>());
-    PoolObjectManager::GetObject<PersonnelCarrierCraft>(_Template.Name())
+    PoolObjectManager::RegisterObject(_craft.As<Object>());
+    PoolObjectManager::GetObject<PersonnelCarrierCraft>(_craft.Name())
         ->Setup(GetData(), attack.Delay, attack, AttackIndex);
 }
 

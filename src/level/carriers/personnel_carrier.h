@@ -31,7 +31,7 @@ public:
 private:
     void OnWaveStarted(int waveIndex) const;
 
-    Template<PersonnelCarrierCraft> _Template;
+    Template<PersonnelCarrierCraft> _craft;
     int WaveIndex = -1;
     int AttackIndex = 0;
     Ref<Object> _startPos;

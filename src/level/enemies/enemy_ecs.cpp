@@ -101,7 +101,7 @@ void Burn(EnemyVar& enemy) {
 bool Steer(EnemyVar& enemy, const EnemySide& side) {
     enemy.targetPosition = EnemyECS::wayPoints[enemy.pointIndex];
     const Vec2 delta = enemy.targetPosition - enemy.pos;
-    if (glm::dot(delta, delta) >= kWaypointReach * kArrival) return true;
+    if (glm::dot(delta, delta) >= kWaypointReach * kWaypointReach) return true;
     if (enemy.pointIndex == EnemyECS::wayPointLastIndex[enemy.wayPointIndex]) return false;
     ++enemy.pointIndex;
     side.OnWaypointChanged.Emit(enemy.listIndex);

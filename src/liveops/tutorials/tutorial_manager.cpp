@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "level/camera/camera_controller.h"
 #include "level/clock/tickmanager.h"
+#include "level/data/level_data.h"
 #include "level/hud/top_right_buttons.h"
 #include "level/match/level_manager.h"
 #include "liveops/tutorials/tutorial_object_id.h"

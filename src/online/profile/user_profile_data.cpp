@@ -1,5 +1,7 @@
 #include "online/profile/user_profile_data.h"
 
+#include <fmt/core.h>
+
 #include "app/boot/platform_specific.h"
 #include "app/remote_config/game_remote_config.h"
 #include "online/requests/request_handler.h"

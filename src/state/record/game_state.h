@@ -23,7 +23,8 @@ struct TrainSeason;
 
 /// Everything about the player that outlives a run. The fields' names are the save file's keys, so none is ever renamed
 /// or removed. Times are ticks of `DeviceUpTimeManager::Now` unless they say otherwise.
-struct GameState {
+/// There is only one, so its fields stay grouped by topic rather than packed.
+struct GameState {  // NOLINT(clang-analyzer-optin.performance.Padding)
     static constexpr int kVersion = 2;
 
     GameState();

@@ -1,6 +1,7 @@
 #include "tools/levels/compiler/compile.h"
 
 #include <numeric>
+#include <set>
 
 #include "engine/assets/data.h"
 #include "engine/scene/random.h"

@@ -1,7 +1,7 @@
-
 #include "combat/bullets/harm.h"
 #include "combat/bullets/impact.h"
 #include "combat/extra_powers/extra_power_base.h"
+#include "combat/extra_powers/extra_power_info_so.h"
 #include "combat/extra_powers/extra_power_manager.h"
 #include "combat/markers/extra_power_pointer.h"
 #include "combat/upgrades/upgrades_info.h"

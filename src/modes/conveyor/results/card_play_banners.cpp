@@ -15,10 +15,12 @@
 #include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "liveops/events/event_menu_global.h"
+#include "meta/battery/battery_manager.h"
 #include "modes/story/story_level_config_so.h"
 #include "modes/story/story_sequence_manager.h"
 #include "state/game_state_manager.h"
 #include "state/progress/game_progress_manager.h"
+#include "store/ads/ad_manager.h"
 
 namespace redoubt {
 
@@ -88,6 +90,14 @@ void CardPlayGameOverBanner::Show() {
 void CardPlayGameOverBanner::Quit() {
     CameraController::SetPause(PauseKeys::kGameOverBanner, false);
     GameManager::IsInLiveEvent() ? ReturnToEvent() : LevelSceneManager::Load(SceneNames::MAIN_MENU);
+    Close();
+}
+
+void CardPlayGameOverBanner::Restart() {
+    if (!BatteryManager::TryStartPlay()) return;
+    CameraController::SetPause(PauseKeys::kGameOverBanner, false);
+    AdManager::ShowInterstitial();
+    LevelSceneManager::LoadGame(MainMode::Main);
     Close();
 }
 

@@ -35,6 +35,10 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
 
+protected:
+    /// Plays the level again, if the battery allows it.
+    void Restart();
+
 private:
     virtual void Report() = 0;
 

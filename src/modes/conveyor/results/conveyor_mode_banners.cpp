@@ -2,20 +2,16 @@
 
 #include "app/analytics/log_manager.h"
 #include "app/resources/common_resource_manager.h"
-#include "app/scenes/level_scene_manager.h"
 #include "app/screens/animation_keys.h"
 #include "app/widgets/counting_label.h"
 #include "engine/animation/animator.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "level/camera/camera_controller.h"
 #include "level/match/level_manager.h"
 #include "level/results/victory_rewards.h"
-#include "meta/battery/battery_manager.h"
 #include "modes/conveyor/conveyor_mode_so.h"
 #include "modes/conveyor/results/card_play_banners.h"
 #include "state/game_state_manager.h"
-#include "store/ads/ad_manager.h"
 
 namespace redoubt {
 
@@ -60,14 +56,6 @@ private:
         const int honor = CommonResourceManager::ConveyorModeConfig()->honorGainLose;
         GameStateManager::AddHonorToConveyorMode(honor);
         honorCount->SetNumber(honor);
-    }
-
-    void Restart() {
-        if (!BatteryManager::TryStartPlay()) return;
-        CameraController::SetPause(PauseKeys::kGameOverBanner, false);
-        AdManager::ShowInterstitial();
-        LevelSceneManager::LoadGame(MainMode::Main);
-        Close();
     }
 
     Ref<Label> honorCount;

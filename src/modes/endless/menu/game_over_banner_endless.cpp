@@ -1,15 +1,11 @@
 #include "app/analytics/log_manager.h"
-#include "app/scenes/level_scene_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "level/camera/camera_controller.h"
-#include "meta/battery/battery_manager.h"
 #include "modes/conveyor/results/card_play_banners.h"
 #include "modes/endless/endless_gamemode_manager.h"
 #include "modes/endless/endless_mode_so.h"
 #include "state/game_state_manager.h"
-#include "store/ads/ad_manager.h"
 
 namespace redoubt {
 
@@ -54,14 +50,6 @@ private:
         co_await Tween::Move(RewardTextExtraCash, RewardTextCash->Host().Position(), 0.2f);
         ShowAmount(*RewardTextCash, total, "Money_Multiplayer");
         Tween::Scale(RewardTextCash, 1.3f, 0.1f).PingPong(1);
-    }
-
-    void Restart() {
-        if (!BatteryManager::TryStartPlay()) return;
-        CameraController::SetPause(PauseKeys::kGameOverBanner, false);
-        AdManager::ShowInterstitial();
-        LevelSceneManager::LoadGame(MainMode::Main);
-        Close();
     }
 
     Ref<Label> RewardTextCash;
