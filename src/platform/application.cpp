@@ -98,6 +98,7 @@ bool IsRestartRequested() {
 
 void Relaunch(std::vector<std::string> arguments) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     std::fflush(nullptr);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/strings.h"

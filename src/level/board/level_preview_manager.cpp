@@ -20,7 +20,7 @@ void LevelPreviewManager::Describe(Fields& fields) {
 Picture LevelPreviewManager::ShowLevel(const LevelData& level) {
     if (!Instance->_setup) Instance->_setup = LevelLayoutSetup::CreateInstance();
     Instance->_setup->Setup(level.Layout);
-    const Picture picture = Instance->Render(level.Layout.CameraBounds);
+    Picture picture = Instance->Render(level.Layout.CameraBounds);
     LevelLayoutSetup::BackToPool();
     return picture;
 }

@@ -98,6 +98,7 @@ void CameraController::MoveTo(Vec2 screenPoint, float seconds) {
 
 Task CameraController::Glide(Vec2 to, float seconds) {
     const Vec2 from = Position();
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it counts time, not steps.
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
         co_await EndOfFrame();
         SetPosition(glm::mix(from, to, elapsed / seconds));

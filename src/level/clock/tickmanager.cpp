@@ -115,6 +115,7 @@ void Tickmanager::rawTick() {
 
     auto& components = ComponentList::components;
     bool anyGone = false;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since a tick may add to the list.
     for (size_t i = 0; i < components.size(); ++i) {
         if (FrameDependent* component = components[i].Get()) {
             Guarded(*component, [&] { component->Tick(); });

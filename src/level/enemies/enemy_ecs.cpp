@@ -248,7 +248,7 @@ int EnemyECS::GetPointIndex(int wayPointIndex, int pointIndex) {
 
 std::shared_ptr<EnemyVar> EnemyECS::SpawnEnemy(const EnemySpawn& spawn) {
     const EnemyProp& prop = enemyProps.at(static_cast<size_t>(spawn.type));
-    const auto enemy = std::make_shared<EnemyVar>();
+    auto enemy = std::make_shared<EnemyVar>();
     enemy->typeIndex = static_cast<int>(spawn.type);
     enemy->isPlayer1 = spawn.isPlayer1;
     enemy->indexMiniWave = spawn.indexWave;
@@ -297,6 +297,7 @@ void EnemyECS::removeEnemy2(int removeIndex, bool reachedEnd, bool teleported) {
 
 void EnemyECS::removeAllEnemy() {
     while (!enemyList.empty()) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it outlives its place in the list.
         const std::shared_ptr<EnemyVar> enemy = enemyList.front();
         for (const auto& ability : enemy->abilities) ability->onDead();
         TakeOffBoard(Side(true), *enemy, false, false);

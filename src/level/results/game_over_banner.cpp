@@ -119,11 +119,11 @@ void GameOverBanner::Quit() {
         LevelSceneManager::Load(SceneNames::MAIN_MENU);
         UIManager::Open(ScreenIds::UITrainMap);
     } else if (GameManager::MainMode == MainMode::Main) {
-        _Load(IsLostDuel() ? SceneNames::MULTIPLAYER_MENU : SceneNames::MAIN_MENU);
+        LoadMenu(IsLostDuel() ? SceneNames::MULTIPLAYER_MENU : SceneNames::MAIN_MENU);
     }
 }
 
-void GameOverBanner::_Load(const std::string& name) {
+void GameOverBanner::LoadMenu(const std::string& name) {
     const Asset<StoryLevelConfigSO> story = LevelManager::Instance->Config->StorySequence();
     const bool isTold = story && !LevelSceneManager::GetCurrentSeasonInfo().DisableStory &&
                         GameManager::CurrentLevel >= GameProgressManager::GetCurrentSeasonLevelPassedCount();

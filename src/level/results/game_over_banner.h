@@ -29,7 +29,7 @@ private:
     void ReportLostRace();
     void Leave();
     /// With the level's defeat story, if the level has never been won.
-    void _Load(const std::string& name);
+    void LoadMenu(const std::string& name);
 
     /// The train race has buttons of its own.
     Ref<Object> _buttons;

@@ -34,6 +34,7 @@ void StorySequenceManager::SkipStory() {
 
 Task StorySequenceManager::Play() {
     co_await RealSeconds(kLeadInSeconds);
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since the list may change while a sequence plays.
     for (size_t index = 0; index < Sequences.size(); ++index) {
         const Asset<StorySequenceSO> sequence = Sequences[index];
         for (const Asset<StoryPlotPointSO>& plotPoint : sequence->PlotPoints) {

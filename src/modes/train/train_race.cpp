@@ -42,7 +42,7 @@ TrainModeData Begin(const TrainModeConfig& config, TimeSpan now) {
 
 void MoveBots(TrainModeData& race, const TrainModeConfig& config, TimeSpan now) {
     const double elapsed = (now - TimeSpan(race.LastUpdateTime2)).TotalSeconds();
-    for (double steps = elapsed / config.BotDataUpdateTimeInSeconds; steps >= 1; --steps) {
+    for (int steps = FloorToInt(elapsed / config.BotDataUpdateTimeInSeconds); steps >= 1; --steps) {
         for (TrainPlayerData& racer : race.PlayersData) Step(racer, config);
         race.LastUpdateTime2 = now.Ticks();
     }

@@ -30,8 +30,9 @@ struct GetFriendsRequestHandler : RequestHandler {
 
     bool VerifyResponse(const JsonDict& response) override {
         auto friends = InnerDocument(response, "FriendList").GetObjectList<FriendDto>("Friends", FriendDto::Read);
-        if (friends) FriendsManager::Friends = *std::move(friends);
-        return friends.has_value();
+        if (!friends) return false;
+        FriendsManager::Friends = std::move(*friends);
+        return true;
     }
 };
 

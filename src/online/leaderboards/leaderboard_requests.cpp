@@ -23,8 +23,9 @@ void ReadLine(const JsonDict& source, LeaderboardDTO& line) {
 bool GetLeaderboardRequestHandler::VerifyResponse(const JsonDict& response) {
     if (!response.GetBool("result")) return false;
     auto lines = InnerDocument(response, "LeaderboardData").GetObjectList<LeaderboardDTO>("UserScores", ReadLine);
-    if (lines) _data->list = *std::move(lines);
-    return lines.has_value();
+    if (!lines) return false;
+    _data->list = std::move(*lines);
+    return true;
 }
 
 bool GetUserScoreLeaderboardRequestHandler::VerifyResponse(const JsonDict& response) {

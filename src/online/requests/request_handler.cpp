@@ -49,6 +49,7 @@ void RequestHandler::Send(std::optional<JsonDict> document, const OnFinished& on
     const auto report = [&](bool succeeded) {
         return onFinished ? Action(std::bind_front(onFinished, succeeded)) : Action();
     };
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): a false finding inside std::function.
     Execute(std::move(document), report(true), report(false), version);
 }
 

@@ -72,6 +72,7 @@ Status StatusOf(int id) {
 
 std::vector<Notice> Scheduled() {
     std::vector<Notice> notices;
+    notices.reserve(schedule.size());
     for (const auto& [id, notice] : schedule) notices.push_back(notice);
     return notices;
 }

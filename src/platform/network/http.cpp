@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <list>
 #include <memory>
+#include <string>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "base/encoding.h"
 #include "base/log.h"
@@ -61,7 +63,8 @@ private:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
         for (const auto& [name, value] : request.headers) {
-            _headers.reset(curl_slist_append(_headers.release(), (name + ": " + value).c_str()));
+            const std::string line = fmt::format("{}: {}", name, value);
+            _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
         }
         Set(CURLOPT_HTTPHEADER, _headers.get());
         if (request.body) {

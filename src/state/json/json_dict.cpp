@@ -137,7 +137,7 @@ DateTime JsonDict::GetDateTime(std::string_view key, DateTime fallback) const {
 }
 
 Color JsonDict::GetColor(std::string_view key) const {
-    return ValueOf(key).Colour().value_or(Color(0, 0, 0, 0));
+    return ValueOf(key).Colour().value_or(Color{0, 0, 0, 0});
 }
 
 const JsonDict* JsonDict::GetJsonDict(std::string_view key) const {

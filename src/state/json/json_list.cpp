@@ -59,7 +59,7 @@ DateTime JsonList::GetDateTime(int row) const {
 }
 
 Color JsonList::GetColor(int row) const {
-    return GetObject(row).Colour().value_or(Color(0, 0, 0, 0));
+    return GetObject(row).Colour().value_or(Color{0, 0, 0, 0});
 }
 
 }  // namespace redoubt

@@ -96,7 +96,7 @@ std::optional<DateTime> JsonValue::Date() const {
 std::optional<Color> JsonValue::Colour() const {
     const JsonList* list = List();
     if (list == nullptr || list->Count() != 4) return std::nullopt;
-    return Color(list->GetFloat(0), list->GetFloat(1), list->GetFloat(2), list->GetFloat(3));
+    return Color{list->GetFloat(0), list->GetFloat(1), list->GetFloat(2), list->GetFloat(3)};
 }
 
 const JsonDict* JsonValue::Dict() const {

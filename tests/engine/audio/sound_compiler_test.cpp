@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/resources/common_resource_manager.h"
+#include "base/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box.h"
 #include "level/board/empty_cell.h"

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "base/numbers.h"
 #include "base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"

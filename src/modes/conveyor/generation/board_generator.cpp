@@ -154,10 +154,11 @@ private:
 
     bool PlaceObstacle(MapCell corner) {
         const Template<BaseCell> obstacle = _obstacles.getRandom().As<BaseCell>();
-        const int width = RoundToInt(obstacle->Width());
+        const int width = RoundToInt(obstacle->Width()), height = RoundToInt(obstacle->Height());
         std::vector<MapCell> footprint;
-        for (int cell = 0; cell < width * RoundToInt(obstacle->Height()); ++cell)
-            footprint.push_back(corner + MapCell{cell % width, cell / width});
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) footprint.push_back(corner + MapCell{column, row});
+        }
         if (std::ranges::any_of(footprint, [&](MapCell cell) { return _taken.contains(cell); })) return false;
         Place(_layout.ObstacleCells, obstacle, corner.Corner());
         _taken.insert(footprint.begin(), footprint.end());

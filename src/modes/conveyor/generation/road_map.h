@@ -14,7 +14,7 @@ struct MapCell {
     int x = 0;
     int y = 0;
 
-    auto operator<=>(const MapCell&) const = default;
+    auto operator<=>(const MapCell&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
     MapCell operator+(MapCell other) const { return {x + other.x, y + other.y}; }
     MapCell operator-(MapCell other) const { return {x - other.x, y - other.y}; }
     Vec2 Corner() const { return {x, y}; }
