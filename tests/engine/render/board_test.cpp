@@ -122,8 +122,8 @@ TEST_F(BoardTest, DashesCarryOnRoundABendAndPastRepeatedPoints) {
 
 TEST_F(BoardTest, ATrailFollowsAndRunsOut) {
     const Ref<Object> shot = Build(R"(Trail: {time: 0.5, color: "#f00", width: 0.2})");
-    for (float frame = 0; frame <= 60; ++frame) {
-        shot->SetPosition({frame / 15, 0});
+    for (int frame = 0; frame <= 60; ++frame) {
+        shot->SetPosition({frame / 15.f, 0});
         RunFrames(1);
     }
     EXPECT_THAT(ColorAt({2.1f, 0}), Is(kRed));

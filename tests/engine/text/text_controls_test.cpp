@@ -93,6 +93,7 @@ TEST_F(TextControls, ALongTextShowsThePartAroundTheCaret) {
 
 TEST_F(TextControls, EveryOptionOfALongListInACornerCanBeTapped) {
     std::vector<std::string> options;
+    options.reserve(40);
     for (int i = 0; i < 40; ++i) options.push_back(Format("Enemy {0}", i));
     _choice->SetOptions(options);
     _choice->Changed.Connect(_form, [&] { _heard.push_back(_choice->ChosenText()); });
