@@ -164,56 +164,30 @@ private:
     float _refreshCountdown = 1;
 };
 
-/// The menu's way to the all-in-one offer while it runs, with the skin's picture and the time left. It is new until it
-/// has been tapped once in a window.
-class AllInOneLiveOpsOfferMainUIButton : public Component {
+/// The menu's way to the all-in-one offer while it runs, with the skin's picture; in the Easter dress a rabbit instead.
+class AllInOneLiveOpsOfferMainUIButton : public OfferMenuButton {
 public:
-    void Describe(Fields& fields) override { FIELDS(_button, _timerLabel, _offerPackImage, _rabbit, _newBadgeObj); }
-
-    void OnCreated() override {
-        _button->Clicked.Connect(this, [this] {
-            UIManager::OpenPanel(ScreenIds::AllInOneOffers, ScreenLocationTypes::PopUp);
-            Preferences::SetInt(AllInOneKey(), 1);
-            Preferences::Save();
-            _newBadgeObj->SetActive(false);
-        });
-    }
-
-    void OnActivated() override {
-        AllInOneOfferManager::RefreshData();
-        _timer = 0;
-        Refresh();
-        _newBadgeObj->SetActive(!Preferences::HasKey(AllInOneKey()));
-    }
-
-    void FrameUpdate() override {
-        _timer += Time::RealDelta();
-        if (_timer <= 1) return;
-        _timer -= 1;
-        Refresh();
+    void Describe(Fields& fields) override {
+        OfferMenuButton::Describe(fields);
+        FIELDS(_rabbit);
     }
 
 private:
-    std::string AllInOneKey() const { return Format("AllInOne_Offer_{0}", _id); }
+    void ReloadWindow() override { AllInOneOfferManager::RefreshData(); }
+    bool IsRunning() const override { return AllInOneOfferManager::IsActive(); }
+    std::string TimeLeft() const override { return AllInOneOfferManager::TimeLeft(); }
+    int64_t WindowId() const override { return AllInOneOfferManager::Id(); }
+    std::string_view SeenKeyPattern() const override { return "AllInOne_Offer_{0}"; }
+    void Open() override { UIManager::OpenPanel(ScreenIds::AllInOneOffers, ScreenLocationTypes::PopUp); }
 
-    void Refresh() {
-        _button->Host().SetActive(AllInOneOfferManager::IsActive());
-        if (!AllInOneOfferManager::IsActive()) return;
-        _timerLabel->SetText(AllInOneOfferManager::TimeLeft());
-        _id = AllInOneOfferManager::Id();
+    void ShowLook(Image& picture) override {
         const bool isEaster = AllInOneOfferManager::Skin() == TimedSalePackSkinType::EasterDay;
-        _offerPackImage->Host().SetActive(!isEaster);
+        picture.Host().SetActive(!isEaster);
         if (_rabbit) _rabbit->SetActive(isEaster);
-        if (const Picture icon = AssetLoader::LoadSprite(OfferSkinName() + "-Icon")) _offerPackImage->SetPicture(icon);
+        if (const Picture icon = AssetLoader::LoadSprite(OfferSkinName() + "-Icon")) picture.SetPicture(icon);
     }
 
-    Ref<Button> _button;
-    Ref<Label> _timerLabel;
-    Ref<Image> _offerPackImage;
     OptionalRef<Object> _rabbit;
-    Ref<Object> _newBadgeObj;
-    float _timer = 0;
-    int64_t _id = 0;
 };
 
 }  // namespace

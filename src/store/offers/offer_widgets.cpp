@@ -6,11 +6,14 @@
 
 #include "base/date_time.h"
 #include "base/format.h"
+#include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/box.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "platform/purchases/purchasing.h"
 #include "platform/settings.h"
+#include "platform/storage/preferences.h"
 #include "store/core/store_manager.h"
 
 namespace redoubt {
@@ -76,6 +79,45 @@ void CrossedOutPrice::Show(const std::string& productId, int percentage) {
     if (!text) return;
     _text->SetText(*text);
     Host().SetActive(!text->empty());
+}
+
+void OfferMenuButton::Describe(Fields& fields) {
+    FIELDS(_button, _timerLabel, _offerPackImage, _newBadgeObj);
+}
+
+void OfferMenuButton::OnCreated() {
+    _button->Clicked.Connect(this, [this] {
+        Open();
+        Preferences::SetInt(SeenKey(), 1);
+        Preferences::Save();
+        _newBadgeObj->SetActive(false);
+    });
+}
+
+void OfferMenuButton::OnActivated() {
+    ReloadWindow();
+    _timer = 0;
+    Refresh();
+    _newBadgeObj->SetActive(!Preferences::HasKey(SeenKey()));
+}
+
+void OfferMenuButton::FrameUpdate() {
+    _timer += Time::RealDelta();
+    if (_timer <= 1) return;
+    _timer -= 1;
+    Refresh();
+}
+
+std::string OfferMenuButton::SeenKey() const {
+    return Format(SeenKeyPattern(), _id);
+}
+
+void OfferMenuButton::Refresh() {
+    _button->Host().SetActive(IsRunning());
+    if (!IsRunning()) return;
+    _timerLabel->SetText(TimeLeft());
+    _id = WindowId();
+    ShowLook(*_offerPackImage);
 }
 
 }  // namespace redoubt

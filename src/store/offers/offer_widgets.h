@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 namespace redoubt {
 
+class Button;
 class Image;
 class Label;
 class Picture;
@@ -52,6 +54,40 @@ public:
 
 private:
     Ref<Label> _text;
+};
+
+/// The menu's button to an offer that runs in a window: shown, with the time left, while the window is open, and new
+/// until it has been tapped once in that window. Each kind of offer says what runs, and what a tap opens.
+class OfferMenuButton : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnActivated() override;
+    void FrameUpdate() override;
+
+protected:
+    /// Reads the window again, as remote configuration has it now.
+    virtual void ReloadWindow() = 0;
+    virtual bool IsRunning() const = 0;
+    virtual std::string TimeLeft() const = 0;
+    /// Tells one window from the next, so that each is new once.
+    virtual int64_t WindowId() const = 0;
+    /// The preference that marks a window as seen; "{0}" takes its id.
+    virtual std::string_view SeenKeyPattern() const = 0;
+    virtual void Open() = 0;
+    /// Dresses the button for the running offer.
+    virtual void ShowLook(Image& picture) = 0;
+
+private:
+    std::string SeenKey() const;
+    void Refresh();
+
+    Ref<Button> _button;
+    Ref<Label> _timerLabel;
+    Ref<Image> _offerPackImage;
+    Ref<Object> _newBadgeObj;
+    float _timer = 0;
+    int64_t _id = 0;
 };
 
 }  // namespace redoubt

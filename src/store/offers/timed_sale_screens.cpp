@@ -16,6 +16,7 @@
 #include "liveops/skins/utils_event.h"
 #include "platform/storage/preferences.h"
 #include "state/game_state_manager.h"
+#include "store/offers/offer_widgets.h"
 #include "store/offers/timed_sale_packs_manager.h"
 
 namespace redoubt {
@@ -142,54 +143,21 @@ private:
     std::string id;
 };
 
-/// The menu's button to the sale, with its countdown, while the sale runs. It is new until tapped once in a window.
-class LiveOpsOfferMainUIButton : public Component {
-public:
-    void Describe(Fields& fields) override { FIELDS(_button, _timerLabel, _offerPackImage, _newBadgeObj); }
+/// The menu's button to the sale, dressed in the sale's skin.
+class LiveOpsOfferMainUIButton : public OfferMenuButton {
+    void ReloadWindow() override { TimedSalePacksManager::RefreshTimes(); }
+    bool IsRunning() const override { return TimedSalePacksManager::IsActive(); }
+    std::string TimeLeft() const override { return TimedSalePacksManager::TimeLeft(); }
+    int64_t WindowId() const override { return GameStateManager::State->TimedSalePacksId; }
+    std::string_view SeenKeyPattern() const override { return "TimeSale_Offer_{0}"; }
+    void Open() override { UIManager::OpenStoreScreen("timed_sale"); }
 
-    void OnCreated() override {
-        _button->Clicked.Connect(this, [this] {
-            UIManager::OpenStoreScreen("timed_sale");
-            Preferences::SetInt(BadgeKey(), 1);
-            Preferences::Save();
-            _newBadgeObj->SetActive(false);
-        });
-    }
-
-    void OnActivated() override {
-        TimedSalePacksManager::RefreshTimes();
-        _timer = 0;
-        Refresh();
-        _newBadgeObj->SetActive(!Preferences::HasKey(BadgeKey()));
-    }
-
-    void FrameUpdate() override {
-        _timer += Time::RealDelta();
-        if (_timer <= 1) return;
-        _timer -= 1;
-        Refresh();
-    }
-
-private:
-    std::string BadgeKey() const { return Format("TimeSale_Offer_{0}", _id); }
-
-    void Refresh() {
-        _button->Host().SetActive(TimedSalePacksManager::IsActive());
-        if (!TimedSalePacksManager::IsActive()) return;
-        _timerLabel->SetText(TimedSalePacksManager::TimeLeft());
-        _id = GameStateManager::State->TimedSalePacksId;
-        _offerPackImage->Host().SetActive(true);
+    void ShowLook(Image& picture) override {
+        picture.Host().SetActive(true);
         const std::string name = SkinName();
         if (name.empty()) return;
-        if (const Picture icon = AssetLoader::LoadSprite(name + "-Icon")) _offerPackImage->SetPicture(icon);
+        if (const Picture icon = AssetLoader::LoadSprite(name + "-Icon")) picture.SetPicture(icon);
     }
-
-    Ref<Button> _button;
-    Ref<Label> _timerLabel;
-    Ref<Image> _offerPackImage;
-    Ref<Object> _newBadgeObj;
-    float _timer = 0;
-    int64_t _id = 0;
 };
 
 }  // namespace
