@@ -6,10 +6,12 @@
 #include "app/screens/ui_manager.h"
 #include "base/format.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "store/catalogue/iap_manager.h"
 #include "store/core/store_manager.h"
 #include "store/piggy_bank/piggy_bank_manager.h"
@@ -97,7 +99,7 @@ class NewPiggyBankDialog : public PiggyBankScreen {
 public:
     void Describe(Fields& fields) override {
         PiggyBankScreen::Describe(fields);
-        FIELDS(_title, _about);
+        FIELDS(_title, _about, _slider, _mark, _valueTag, _softValue, _hardValue, _piggySoft, _piggyHard);
     }
 
     void OnActivated() override {
@@ -113,9 +115,15 @@ public:
         _collect->SetInteractable(left.has_value());
         _desc->SetText(left ? Format("{0}d {1}", left->Days(), left->ToString("hh:mm:ss"))
                             : Translations::Get("NEW_PIGGYBANK_REACH_TO_INDICATED_POINT"));
+        // Paid out or emptied at the end of its days: the bar runs again, down to nothing.
+        if (PiggyBankManager::GetSoftCurrency().Shown() != _shownSoft ||
+            PiggyBankManager::GetHardCurrency().Shown() != _shownHard) {
+            FillUp();
+        }
     }
 
 private:
+    static constexpr float kFillSeconds = 1.0f;
     static const IAPPiggyBankConfig& Bank() { return IAPManager::Config().PiggyBankData; }
 
     void Initialize() override {
@@ -123,11 +131,60 @@ private:
         _about->SetText(Bank().Description.Text());
         const std::string price = StoreManager::PriceText(Bank());
         _collect->Host().GetInChildren<Label>()->SetText(Format("{0} {1}", Bank().ButtonText.Text(), price));
+        const int max = PiggyBankManager::GetSoftCurrency().max;
+        const float mark =
+            max > 0 ? std::min(1.0f, static_cast<float>(PiggyBankManager::kTriggerSoftCurrency) / max) : 1;
+        Box::Of(*_mark).SetAnchor(Anchor::At({mark, 0.5f}));
+        FillUp();
     }
     void Collect() override { StoreManager::Purchase(Bank().ID()); }
 
+    /// Shows what the bank holds: the bar and its sign run up from nothing, the sign leaning back as it sets off and
+    /// swinging on past upright as it stops.
+    void FillUp() {
+        const PiggyBankManager::Level soft = PiggyBankManager::GetSoftCurrency();
+        const PiggyBankManager::Level hard = PiggyBankManager::GetHardCurrency();
+        _shownSoft = soft.Shown();
+        _shownHard = hard.Shown();
+        _piggySoft->SetText(Format(R"(+{0} <sprite="Money" index=0>)", soft.stored));
+        _piggyHard->SetText(Format(R"(+{0} <sprite="Token" index=0>)", hard.stored));
+
+        _fill.Cancel();
+        Tween::CancelAll(_valueTag);
+        _valueTag->SetLocalRotation(0);
+        const float share = soft.max > 0 ? static_cast<float>(_shownSoft) / soft.max : 0;
+        ShowFill(0, share);
+        Tween::Rotate(_valueTag, 15, 0.2f).With(Ease::OutQuad).InRealTime();
+        _fill = Tween::Value(this, 0, 1, kFillSeconds, [this, share](float t) { ShowFill(t, share); })
+                    .With(Ease::InOutSine)
+                    .InRealTime()
+                    .Then(this, [this] {
+                        Tween::Rotate(_valueTag, -20, 0.15f).With(Ease::OutQuad).InRealTime().Then(this, [this] {
+                            Tween::Rotate(_valueTag, 0, 0.1f).With(Ease::OutSine).InRealTime();
+                        });
+                    });
+    }
+
+    /// The bar and its sign at `progress` of the way from nothing to what the bank shows.
+    void ShowFill(float progress, float share) {
+        _slider->SetValueSilently(progress * share);
+        const auto partOf = [progress](int amount) { return static_cast<int>(std::nearbyint(progress * amount)); };
+        _softValue->SetText(Format(R"({0} <sprite="Money" index=0>)", partOf(_shownSoft)));
+        _hardValue->SetText(Format(R"({0} <sprite="Token" index=0>)", partOf(_shownHard)));
+    }
+
     Ref<Label> _title;
     Ref<Label> _about;
+    Ref<Slider> _slider;
+    Ref<Object> _mark;
+    Ref<Object> _valueTag;
+    Ref<Label> _softValue;
+    Ref<Label> _hardValue;
+    Ref<Label> _piggySoft;
+    Ref<Label> _piggyHard;
+    Tween _fill;
+    int _shownSoft = -1;
+    int _shownHard = -1;
 };
 
 /// The menu's button to the bank that owners of the VIP pass open. It stands while the pass is sold.
