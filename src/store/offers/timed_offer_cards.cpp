@@ -91,6 +91,7 @@ private:
     bool CanLoadItems() const override { return !TimedOfferPacksManager::CurrentTimedPackData().empty(); }
 
     void CreateItems() override {
+        _setVersion = TimedOfferPacksManager::SetVersion();
         for (const IAPTimedOfferItemData* item : TimedOfferPacksManager::CurrentTimedPackData()) {
             // An offer that the catalogue has dropped since the set was drawn leaves a gap rather than a blank card.
             if (item != nullptr) AddCard(_itemTemplate, *item);
@@ -99,10 +100,8 @@ private:
     }
 
     void Refresh() {
-        if (TimedOfferPacksManager::GetRemainingTime() <= TimeSpan()) {
-            TimedOfferPacksManager::Init();
-            Init();
-        }
+        if (TimedOfferPacksManager::GetRemainingTime() <= TimeSpan()) TimedOfferPacksManager::Init();
+        if (TimedOfferPacksManager::SetVersion() != _setVersion) Init();
         ShowTimeLeft();
     }
 
@@ -114,6 +113,7 @@ private:
     Ref<Label> titleText;
     Template<IAPItemUI> _itemTemplate;
     float _timer = 1;
+    int _setVersion = -1;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/boot/device_up_time_manager.h"
+#include "app/events/event_manager.h"
 #include "base/format.h"
 #include "base/strings.h"
 #include "engine/scene/random.h"
@@ -19,6 +20,7 @@ constexpr std::string_view kCurrentIdsKey = "TimedOffers_CurrentIndexes";
 constexpr std::string_view kPurchasedIdsKey = "TimedOffers_PurchasedIndexes";
 
 bool isInited = false;
+int setVersion = 0;
 std::vector<std::string> currentTimedPackIDs;
 std::vector<const IAPTimedOfferItemData*> currentTimedPackData;
 std::vector<std::string> purchasedTimedPackIDs;
@@ -75,6 +77,7 @@ void SetStartTime(int64_t ticks) {
 }
 
 void SetCurrentIds(std::vector<std::string> ids) {
+    ++setVersion;
     currentTimedPackIDs = std::move(ids);
     currentTimedPackData.clear();
     for (const std::string& id : currentTimedPackIDs)
@@ -93,7 +96,33 @@ TimeSpan Duration() {
     return TimeSpan::FromSeconds(static_cast<double>(IAPManager::TimedOffers().PacksDuration));
 }
 
+/// Remote configuration comes after the store has taken up its set, so a set drawn or stored while videos were allowed
+/// may hold one that is now forbidden. Only those offers go; the window and what was taken in it stay.
+void DropForbiddenAdvertisements() {
+    if (IsAdvertisementOn()) return;
+    const bool holdsOne = std::ranges::any_of(currentTimedPackData, [](const IAPTimedOfferItemData* item) {
+        return item != nullptr && item->PayCurrencyType == IAPCurrencyItemType::AdvReward;
+    });
+    if (!holdsOne) return;
+    Random random(static_cast<uint64_t>(currentTimedPackStartTime));
+    SetCurrentIds(WithoutAdvertisements(IAPManager::TimedOffers(), currentTimedPackIDs, random));
+}
+
 }  // namespace
+
+std::vector<std::string> WithoutAdvertisements(const IAPTimedOfferPacksConfig& config,
+                                               const std::vector<std::string>& ids, Random& random) {
+    std::vector<std::string> kept;
+    Groups unused = GroupsOf(config, false);
+    for (const std::string& id : ids) {
+        const auto item = std::ranges::find(config.Pool, id, &IAPTimedOfferItemData::Id);
+        if (item == config.Pool.end() || item->PayCurrencyType == IAPCurrencyItemType::AdvReward) continue;
+        kept.push_back(id);
+        std::erase_if(unused, [&](const auto& group) { return group.first == item->PowerUpType; });
+    }
+    DrawFrom(std::move(unused), config.PacksItemCount - static_cast<int>(kept.size()), random, kept);
+    return kept;
+}
 
 std::vector<std::string> DrawTimedOffers(const IAPTimedOfferPacksConfig& config, bool adsOn, Random& random) {
     const int ads = adsOn ? std::max(config.AdvPacksItemCount, 0) : 0;
@@ -104,6 +133,8 @@ std::vector<std::string> DrawTimedOffers(const IAPTimedOfferPacksConfig& config,
 }
 
 void TimedOfferPacksManager::Init() {
+    if (!isInited) EventManager::Subscribe(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, Owner::Process(),
+                                            [] { DropForbiddenAdvertisements(); });
     isInited = true;
     const int64_t now = DeviceUpTimeManager::Now().Ticks();
     const std::optional<int64_t> start = ParseInt64(Preferences::GetString(kStartTimeKey, std::to_string(now)));
@@ -119,6 +150,10 @@ void TimedOfferPacksManager::Init() {
 
 bool TimedOfferPacksManager::IsInited() {
     return isInited;
+}
+
+int TimedOfferPacksManager::SetVersion() {
+    return setVersion;
 }
 
 void TimedOfferPacksManager::Refresh() {

@@ -21,6 +21,8 @@ public:
     /// over.
     static void Init();
     static bool IsInited();
+    /// Changes whenever the present set does, so that a shelf on screen knows to lay out its cards again.
+    static int SetVersion();
     /// Draws a new set now, and begins its window.
     static void Refresh();
     /// Zero once the window is over.
@@ -36,5 +38,10 @@ public:
 /// The ids of a new set: offers of distinct kinds among those paid in the game, then among those paid with an
 /// advertisement while that placement is on. A pool with fewer kinds than asked for gives what it has.
 std::vector<std::string> DrawTimedOffers(const IAPTimedOfferPacksConfig& config, bool adsOn, Random& random);
+
+/// A set with its advertisement offers taken out, and the places they leave given to offers paid in the game, of kinds
+/// that the set does not yet hold.
+std::vector<std::string> WithoutAdvertisements(const IAPTimedOfferPacksConfig& config,
+                                               const std::vector<std::string>& ids, Random& random);
 
 }  // namespace redoubt

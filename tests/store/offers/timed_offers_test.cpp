@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "app/boot/device_up_time_manager.h"
+#include "app/events/event_manager.h"
 #include "base/strings.h"
 #include "engine/scene/random.h"
+#include "platform/network/remote_values.h"
 #include "platform/storage/preferences.h"
 #include "store/catalogue/iap_manager.h"
 #include "store/catalogue/products.h"
@@ -118,6 +120,41 @@ TEST_F(TimedOffersInAGame, AStoredSetThatDoesNotFitIsDrawnAnew) {
         EXPECT_NE(Preferences::GetString("TimedOffers_CurrentIndexes"), c.ids);
         EXPECT_EQ(Preferences::GetString("TimedOffers_CurrentStartTime"), std::to_string(now));
         EXPECT_FALSE(TimedOfferPacksManager::IsPurchased("daily_hammer"));
+    }
+}
+
+// The store takes up its set on the defaults, where videos are allowed; the remote values come a moment later.
+TEST_F(TimedOffersInAGame, RemoteValuesThatForbidTheVideoReplaceOnlyItsOffer) {
+    const auto isForVideo = [](const IAPTimedOfferItemData* item) { return item->PayCurrencyType == AdvReward; };
+    const std::vector<std::string> before = CurrentIds();
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_TRUE(isForVideo(TimedOfferPacksManager::CurrentTimedPackData().back()));
+    const int64_t start = TimedOfferPacksManager::CurrentTimedPackStartTime();
+    TimedOfferPacksManager::AddPurchasedItem(before[0]);
+
+    RemoteValues::Override("ads_on_off", R"(["Revive","Balloon"])");
+    EventManager::Fire(EventKeys::ON_REMOTE_CONFIG_RETRIEVED);
+    const std::vector<std::string> after = CurrentIds();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_TRUE(std::ranges::none_of(TimedOfferPacksManager::CurrentTimedPackData(), isForVideo));
+    EXPECT_EQ(std::vector(after.begin(), after.begin() + 2), std::vector(before.begin(), before.begin() + 2));
+    EXPECT_EQ(Preferences::GetString("TimedOffers_CurrentIndexes"), Join(after, ","));
+    EXPECT_EQ(TimedOfferPacksManager::CurrentTimedPackStartTime(), start);
+    EXPECT_TRUE(TimedOfferPacksManager::IsPurchased(before[0]));
+
+    TimedOfferPacksManager::Init();  // the next start keeps the set it now stores, videos allowed or not
+    EXPECT_EQ(CurrentIds(), after);
+}
+
+TEST(TimedOffers, WithoutAdvertisementsFillsTheirPlacesWithKindsNotYetHeld) {
+    const IAPTimedOfferPacksConfig config = Pool(3, 1);
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Random random(seed);
+        const std::vector<std::string> ids = WithoutAdvertisements(config, {"hammer_b", "cash_a", "hero_ad"}, random);
+        ASSERT_EQ(ids.size(), 3u);
+        EXPECT_EQ(ids[0], "hammer_b");
+        EXPECT_EQ(ids[1], "cash_a");
+        EXPECT_EQ(ids[2], "freeze");  // the only kind paid in the game that the set lacks
     }
 }
 
