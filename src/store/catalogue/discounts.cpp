@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/localization/text_localizer.h"
 #include "base/format.h"
 #include "platform/desktop/device.h"
 
@@ -30,9 +31,13 @@ int PercentageAt(const std::string& commaList, int position) {
 }  // namespace
 
 std::string TimeLeftText(TimeSpan left, bool withSeconds) {
-    std::string text = Format("{0:00}h : {1:00}m", left.Hours(), left.Minutes());
-    if (withSeconds) text += Format(" : {0:00}s", left.Seconds());
-    return left.Days() > 0 ? Format("{0}d : {1}", left.Days(), text) : text;
+    // A window that has just closed reads zero until whoever shows it looks again.
+    left = std::max(left, TimeSpan());
+    const std::string text =
+        Format(TextLocalizer::GetStringFromMainTable(withSeconds ? "TIME_LEFT" : "TIME_LEFT_SHORT"), left.Hours(),
+               left.Minutes(), left.Seconds());
+    if (left.Days() == 0) return text;
+    return Format(TextLocalizer::GetStringFromMainTable("TIME_LEFT_DAYS"), left.Days(), text);
 }
 
 bool DiscountWindow::IsActive() const {

@@ -147,8 +147,7 @@ private:
     }
 
     void RefreshTimer() {
-        _timerText->SetText(AllInOneOfferManager::IsActive() ? AllInOneOfferManager::TimeLeft()
-                                                             : TextLocalizer::GetStringFromMainTable("NOTIF_TITLE_9"));
+        _timerText->SetText(OfferWindowText(AllInOneOfferManager::IsActive(), AllInOneOfferManager::TimeSpanLeft()));
     }
 
     Ref<IAPItemUI> _mainOffer;

@@ -19,6 +19,7 @@
 #include "store/catalogue/products.h"
 #include "store/offers/milestone_offer_data.h"
 #include "store/offers/milestone_offer_manager.h"
+#include "store/offers/offer_widgets.h"
 #include "store/widgets/iap_item_ui.h"
 
 namespace redoubt {
@@ -197,7 +198,7 @@ public:
         _refreshCountdown -= Time::RealDelta();
         if (_refreshCountdown > 0) return;
         _refreshCountdown = 1;
-        _timerText->SetText(MilestoneOfferManager::TimeLeft());
+        _timerText->SetText(OfferWindowText(MilestoneOfferManager::IsActive(), MilestoneOfferManager::TimeSpanLeft()));
     }
 
 private:

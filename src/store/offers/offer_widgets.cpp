@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/localization/text_localizer.h"
 #include "base/date_time.h"
 #include "base/format.h"
 #include "engine/scene/time.h"
@@ -14,6 +15,7 @@
 #include "platform/purchases/purchasing.h"
 #include "platform/settings.h"
 #include "platform/storage/preferences.h"
+#include "store/catalogue/discounts.h"
 #include "store/core/store_manager.h"
 
 namespace redoubt {
@@ -33,6 +35,10 @@ bool SellsInToman(std::string_view store) {
 std::string OfferCountdownText(TimeSpan left) {
     const int64_t seconds = std::max<int64_t>(0, left.Ticks() / TimeSpan::kTicksPerSecond);
     return Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+std::string OfferWindowText(bool isRunning, TimeSpan left) {
+    return isRunning ? TimeLeftText(left) : TextLocalizer::GetStringFromMainTable("NOTIF_TITLE_9");
 }
 
 std::string UndiscountedPriceText(const Product& product, int percentage, std::string_view store) {

@@ -22,6 +22,9 @@ struct Product;
 /// "hh:mm:ss", the hours not folded into days (30 hours read "30:00:00"). Nothing below zero.
 std::string OfferCountdownText(TimeSpan left);
 
+/// What a screen of a remote window shows of its time: what is left while it runs, and that it has ended afterwards.
+std::string OfferWindowText(bool isRunning, TimeSpan left);
+
 /// The price before a discount of `percentage`, with the currency of the product's price: empty without a discount, or
 /// when the discount leaves nothing to compare with (100 and more). The stores of toman prices show whole numbers.
 std::string UndiscountedPriceText(const Product& product, int percentage, std::string_view store);

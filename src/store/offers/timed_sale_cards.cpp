@@ -99,8 +99,7 @@ private:
 
     void RefreshTimer() {
         if (!IsActive()) return;
-        _timer->SetText(TimedSalePacksManager::IsActive() ? TimedSalePacksManager::TimeLeft()
-                                                          : TextLocalizer::GetStringFromMainTable("NOTIF_TITLE_9"));
+        _timer->SetText(OfferWindowText(TimedSalePacksManager::IsActive(), TimedSalePacksManager::TimeSpanLeft()));
     }
 
     /// Once, after a moment, when the whole chest is within the screen's width.

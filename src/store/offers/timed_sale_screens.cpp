@@ -52,7 +52,7 @@ public:
 
     void OnActivated() override {
         _refreshCountdown = 1;
-        _timerTxt->SetText(TimedSalePacksManager::TimeLeft());
+        ShowTimeLeft();
         _descTxt->SetKey(idDescText);
     }
 
@@ -60,10 +60,14 @@ public:
         _refreshCountdown -= Time::RealDelta();
         if (_refreshCountdown > 0) return;
         _refreshCountdown = 1;
-        _timerTxt->SetText(TimedSalePacksManager::TimeLeft());
+        ShowTimeLeft();
     }
 
 private:
+    void ShowTimeLeft() {
+        _timerTxt->SetText(OfferWindowText(TimedSalePacksManager::IsActive(), TimedSalePacksManager::TimeSpanLeft()));
+    }
+
     Ref<Button> _closeBtn;
     Ref<Button> _okBtn;
     Ref<Label> _timerTxt;

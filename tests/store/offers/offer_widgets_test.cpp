@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/date_time.h"
+#include "engine/text/translations.h"
 #include "platform/purchases/purchasing.h"
+#include "state/game_state_manager.h"
+#include "store/catalogue/discounts.h"
+#include "tests/support/test_home.h"
 
 namespace redoubt {
 
@@ -18,6 +22,29 @@ TEST(OfferWidgets, TheCountdownKeepsItsHoursWhole) {
                                        Case{0.25 / 3600, "00:00:00"}, Case{-2, "00:00:00"}}) {
         EXPECT_EQ(OfferCountdownText(TimeSpan::FromHours(hours)), shown) << hours;
     }
+}
+
+TEST(OfferWidgets, ARemoteWindowCountsDownInThePlayersLanguageAndStopsAtItsEnd) {
+    const TestHome home;
+    GameStateManager::InitializeGameStateManager();
+    struct Case {
+        const char* language;
+        TimeSpan left;
+        const char* shown;
+    };
+    const TimeSpan late = TimeSpan::FromHours(26) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(4);
+    for (const auto& [language, left, shown] : {
+             Case{"en", TimeSpan::FromHours(30), "1d : 06h : 00m : 00s"},
+             Case{"en", TimeSpan::FromHours(5), "05h : 00m : 00s"},
+             Case{"en", TimeSpan::FromHours(-2), "00h : 00m : 00s"},
+             Case{"fa", late, "1 روز و 02:03:04"},
+         }) {
+        Translations::Select(language);
+        EXPECT_EQ(TimeLeftText(left), shown) << language;
+    }
+    Translations::Select("en");
+    EXPECT_EQ(OfferWindowText(true, TimeSpan::FromHours(5)), "05h : 00m : 00s");
+    EXPECT_EQ(OfferWindowText(false, TimeSpan::FromHours(5)), "Offer ended");
 }
 
 TEST(OfferWidgets, TheUndiscountedPriceRoundsAndTakesACent) {
