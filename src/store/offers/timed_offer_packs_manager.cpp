@@ -133,8 +133,9 @@ std::vector<std::string> DrawTimedOffers(const IAPTimedOfferPacksConfig& config,
 }
 
 void TimedOfferPacksManager::Init() {
-    if (!isInited) EventManager::Subscribe(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, Owner::Process(),
-                                            [] { DropForbiddenAdvertisements(); });
+    if (!isInited)
+        EventManager::Subscribe(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, Owner::Process(),
+                                [] { DropForbiddenAdvertisements(); });
     isInited = true;
     const int64_t now = DeviceUpTimeManager::Now().Ticks();
     const std::optional<int64_t> start = ParseInt64(Preferences::GetString(kStartTimeKey, std::to_string(now)));
