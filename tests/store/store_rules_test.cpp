@@ -9,6 +9,7 @@
 #include "store/catalogue/first_purchase_manager.h"
 #include "store/catalogue/iap_manager.h"
 #include "store/daily_reward/daily_calendar.h"
+#include "store/daily_reward/daily_reward_so.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {
@@ -80,6 +81,21 @@ TEST(DailyReward, PaysOnlyWhatIsDueWhateverIsAskedFor) {
     EXPECT_EQ(player.DailyRewardDay, days);
     EXPECT_EQ(DailyCalendar::CurrentStage(), DailyCalendar::Stage::Over);
     EXPECT_FALSE(DailyCalendar::ClaimAdBonus(days));
+}
+
+TEST(DailyReward, CashOutsideTheDefaultEconomyIsAShareOfTheLastLevelsReward) {
+    // 150 x 0.21 lies just below 31.5 in single precision; 52.5 rounds to the even 52.
+    for (const auto& [levelReward, cash] : {std::pair{250, 52}, {350, 74}, {150, 31}}) {
+        EXPECT_EQ(InflatedDailyCash(levelReward), cash) << levelReward;
+    }
+}
+
+TEST(DailyReward, TheTimelineKeepsTheDayInTheMiddleAndStaysWithinTheCalendar) {
+    TestGame game;
+    ASSERT_EQ(DailyCalendar::Days().size(), 7);
+    std::vector<int> firstShown;
+    for (int day = 0; day < 7; ++day) firstShown.push_back(DailyCalendar::TimelineStart(day, 5));
+    EXPECT_THAT(firstShown, testing::ElementsAre(0, 0, 0, 1, 2, 2, 2));
 }
 
 }  // namespace

@@ -23,18 +23,14 @@ class CashDailyRewardOnClaimed : public DailyRewardOnClaimed {
     void Claim(const DailyRewardSO& reward) const override {
         GameManager::EarnMoney(reward.Amount(), "DailyReward", {.isPurchased = true});
     }
-    int InflatedAmount(int) const override {
-        return static_cast<int>(std::nearbyint(static_cast<float>(LastLevelReward()) * 0.21f));
-    }
+    int InflatedAmount(int) const override { return InflatedDailyCash(LastLevelReward()); }
 };
 
 class TokenDailyRewardOnClaimed : public DailyRewardOnClaimed {
     void Claim(const DailyRewardSO& reward) const override {
         GameManager::EarnToken(reward.Amount(), "DailyReward", true);
     }
-    int InflatedAmount(int) const override {
-        return static_cast<int>(std::nearbyint(static_cast<float>(GetTokenReward(LastLevelReward())) * 0.66f));
-    }
+    int InflatedAmount(int) const override { return InflatedDailyTokens(GetTokenReward(LastLevelReward())); }
 };
 
 template <PowerUpType power>
@@ -51,6 +47,14 @@ class HammerDailyRewardOnClaimed : public ExtraPowerDailyRewardOnClaimed<PowerUp
 class HeroDailyRewardOnClaimed : public ExtraPowerDailyRewardOnClaimed<PowerUpType::Hero> {};
 
 }  // namespace
+
+int InflatedDailyCash(int levelReward) {
+    return static_cast<int>(std::nearbyint(static_cast<float>(levelReward) * 0.21f));
+}
+
+int InflatedDailyTokens(int levelTokens) {
+    return static_cast<int>(std::nearbyint(static_cast<float>(levelTokens) * 0.66f));
+}
 
 REGISTER_ASSET(DailyRewardSO);
 REGISTER_ASSET(DailyRewardOnClaimed);

@@ -15,6 +15,11 @@ public:
     virtual int InflatedAmount(int authored) const { return authored; }
 };
 
+/// Outside the default economy a day's cash and tokens are shares of what the player's last level pays, worked out in
+/// single precision as the economy's other sums are.
+int InflatedDailyCash(int levelReward);
+int InflatedDailyTokens(int levelTokens);
+
 /// One reward of the daily calendar.
 struct DailyRewardSO : DataAsset {
     Picture Sprite;
