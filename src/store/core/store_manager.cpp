@@ -47,8 +47,9 @@ void ReportPurchase(const Product& product) {
 }
 
 void ConsumeProduct(const Product& product) {
-    const IAPItemData& item = *StoreManager::ItemOf(product.id);
-    item.OnPurchase->Purchase(item);
+    // A purchase is begun only for a product of the catalogue, but the store may report one that this version of the
+    // game no longer sells.
+    if (const IAPItemData* item = StoreManager::ItemOf(product.id)) item->OnPurchase->Purchase(*item);
 }
 
 void CompletePurchase(const Product& product, PurchaseOutcome outcome) {

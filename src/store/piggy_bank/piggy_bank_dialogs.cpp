@@ -99,7 +99,9 @@ class NewPiggyBankDialog : public PiggyBankScreen {
 public:
     void Describe(Fields& fields) override {
         PiggyBankScreen::Describe(fields);
-        FIELDS(_title, _about, _slider, _mark, _valueTag, _softValue, _hardValue, _piggySoft, _piggyHard);
+        FIELDS(_title, _about, _slider, _mark, _valueTextTransform, _sliderSoftValueText, _sliderHardValueText,
+               _piggySoft, _piggyHard, _sliderFillDuration, _ease, _accelerationAngle, _accelerationDuration,
+               _brakeOvershootAngle, _brakeOvershootDuration, _settleDuration);
     }
 
     void OnActivated() override {
@@ -123,7 +125,6 @@ public:
     }
 
 private:
-    static constexpr float kFillSeconds = 1.0f;
     static const IAPPiggyBankConfig& Bank() { return IAPManager::Config().PiggyBankData; }
 
     void Initialize() override {
@@ -150,18 +151,21 @@ private:
         _piggyHard->SetText(Format(R"(+{0} <sprite="Token" index=0>)", hard.stored));
 
         _fill.Cancel();
-        Tween::CancelAll(_valueTag);
-        _valueTag->SetLocalRotation(0);
+        Tween::CancelAll(_valueTextTransform);
+        _valueTextTransform->SetLocalRotation(0);
         const float share = soft.max > 0 ? static_cast<float>(_shownSoft) / soft.max : 0;
         ShowFill(0, share);
-        Tween::Rotate(_valueTag, 15, 0.2f).With(Ease::OutQuad).InRealTime();
-        _fill = Tween::Value(this, 0, 1, kFillSeconds, [this, share](float t) { ShowFill(t, share); })
-                    .With(Ease::InOutSine)
+        Tween::Rotate(_valueTextTransform, _accelerationAngle, _accelerationDuration).With(Ease::OutQuad).InRealTime();
+        _fill = Tween::Value(this, 0, 1, _sliderFillDuration, [this, share](float t) { ShowFill(t, share); })
+                    .With(_ease)
                     .InRealTime()
                     .Then(this, [this] {
-                        Tween::Rotate(_valueTag, -20, 0.15f).With(Ease::OutQuad).InRealTime().Then(this, [this] {
-                            Tween::Rotate(_valueTag, 0, 0.1f).With(Ease::OutSine).InRealTime();
-                        });
+                        Tween::Rotate(_valueTextTransform, _brakeOvershootAngle, _brakeOvershootDuration)
+                            .With(Ease::OutQuad)
+                            .InRealTime()
+                            .Then(this, [this] {
+                                Tween::Rotate(_valueTextTransform, 0, _settleDuration).With(Ease::OutSine).InRealTime();
+                            });
                     });
     }
 
@@ -169,19 +173,26 @@ private:
     void ShowFill(float progress, float share) {
         _slider->SetValueSilently(progress * share);
         const auto partOf = [progress](int amount) { return static_cast<int>(std::nearbyint(progress * amount)); };
-        _softValue->SetText(Format(R"({0} <sprite="Money" index=0>)", partOf(_shownSoft)));
-        _hardValue->SetText(Format(R"({0} <sprite="Token" index=0>)", partOf(_shownHard)));
+        _sliderSoftValueText->SetText(Format(R"({0} <sprite="Money" index=0>)", partOf(_shownSoft)));
+        _sliderHardValueText->SetText(Format(R"({0} <sprite="Token" index=0>)", partOf(_shownHard)));
     }
 
     Ref<Label> _title;
     Ref<Label> _about;
     Ref<Slider> _slider;
     Ref<Object> _mark;
-    Ref<Object> _valueTag;
-    Ref<Label> _softValue;
-    Ref<Label> _hardValue;
+    Ref<Object> _valueTextTransform;
+    Ref<Label> _sliderSoftValueText;
+    Ref<Label> _sliderHardValueText;
     Ref<Label> _piggySoft;
     Ref<Label> _piggyHard;
+    float _sliderFillDuration = 1.0f;
+    Ease _ease = Ease::InOutSine;
+    float _accelerationAngle = 15;
+    float _accelerationDuration = 0.2f;
+    float _brakeOvershootAngle = -20;
+    float _brakeOvershootDuration = 0.15f;
+    float _settleDuration = 0.1f;
     Tween _fill;
     int _shownSoft = -1;
     int _shownHard = -1;
