@@ -51,6 +51,14 @@ constexpr std::array kRules{
 constexpr std::array<std::string_view, 3> kPathKeys{"ca_file", "remote_config", "cloud_folder"};
 
 Json values;
+CustomAppStore appStore = CustomAppStore::Bazaar;
+
+CustomAppStore StoreNamed(const std::string& name) {
+    if (const std::optional<CustomAppStore> store = ParseEnum<CustomAppStore>(name)) return *store;
+    std::string known;
+    for (const CustomAppStore store : ValuesOf<CustomAppStore>()) known += (known.empty() ? "" : ", ") + NameOf(store);
+    throw DataError(fmt::format("store: expected one of {}, not \"{}\"", known, name));
+}
 
 std::string_view KindOf(const Json& value) {
     if (value.IsString()) return "a text";
@@ -62,6 +70,7 @@ void Store(std::string_view key, Json value, const fs::path& folder) {
     const auto rule = std::ranges::find(kRules, key, &Rule::key);
     if (rule != kRules.end() && !rule->holds(value))
         throw DataError(fmt::format("{}: expected {}", key, rule->expected));
+    if (key == "store") appStore = StoreNamed(value.AsString());
 
     const bool isPath = std::ranges::count(kPathKeys, key) > 0 && IsFilled(value) && !Contains(value.AsString(), "://");
     values.Set(key, isPath ? Json(fs::absolute(folder / value.AsString()).string()) : std::move(value));
@@ -125,6 +134,11 @@ int Integer(std::string_view key) {
 
 std::string Bytes(std::string_view key) {
     return FromHex(Text(key)).value();
+}
+
+CustomAppStore AppStore() {
+    Values();
+    return appStore;
 }
 
 }  // namespace redoubt::Settings

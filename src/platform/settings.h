@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/purchases/custom_app_store.h"
+
 namespace redoubt {
 
 class Json;
@@ -33,6 +35,9 @@ bool Flag(std::string_view key);
 int Integer(std::string_view key);
 /// The bytes of a key that is written in hexadecimal.
 std::string Bytes(std::string_view key);
+
+/// The shop named by `store`, which must be one that the game knows.
+CustomAppStore AppStore();
 
 }  // namespace Settings
 }  // namespace redoubt

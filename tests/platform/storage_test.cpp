@@ -24,6 +24,9 @@ TEST(Settings, AnOverlayChangesOnlyWhatItNamesAndBringsItsOwnPaths) {
     EXPECT_EQ(Settings::Text("ca_file"), home / "cert.pem");
     EXPECT_EQ(Settings::Text("remote_config"), "https://host/r");
     EXPECT_EQ(Settings::Bytes("save_key").size(), 32u);
+    EXPECT_EQ(Settings::AppStore(), CustomAppStore::Bazaar);
+    Settings::Set("store", "AppGallery");
+    EXPECT_EQ(Settings::AppStore(), CustomAppStore::AppGallery);
 }
 
 TEST(Settings, ABadOverlayIsRefusedByFileAndKey) {
@@ -33,6 +36,7 @@ TEST(Settings, ABadOverlayIsRefusedByFileAndKey) {
                                                          {R"({"developer": "yes"})", "developer"},
                                                          {R"({"save_iv": "abcd"})", "save_iv"},
                                                          {R"({"api_host": "https://host"})", "api_host"},
+                                                         {R"({"store": "bazaar"})", "store"},
                                                          {"[]", "a map"},
                                                          {"{", ""}};
     for (const auto& [text, blamed] : cases) {

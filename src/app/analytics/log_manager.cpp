@@ -174,7 +174,7 @@ void FirstPurchase() {
 }
 
 void PurchaseDetails(const PurchasedProduct& product) {
-    if (Settings::Text("store") != "GooglePlay") return;
+    if (Settings::AppStore() != CustomAppStore::GooglePlay) return;
     // The purchase is paid for by now, so no failure here may reach the code that grants it.
     Guarded("purchase analytics", [&] {
         const int lastLevel = GameProgressManager::GetLastLevelNumber();

@@ -221,7 +221,7 @@ MilestoneOfferData GetMilestoneOfferData() {
 }
 
 ForceUpdateRecord GetForceVersion() {
-    const std::string store = Settings::Text("store");
+    const std::string store = NameOf(Settings::AppStore());
     for (ForceUpdateRecord& record : Parsed<ForceUpdateData>(FORCE_UPDATE_V2).ForceUpdateRecords) {
         if (!EqualsIgnoringCase(record.Store, store)) continue;
         if (!VersionComparer::IsVersion(record.Force)) record.Force = kOldestVersion;

@@ -13,12 +13,14 @@ void CommonResourceData::Validate() const {
     if (Avatars.empty()) throw DataError("there must be an avatar");
 }
 
-const std::string& CoreConfigSO::StoreUrl(std::string_view store) const {
-    if (store == "Samsung") return SamsungUrl;
-    if (store == "AppGallery") return AppGalleryUrl;
-    if (store == "Bazaar") return BazaarUrl;
-    if (store == "Myket") return MyketUrl;
-    return GoogleUrl;
+const std::string& CoreConfigSO::StoreUrl(CustomAppStore store) const {
+    switch (store) {
+        case CustomAppStore::Samsung: return SamsungUrl;
+        case CustomAppStore::AppGallery: return AppGalleryUrl;
+        case CustomAppStore::Bazaar: return BazaarUrl;
+        case CustomAppStore::Myket: return MyketUrl;
+        default: return GoogleUrl;
+    }
 }
 
 void CoreConfigSO::Describe(Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/render/picture.h"
+#include "platform/purchases/custom_app_store.h"
 
 namespace redoubt {
 
@@ -27,7 +28,7 @@ struct CoreConfigSO : DataAsset {
     std::string AppGalleryUrl;
 
     /// A store that has no pages of its own gets the global one.
-    const std::string& StoreUrl(std::string_view store) const;
+    const std::string& StoreUrl(CustomAppStore store) const;
 
     void Describe(Fields& fields) override;
 };

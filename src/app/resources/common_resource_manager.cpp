@@ -75,7 +75,7 @@ Picture CommonResourceManager::GetMilestoneSprite(int index) {
 }
 
 std::string CommonResourceManager::StoreUrl() {
-    return Resources().core->StoreUrl(Settings::Text("store"));
+    return Resources().core->StoreUrl(Settings::AppStore());
 }
 
 int CommonResourceManager::PiggyBankMaxHardCurrency() {

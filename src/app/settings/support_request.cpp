@@ -17,7 +17,7 @@ namespace redoubt {
 SupportRequest SupportRequest::Gather() {
     const GameState& player = *GameStateManager::State;
     return {.version = UrlEscape(Settings::Text("version")),
-            .store = UrlEscape(Settings::Text("store")),
+            .store = UrlEscape(NameOf(Settings::AppStore())),
             .id = player.UserID.empty() ? "none" : UrlEscape(player.UserID),
             .system = UrlEscape(Device::OperatingSystem()),
             .model = UrlEscape(Device::Model()),

@@ -73,18 +73,20 @@ class IOSPlayReviewPopup : public IMarketReviewPopup {
     void Show() override {}
 };
 
-std::unique_ptr<IMarketReviewPopup> PopupFor(const std::string& store) {
-    if (store == "Bazaar") return std::make_unique<BazaarReviewPopup>();
-    if (store == "Myket") return std::make_unique<MyketReviewPopup>();
-    if (store == "Samsung") return std::make_unique<SamsungReviewPopup>();
-    if (store == "AppGallery") return std::make_unique<HuaweiReviewPopup>();
-    return std::make_unique<GooglePlayReviewPopup>();
+std::unique_ptr<IMarketReviewPopup> PopupFor(CustomAppStore store) {
+    switch (store) {
+        case CustomAppStore::Bazaar: return std::make_unique<BazaarReviewPopup>();
+        case CustomAppStore::Myket: return std::make_unique<MyketReviewPopup>();
+        case CustomAppStore::Samsung: return std::make_unique<SamsungReviewPopup>();
+        case CustomAppStore::AppGallery: return std::make_unique<HuaweiReviewPopup>();
+        default: return std::make_unique<GooglePlayReviewPopup>();
+    }
 }
 
 }  // namespace
 
 void RateManager::ReferToMarketReviewPage() {
-    if (!_popup) _popup = PopupFor(Settings::Text("store"));
+    if (!_popup) _popup = PopupFor(Settings::AppStore());
     _popup->Show();
 }
 

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(EngagementManager);
 
 void EngagementManager::ShareInviteIdId() {
     const auto links = Asset<CoreConfigSO>::Load("config/CoreConfig");
-    const std::string& android = Settings::Text("store") == "Myket" ? links->MyketUrl : links->BazaarUrl;
+    const std::string& android = Settings::AppStore() == CustomAppStore::Myket ? links->MyketUrl : links->BazaarUrl;
     const std::string invitation =
         fmt::format("Android:\n{}\n\nIOS:\n{}\n\n\nInstall and Use my code to get reward\nReferral Code: {}", android,
                     links->AppleUrl, ProfileManager::ShortId());

@@ -27,7 +27,7 @@ DeviceFacts DeviceFacts::Read() {
             .GooglePlayId = cloudId == "0" ? "" : cloudId,
             .Branch = Or(GameRemoteConfig::GetVariant(), "Default"),
             .Version = Settings::Text("version"),
-            .StoreName = Or(Settings::Text("store"), "None"),
+            .StoreName = NameOf(Settings::AppStore()),
             .Level = GameProgressManager::GetLastLevelNumber()};
 }
 

@@ -22,7 +22,7 @@ JsonDict LogPurchasesRequestHandler::GetParameters() const {
     return RequestParameters({{"User_ID", player.UserID},
                               {"Product_IDS", JsonList::Of(player.UnsentPurchases).ToString()},
                               {"Branch", GameRemoteConfig::GetVariant()},
-                              {"Market", Settings::Text("store")}});
+                              {"Market", NameOf(Settings::AppStore())}});
 }
 
 int LogPurchasesRequestHandler::QueueLength() const {

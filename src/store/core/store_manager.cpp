@@ -39,7 +39,8 @@ std::vector<Purchasing::Listing> Listings() {
 }
 
 void ReportPurchase(const Product& product) {
-    if (Settings::Text("store") != "GooglePlay" && Settings::Text("store") != "AppleAppStore") return;
+    const CustomAppStore store = Settings::AppStore();
+    if (store != CustomAppStore::GooglePlay && store != CustomAppStore::AppleAppStore) return;
     LogManager::SetPurchaseCountUserProperty();
     LogManager::Purchase(product.id);
     LogManager::PurchaseDetails({product.id, product.localizedPrice, product.isoCurrencyCode});

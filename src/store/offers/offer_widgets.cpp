@@ -23,15 +23,6 @@ namespace redoubt {
 REGISTER_COMPONENT(IAPMainOfferPackItemUIReward);
 REGISTER_COMPONENT(CrossedOutPrice);
 
-namespace {
-
-bool SellsInToman(std::string_view store) {
-    constexpr std::array kTomanStores = {"Bazaar", "Myket", "Zarinpal"};
-    return std::ranges::find(kTomanStores, store) != kTomanStores.end();
-}
-
-}  // namespace
-
 std::string OfferCountdownText(TimeSpan left) {
     const int64_t seconds = std::max<int64_t>(0, left.Ticks() / TimeSpan::kTicksPerSecond);
     return Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -41,7 +32,7 @@ std::string OfferWindowText(bool isRunning, TimeSpan left) {
     return isRunning ? TimeLeftText(left) : TextLocalizer::GetStringFromMainTable("NOTIF_TITLE_9");
 }
 
-std::string UndiscountedPriceText(const Product& product, int percentage, std::string_view store) {
+std::string UndiscountedPriceText(const Product& product, int percentage, CustomAppStore store) {
     if (percentage <= 0 || percentage >= 100) return {};
     std::string currency = product.localizedPriceString;
     std::erase_if(currency,
@@ -60,7 +51,7 @@ std::string UndiscountedPriceText(const Product& product, int percentage, std::s
 std::optional<std::string> UndiscountedPriceText(const std::string& productId, int percentage) {
     const Product* product = StoreManager::GetProductFromId(productId);
     if (product == nullptr) return std::nullopt;
-    return UndiscountedPriceText(*product, percentage, Settings::Text("store"));
+    return UndiscountedPriceText(*product, percentage, Settings::AppStore());
 }
 
 void IAPMainOfferPackItemUIReward::Describe(Fields& fields) {

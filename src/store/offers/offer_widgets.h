@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "platform/purchases/custom_app_store.h"
 
 namespace redoubt {
 
@@ -27,7 +28,7 @@ std::string OfferWindowText(bool isRunning, TimeSpan left);
 
 /// The price before a discount of `percentage`, with the currency of the product's price: empty without a discount, or
 /// when the discount leaves nothing to compare with (100 and more). The stores of toman prices show whole numbers.
-std::string UndiscountedPriceText(const Product& product, int percentage, std::string_view store);
+std::string UndiscountedPriceText(const Product& product, int percentage, CustomAppStore store);
 /// The same for the store that this build sells through, and the product of that id; nothing while the store does
 /// not know the product.
 std::optional<std::string> UndiscountedPriceText(const std::string& productId, int percentage);

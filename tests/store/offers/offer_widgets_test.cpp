@@ -51,21 +51,21 @@ TEST(OfferWidgets, TheUndiscountedPriceRoundsAndTakesACent) {
     struct Case {
         Product product;
         int percentage;
-        const char* store;
+        CustomAppStore store;
         const char* shown;
     };
     const Product dollars{"pack", "$1.99", 1.99, "USD"};
     const Product toman{"pack", "49000", 49000, "IRT"};
     for (const auto& [product, percentage, store, shown] : {
-             Case{dollars, 50, "GooglePlay", "$3.99"},
-             Case{{"pack", "$4.99", 4.99, "USD"}, 50, "GooglePlay", "$9.99"},
-             Case{toman, 30, "Bazaar", "70.000"},
-             Case{{"pack", "50000", 50000, "IRT"}, 50, "Myket", "100.000"},
-             Case{dollars, 50, "Zarinpal", "$4"},
+             Case{dollars, 50, CustomAppStore::GooglePlay, "$3.99"},
+             Case{{"pack", "$4.99", 4.99, "USD"}, 50, CustomAppStore::GooglePlay, "$9.99"},
+             Case{toman, 30, CustomAppStore::Bazaar, "70.000"},
+             Case{{"pack", "50000", 50000, "IRT"}, 50, CustomAppStore::Myket, "100.000"},
+             Case{dollars, 50, CustomAppStore::Zarinpal, "$4"},
              // Nothing to cross out: no discount, or one that would divide by nothing.
-             Case{dollars, 0, "GooglePlay", ""},
-             Case{dollars, 100, "GooglePlay", ""},
-             Case{dollars, 120, "Bazaar", ""},
+             Case{dollars, 0, CustomAppStore::GooglePlay, ""},
+             Case{dollars, 100, CustomAppStore::GooglePlay, ""},
+             Case{dollars, 120, CustomAppStore::Bazaar, ""},
          }) {
         EXPECT_EQ(UndiscountedPriceText(product, percentage, store), shown) << product.localizedPriceString;
     }
