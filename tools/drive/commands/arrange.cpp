@@ -1,8 +1,10 @@
 // The commands that decide what the game finds when it starts.
+#include "app/events/event_manager.h"
 #include "engine/assets/data.h"
 #include "engine/scene/scene.h"
 #include "engine/text/translations.h"
 #include "platform/desktop/desktop.h"
+#include "platform/network/remote_values.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 
@@ -14,11 +16,16 @@ const Command kSetting("setting", "KEY JSON", "overrides a setting", [](Argument
     Driver::OverrideSetting(key, arguments.Value());
 });
 
-const Command kRemote("remote", "KEY JSON", "overrides a remote value, before the boot", [](Arguments& arguments) {
-    Driver::RequireNotBooted();
-    const std::string key = arguments.Word();
-    Driver::OverrideRemoteValue(key, arguments.Value());
-});
+const Command kRemote("remote", "KEY JSON", "overrides a remote value; once the game runs, as a late fetch brings it",
+                       [](Arguments& arguments) {
+                           const std::string key = arguments.Word();
+                           const Json value = arguments.Value();
+                           Driver::OverrideRemoteValue(key, value);
+                           if (!Driver::HasBooted()) return;
+                           RemoteValues::Override(key, value.IsString() ? value.AsString() : value.Text());
+                           EventManager::Fire(EventKeys::ON_REMOTE_CONFIG_RETRIEVED);
+                           Driver::RunFrames(1);
+                       });
 
 const Command kLink("link", "URL", "sets the launch link, before the boot", [](Arguments& arguments) {
     Driver::RequireNotBooted();
