@@ -3,7 +3,10 @@
 #include "app/game/content_mode.h"
 #include "app/game/game_manager.h"
 #include "app/screens/ui_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/group.h"
+#include "liveops/skins/saint_patrick_character.h"
+#include "store/offers/all_in_one_offer_manager.h"
 #include "liveops/events/live_ops_data_manager.h"
 #include "liveops/seasons/season4_popups.h"
 #include "state/game_state_manager.h"
@@ -76,6 +79,41 @@ TEST(SeasonalLooks, TheChristmasThemeSwapsTheDressingForTheOrdinaryLook) {
 
 TEST(SeasonalLooks, AnyOtherThemeKeepsTheOrdinaryLook) {
     EXPECT_EQ(DressingsUnder("Christmas"), (std::vector{false, false, true, false, true}));
+}
+
+// A tap sends the mascot off and brings it back a second later by its other entrance; taps in between change nothing.
+TEST(SeasonalLooks, TheMascotIgnoresTapsWhileItIsAway) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "remote.json";
+    WriteFile(file, R"({"all_in_one_offer_skin": 8})");
+    TestGame game([&] { Settings::Set("remote_config", file.string()); });
+    AllInOneOfferManager::RefreshData();
+    const TestDocuments documents{{"sample", R"(
+SaintPatrickCharacter: {parentB: Back, parentF: Front, clipCount: 2}
+children: {Back: {}, Front: {}}
+)"}};
+    const Ref<Object> mascot = Template<>::Load("sample").Create();
+    const auto playing = [&](const std::string& clip) {
+        std::vector<bool> figures;
+        for (const char* parent : {"Back", "Front"})
+            figures.push_back(mascot->Find(parent)->Children().at(0)->Get<Animator>()->IsPlaying(clip));
+        return figures;
+    };
+    const std::vector both{true, true};
+    RunSeconds(0.1f);
+    const std::string first = playing("Appear_0") == both ? "Appear_0" : "Appear_1";
+    const std::string second = first == "Appear_0" ? "Appear_1" : "Appear_0";
+    ASSERT_EQ(playing(first), both);
+
+    mascot->Get<SaintPatrickCharacter>()->OnTabbed();
+    EXPECT_EQ(playing("Hide"), both);
+    RunSeconds(0.5f);
+    mascot->Get<SaintPatrickCharacter>()->OnTabbed();
+    EXPECT_EQ(playing("Hide"), (std::vector{false, false}));
+    RunSeconds(0.45f);
+    EXPECT_EQ(playing(second), (std::vector{false, false}));
+    RunSeconds(0.15f);
+    EXPECT_EQ(playing(second), both);
 }
 
 TEST(SeasonalLooks, TheBlackFridayLightsTakeTurnsAfterBothWereLit) {

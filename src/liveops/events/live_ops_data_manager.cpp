@@ -55,7 +55,9 @@ void LiveOpsDataManager::Load(const std::string& text, const std::string& branch
     std::vector<LiveOpsData> events;
     try {
         const Json list = text.empty() ? Json() : Json::Parse(text);
-        if (list != Json()) events = UsableEvents(list.AsArray(), branch);
+        // A document that is no list offers no events, as the empty default does.
+        if (list.IsArray()) events = UsableEvents(list.AsArray(), branch);
+        else if (!list.IsNull()) Log::Warning("The events are not a list, so none is on offer");
     } catch (const std::exception& fault) {
         return Log::Warning("The list of events cannot be read: {}", fault.what());
     }
@@ -104,7 +106,7 @@ bool LiveOpsDataManager::CheckMode(EventObjectiveType objective) {
 void LiveOpsDataManager::EndEvent(const LiveOpsData& event) {
     std::vector<int>& completed = GameStateManager::State->CompletedEvents;
     if (GameStateManager::FindEvent(event) == nullptr || std::ranges::count(completed, event.eventId) > 0) return;
-    Log::Info("End Event {}", event.eventId);
+    Log::Info("End Event {0}", event.eventId);
     completed.push_back(event.eventId);
     GameStateManager::Save();
 }

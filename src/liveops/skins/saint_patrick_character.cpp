@@ -12,12 +12,6 @@ namespace redoubt {
 
 REGISTER_COMPONENT(SaintPatrickCharacter);
 
-namespace {
-
-constexpr std::string_view kHideHash = "Hide";
-
-}  // namespace
-
 int NextAppearClip(int clipCount, int lastIndex, int draw) {
     int index = draw == lastIndex ? draw + 1 : draw;
     return index >= clipCount ? 0 : index;
@@ -63,7 +57,7 @@ Task SaintPatrickCharacter::AppearWhenLoaded() {
 void SaintPatrickCharacter::Hide() {
     _appearing.Cancel();
     for (const Ref<Animator>& animator : {_animator, _animator2}) {
-        if (animator && animator->HasClip(kHideHash)) animator->Trigger(kHideHash);
+        if (animator && animator->HasClip(_hideHash)) animator->Trigger(_hideHash);
     }
 }
 

@@ -24,6 +24,8 @@ private:
     Task AppearWhenLoaded();
     Task HideAndComeBack();
 
+    static constexpr std::string_view _hideHash = "Hide";
+
     Ref<Object> parentB;
     Ref<Object> parentF;
     bool loadB = false;

@@ -4,6 +4,7 @@
 #include "app/game/game_manager.h"
 #include "app/localization/text_localizer.h"
 #include "app/resources/asset_loader.h"
+#include "base/fields.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
 #include "base/numbers.h"
@@ -59,12 +60,14 @@ void EventScreen::OnCreated() {
 }
 
 void EventScreen::Init(const LiveOpsData& event) {
+    // New remote values may have changed the event under the same id.
+    const bool isBuilt = event.eventId == preparedId && ToJson(event).Text() == ToJson(_data).Text();
     _data = event;
     // The leaderboard asks for its rows as it appears.
     _leaderboard->SetActive(_data.progType == EventProgressionType::Leaderboard);
     _progression->SetActive(_data.progType == EventProgressionType::Milestone);
     SetActive(true);
-    Build();
+    if (!isBuilt) Build();
     Highlight(std::min(LiveOpsDataManager::CurrentRecord()->PassedCount(), SizeOf(_data.levels) - 1));
 }
 
@@ -85,6 +88,7 @@ void EventScreen::Build() {
     ShowSkinArt(_fgParent, "F_", skin);
     ShowSkinArt(_bgParent, "B_", skin);
     ShowHiddenObjectIcon(*_hiddenObjectImage);
+    preparedId = _data.eventId;
 }
 
 void EventScreen::Highlight(int index) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/assets/template.h"
 #include "engine/scene/component.h"
 #include "liveops/events/live_ops_data.h"
@@ -31,6 +33,8 @@ private:
     void OnLeprechaunInfoClicked();
 
     LiveOpsData _data;
+    /// The event whose levels and art are built, so that opening it again only chooses a level.
+    int preparedId = std::numeric_limits<int>::min();
     Template<LevelItem> _levelTemplate;
     std::vector<Ref<LevelItem>> _items;
     Ref<Object> _levels;
