@@ -3,7 +3,6 @@
 #include "app/events/event_manager.h"
 #include "app/remote_config/extra_power_remote_config.h"
 #include "app/remote_config/remote_config_data.h"
-#include "app/utilities/version_comparer.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "liveops/updates/force_update_data.h"
@@ -223,10 +222,7 @@ MilestoneOfferData GetMilestoneOfferData() {
 ForceUpdateRecord GetForceVersion() {
     const std::string store = NameOf(Settings::AppStore());
     for (ForceUpdateRecord& record : Parsed<ForceUpdateData>(FORCE_UPDATE_V2).ForceUpdateRecords) {
-        if (!EqualsIgnoringCase(record.Store, store)) continue;
-        if (!VersionComparer::IsVersion(record.Force)) record.Force = kOldestVersion;
-        if (!VersionComparer::IsVersion(record.Notice)) record.Notice = kOldestVersion;
-        return record;
+        if (EqualsIgnoringCase(record.Store, store)) return record;
     }
     return {.Store = store, .Force = kOldestVersion, .Notice = kOldestVersion};
 }

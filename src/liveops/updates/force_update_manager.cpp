@@ -6,6 +6,7 @@
 #include "app/scenes/scene_names.h"
 #include "app/screens/ui_manager.h"
 #include "app/utilities/version_comparer.h"
+#include "base/log.h"
 #include "engine/scene/scene.h"
 #include "liveops/updates/force_update_data.h"
 #include "platform/settings.h"
@@ -42,14 +43,24 @@ void ForceUpdateManager::Initialize() {
 
 void ForceUpdateManager::OnRemoteConfigRetrieved() {
     const ForceUpdateRecord versions = GameRemoteConfig::GetForceVersion();
-    if (CompareVersions(versions.Force, AppVersion()) >= 0) {
+    // A version that cannot be compared asks for nothing, not even for what the other one would.
+    const auto isAtOrBelow = [](const std::string& version) -> std::optional<bool> {
+        const std::partial_ordering order = CompareVersions(version, AppVersion());
+        if (order != std::partial_ordering::unordered) return order >= 0;
+        Log::Warning("The update check stops: \"{}\" cannot be compared with \"{}\"", version, AppVersion());
+        return std::nullopt;
+    };
+
+    const std::optional<bool> isBlocked = isAtOrBelow(versions.Force);
+    if (!isBlocked) return;
+    if (*isBlocked) {
         GameStateManager::State->UpdateReward = versions.Reward;
         GameStateManager::State->LastUpdateRewardVersion = AppVersion();
         GameStateManager::Save();
         UIManager::ShowForceUpdate(true, false, versions.Reward);
-    } else if (CompareVersions(versions.Notice, AppVersion()) >= 0) {
-        ShowNotice(versions.Notice);
+        return;
     }
+    if (isAtOrBelow(versions.Notice).value_or(false)) ShowNotice(versions.Notice);
 }
 
 Task ForceUpdateManager::GiveReward() {

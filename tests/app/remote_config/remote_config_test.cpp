@@ -75,8 +75,7 @@ TEST_F(RemoteConfig, AnUnusableValueGivesItsDefault) {
     StartWith(R"({"extra_power": "{", "firstPurchaseConfig": [1], "milestone_offer_products": {"ID": 1},
                   "endless_max_turrets": "lots", "levels_branch": "../secret", "levels": {"MainLevels": 4},
                   "vip_discount_startdate": 9000000000000000000, "vip_discount_duration": 5,
-                  "no_ads_discount_startdate": 1700000000, "no_ads_discount_duration": 2000000000,
-                  "force_update_v2": {"ForceUpdateRecords": [{"Store": "Bazaar", "Force": "2.x", "Notice": "2"}]}})");
+                  "no_ads_discount_startdate": 1700000000, "no_ads_discount_duration": 2000000000})");
     EXPECT_EQ(GetExtraPower().SeasonConfig.At("FireExtraPower").Price, 70);
     EXPECT_EQ(GetConfigFirstPurchase().type, TypeFirstPurchase::Normal);
     EXPECT_TRUE(GetMilestoneOfferData().items.empty());
@@ -85,8 +84,6 @@ TEST_F(RemoteConfig, AnUnusableValueGivesItsDefault) {
     EXPECT_FALSE(RemoteConfigLevelManager::GetLevel("Level-001"));
     EXPECT_EQ(GetVipPassDiscount().end.UnixSeconds(), 0);
     EXPECT_EQ(GetNoAdsDiscount().end.UnixSeconds(), 0);
-    EXPECT_EQ(GetForceVersion().Force, "1");
-    EXPECT_EQ(GetForceVersion().Notice, "2");
 }
 
 TEST_F(RemoteConfig, ReadsWindowsListsAndTheFirstRecordOfThisStore) {
