@@ -47,8 +47,9 @@ TEST(ForceUpdate, AVersionThatCannotBeComparedAsksForNothing) {
              Case{"0.9", "1.0.0", "notice"},
              Case{"1.0.0", "x", "forced"},
          }) {
-        RemoteValues::Override("force_update_v2", fmt::format(R"({{"ForceUpdateRecords": [{{"Store": "bazaar",
-            "Force": "{}", "Notice": "{}"}}]}})", force, notice));
+        const std::string record =
+            fmt::format(R"({{"Store": "bazaar", "Force": "{}", "Notice": "{}"}})", force, notice);
+        RemoteValues::Override("force_update_v2", R"({"ForceUpdateRecords": [)" + record + "]}");
         EventManager::Fire(EventKeys::ON_REMOTE_CONFIG_RETRIEVED);
         RunSeconds(1.5f);
         const auto dialog = UIManager::GetOpenUI<ForceUpdateDialog>(ScreenIds::UIForceUpdatePopUp);

@@ -29,8 +29,8 @@ TEST(LiveEvents, TheSelectedEventOutlivesEachNewList) {
         {R"([{"eventId": 4, "levels": [{}]}])", 1},  // withdrawn, but still played
         {R"([{"eventId": 9, "levels": [{}]}, {"eventId": 6, "levels": [{}, {}, {}]}])", 1},
         {R"([{"eventId": 6, "levels": [{}]}])", 1},  // too few levels for where the player is
-        {R"(not a list)", 1},  // unreadable: the list stands
-        {R"({"eventId": 6})", 0},  // no list: none is on offer, but the player's stays
+        {R"(not a list)", 1},                        // unreadable: the list stands
+        {R"({"eventId": 6})", 0},                    // no list: none is on offer, but the player's stays
     };
     for (const auto& [list, position] : lists) {
         LiveOpsDataManager::Load(list, "");

@@ -5,11 +5,11 @@
 #include "app/screens/ui_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/group.h"
-#include "liveops/skins/saint_patrick_character.h"
-#include "store/offers/all_in_one_offer_manager.h"
 #include "liveops/events/live_ops_data_manager.h"
 #include "liveops/seasons/season4_popups.h"
+#include "liveops/skins/saint_patrick_character.h"
 #include "state/game_state_manager.h"
+#include "store/offers/all_in_one_offer_manager.h"
 #include "tests/engine/test_stage.h"
 #include "tests/support/test_game.h"
 

@@ -56,8 +56,11 @@ void LiveOpsDataManager::Load(const std::string& text, const std::string& branch
     try {
         const Json list = text.empty() ? Json() : Json::Parse(text);
         // A document that is no list offers no events, as the empty default does.
-        if (list.IsArray()) events = UsableEvents(list.AsArray(), branch);
-        else if (!list.IsNull()) Log::Warning("The events are not a list, so none is on offer");
+        if (list.IsArray()) {
+            events = UsableEvents(list.AsArray(), branch);
+        } else if (!list.IsNull()) {
+            Log::Warning("The events are not a list, so none is on offer");
+        }
     } catch (const std::exception& fault) {
         return Log::Warning("The list of events cannot be read: {}", fault.what());
     }

@@ -17,15 +17,15 @@ const Command kSetting("setting", "KEY JSON", "overrides a setting", [](Argument
 });
 
 const Command kRemote("remote", "KEY JSON", "overrides a remote value; once the game runs, as a late fetch brings it",
-                       [](Arguments& arguments) {
-                           const std::string key = arguments.Word();
-                           const Json value = arguments.Value();
-                           Driver::OverrideRemoteValue(key, value);
-                           if (!Driver::HasBooted()) return;
-                           RemoteValues::Override(key, value.IsString() ? value.AsString() : value.Text());
-                           EventManager::Fire(EventKeys::ON_REMOTE_CONFIG_RETRIEVED);
-                           Driver::RunFrames(1);
-                       });
+                      [](Arguments& arguments) {
+                          const std::string key = arguments.Word();
+                          const Json value = arguments.Value();
+                          Driver::OverrideRemoteValue(key, value);
+                          if (!Driver::HasBooted()) return;
+                          RemoteValues::Override(key, value.IsString() ? value.AsString() : value.Text());
+                          EventManager::Fire(EventKeys::ON_REMOTE_CONFIG_RETRIEVED);
+                          Driver::RunFrames(1);
+                      });
 
 const Command kLink("link", "URL", "sets the launch link, before the boot", [](Arguments& arguments) {
     Driver::RequireNotBooted();
