@@ -43,6 +43,7 @@ TEST(OfferWidgets, ARemoteWindowCountsDownInThePlayersLanguageAndStopsAtItsEnd) 
         EXPECT_EQ(TimeLeftText(left), shown) << language;
     }
     Translations::Select("en");
+    EXPECT_EQ(TimeLeftText(TimeSpan::FromHours(30), false), "1d : 06h : 00m");
     EXPECT_EQ(OfferWindowText(true, TimeSpan::FromHours(5)), "05h : 00m : 00s");
     EXPECT_EQ(OfferWindowText(false, TimeSpan::FromHours(5)), "Offer ended");
 }
