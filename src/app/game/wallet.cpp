@@ -51,8 +51,9 @@ void Credit(int value, MoneySource source) {
 
 void Debit(int value) {
     if (InflationManager::IsDefault()) {
-        const int fromSeason = std::min(value, SeasonBalance());
-        GameProgressManager::AddSpentMoney(fromSeason);
+        // The train has no purse until its first race, so on its page all is paid from what was bought.
+        const int fromSeason = std::max(std::min(value, SeasonBalance()), 0);
+        if (fromSeason > 0) GameProgressManager::AddSpentMoney(fromSeason);
         State().SpentMoney += value - fromSeason;
     } else if (!IsInEvent()) {
         State().SoftCurrency -= value;

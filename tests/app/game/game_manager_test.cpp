@@ -39,6 +39,19 @@ TEST(Wallet, TheFirstEconomySpendsTheSeasonsMoneyBeforeWhatWasBought) {
     EXPECT_EQ(GameManager::GetMoney(true), 0);  // No event is selected.
 }
 
+TEST(Wallet, OnTheTrainPageBeforeTheFirstRaceWhatWasBoughtPays) {
+    TestGame game;
+    GameState& state = *GameStateManager::State;
+    GameManager::MainMode = MainMode::Train;
+    ASSERT_FALSE(state.Train);
+    GameManager::EarnMoney(50, "Shop", {.isPurchased = true});
+
+    GameManager::SpendMoney(30, "TimedShopItem");
+    EXPECT_EQ(state.SpentMoney, 30);
+    EXPECT_EQ(GameManager::GetMoney(), 20);
+    EXPECT_FALSE(state.Train);
+}
+
 TEST(Wallet, TheSecondEconomyKeepsTwoBalances) {
     TestGame game([] { Settings::Set("remote_config", ""); });
     GameState& state = *GameStateManager::State;
