@@ -39,9 +39,10 @@ TEST_P(FirstPurchaseMultiplied, CreditsAndPromisesOnlyAGain) {
     EXPECT_EQ(FirstPurchaseManager::TagText("cash_1"), credited > 1000 ? Format("X{0}", multiplier) : "");
 }
 
-// Nothing or less would pay less than the pack holds.
+// A multiplier of 1 or less would pay no more than the pack holds, or less.
 INSTANTIATE_TEST_SUITE_P(Store, FirstPurchaseMultiplied,
-                         testing::Values(std::pair{"0", 1000}, std::pair{"-1", 1000}, std::pair{"1.5", 1500}));
+                         testing::Values(std::pair{"0", 1000}, std::pair{"-1", 1000}, std::pair{"0.5", 1000},
+                                         std::pair{"1.5", 1500}));
 
 TEST(CurrencyDiscount, AnEntryThatIsMissingOrNotANumberIsNoDiscount) {
     // A sale since 1970, for a century and more.

@@ -25,7 +25,7 @@ void FirstPurchaseManager::Init(int targetValue) {
 }
 
 bool FirstPurchaseManager::Multiplies() {
-    return firstPurchaseConfig.type == TypeFirstPurchase::Multi && firstPurchaseConfig.rewardMultiplier > 0;
+    return firstPurchaseConfig.type == TypeFirstPurchase::Multi && firstPurchaseConfig.rewardMultiplier > 1;
 }
 
 int FirstPurchaseManager::GetBonusAmountForCurrency(const std::string& currencyId) {

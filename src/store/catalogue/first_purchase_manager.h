@@ -19,6 +19,7 @@ public:
     static std::string TagText(const std::string& currencyId);
 
 private:
+    /// Only a multiplier above 1 is a bonus: one at or below it would credit a paid pack less than it holds.
     static bool Multiplies();
 
     static inline FirstPurchaseConfig firstPurchaseConfig;
