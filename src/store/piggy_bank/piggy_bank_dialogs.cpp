@@ -9,6 +9,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
+#include "engine/text/translations.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -108,6 +109,7 @@ public:
         EventManager::SubscribeWhileActive(EventKeys::ON_PRODUCT_PURCHASED, this, [this](const std::string& id) {
             if (id == Bank().ID()) _pig->Trigger("Pay");
         });
+        Translations::LanguageChanged().Connect(Activation(), [this] { ShowTexts(); });
     }
 
     void FrameUpdate() override {
@@ -128,10 +130,7 @@ private:
     static const IAPPiggyBankConfig& Bank() { return IAPManager::Config().PiggyBankData; }
 
     void Initialize() override {
-        _title->SetText(Bank().Title.Text());
-        _about->SetText(Bank().Description.Text());
-        const std::string price = StoreManager::PriceText(Bank());
-        _collect->Host().GetInChildren<Label>()->SetText(Format("{0} {1}", Bank().ButtonText.Text(), price));
+        ShowTexts();
         const int max = PiggyBankManager::GetSoftCurrency().max;
         const float mark =
             max > 0 ? std::min(1.0f, static_cast<float>(PiggyBankManager::kTriggerSoftCurrency) / max) : 1;
@@ -139,6 +138,13 @@ private:
         FillUp();
     }
     void Collect() override { StoreManager::Purchase(Bank().ID()); }
+
+    void ShowTexts() {
+        _title->SetKey(Bank().Title);
+        _about->SetKey(Bank().Description);
+        const std::string price = StoreManager::PriceText(Bank());
+        _collect->Host().GetInChildren<Label>()->SetText(Format("{0} {1}", Bank().ButtonText.Text(), price));
+    }
 
     /// Shows what the bank holds: the bar and its sign run up from nothing, the sign leaning back as it sets off and
     /// swinging on past upright as it stops.
