@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include <gmock/gmock.h>
 
 #include "base/files.h"
@@ -42,7 +45,13 @@ TEST_P(FirstPurchaseMultiplied, CreditsAndPromisesOnlyAGain) {
 // A multiplier of 1 or less would pay no more than the pack holds, or less.
 INSTANTIATE_TEST_SUITE_P(Store, FirstPurchaseMultiplied,
                          testing::Values(std::pair{"0", 1000}, std::pair{"-1", 1000}, std::pair{"0.5", 1000},
-                                         std::pair{"1.5", 1500}));
+                                         std::pair{"1.5", 1500}),
+                         [](const auto& info) {
+                             std::string name = Format("By{0}", info.param.first);
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 TEST(CurrencyDiscount, AnEntryThatIsMissingOrNotANumberIsNoDiscount) {
     // A sale since 1970, for a century and more.
