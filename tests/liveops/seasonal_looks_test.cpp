@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/events/event_manager.h"
 #include "app/game/content_mode.h"
 #include "app/game/game_manager.h"
 #include "app/screens/ui_manager.h"
@@ -8,6 +9,7 @@
 #include "liveops/events/live_ops_data_manager.h"
 #include "liveops/seasons/season4_popups.h"
 #include "liveops/skins/saint_patrick_character.h"
+#include "platform/network/remote_values.h"
 #include "state/game_state_manager.h"
 #include "store/offers/all_in_one_offer_manager.h"
 #include "tests/engine/test_stage.h"
@@ -79,6 +81,36 @@ TEST(SeasonalLooks, TheChristmasThemeSwapsTheDressingForTheOrdinaryLook) {
 
 TEST(SeasonalLooks, AnyOtherThemeKeepsTheOrdinaryLook) {
     EXPECT_EQ(DressingsUnder("Christmas"), (std::vector{false, false, true, false, true}));
+}
+
+// Themes may arrive while the menu is open: refreshable dressings follow them even while hidden, whether a page above
+// them is or they have hidden themselves. The others keep the theme they were made in.
+TEST(SeasonalLooks, RefreshableDressingsFollowALateThemeEvenWhileHidden) {
+    TestGame game;
+    const TestDocuments documents{{"sample", R"(
+children:
+  Page: {children: {Dressing: {ChristmasActivator: {refreshable: true}, children: {A: {}}}}}
+  Self: {ChristmasActivator: {refreshable: true, self: true}}
+  Fixed: {ChristmasActivator: {}, children: {A: {}}}
+)"}};
+    const Ref<Object> menu = Template<>::Load("sample").Create();
+    const auto shown = [&] {
+        return std::vector{menu->Find("Page/Dressing/A")->IsActive(), menu->Find("Self")->IsActive(),
+                           menu->Find("Fixed/A")->IsActive()};
+    };
+    const auto themeArrives = [](const char* theme) {
+        RemoteValues::Override("theme_branch", theme);
+        EventManager::Fire(EventKeys::ON_REMOTE_CONFIG_RETRIEVED);
+    };
+    EXPECT_EQ(shown(), (std::vector{false, false, false}));
+
+    menu->Find("Page")->SetActive(false);
+    themeArrives("christmas");
+    menu->Find("Page")->SetActive(true);
+    EXPECT_EQ(shown(), (std::vector{true, true, false}));
+
+    themeArrives("default");
+    EXPECT_EQ(shown(), (std::vector{false, false, false}));
 }
 
 // A tap sends the mascot off and brings it back a second later by its other entrance; taps in between change nothing.

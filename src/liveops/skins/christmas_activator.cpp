@@ -16,11 +16,10 @@ void ChristmasActivator::Describe(Fields& fields) {
 void ChristmasActivator::OnCreated() {
     Refresh();
     if (_hangerButton) _hangerButton->Clicked.Connect(this, &ChristmasActivator::OnHangerButtonClicked);
-}
-
-void ChristmasActivator::OnActivated() {
+    // Hidden ones listen too: one that has hidden itself must come back with its theme, and one under a hidden page
+    // must show the latest theme when the page does.
     if (_refreshable)
-        EventManager::SubscribeWhileActive(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, this, &ChristmasActivator::Refresh);
+        EventManager::Subscribe(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, this, &ChristmasActivator::Refresh);
 }
 
 void ChristmasActivator::Refresh() {

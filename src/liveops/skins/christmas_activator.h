@@ -16,10 +16,9 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
-    void OnActivated() override;
 
 private:
-    /// Follows themes that arrive while it is shown.
+    /// Follows themes that arrive after it was made, shown or not.
     bool _refreshable = false;
     /// The dressing's own way into the hangar, if it has one.
     OptionalRef<Button> _hangerButton;
