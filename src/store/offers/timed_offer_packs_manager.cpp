@@ -147,6 +147,8 @@ void TimedOfferPacksManager::Init() {
     SetCurrentIds(stored);
     if (TimeSpan(*start) + Duration() < TimeSpan(now)) return Refresh();
     purchasedTimedPackIDs = StoredIds(kPurchasedIdsKey);
+    // Remote values kept from an earlier fetch may already be in force.
+    DropForbiddenAdvertisements();
 }
 
 bool TimedOfferPacksManager::IsInited() {

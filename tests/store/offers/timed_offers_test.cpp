@@ -144,6 +144,13 @@ TEST_F(TimedOffersInAGame, RemoteValuesThatForbidTheVideoReplaceOnlyItsOffer) {
 
     TimedOfferPacksManager::Init();  // the next start keeps the set it now stores, videos allowed or not
     EXPECT_EQ(CurrentIds(), after);
+
+    // Remote values that are in force before the store starts: a stored set that holds the video loses it then.
+    Preferences::SetString("TimedOffers_CurrentIndexes", Join(before, ","));
+    TimedOfferPacksManager::Init();
+    EXPECT_EQ(CurrentIds().size(), 3u);
+    EXPECT_TRUE(std::ranges::none_of(TimedOfferPacksManager::CurrentTimedPackData(), isForVideo));
+    EXPECT_EQ(TimedOfferPacksManager::CurrentTimedPackStartTime(), start);
 }
 
 TEST(TimedOffers, WithoutAdvertisementsFillsTheirPlacesWithKindsNotYetHeld) {
