@@ -80,6 +80,14 @@ TEST(Eligibility, ReadsTheHandWrittenFormsOfItsBoundsAndMatchesByTheirMode) {
     EXPECT_EQ(unread.MatchRequirmentEnum, ConditionMatchRequirment::Any);
     EXPECT_EQ(unread.TimeSpanDifference, TimeSpan());
 
+    // The days of the long form must not linger when a shorter form is what matches.
+    for (const auto& [text, span] : {std::pair{"02:30", TimeSpan::FromMinutes(150)},
+                                     std::pair{"02:30:15", TimeSpan::FromSeconds(9015)}}) {
+        EligibilityConditionDetails shorter{.TimeDifference = text};
+        shorter.Initialise();
+        EXPECT_EQ(shorter.TimeSpanDifference, span) << text;
+    }
+
     EligibilityConditionDetails details = EligibilityConditionDetails::CreateDefault();
     EXPECT_TRUE(details.IsInRange(INT_MIN) && details.IsInRange(1e30f) && details.IsInRange(DateTime(2025, 1, 6)));
     details.MinDateTime = DateTime(2025, 1, 6);

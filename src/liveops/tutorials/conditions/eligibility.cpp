@@ -1,6 +1,7 @@
 #include "liveops/tutorials/conditions/eligibility.h"
 
 #include <algorithm>
+#include <compare>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -187,37 +188,37 @@ class UserSeasonLessCondition final : public EligibilityConditionBase {
 
 class UserLevelCondition final : public EligibilityConditionBase {
     bool IsConditionValid(const IGameState&, const Details& details) const override {
-        return CompareNextLevel(details.IntValues) == 0;
+        return std::is_eq(CompareNextLevel(details.IntValues));
     }
 };
 
 class UserLevelGreaterCondition final : public EligibilityConditionBase {
     bool IsConditionValid(const IGameState&, const Details& details) const override {
-        return CompareNextLevel(details.IntValues) >= 0;
+        return std::is_gteq(CompareNextLevel(details.IntValues));
     }
 };
 
 class UserLevelLessCondition final : public EligibilityConditionBase {
     bool IsConditionValid(const IGameState&, const Details& details) const override {
-        return CompareNextLevel(details.IntValues) < 0;
+        return std::is_lt(CompareNextLevel(details.IntValues));
     }
 };
 
 class HangarSniperUnlockCondition final : public EligibilityConditionBase {
     bool IsConditionValid(const IGameState&, const Details& details) const override {
-        return CompareUnlocked("Sniper", details.IntValue) >= 0;
+        return std::is_gteq(CompareUnlocked("Sniper", details.IntValue));
     }
 };
 
 class HangarTimeWarpingUnlockCondition final : public EligibilityConditionBase {
     bool IsConditionValid(const IGameState&, const Details& details) const override {
-        return CompareUnlocked("TimeWarping", details.IntValue) >= 0;
+        return std::is_gteq(CompareUnlocked("TimeWarping", details.IntValue));
     }
 };
 
 class HangarCannonUnlockCondition final : public EligibilityConditionBase {
     bool IsConditionValid(const IGameState&, const Details& details) const override {
-        return CompareUnlocked("Cannon", details.IntValue) < 0;
+        return std::is_lt(CompareUnlocked("Cannon", details.IntValue));
     }
 };
 
@@ -327,15 +328,21 @@ namespace {
 
 /// "1.02:30:00" or "02:30" or "02:30:15": days, hours, minutes and seconds.
 TimeSpan ParseTimeSpan(std::string_view text) {
-    int days = 0, hours = 0, minutes = 0, seconds = 0;
-    char dot = 0;
-    const std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%d.%d:%d:%d", &days, &hours, &minutes, &seconds) == 4 ||
-        std::sscanf(copy.c_str(), "%d:%d:%d%c", &hours, &minutes, &seconds, &dot) == 3 ||
-        (seconds = 0, std::sscanf(copy.c_str(), "%d:%d%c", &hours, &minutes, &dot) == 2)) {
+    const auto span = [](int days, int hours, int minutes, int seconds) {
         return TimeSpan::FromDays(days) + TimeSpan::FromHours(hours) + TimeSpan::FromMinutes(minutes) +
                TimeSpan::FromSeconds(seconds);
+    };
+    // A form that fails part of the way has filled some numbers already, so each one that matches uses only its own.
+    int days = 0, hours = 0, minutes = 0, seconds = 0;
+    char rest = 0;
+    const std::string copy(text);
+    if (std::sscanf(copy.c_str(), "%d.%d:%d:%d", &days, &hours, &minutes, &seconds) == 4) {
+        return span(days, hours, minutes, seconds);
     }
+    if (std::sscanf(copy.c_str(), "%d:%d:%d%c", &hours, &minutes, &seconds, &rest) == 3) {
+        return span(0, hours, minutes, seconds);
+    }
+    if (std::sscanf(copy.c_str(), "%d:%d%c", &hours, &minutes, &rest) == 2) return span(0, hours, minutes, 0);
     return {};
 }
 
