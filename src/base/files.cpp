@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "base/log.h"
+
 namespace redoubt {
 namespace {
 
@@ -82,6 +84,23 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     }
     // The new name is on the disk only once its folder is. Some file systems cannot sync one; the file is whole anyway.
     Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+bool TryWriteFile(const fs::path& path, std::string_view bytes) {
+    try {
+        WriteFile(path, bytes);
+        return true;
+    } catch (const FileError& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
+}
+
+bool TryDeleteFile(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) Log::Warning("Cannot delete {}: {}", path.string(), error.message());
+    return !error;
 }
 
 void SyncWrittenFiles(bool sync) {

@@ -27,6 +27,11 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, 
 /// Writes aside, syncs and renames; makes missing folders. Throws `FileError` and leaves the old file whole on failure.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// For files the game can go on without: these log a warning and answer false on failure. A file that is not there
+/// counts as deleted.
+bool TryWriteFile(const std::filesystem::path& path, std::string_view bytes);
+bool TryDeleteFile(const std::filesystem::path& path);
+
 /// Whether `WriteFile` waits for the disk. Only tests, whose files need not survive a power cut, turn it off.
 void SyncWrittenFiles(bool sync);
 

@@ -25,13 +25,7 @@ std::optional<LevelConfigSO> Find(const LevelsBranch& branch, const std::string&
 }
 
 bool Store(const LevelsBranch& branch, const std::string& name, const LevelConfigSO& level) {
-    try {
-        WriteFile(DataFolder::Path() / branch.PathOf(name), level.GetJSON());
-        return true;
-    } catch (const FileError& error) {
-        Log::Warning("{}", error.what());
-        return false;
-    }
+    return TryWriteFile(DataFolder::Path() / branch.PathOf(name), level.GetJSON());
 }
 
 }  // namespace EditedLevels

@@ -37,22 +37,11 @@ std::optional<std::string> Read(std::string_view name) {
 }
 
 bool Write(std::string_view name, std::string_view bytes) {
-    if (!IsAvailable()) return false;
-    try {
-        WriteFile(PathOf(name), bytes);
-        return true;
-    } catch (const FileError& error) {
-        Log::Warning("{}", error.what());
-        return false;
-    }
+    return IsAvailable() && TryWriteFile(PathOf(name), bytes);
 }
 
 bool Delete(std::string_view name) {
-    if (!IsAvailable()) return false;
-    std::error_code error;
-    std::filesystem::remove(PathOf(name), error);
-    if (error) Log::Warning("Cannot delete {}: {}", PathOf(name).string(), error.message());
-    return !error;
+    return IsAvailable() && TryDeleteFile(PathOf(name));
 }
 
 }  // namespace redoubt::CloudFolder

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "base/files.h"
-#include "base/log.h"
 #include "platform/settings.h"
 
 namespace redoubt::DataFolder {
@@ -79,19 +78,11 @@ std::optional<std::string> Read(std::string_view name) {
 }
 
 bool Write(std::string_view name, std::string_view bytes) {
-    try {
-        WriteFile(PathOf(name), bytes);
-        return true;
-    } catch (const FileError& error) {
-        Log::Warning("{}", error.what());
-        return false;
-    }
+    return TryWriteFile(PathOf(name), bytes);
 }
 
 void Delete(std::string_view name) {
-    std::error_code error;
-    fs::remove(PathOf(name), error);
-    if (error) Log::Warning("Cannot delete {}: {}", PathOf(name).string(), error.message());
+    TryDeleteFile(PathOf(name));
 }
 
 }  // namespace redoubt::DataFolder
