@@ -19,6 +19,7 @@
 #include "liveops/tutorials/tutorial_object_id.h"
 #include "liveops/tutorials/widgets/hand_tutorial.h"
 #include "liveops/tutorials/widgets/hole_effects.h"
+#include "liveops/tutorials/widgets/tap_relay.h"
 #include "liveops/tutorials/widgets/tutorial_pointers.h"
 #include "modes/story/story_sequence_manager.h"
 #include "state/game_state_manager.h"

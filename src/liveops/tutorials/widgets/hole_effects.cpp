@@ -2,7 +2,6 @@
 
 #include <glm/common.hpp>
 
-#include "app/remote_config/game_remote_config.h"
 #include "engine/scene/time.h"
 #include "engine/ui/box.h"
 #include "engine/ui/shade.h"
@@ -13,8 +12,6 @@ namespace redoubt {
 REGISTER_COMPONENT(HoleEffectUIFollower);
 REGISTER_COMPONENT(HoleEffect);
 REGISTER_COMPONENT(CutOutUi);
-REGISTER_COMPONENT(OverrideSprite);
-REGISTER_COMPONENT(TutorialNotifBadge);
 
 void HoleEffectUIFollower::Describe(Fields& fields) {
     FIELDS(_hole, _radius);
@@ -79,14 +76,6 @@ void CutOutUi::LateUpdate() {
     if (!_mask->IsRunning()) return;
     const Rect marked = _mask->ScreenBounds();
     _hole->Surround({marked.min - _margin, marked.max + _margin});
-}
-
-void TutorialNotifBadge::Describe(Fields& fields) {
-    FIELDS(_badge);
-}
-
-void TutorialNotifBadge::OnStart() {
-    _badge->SetActive(GameRemoteConfig::IsTutorialBranchNew());
 }
 
 }  // namespace redoubt

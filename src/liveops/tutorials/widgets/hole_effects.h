@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/signal.h"
-#include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 
 // The covers of the scripted lessons, which darken all but the part of the screen that the player should look at. Each
@@ -62,24 +60,6 @@ private:
     Ref<Box> _mask;
     /// Beyond the marked box on every side, in its own units.
     float _margin = 0;
-};
-
-/// Passes a tap released over its object on to whoever listens; the older lesson wires it to a step.
-class OverrideSprite : public Component, public PointerHandler {
-public:
-    Signal<> clickEvent;
-
-    void OnTap(const PointerEvent&) override { clickEvent.Emit(); }
-};
-
-/// A badge that only players of the newer lessons see, on what those lessons lead to.
-class TutorialNotifBadge : public Component {
-public:
-    void Describe(Fields& fields) override;
-    void OnStart() override;
-
-private:
-    Ref<Object> _badge;
 };
 
 }  // namespace redoubt
