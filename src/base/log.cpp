@@ -44,8 +44,4 @@ void Listen(std::function<void(Level, std::string_view)> listener) {
     TheLog().listeners.push_back(std::move(listener));
 }
 
-void PrintFrom(Level level) {
-    TheLog().printer.set_level(Severity(level));
-}
-
 }  // namespace redoubt::Log

@@ -17,9 +17,6 @@ void Write(Level level, std::string_view message);
 /// Calls `listener` with every later line, for the rest of the process.
 void Listen(std::function<void(Level, std::string_view)> listener);
 
-/// Lines below this level still reach the listeners, but are not printed.
-void PrintFrom(Level level);
-
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));

@@ -46,11 +46,6 @@ void SignalBase::DisconnectAll() {
     _handlers->DropEnded();
 }
 
-bool SignalBase::HasHandlers() const {
-    return _handlers &&
-           std::ranges::any_of(_handlers->list, [](const auto& handler) { return handler->owner.IsAlive(); });
-}
-
 void SignalBase::Dispatch(void* arguments) const {
     if (!_handlers) return;
     // Shares the list, because a handler may destroy the signal itself.

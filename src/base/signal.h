@@ -26,7 +26,6 @@ public:
     /// Removes all of the owner's handlers.
     void Disconnect(Owner owner);
     void DisconnectAll();
-    bool HasHandlers() const;
 
 protected:
     void Add(Owner owner, MethodId method, std::function<void(void* arguments)> call);

@@ -94,7 +94,7 @@ std::string Command::Help() {
     std::ranges::sort(All(), {}, &Command::_name);
     std::string help = "Commands:";
     for (const Command* command : All()) {
-        help += fmt::format("\n  {:<28}{}", fmt::format("{} {}", command->_name, command->_usage), command->_purpose);
+        help += fmt::format("\n  {:<27} {}", fmt::format("{} {}", command->_name, command->_usage), command->_purpose);
     }
     return help;
 }

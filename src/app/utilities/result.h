@@ -32,9 +32,9 @@ public:
     /// Empty for a success.
     std::string Error() const { return _error.value_or(""); }
 
-    auto Match(auto onSuccess, auto onFailure) const { return IsSuccess() ? onSuccess() : onFailure(*_error); }
+    auto Match(auto onSuccess, auto onFailure) const { return _error ? onFailure(*_error) : onSuccess(); }
 
-    std::string ToString() const { return IsSuccess() ? "Success" : "Failure: " + *_error; }
+    std::string ToString() const { return _error ? "Failure: " + *_error : "Success"; }
 
 private:
     explicit Result(std::optional<std::string> error) : _error(std::move(error)) {}

@@ -77,7 +77,6 @@ public:
 
     /// While another turret takes its place.
     void PreventCreateEmptyCell() { _preventCreateEmptyCellWithChangeTowerExtraPower = true; }
-    bool IsBeingReplaced() const { return _preventCreateEmptyCellWithChangeTowerExtraPower; }
 
     /// True if it takes the obstacle as its target.
     bool DestroyObstacle(Ref<ObstacleCell> cell);

@@ -119,10 +119,6 @@ Tween Tween::ScaleX(TweenTarget target, float to, float seconds) {
     return Start(target, Property::scaleX, to, seconds);
 }
 
-Tween Tween::ScaleY(TweenTarget target, float to, float seconds) {
-    return Start(target, Property::scaleY, to, seconds);
-}
-
 Tween Tween::Fade(TweenTarget target, float toAlpha, float seconds) {
     return Start(target, Property::alpha, toAlpha, seconds);
 }

@@ -50,7 +50,6 @@ public:
     static Tween Scale(TweenTarget target, Vec2 to, float seconds);
     static Tween Scale(TweenTarget target, float to, float seconds) { return Scale(target, Vec2(to), seconds); }
     static Tween ScaleX(TweenTarget target, float to, float seconds);
-    static Tween ScaleY(TweenTarget target, float to, float seconds);
 
     // These throw if the object has no such look; see engine/scene/looks.h.
     static Tween Fade(TweenTarget target, float toAlpha, float seconds);

@@ -38,10 +38,4 @@ void Slider::SetValueSilently(float value) {
     _value = std::max(_min, std::min(_wholeNumbers ? std::nearbyint(value) : value, _max));
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 }  // namespace redoubt

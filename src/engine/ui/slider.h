@@ -20,7 +20,6 @@ public:
     /// Emits `Changed` if it changes anything.
     void SetValue(float value);
     void SetValueSilently(float value);
-    void SetRange(float min, float max);
 
 private:
     Box& Track() const { return Box::Of(*_knob->Parent()); }

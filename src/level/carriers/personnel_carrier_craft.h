@@ -21,7 +21,6 @@ public:
     void Setup(const PersonnelCarrierData& data, float time, const Attack& attack, int attackIndex);
     /// It has been shot down.
     void Destroy();
-    State GetState() const { return _state; }
 
     Vec2 Center() const override { return _currentPos; }
     bool IsActive() const override { return _state == State::FlyingIn; }

@@ -66,6 +66,7 @@ public:
 
     void OnCreated() override {
         std::vector<Ref<Object>> places;
+        places.reserve(PlaceCount());
         for (int use = 0; use < PlaceCount(); ++use) places.push_back(_refMileStonePlace.Create(_mileStonePlaceParent));
         for (const MilestoneReward& milestone : _config->MilestoneRewards) {
             const Ref<UIMileStone> widget = _refMileStone.Create(places.at(milestone.InviteCount - 1));

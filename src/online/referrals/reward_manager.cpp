@@ -46,9 +46,10 @@ void RewardManager::GetReward(const OnFinished& onFinished) {
 
 void RewardManager::SetRewardState(int index, const OnFinished& onFinished) {
     if (Instance->_isClaiming || IsRewardRecieved(index)) return onFinished(false);
-    if (!Instance->_referralRewards) return GetReward([onFinished](bool) { onFinished(false); });
+    const std::optional<std::vector<std::string>>& rewards = Instance->_referralRewards;
+    if (!rewards) return GetReward([onFinished](bool) { onFinished(false); });
 
-    const std::string state = WithClaim(*Instance->_referralRewards, index);
+    const std::string state = WithClaim(*rewards, index);
     const JsonDict parameters = RequestParameters({{"User_Id", ProfileManager::UserId()}, {"RewardState", state}});
     Instance->_isClaiming = true;
     std::make_shared<RequestHandler>(RequestID::SetRewardState, RequestFunctionNames::SET_REWARD_STATE)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "base/ref.h"
 
@@ -12,7 +13,7 @@ using OnFinished = std::function<void(bool succeeded)>;
 /// A request outlives whoever sent it, so a component wraps its callback: `IfAlive(this, [this](bool ok) { ... })`.
 template <class Callback>
 auto IfAlive(Owner owner, Callback callback) {
-    return [owner, callback](auto... arguments) {
+    return [owner, callback = std::move(callback)](auto... arguments) {
         if (owner.IsAlive()) callback(arguments...);
     };
 }

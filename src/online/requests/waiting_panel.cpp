@@ -9,7 +9,7 @@ REGISTER_COMPONENT(WaitingPanel);
 OnFinished WaitingPanel::Until(OnFinished onFinished) {
     SetActive(true);
     _request = std::make_unique<Tracked>();
-    return IfAlive(_request.get(), [this, onFinished](bool succeeded) {
+    return IfAlive(_request.get(), [this, onFinished = std::move(onFinished)](bool succeeded) {
         Dismiss();
         onFinished(succeeded);
     });

@@ -47,7 +47,9 @@ class MilestoneOfferItemUI : public IAPItemUI {
 public:
     void Describe(Fields& fields) override {
         IAPItemUI::Describe(fields);
-        FIELDS(_amount, _statusImage, _AdIcon, _highlight, _flag, _images, bgParent);
+        FIELDS(_amount, _statusImage);
+        fields.Add("AdIcon", _adIcon);
+        FIELDS(_highlight, _flag, _images, bgParent);
     }
 
     void OnCreated() override {
@@ -88,7 +90,7 @@ public:
 
     void Refresh() override {
         IAPItemUI::Refresh();
-        _AdIcon->SetActive(!_isWaitingForLoadingAd && _state != ItemState::Collected &&
+        _adIcon->SetActive(!_isWaitingForLoadingAd && _state != ItemState::Collected &&
                            _step.purchaseType == PurchaseType::AdSupported);
     }
 
@@ -140,7 +142,7 @@ private:
 
     Ref<Label> _amount;
     Ref<Image> _statusImage;
-    Ref<Object> _AdIcon;
+    Ref<Object> _adIcon;
     Ref<Object> _highlight;
     Ref<Object> _flag;
     std::vector<Ref<Image>> _images;

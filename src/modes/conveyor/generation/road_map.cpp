@@ -96,7 +96,7 @@ private:
         std::vector<int> candidates;
         const int edge = _map.half.*axis;
         for (int at = std::max(from - longest, -edge); at <= std::min(from + longest, edge); ++at) {
-            if (std::abs(at - from) > shortest && !(isLast && std::ranges::count(_map.bases, at, axis) > 0))
+            if (std::abs(at - from) > shortest && (!isLast || std::ranges::count(_map.bases, at, axis) == 0))
                 candidates.push_back(at);
         }
         return candidates.empty() ? std::nullopt : std::optional(Random::Game().Pick(candidates));
