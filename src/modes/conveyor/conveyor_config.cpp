@@ -15,6 +15,7 @@ void ConveyorRewardData::Describe(Fields& fields) {
 
 std::vector<const ConveyorItemData*> ConveyorConfig::Entries() const {
     std::vector<const ConveyorItemData*> entries;
+    entries.reserve(Turrets.size() + PowerUps.size() + ExtraPowerUps.size());
     for (const auto& entry : Turrets) entries.push_back(&entry);
     for (const auto& entry : PowerUps) entries.push_back(&entry);
     for (const auto& entry : ExtraPowerUps) entries.push_back(&entry);

@@ -23,14 +23,15 @@ class TrainMapUI : public UIScreen {
 public:
     void Describe(Fields& fields) override {
         FIELDS(_defaultScaleRatio, _timerText, _playButtonSubText, _infoButton, _backButton, _playButton, _playSection,
-               _stations, _infoPopup, _trains, _waypoints, _PinchableScroll);
+               _stations, _infoPopup, _trains, _waypoints);
+        fields.Add("PinchableScroll", _pinchableScroll);
     }
 
     void OnCreated() override {
         _playButton->Clicked.Connect(this, &TrainMapUI::OnClickPlay);
         _backButton->Clicked.Connect(this, &TrainMapUI::HandleBackButtonPressed);
         _infoButton->Clicked.Connect(this, [this] { _infoPopup->Show(); });
-        _PinchableScroll->ScaleChanged.Connect(this, [] { EventManager::Fire(EventKeys::ON_TRAIN_MAP_REFRESH); });
+        _pinchableScroll->ScaleChanged.Connect(this, [] { EventManager::Fire(EventKeys::ON_TRAIN_MAP_REFRESH); });
     }
 
     void OnActivated() override {
@@ -53,7 +54,7 @@ private:
 
     void Initialize() override {
         _infoPopup->Init(TrainModeManager::GetConfig().PopupInfo);
-        _PinchableScroll->ResetScale(_defaultScaleRatio);
+        _pinchableScroll->ResetScale(_defaultScaleRatio);
         if (!GameStateManager::HasSeenTrainModeTutorial()) _infoPopup->Show();
         Refresh();
     }
@@ -107,7 +108,7 @@ private:
     /// Both by racer.
     std::vector<Ref<Train>> _trains;
     std::vector<Ref<Waypoint>> _waypoints;
-    Ref<PinchableScroll> _PinchableScroll;
+    Ref<PinchableScroll> _pinchableScroll;
 };
 
 REGISTER_COMPONENT(TrainMapUI);
