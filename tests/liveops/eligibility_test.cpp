@@ -81,8 +81,8 @@ TEST(Eligibility, ReadsTheHandWrittenFormsOfItsBoundsAndMatchesByTheirMode) {
     EXPECT_EQ(unread.TimeSpanDifference, TimeSpan());
 
     // The days of the long form must not linger when a shorter form is what matches.
-    for (const auto& [text, span] : {std::pair{"02:30", TimeSpan::FromMinutes(150)},
-                                     std::pair{"02:30:15", TimeSpan::FromSeconds(9015)}}) {
+    for (const auto& [text, span] :
+         {std::pair{"02:30", TimeSpan::FromMinutes(150)}, std::pair{"02:30:15", TimeSpan::FromSeconds(9015)}}) {
         EligibilityConditionDetails shorter{.TimeDifference = text};
         shorter.Initialise();
         EXPECT_EQ(shorter.TimeSpanDifference, span) << text;

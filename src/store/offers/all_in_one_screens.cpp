@@ -65,7 +65,7 @@ private:
     }
 
     std::string PriceText() const override {
-        const std::string price = IAPItemUI::PriceText();
+        std::string price = IAPItemUI::PriceText();
         if (!_isMainOffer || price.empty()) return price;
         return Format(TextLocalizer::GetStringFromMainTable("BUY_ALL"), price);
     }

@@ -58,6 +58,7 @@ std::vector<int> SplitWays(int budget, std::vector<int> shares, int noise, int s
 
 std::vector<int> GenerateEnemy(const WaveRecipe& config, float progress, int budget) {
     std::vector<int> weights;
+    weights.reserve(config.enemyWeightsSpeedCurve.size());
     for (const Curve& curve : config.enemyWeightsSpeedCurve)
         weights.push_back(Scaled(curve, progress, config.CurveMultWeights));
     std::vector<int> counts(weights.size());
