@@ -23,7 +23,8 @@ int EndlessTurretsSO::NeededXp(int index, int level) const {
 }
 
 int EndlessTurretsSO::CashPrice(int index, int level) const {
-    const double hundredths = 50.0 * (NeededXp(index, level) / 600) * cashFor100Xp.at(index);
+    const int wholeSixHundreds = NeededXp(index, level) / 600;
+    const double hundredths = 50.0 * wholeSixHundreds * cashFor100Xp.at(index);
     return std::max(100, TruncateToInt(hundredths / 100));
 }
 

@@ -174,6 +174,7 @@ private:
         const JsonList* list = GetJsonList(key);
         if (list == nullptr) return std::nullopt;
         std::vector<T> rows;
+        rows.reserve(list->Count());
         for (int row = 0; row < list->Count(); ++row) rows.push_back(readRow(*list, row));
         return rows;
     }

@@ -33,9 +33,8 @@ int PercentageAt(const std::string& commaList, int position) {
 std::string TimeLeftText(TimeSpan left, bool withSeconds) {
     // A window that has just closed reads zero until whoever shows it looks again.
     left = std::max(left, TimeSpan());
-    const std::string text =
-        Format(TextLocalizer::GetStringFromMainTable(withSeconds ? "TIME_LEFT" : "TIME_LEFT_SHORT"), left.Hours(),
-               left.Minutes(), left.Seconds());
+    std::string text = Format(TextLocalizer::GetStringFromMainTable(withSeconds ? "TIME_LEFT" : "TIME_LEFT_SHORT"),
+                              left.Hours(), left.Minutes(), left.Seconds());
     if (left.Days() == 0) return text;
     return Format(TextLocalizer::GetStringFromMainTable("TIME_LEFT_DAYS"), left.Days(), text);
 }

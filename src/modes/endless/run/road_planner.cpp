@@ -18,7 +18,7 @@ bool AreOpposite(int a, int b) {
 int DrawCoordinate(int from, int border, int half, bool avoidsAxis) {
     std::vector<int> choices;
     for (int at = std::clamp(from - border, -half, half); at <= std::clamp(from + border, -half, half); ++at) {
-        if (at != from && !(avoidsAxis && at == 0)) choices.push_back(at);
+        if (at != from && (!avoidsAxis || at != 0)) choices.push_back(at);
     }
     return choices.empty() ? from : Random::Game().Pick(choices);
 }
