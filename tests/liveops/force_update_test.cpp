@@ -55,7 +55,9 @@ TEST(ForceUpdate, AVersionThatCannotBeComparedAsksForNothing) {
         const auto dialog = UIManager::GetOpenUI<ForceUpdateDialog>(ScreenIds::UIForceUpdatePopUp);
         const bool isShown = dialog && dialog->IsShow();
         EXPECT_EQ(!isShown ? "nothing" : dialog->IsForced() ? "forced" : "notice", std::string(shown)) << force;
-        if (std::string(shown) != "forced") EXPECT_EQ(ForceUpdateManager::IsNotice, std::string(shown) == "notice");
+        if (std::string(shown) != "forced") {
+            EXPECT_EQ(ForceUpdateManager::IsNotice, std::string(shown) == "notice");
+        }
         if (isShown && !dialog->IsForced()) dialog->Close();
         RunSeconds(0.5f);
     }
