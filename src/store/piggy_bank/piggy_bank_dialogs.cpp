@@ -21,11 +21,15 @@ namespace redoubt {
 
 namespace {
 
-/// The gauge of one currency, which runs up to the bank's level, and down again when that is paid out.
+/// The gauge of one currency, which runs up to the bank's level, and down again when that is paid out. Coins stand on
+/// it where the level has passed, in colour only for a holder of the VIP pass, who may open the bank.
 class PiggyBank : public Component {
 public:
-    void Describe(Fields& fields) override { FIELDS(_isHard, _speed, _fill, _value, _collectAmount); }
-    void OnActivated() override { _shownFill = 0; }
+    void Describe(Fields& fields) override { FIELDS(_isHard, _speed, _fill, _value, _collectAmount, _contents); }
+    void OnActivated() override {
+        _shownFill = 0;
+        for (int i = 0; i < _contents->ChildCount(); ++i) _contents->Child(i).SetActive(false);
+    }
 
     void FrameUpdate() override {
         const auto level = _isHard ? PiggyBankManager::GetHardCurrency() : PiggyBankManager::GetSoftCurrency();
@@ -33,6 +37,7 @@ public:
         const float step = _speed * Time::RealDelta();
         _shownFill = std::clamp(static_cast<float>(level.Shown()) / max, _shownFill - step, _shownFill + step);
         _fill->SetFill(_shownFill);
+        ShowCoins();
 
         const auto number = static_cast<int>(std::nearbyint(_shownFill * max));
         _value->SetText(number == level.max ? Translations::Get("MAX_TEXT") : Format("{0} / {1}", number, level.max));
@@ -40,12 +45,28 @@ public:
     }
 
 private:
+    void ShowCoins() {
+        const bool isUnlocked = IAPManager::IsPremiumPassPurchased();
+        const int count = _contents->ChildCount();
+        for (int i = 0; i < count; ++i) {
+            Object& coin = _contents->Child(i);
+            const bool isReached = _shownFill >= (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+            if (isReached && !coin.IsActive()) {
+                coin.SetLocalScale(0.4f);
+                Tween::Scale(coin, 1, 0.25f).With(Ease::OutBack).InRealTime();
+            }
+            coin.SetActive(isReached);
+            coin.Get<Image>()->SetGreyscale(!isUnlocked);
+        }
+    }
+
     bool _isHard = false;
     float _speed = 1;
     float _shownFill = 0;
     Ref<Image> _fill;
     Ref<Label> _value;
     Ref<Label> _collectAmount;
+    Ref<Object> _contents;
 };
 
 /// What the two kinds of bank have in common.
