@@ -15,6 +15,7 @@
 #include "online/leaderboards/leaderboard_tabs.h"
 #include "online/profile/name_dialog.h"
 #include "online/profile/profile_manager.h"
+#include "online/profile/user_profile_data.h"
 #include "online/requests/log_requests.h"
 #include "online/support/catch_exception_handler.h"
 #include "online/support/support_desk_manager.h"
@@ -136,8 +137,13 @@ TEST(Profile, ADamagedFileIsKeptAsideAndBegunAnew) {
     EXPECT_TRUE(DataFolder::Has("UserProfileData.damaged-1"));
     EXPECT_THAT(SavingSystem::Load(SavingSystem::kProfileFile),
                 testing::MatchesRegex(
-                    R"(\{"Id":0,"UserID":".{36}","AvatarID":0,"UserName":"Player_[0-9]{18}","ShortID":null,)"
+                    R"(\{"Id":0,"UserID":".{36}","AvatarID":0,"UserName":"Player_[0-9]{5}","ShortID":null,)"
                     R"("IsChanged":true,"IsReferralUsed":false,"ReferralCodeUsed":0,"ReferralCodeUsedCount":0\})"));
+}
+
+TEST(Profile, ADefaultNameHasFiveDigits) {
+    EXPECT_EQ(DefaultPlayerName(42), "Player_00042");
+    EXPECT_EQ(DefaultPlayerName(63'871'761'600), "Player_61600");
 }
 
 TEST(Profile, TheNameDialogAnswersAndGoes) {

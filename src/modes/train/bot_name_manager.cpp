@@ -1,6 +1,7 @@
 #include "modes/train/bot_name_manager.h"
 
 #include "engine/scene/random.h"
+#include "online/profile/user_profile_data.h"
 
 namespace redoubt {
 
@@ -19,12 +20,9 @@ void BotNameManager::Initialize() {
 }
 
 std::string BotNameManager::GetRandomName() {
-    constexpr int kDigits = 18;
     Random& random = Random::Game();
     if (random.Value() >= Instance->_data->DefaultNameProbability) return random.Pick(GetNames());
-    std::string name = "Player_";
-    for (int digit = 0; digit < kDigits; ++digit) name += std::to_string(random.Range(0, 10));
-    return name;
+    return DefaultPlayerName(random.Range(0, 100'000));
 }
 
 const std::vector<std::string>& BotNameManager::GetNames() {

@@ -31,7 +31,12 @@ DeviceFacts DeviceFacts::Read() {
             .Level = GameProgressManager::GetLastLevelNumber()};
 }
 
-UserProfileData::UserProfileData() : UserName(fmt::format("Player_{}", Device::UtcNow().Ticks())) {
+std::string DefaultPlayerName(int64_t number) {
+    constexpr int64_t kRange = 100'000;
+    return fmt::format("Player_{:05}", (number % kRange + kRange) % kRange);
+}
+
+UserProfileData::UserProfileData() : UserName(DefaultPlayerName(Device::UtcNow().Ticks() / TimeSpan::kTicksPerSecond)) {
     GetAllData();
 }
 

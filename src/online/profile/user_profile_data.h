@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,9 +23,13 @@ struct DeviceFacts {
     bool operator==(const DeviceFacts&) const = default;
 };
 
+/// "Player_" and the last five digits of the number: the name of a new player, and of the race's bots that pass for
+/// one. Short enough to be read on a racer's card and a leaderboard's row.
+std::string DefaultPlayerName(int64_t number);
+
 /// The player's public face, kept in a file of its own beside the save.
 struct UserProfileData {
-    /// With a name such as "Player_638717616000000000".
+    /// With a default name that the clock's seconds number, such as "Player_04821".
     UserProfileData();
 
     /// The server's number for it; 0 until the server has sent one.

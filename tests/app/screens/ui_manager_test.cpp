@@ -1,8 +1,12 @@
 #include "app/screens/ui_manager.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "app/events/event_manager.h"
+#include "app/screens/ui_system.h"
+#include "engine/assets/asset.h"
 #include "level/clock/tickmanager.h"
 #include "tests/support/test_game.h"
 
@@ -57,6 +61,17 @@ TEST_F(Screens, TheBackKeyGoesToTheBusWhenNothingIsOpenAndLeavesResultsAlone) {
     UIManager::GoBack();
     EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UIGameOverBannerEndlessScreen));
+}
+
+TEST(ScreenCatalogue, EveryScreenHasATemplateButThoseThatLiveElsewhere) {
+    TestGame game;
+    const auto templates = Asset<UIResourceData>::Load("app/UIResourceData")->UiBases();
+    // The pause menu belongs to the match's buttons, lessons to the tutorial engine, and the race's menu is a page of
+    // the main menu: nothing opens these by id.
+    const std::set<ScreenIds> elsewhere{ScreenIds::UIPauseMenu, ScreenIds::UITutorialScreen, ScreenIds::UITrainMenu};
+    for (const ScreenIds id : ValuesOf<ScreenIds>()) {
+        EXPECT_EQ(templates.contains(id), !elsewhere.contains(id)) << NameOf(id);
+    }
 }
 
 }  // namespace
