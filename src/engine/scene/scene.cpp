@@ -73,4 +73,11 @@ void Unload() {
     Lifecycle::Uproot(std::exchange(TheState().root, EmptyTree("")));
 }
 
+void Close() {
+    Unload();
+    TheState().next.reset();
+    Kept().SetActive(false);
+    Lifecycle::Uproot(std::exchange(TheState().kept, EmptyTree("Kept")));
+}
+
 }  // namespace redoubt::Scene

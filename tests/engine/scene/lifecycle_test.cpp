@@ -2,6 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/scene/scene.h"
+#include "engine/tasks/task.h"
 #include "tests/engine/test_stage.h"
 #include "tests/support/expected_errors.h"
 
@@ -94,6 +95,19 @@ TEST(Scene, UnloadsByDeactivatingAllAndThenDestroying) {
     EXPECT_EQ(story, "a:update b:update a:off b:off a:gone b:gone-beside-a c:created c:on c:start ");
     EXPECT_EQ(Scene::Name(), "New");
     EXPECT_TRUE(kept);
+}
+
+// A game closed in the middle of its work, as when a second one is booted in the same process.
+TEST(Scene, ClosingEndsWhatWasKeptAcrossScenes) {
+    const Ref<Object> service = Object::Create("service");
+    service->KeepAcrossScenes();
+    bool isLoaded = false;
+    After(service, 1, [&] { isLoaded = true; });
+    RunFrames(1);
+    Scene::Close();
+    RunSeconds(2);
+    EXPECT_FALSE(service);
+    EXPECT_FALSE(isLoaded) << "its waiting work ends with it";
 }
 
 TEST(Object, FollowsItsParentAndCanChangeItInPlace) {
