@@ -127,6 +127,11 @@ void Tickmanager::rawTick() {
     ++frame;
 }
 
+void Tickmanager::RollBack(uint32_t snapshotIndex) {
+    Log::Info("roll back to snapshot {}", snapshotIndex);
+    if (NetcodeManager::Instance) NetcodeManager::Instance->StartOverSoon();
+}
+
 void Tickmanager::rollBackTick(uint32_t count) {
     rollback = true;
     for (uint32_t step = 0; step < count; ++step) {

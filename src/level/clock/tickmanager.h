@@ -49,8 +49,9 @@ public:
 
     /// Plays that many ticks again with the inputs of the duel's current snapshot.
     static void rollBackTick(uint32_t count);
-    /// Told of an input that came too late for its frame. The duel plays on without it: nothing is rewound.
-    static void RollBack(uint32_t /*snapshotIndex*/) {}
+    /// Told of an input that came too late for its frame, or of clients that have drifted apart. The networked duel is
+    /// played over from its start, which every snapshot follows.
+    static void RollBack(uint32_t snapshotIndex);
 
     void LateUpdate() override;
 

@@ -111,17 +111,17 @@ void LevelManager::ChangeStatusUIBasedOnGameMode() {
     }
 }
 
+// A replay of the duel earns and spends as the match did; the display follows once it has caught up.
 void LevelManager::UpdateMoney(int value) {
-    if (Tickmanager::rollback) return;
     Config->Money += WithBotBonus(value);
+    if (Tickmanager::rollback) return;
     LevelStatusUI::Instance->UpdateMoney(Config->Money);
     OnMoneyChanged.Emit(Config->Money);
 }
 
 void LevelManager::UpdateMoney2(int value) {
-    if (Tickmanager::rollback) return;
     Money2 += WithBotBonus(value);
-    LevelStatusEnemyUI::Instance->UpdateMoney(Money2);
+    if (!Tickmanager::rollback) LevelStatusEnemyUI::Instance->UpdateMoney(Money2);
 }
 
 void LevelManager::afterSync() {

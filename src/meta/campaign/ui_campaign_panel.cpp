@@ -158,8 +158,9 @@ void UICampaignPanel::OnSelectionPageChangedEvent(int index) {
 
 void UICampaignPanel::onSelectSeasonCard(int index) {
     const Ref<UIMainMenuScript> menu = UIMainMenuScript::Instance;
+    // The carousel may settle after the player has left the menu: the mode that was chosen stays.
     if (index < GameProgressManager::CurrentSeasonIndex() && menu && !LevelSceneManager::IsLoading() &&
-        menu->CurrentScreenId == MainMenuScreenIds::Campaign)
+        LevelSceneManager::IsInMainMenu() && menu->CurrentScreenId == MainMenuScreenIds::Campaign)
         GameManager::SetCurrentSeason(index);
 }
 

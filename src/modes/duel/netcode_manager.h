@@ -9,6 +9,7 @@
 #include "base/ordered_map.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/task.h"
 
 namespace redoubt {
 
@@ -64,7 +65,14 @@ public:
 
     /// Acts on a message from the server. One that is malformed or out of range is dropped with a warning.
     void Receive(std::string_view message);
+    /// A move has come for a frame already played, or the server has found the clients apart: at the end of the frame
+    /// the board is built again and the whole match played over to where it was, with every move in its own frame.
+    void StartOverSoon() { _isStartOverDue = true; }
+    /// Between the request and the end of the replay.
+    static bool IsStartingOver();
     void PaceTowards(int32_t futureFrame);
+    /// Both sides are there: the match starts with the opponent's hangar.
+    void Begin(OrderedMap<std::string, std::vector<int>> turrets, OrderedMap<std::string, int> powerUps);
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
@@ -81,7 +89,14 @@ private:
         void Describe(Fields& fields);
     };
 
+    /// What goes on from one board to the next when the match is played over.
+    struct Rerun;
+    /// Held while the board is built again.
+    static std::unique_ptr<Rerun>& PendingRerun();
+
     void HandleNetwork();
+    void StartOver();
+    Task PlayOver();
     void Accept(std::shared_ptr<NetworkInputs> input);
     void Play(std::shared_ptr<NetworkInputs> input);
     void sendMsg(const auto& message);
@@ -100,6 +115,14 @@ private:
     std::unique_ptr<UdpTransport> _connection;
     /// Turrets built so far, the player's and the opponent's.
     std::array<int, 2> _built{};
+    bool _isStartOverDue = false;
+    /// Both sides' money and hearts as the match began, from which it is played over.
+    struct Purse {
+        int money = 0;
+        int money2 = 0;
+        uint8_t health = 0;
+        uint8_t health2 = 0;
+    } _atStart;
 };
 
 }  // namespace redoubt

@@ -59,7 +59,8 @@ TEST_F(Match, CannotBeWonOnTheWayOut) {
     EXPECT_EQ(victories, 0);
 }
 
-TEST_F(Match, IncomeCountsDoubleAgainstTheBotAndNotAtAllInAReplay) {
+// A replay of the duel earns what the match earned.
+TEST_F(Match, IncomeCountsDoubleAgainstTheBotAndAlsoInAReplay) {
     const int start = match.Config->Money;
     const Ref<Object> idleBot = Object::Create("Bot");
     idleBot->SetActive(false);
@@ -67,11 +68,12 @@ TEST_F(Match, IncomeCountsDoubleAgainstTheBotAndNotAtAllInAReplay) {
     match.UpdateMoney(15);
     match.UpdateMoney(-50);
     match.UpdateMoney2(15);
+    AI::Instance = nullptr;
     Tickmanager::rollback = true;
     match.UpdateMoney(100);
     match.UpdateMoney2(100);
-    EXPECT_EQ(match.Config->Money, start - 20);
-    EXPECT_EQ(match.Money2, start + 30);
+    EXPECT_EQ(match.Config->Money, start + 80);
+    EXPECT_EQ(match.Money2, start + 130);
 }
 
 TEST_F(Match, HiddenTapsActOnlyForADeveloper) {

@@ -294,7 +294,7 @@ TEST(Lockstep, PowerUpsTravelLikeTurretsAndAreKeptInTheSnapshot) {
     late.frame = Tickmanager::frame - 1;
     duel.Receive(Encoded(late));
     Tickmanager::rawTick();
-    EXPECT_EQ(placed.size(), 2u) << "nothing is rewound";
+    EXPECT_EQ(placed.size(), 2u) << "it is played in its frame once the frame is over and the board built again";
     SnapshotManager::Instance->saveSnapShot();
     const Snapshot& snapshot = SnapshotManager::Instance->Snaps();
     EXPECT_EQ(snapshot.inputs.size(), 4u);
@@ -478,26 +478,31 @@ private:
     int _answers = -1;
 };
 
-// Both clients make random moves. The test peer plays the server: it starts both at once, passes each move on, and
-// paces both a frame at a time, so that a move stamped for the next frame reaches the other client in time.
-TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
-    // About forty seconds of play: the first waves come and are shot at and killed on both sides.
-    static constexpr uint32_t kFrames = 2400;
+/// Plays the server between two clients that make random moves: it starts both at once, passes each move on, and
+/// paces both a frame at a time, so that a move stamped for the next frame reaches the other client in time. It holds
+/// back every `lateEvery`-th move of the follower (none for 0) for a few frames, so that it comes too late for its frame.
+/// Answers each client's history, with the number of snapshot hashes that the two agree on.
+void PlayTwoClients(uint32_t frames, int lateEvery) {
+    static constexpr uint32_t kHeldFrames = 5;
     const TemporaryFolder shared;
     std::array<PeerProcess, 2> peers{PeerProcess(true, shared.Path() / "leader"),
                                      PeerProcess(false, shared.Path() / "follower")};
     std::array<uint32_t, 2> passedOn{};
-    // By snapshot: each client's own side, then the other's.
+    // By snapshot: each client's own side, then the other's. One sent again replaces the first.
     std::array<std::map<int, std::pair<std::string, std::string>>, 2> hashes;
     int connected = 0;
     std::array<SceneLoaded, 2> hangars;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (uint32_t frame = 0; frame < kFrames;) {
+    // The follower's moves held back, with the frame at which they go on to the leader.
+    std::vector<std::pair<std::string, uint32_t>> held;
+    std::array<Progress, 2> progress{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(100);
+    for (uint32_t frame = 0; frame < frames;) {
         if (std::chrono::steady_clock::now() > deadline) FAIL() << "The duel is stuck at frame " << frame;
-        std::array<Progress, 2> progress;
-        for (size_t side = 0; side < 2; ++side) progress[side] = peers[side].RunFrame();
-        EXPECT_EQ(progress[0].frame, progress[1].frame);
-        frame = progress[0].frame;
+        // One that is playing the match over waits for nobody, and nobody plays on beyond it.
+        for (size_t side = 0; side < 2; ++side) {
+            if (progress[side].frame <= progress[1 - side].frame || connected < 2) progress[side] = peers[side].RunFrame();
+        }
+        frame = std::min(progress[0].frame, progress[1].frame);
         // A move is one message on a reliable link: wait for each, as the loopback carries it at once.
         const auto passOn = [&](size_t from) {
             while (const auto event = peers[from].link->Poll()) {
@@ -515,8 +520,15 @@ TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
                     }
                 }
                 if (event->message.starts_with('\1')) {
-                    peers[1 - from].link->Send(event->message);
-                    ++passedOn[from];
+                    const bool isLate = from == 1 && lateEvery > 0 && ++passedOn[from] % lateEvery == 0;
+                    if (from == 0 || lateEvery == 0) ++passedOn[from];
+                    if (isLate) {
+                        held.emplace_back(event->message, frame + kHeldFrames);
+                    } else if (from == 1 && !held.empty()) {
+                        held.emplace_back(event->message, 0);  // Not before one held back: the link keeps order.
+                    } else {
+                        peers[1 - from].link->Send(event->message);
+                    }
                 }
                 if (event->message.starts_with(std::string_view("\0\3", 2))) {
                     WireReader reader(std::string_view(event->message).substr(2));
@@ -532,6 +544,10 @@ TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
                 passOn(side);
             } while (passedOn[side] < progress[side].sent);
         }
+        while (!held.empty() && held.front().second <= frame) {
+            peers[0].link->Send(held.front().first);
+            held.erase(held.begin());
+        }
         if (connected < 2) continue;
         Sync pace;
         pace.futureFrame = static_cast<int32_t>(frame + NetcodeManager::serverSyncInterval * 60);
@@ -540,7 +556,7 @@ TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
 
     const std::string leader = peers[0].Finish();
     EXPECT_EQ(peers[1].Finish(), leader);
-    EXPECT_GE(hashes[0].size(), kFrames / SnapshotManager::kFramesPerSnapshot - 1);
+    EXPECT_GE(hashes[0].size(), frames / SnapshotManager::kFramesPerSnapshot - 1);
     EXPECT_EQ(hashes[1].size(), hashes[0].size());
     for (const auto& [index, sides] : hashes[0]) {
         SCOPED_TRACE(index);
@@ -554,6 +570,16 @@ TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
         return leader.find(level) != std::string::npos;
     })) << leader;
     EXPECT_EQ(leader.find(" has -"), std::string::npos) << "no side spends more than it has:\n" << leader;
+}
+
+// About forty seconds of play: the first waves come and are shot at and killed on both sides.
+TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
+    PlayTwoClients(2400, 0);
+}
+
+// The client that gets a move too late plays the match over, and both end alike.
+TEST(Lockstep, AMoveThatComesTooLateIsPlayedInItsOwnFrame) {
+    PlayTwoClients(2400, 15);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/random.h"
 #include "level/board/empty_cell.h"
 #include "level/clock/frame_dependent.h"
+#include "level/clock/tickmanager.h"
 #include "modes/duel/netcode_manager.h"
 #include "modes/duel/network_inputs.h"
 
@@ -15,6 +16,8 @@ public:
     void Describe(Fields& fields) override { FIELDS(minTime, maxTime, pointerTimer, pointerX, pointerY); }
 
     void Tick() override {
+        // A match played over has its moves already.
+        if (Tickmanager::rollback) return;
         if (--timer <= 0) {
             timer = Random::Game().Range(minTime, maxTime);
             placeRandomInput(static_cast<OpCodeInput>(Random::Game().Range(0, kInputKinds)));

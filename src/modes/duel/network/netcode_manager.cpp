@@ -7,8 +7,12 @@
 #include "combat/power_ups/power_up_so.h"
 #include "combat/turrets/turret_so.h"
 #include "engine/animation/tween.h"
+#include "app/scenes/level_scene_manager.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "level/clock/tickmanager.h"
+#include "level/data/level_data.h"
+#include "level/hud/level_status_enemy_ui.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
 #include "modes/duel/duel_season.h"
@@ -27,6 +31,8 @@ constexpr int kUsualTicksPerSecond = 63;
 /// Beyond it one frame's ticks would freeze the game.
 constexpr float kHighestTicksPerSecond = 6300;
 constexpr float kSecondsToLoad = 3;
+/// A new board has started and named its cells before the match is played over on it.
+constexpr int kFramesToSettle = 3;
 
 /// A `Sync` has spent half a round trip on its way.
 float SecondsToNextSync(int roundTripMilliseconds) {
@@ -57,7 +63,46 @@ std::shared_ptr<Input> InputOn(int turretIndex) {
 
 }  // namespace
 
+struct NetcodeManager::Rerun {
+    std::unique_ptr<UdpTransport> connection;
+    /// Every move of the match, those that have run and those that wait for their frame.
+    NetworkInputList inputs;
+    /// The one that the match had reached.
+    uint32_t frame = 0;
+    OrderedMap<std::string, std::vector<int>> opHangarTurrets;
+    OrderedMap<std::string, int> opHangarPowerUps;
+    Purse atStart;
+    int ratingAtStart = 0;
+    int ticksPerSecond = kUsualTicksPerSecond;
+    float timer = 0;
+    float timeToStop = 0;
+};
+
+namespace {
+
+void ShowCaughtUp() {
+    LevelManager& match = *LevelManager::Instance;
+    match.afterSync();
+    match.OnMoneyChanged.Emit(match.Config->Money);
+    LevelStatusEnemyUI::Instance->UpdateMoney(match.Money2);
+    LevelStatusEnemyUI::Instance->UpdateHeart(match.Health2);
+    WaveSpawner::Instance->updateWaveUI();
+}
+
+bool isPlayingOver = false;
+
+}  // namespace
+
 REGISTER_COMPONENT(NetcodeManager);
+
+std::unique_ptr<NetcodeManager::Rerun>& NetcodeManager::PendingRerun() {
+    static std::unique_ptr<Rerun> rerun;
+    return rerun;
+}
+
+bool NetcodeManager::IsStartingOver() {
+    return PendingRerun() != nullptr || isPlayingOver;
+}
 
 NetcodeManager::NetcodeManager() = default;
 NetcodeManager::~NetcodeManager() = default;
@@ -82,6 +127,10 @@ void NetcodeManager::OnStart() {
     Tickmanager::SetAdditionalPlaybackSpeed(kPauseKey, 0);
     Tickmanager::frame = 0;
     if (!LevelManager::Instance) return;
+    if (PendingRerun()) {
+        PlayOver();
+        return;
+    }
     _connection =
         UdpTransport::Connect(Settings::Text("duel_server"), static_cast<uint16_t>(Settings::Integer("duel_port")));
     After(this, kSecondsToLoad, [this] { ReportLoaded(); });
@@ -96,9 +145,61 @@ void NetcodeManager::OnDestroyed() {
 }
 
 void NetcodeManager::FrameUpdate() {
+    if (IsStartingOver()) return;
     HandleNetwork();
+    if (std::exchange(_isStartOverDue, false)) return StartOver();
     timer += Time::Delta();
     if (timer >= timeToStop) Tickmanager::ticksPerSecond = 0;
+}
+
+void NetcodeManager::StartOver() {
+    if (!_connection) return;
+    if (LevelManager::Instance->IsOver()) return Log::Warning("A late move comes after the end of the duel");
+    Log::Info("The duel is played over from the start to frame {}", Tickmanager::frame);
+    auto rerun = std::make_unique<Rerun>(Rerun{.connection = std::move(_connection),
+                                               .inputs = SnapshotManager::Instance->Snaps().inputs,
+                                               .frame = Tickmanager::frame,
+                                               .opHangarTurrets = opHangarTurrets,
+                                               .opHangarPowerUps = opHangarPowerUps,
+                                               .atStart = _atStart,
+                                               .ratingAtStart = ratingAtStart,
+                                               .ticksPerSecond = Tickmanager::ticksPerSecond,
+                                               .timer = timer,
+                                               .timeToStop = timeToStop});
+    // Those of past frames that wait here have run, and are among the match's moves already.
+    for (const auto& input : SnapshotManager::Instance->receivedInputs) {
+        if (input->frame >= Tickmanager::frame) rerun->inputs.push_back(input);
+    }
+    PendingRerun() = std::move(rerun);
+    Tickmanager::SetAdditionalPlaybackSpeed(kPauseKey, 0);
+    LevelSceneManager::Load(Scene::Name());
+}
+
+Task NetcodeManager::PlayOver() {
+    isPlayingOver = true;
+    const std::unique_ptr<Rerun> rerun = std::move(PendingRerun());
+    co_await Frames(kFramesToSettle);
+    opHangarTurrets = rerun->opHangarTurrets;
+    opHangarPowerUps = rerun->opHangarPowerUps;
+    ratingAtStart = rerun->ratingAtStart;
+    _atStart = rerun->atStart;
+    LevelManager& match = *LevelManager::Instance;
+    match.Config->Money = _atStart.money;
+    match.Money2 = _atStart.money2;
+    match.Config->Health = _atStart.health;
+    match.Health2 = _atStart.health2;
+    SnapshotManager& snapshots = *SnapshotManager::Instance;
+    for (const auto& input : rerun->inputs)
+        (input->frame < rerun->frame ? snapshots.Snaps().inputs : snapshots.receivedInputs).push_back(input);
+    _connection = std::move(rerun->connection);
+    Tickmanager::ingame = true;
+    Tickmanager::rollBackTick(rerun->frame);
+    Tickmanager::ticksPerSecond = rerun->ticksPerSecond;
+    timer = rerun->timer;
+    timeToStop = rerun->timeToStop;
+    Tickmanager::SetAdditionalPlaybackSpeed(kPauseKey, 1);
+    ShowCaughtUp();
+    isPlayingOver = false;
 }
 
 void NetcodeManager::HandleNetwork() {
@@ -134,7 +235,10 @@ void NetcodeManager::Accept(std::shared_ptr<NetworkInputs> input) {
     if (!input->Validate()) throw BadMessage("it names a kind that this duel lacks");
     SnapshotManager& snapshots = *SnapshotManager::Instance;
     // One for the frame about to run is still in time.
-    if (Tickmanager::frame > input->frame) return Tickmanager::RollBack(snapshots.addInput(std::move(input)));
+    if (Tickmanager::frame > input->frame) {
+        Tickmanager::RollBack(snapshots.addInput(std::move(input)));
+        return;
+    }
     snapshots.receivedInputs.push_back(std::move(input));
 }
 
@@ -149,6 +253,19 @@ void NetcodeManager::PaceTowards(int32_t futureFrame) {
     Tickmanager::ticksPerSecond = RateFor(int64_t{futureFrame} - Tickmanager::frame, roundTrip);
     timer = 0;
     timeToStop = SecondsToNextSync(roundTrip);
+}
+
+void NetcodeManager::Begin(OrderedMap<std::string, std::vector<int>> turrets, OrderedMap<std::string, int> powerUps) {
+    opHangarTurrets = std::move(turrets);
+    opHangarPowerUps = std::move(powerUps);
+    const LevelManager& match = *LevelManager::Instance;
+    _atStart = {.money = match.Config->Money,
+                .money2 = match.Money2,
+                .health = match.Config->Health,
+                .health2 = match.Health2};
+    Tickmanager::SetAdditionalPlaybackSpeed(kPauseKey, 1);
+    Tickmanager::ingame = true;
+    Log::Info("Game start");
 }
 
 void NetcodeManager::sendMsg(const auto& message) {
@@ -178,6 +295,8 @@ void NetcodeManager::ReportLoaded() {
 }
 
 void NetcodeManager::Play(std::shared_ptr<NetworkInputs> input) {
+    // The board that it was chosen on is being built again, and the other client would never learn of it.
+    if (IsStartingOver()) return Log::Warning("A move is dropped: the duel is being played over");
     input->frame = Tickmanager::frame + 1;
     input->isPlayer1 = true;
     sendMsg(*input);

@@ -71,11 +71,7 @@ void HangarMessage::Deserialize(WireReader& reader) {
 }
 
 void BothConnected::Exe() {
-    NetcodeManager::Instance->opHangarTurrets = TurretUpgrades;
-    NetcodeManager::Instance->opHangarPowerUps = PowerUpUpgrades;
-    Tickmanager::SetAdditionalPlaybackSpeed(NetcodeManager::kPauseKey, 1);
-    Tickmanager::ingame = true;
-    Log::Info("Game start");
+    NetcodeManager::Instance->Begin(TurretUpgrades, PowerUpUpgrades);
 }
 
 void Sync::Serialize(WireWriter& writer) const {

@@ -67,7 +67,8 @@ NetworkInputList SnapshotManager::InPlayOrder(NetworkInputList due) {
 
 void SnapshotManager::saveSnapShot() {
     _current.Capture();
-    if (!Tickmanager::rollback && NetcodeManager::Instance) NetcodeManager::Instance->sendSnapshotHash(_current);
+    // One taken again as the match is played over replaces the first with the server.
+    if (NetcodeManager::Instance) NetcodeManager::Instance->sendSnapshotHash(_current);
     try {
         WriteFile(DataFolder::Path() / "snapshots" / fmt::format("{}.txt", _current.frame), _current.Dump());
     } catch (const FileError& error) {
