@@ -27,9 +27,11 @@
 #include "level/board/obstacle_cell.h"
 #include "level/board/path_cell.h"
 #include "level/clock/tickmanager.h"
+#include "level/damage/base_damageable.h"
 #include "level/data/level_data.h"
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
+#include "level/waves/wave_spawner.h"
 #include "modes/duel/duel_season.h"
 #include "modes/duel/netcode_manager.h"
 #include "modes/duel/network/network_lobby.h"
@@ -47,6 +49,11 @@ std::string Encoded(const auto& message) {
     WireWriter writer;
     message.Serialize(writer);
     return writer.Bytes();
+}
+
+/// A place on this board as the peer names it: half a turn about the middle of the cell (0, 0), in tenths of a cell.
+glm::ivec2 AsThePeerSees(Vec2 place) {
+    return {RoundToInt((1 - place.x) * 10), RoundToInt((1 - place.y) * 10)};
 }
 
 /// A game inside a networked duel, whose server is expected on that port.
@@ -193,11 +200,11 @@ TEST(Lockstep, APointerMarksAnObstacleForTheMoversTurrets) {
         duel.Receive(Encoded(input));
         for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
     };
-    // As the peer names a place: half a turn away, in tenths of a cell.
     const auto pointerAt = [](Vec2 place) {
         ObstaclePointerInput input;
-        input.posX = static_cast<int16_t>(RoundToInt(place.x * -10));
-        input.posY = static_cast<int16_t>(RoundToInt(place.y * -10));
+        const glm::ivec2 sent = AsThePeerSees(place);
+        input.posX = static_cast<int16_t>(sent.x);
+        input.posY = static_cast<int16_t>(sent.y);
         return input;
     };
     ASSERT_FALSE(ObstacleCell::AvailableObstacles.empty());
@@ -270,11 +277,10 @@ TEST(Lockstep, PowerUpsTravelLikeTurretsAndAreKeptInTheSnapshot) {
     PowerupPool::PlaceForPlayer(duel.powerupData[1], road);
     EXPECT_TRUE(PowerUpBase::powerups.empty()) << "It waits for the next frame";
 
-    // The peer sees this road cell half a turn away.
     PowerupInput mine;
     mine.frame = Tickmanager::frame;
-    mine.posX = static_cast<int16_t>(RoundToInt(road.x * -10));
-    mine.posY = static_cast<int16_t>(RoundToInt(road.y * -10));
+    mine.posX = static_cast<int16_t>(AsThePeerSees(road).x);
+    mine.posY = static_cast<int16_t>(AsThePeerSees(road).y);
     PowerupInput offTheRoad = mine;
     offTheRoad.posX += 3;
     PowerupInput unknown = mine;
@@ -333,9 +339,9 @@ TEST(Lockstep, ARunningDuelSurvivesNoiseFromThePeer) {
             create.posX = static_cast<int16_t>(-free->x);
             create.posY = static_cast<int16_t>(-free->y);
         }
-        const Vec2 road = random.Pick(PathCell::AvailablePaths)->Center() * -10.0f;
-        powerUp.posX = static_cast<int16_t>(RoundToInt(road.x));
-        powerUp.posY = static_cast<int16_t>(RoundToInt(road.y));
+        const glm::ivec2 road = AsThePeerSees(random.Pick(PathCell::AvailablePaths)->Center());
+        powerUp.posX = static_cast<int16_t>(road.x);
+        powerUp.posY = static_cast<int16_t>(road.y);
         create.towerType = static_cast<uint8_t>(random.Range(0, 2));
         powerUp.powerupType = static_cast<uint8_t>(random.Range(0, 2));
         upgrade.towerIndex = sell.towerIndex = static_cast<uint8_t>(random.Range(0, 6));
@@ -388,12 +394,23 @@ std::string History(bool isLeader) {
             fmt::format("move {} at {} by {}", static_cast<int>(input->opCode), input->frame, whose(input->isPlayer1)));
     for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) {
         const glm::ivec2 place = glm::ivec2(turret->Pivot()) * (isLeader ? 1 : -1);
-        lines.push_back(fmt::format("turret {} of the {} at ({}, {}) on level {}", turret->index,
-                                    whose(turret->isPlayer1), place.x, place.y, turret->upgrade->Level));
+        const Ref<BaseDamageable> health = turret->Get<BaseDamageable>();
+        lines.push_back(fmt::format("turret {} of the {} at ({}, {}) on level {} with {}", turret->index,
+                                    whose(turret->isPlayer1), place.x, place.y, turret->upgrade->Level,
+                                    health ? health->CurrentHealth : -1.0f));
+    }
+    for (const Ref<PowerUpBase>& powerUp : PowerUpBase::powerups) {
+        const Vec2 spot = powerUp->Position();
+        const glm::ivec2 place =
+            isLeader ? glm::ivec2(RoundToInt(spot.x * 10), RoundToInt(spot.y * 10)) : AsThePeerSees(spot);
+        lines.push_back(fmt::format("power-up of the {} at ({}, {}) for {}", whose(powerUp->isPlayer1), place.x,
+                                    place.y, powerUp->timer));
     }
     const LevelManager& match = *LevelManager::Instance;
-    lines.push_back(fmt::format("{} has {}", whose(true), match.Config->Money));
-    lines.push_back(fmt::format("{} has {}", whose(false), match.Money2));
+    lines.push_back(fmt::format("{} has {} and {} hearts in wave {}", whose(true), match.Config->Money,
+                                match.Config->Health, WaveSpawner::Instance->CurrentWaveIndex(true)));
+    lines.push_back(fmt::format("{} has {} and {} hearts in wave {}", whose(false), match.Money2, match.Health2,
+                                WaveSpawner::Instance->CurrentWaveIndex(false)));
     std::ranges::sort(lines);
     return fmt::format("{}\n", fmt::join(lines, "\n"));
 }
@@ -462,8 +479,14 @@ private:
         }
     }
 
-    /// Now and then, as a person would, on one of the player's own turrets. The driver only builds.
+    /// Now and then, as a person would, a power-up on the road or a move on one of the player's own turrets. The driver
+    /// only builds and marks.
     static void UpgradeOrSellNow(Random& choices) {
+        if (choices.Range(0, 200) == 0 && !NetcodeManager::IsStartingOver()) {
+            const NetcodeManager& duel = *NetcodeManager::Instance;
+            PowerupPool::PlaceForPlayer(choices.Pick(duel.powerupData),
+                                        choices.Pick(PathCell::AvailablePaths)->Center());
+        }
         std::vector<Ref<TurretCell>> own = TurretCell::AvailableTurrets;
         std::erase_if(own, [](const auto& turret) { return !turret->isPlayer1; });
         if (own.empty() || choices.Range(0, 30) != 0) return;
@@ -480,9 +503,9 @@ private:
 
 /// Plays the server between two clients that make random moves: it starts both at once, passes each move on, and
 /// paces both a frame at a time, so that a move stamped for the next frame reaches the other client in time. It holds
-/// back every `lateEvery`-th move of the follower (none for 0) for a few frames, so that it comes too late for its frame.
-/// Answers each client's history, with the number of snapshot hashes that the two agree on.
-void PlayTwoClients(uint32_t frames, int lateEvery) {
+/// back every `lateEvery`-th move of the follower (none for 0) for a few frames, so that it comes too late for its
+/// frame. Both must end alike, at least one side in the wave of that index.
+void PlayTwoClients(uint32_t frames, int lateEvery, int lastWaveIndex) {
     static constexpr uint32_t kHeldFrames = 5;
     const TemporaryFolder shared;
     std::array<PeerProcess, 2> peers{PeerProcess(true, shared.Path() / "leader"),
@@ -500,7 +523,8 @@ void PlayTwoClients(uint32_t frames, int lateEvery) {
         if (std::chrono::steady_clock::now() > deadline) FAIL() << "The duel is stuck at frame " << frame;
         // One that is playing the match over waits for nobody, and nobody plays on beyond it.
         for (size_t side = 0; side < 2; ++side) {
-            if (progress[side].frame <= progress[1 - side].frame || connected < 2) progress[side] = peers[side].RunFrame();
+            if (progress[side].frame <= progress[1 - side].frame || connected < 2)
+                progress[side] = peers[side].RunFrame();
         }
         frame = std::min(progress[0].frame, progress[1].frame);
         // A move is one message on a reliable link: wait for each, as the loopback carries it at once.
@@ -563,8 +587,9 @@ void PlayTwoClients(uint32_t frames, int lateEvery) {
         EXPECT_EQ(hashes[1][index].second, sides.first) << "the follower sees the leader's side as the leader does";
         EXPECT_EQ(hashes[1][index].first, sides.second);
     }
-    for (const char* seen :
-         {"move 0 at", "move 1 at", "move 2 at", "by leader", "by follower", "of the leader", "of the follower"})
+    const std::string lastWave = fmt::format("in wave {}", lastWaveIndex);
+    for (const std::string& seen : {"move 0 at", "move 1 at", "move 2 at", "move 4 at", "by leader", "by follower",
+                                    "of the leader", "of the follower", lastWave.c_str()})
         EXPECT_NE(leader.find(seen), std::string::npos) << seen << " in\n" << leader;
     EXPECT_TRUE(std::ranges::any_of(std::array{"on level 1", "on level 2"}, [&](const char* level) {
         return leader.find(level) != std::string::npos;
@@ -572,14 +597,14 @@ void PlayTwoClients(uint32_t frames, int lateEvery) {
     EXPECT_EQ(leader.find(" has -"), std::string::npos) << "no side spends more than it has:\n" << leader;
 }
 
-// About forty seconds of play: the first waves come and are shot at and killed on both sides.
+// Two minutes of play: four waves come and are shot at, mined and sent back on both sides.
 TEST(Lockstep, TwoProcessesApplyTheSameInputsOnTheSameFrames) {
-    PlayTwoClients(2400, 0);
+    PlayTwoClients(7200, 0, 3);
 }
 
 // The client that gets a move too late plays the match over, and both end alike.
 TEST(Lockstep, AMoveThatComesTooLateIsPlayedInItsOwnFrame) {
-    PlayTwoClients(2400, 15);
+    PlayTwoClients(2400, 15, 1);
 }
 
 }  // namespace

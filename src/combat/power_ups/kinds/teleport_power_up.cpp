@@ -31,7 +31,7 @@ public:
 private:
     static constexpr float kReach = 0.7f;
 
-    void Begin() override { timer = PowerUpNumbers::Of(*myConfig, PlayersLevel(), {UpgradeKey::Lifetime}).lifeTicks; }
+    void Begin() override { timer = PowerUpNumbers::Of(*myConfig, SidesLevel(), {UpgradeKey::Lifetime}).lifeTicks; }
 
     void SendBack(int place) {
         const EnemyVar& enemy = EnemyECS::Side(isPlayer1).At(place);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/scenes/level_scene_manager.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "combat/power_ups/power_up_so.h"
 #include "combat/turrets/turret_so.h"
 #include "engine/animation/tween.h"
-#include "app/scenes/level_scene_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "level/clock/tickmanager.h"
@@ -259,10 +259,8 @@ void NetcodeManager::Begin(OrderedMap<std::string, std::vector<int>> turrets, Or
     opHangarTurrets = std::move(turrets);
     opHangarPowerUps = std::move(powerUps);
     const LevelManager& match = *LevelManager::Instance;
-    _atStart = {.money = match.Config->Money,
-                .money2 = match.Money2,
-                .health = match.Config->Health,
-                .health2 = match.Health2};
+    _atStart = {
+        .money = match.Config->Money, .money2 = match.Money2, .health = match.Config->Health, .health2 = match.Health2};
     Tickmanager::SetAdditionalPlaybackSpeed(kPauseKey, 1);
     Tickmanager::ingame = true;
     Log::Info("Game start");
@@ -295,7 +293,9 @@ void NetcodeManager::ReportLoaded() {
 }
 
 void NetcodeManager::Play(std::shared_ptr<NetworkInputs> input) {
-    // The board that it was chosen on is being built again, and the other client would never learn of it.
+    // Before both sides are there, or while the board that it was chosen on is built again, the other client would
+    // never learn of it.
+    if (!Tickmanager::ingame) return Log::Warning("A move is dropped: the duel has not begun");
     if (IsStartingOver()) return Log::Warning("A move is dropped: the duel is being played over");
     input->frame = Tickmanager::frame + 1;
     input->isPlayer1 = true;

@@ -49,6 +49,13 @@ Ref<TurretCell> TurretOf(const TowerInput& input) {
     return nullptr;
 }
 
+/// A place of the move on this client's board. The sender's board is this one turned half a turn about the middle of
+/// the cell (0, 0), the cell whose corner is the origin; a cell's corner, as a build names it, simply changes sign.
+Vec2 PlaceOnThisBoard(const NetworkInputs& input, int16_t x, int16_t y) {
+    const Vec2 sent = Vec2(x, y) / 10.0f;
+    return input.isPlayer1 ? sent : Vec2(1, 1) - sent;
+}
+
 /// The same test on both clients, which hold the same money for each side when the move runs.
 bool CanPay(bool isPlayer1, int price) {
     const LevelManager& match = *LevelManager::Instance;
@@ -149,8 +156,7 @@ void ObstaclePointerInput::Deserialize(WireReader& reader) {
 }
 
 void ObstaclePointerInput::Exe() {
-    const int side = isPlayer1 ? 1 : -1;
-    const Vec2 place = Vec2(posX * side, posY * side) / 10.0f;
+    const Vec2 place = PlaceOnThisBoard(*this, posX, posY);
     const auto found = std::ranges::find_if(ObstacleCell::AvailableObstacles, [&](const Ref<ObstacleCell>& obstacle) {
         return glm::distance(obstacle->Center(), place) < kCellTolerance;
     });
@@ -175,8 +181,7 @@ void PowerupInput::Deserialize(WireReader& reader) {
 void PowerupInput::Exe() {
     const Asset<PowerUpSO> powerUp = NetcodeManager::Instance->powerupData.at(powerupType);
     if (powerUp->Type == ItemType::Exoergic) return PowerupPool::Place(powerUp, {}, isPlayer1);
-    const int side = isPlayer1 ? 1 : -1;
-    const Vec2 place = Vec2(posX * side, posY * side) / 10.0f;
+    const Vec2 place = PlaceOnThisBoard(*this, posX, posY);
     const auto isThere = [&](const auto& cell) { return glm::distance(cell->Center(), place) < kCellTolerance; };
     const bool onTurret = powerUp->pointerType == PointerType::turretCell;
     const bool found = onTurret ? std::ranges::any_of(TurretCell::AvailableTurrets, isThere)
