@@ -84,7 +84,7 @@ bool IsQuitRequested() {
 
 void Quit() {
     Guarded("Quitting", [] { OnQuit().Emit(); });
-    Scene::Close();
+    Scene::Unload();
     End();
 }
 

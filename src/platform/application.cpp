@@ -84,6 +84,8 @@ void Close() {
     run.reset();
     Http::CancelAll();
     StoreChanges();
+    // Nothing of this game may run on into one booted after it in the same process.
+    Scene::Close();
     DataFolder::Close();
 }
 

@@ -38,7 +38,7 @@ Ref<T> Find(Search search = Search::Active) {
 void FinishLoading();
 /// Deactivates the whole scene and then destroys it, so that leaving hooks can still read their neighbours.
 void Unload();
-/// Unloads the scene, then what was kept across scenes, so that nothing of a closed game runs on into the next.
+/// Unloads the scene, then destroys what was kept across scenes: the end of a game.
 void Close();
 
 }  // namespace redoubt::Scene
