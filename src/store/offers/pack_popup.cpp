@@ -94,9 +94,11 @@ void Pack::FrameUpdate() {
     _timer += Time::RealDelta();
     if (_timer < 1) return;
     _timer -= 1;
+    if (_currentOffers.empty()) return;
+    // Once every offer shown has ended the countdown says so, rather than resting on its last second.
     const std::vector<ActiveOfferPack> running = OfferPackManager::GetActiveOffers();
-    if (running.empty()) return;
-    if (const auto left = OfferPackTimerText(running.front().Type)) duration->SetText(*left);
+    const OfferPackType type = running.empty() ? _currentOffers.front()->Type : running.front().Type;
+    if (const auto left = OfferPackTimerText(type)) duration->SetText(*left);
 }
 
 void Pack::Purchase(size_t index) {
