@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/game/game_manager.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "engine/scene/time.h"
@@ -13,6 +14,7 @@
 #include "store/catalogue/iap_manager.h"
 #include "store/daily_reward/daily_calendar.h"
 #include "store/daily_reward/daily_reward_so.h"
+#include "store/piggy_bank/piggy_bank_manager.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {
@@ -106,6 +108,32 @@ TEST(DailyReward, TheTimelineKeepsTheDayInTheMiddleAndStaysWithinTheCalendar) {
     std::vector<int> firstShown;
     for (int day = 0; day < 7; ++day) firstShown.push_back(DailyCalendar::TimelineStart(day, 5));
     EXPECT_THAT(firstShown, testing::ElementsAre(0, 0, 0, 1, 2, 2, 2));
+}
+
+TEST(PiggyBank, TheSoldBankIsForSaleForThreeDaysFromItsMarkAndPaysAllItHolds) {
+    TestGame game;
+    const auto window = [] { return PiggyBankManager::CheckWindow(); };
+    PiggyBankManager::AddSoftCurrency(PiggyBankManager::kTriggerSoftCurrency - 1);
+    EXPECT_EQ(window(), std::nullopt);
+    EXPECT_EQ(GameStateManager::GetPiggyBankTimerEndTime(), std::nullopt);
+
+    PiggyBankManager::AddSoftCurrency(1);
+    EXPECT_EQ(window(), TimeSpan::FromDays(3));
+    Clock::Skip(TimeSpan::FromDays(3).TotalSeconds() - 1);
+    EXPECT_EQ(window(), TimeSpan::FromSeconds(1));
+    Clock::Skip(1);
+    EXPECT_EQ(window(), std::nullopt);
+    EXPECT_EQ(GameStateManager::State->PiggyBankSoftCurrency, 0);
+
+    // Above what the bank shows, all that was put in is paid out.
+    PiggyBankManager::AddSoftCurrency(9000);
+    PiggyBankManager::AddHardCurrency(700);
+    EXPECT_EQ(PiggyBankManager::GetSoftCurrency().Shown(), PiggyBankManager::GetSoftCurrency().max);
+    const int money = GameManager::GetMoney(), tokens = GameManager::GetToken();
+    PiggyBankManager::Collect();
+    EXPECT_EQ(GameManager::GetMoney() - money, 9000);
+    EXPECT_EQ(GameManager::GetToken() - tokens, 700);
+    EXPECT_EQ(GameStateManager::State->PiggyBankHardCurrency, 0);
 }
 
 }  // namespace
