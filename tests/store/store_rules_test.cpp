@@ -7,9 +7,11 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "engine/scene/time.h"
+#include "platform/desktop/device.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
 #include "state/game_state_manager.h"
+#include "store/catalogue/discounts.h"
 #include "store/catalogue/first_purchase_manager.h"
 #include "store/catalogue/iap_manager.h"
 #include "store/daily_reward/daily_calendar.h"
@@ -66,6 +68,25 @@ TEST(CurrencyDiscount, AnEntryThatIsMissingOrNotANumberIsNoDiscount) {
     EXPECT_EQ(Pack("cash_3").ID(), "cash_3");
     EXPECT_EQ(Pack("token_1").ID(), "token_1_d30");
     EXPECT_EQ(Pack("token_2").TagText(), "");
+}
+
+TEST(DiscountWindow, RunsStrictlyBetweenItsEndsAndOnlyWithADiscount) {
+    TestGame game;
+    const DateTime now = Device::UtcNow();
+    const auto sale = [&](TimeSpan sinceStart, TimeSpan toEnd, int discount) {
+        DiscountWindow window;
+        window.start = now - sinceStart;
+        window.end = now + toEnd;
+        window.discount = discount;
+        return window;
+    };
+    const TimeSpan hour = TimeSpan::FromHours(1), none;
+    EXPECT_TRUE(sale(hour, hour, 30).IsActive());
+    EXPECT_FALSE(sale(none, hour, 30).IsActive());
+    EXPECT_FALSE(sale(hour, none, 30).IsActive());
+    EXPECT_FALSE(sale(hour, hour, 0).IsActive());
+    EXPECT_EQ(sale(hour, hour, 30).SoldAs("no_ads"), "no_ads_d30");
+    EXPECT_EQ(sale(hour, none, 30).SoldAs("no_ads"), "no_ads");
 }
 
 TEST(DailyReward, PaysOnlyWhatIsDueWhateverIsAskedFor) {
