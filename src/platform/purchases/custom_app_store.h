@@ -8,7 +8,7 @@ namespace redoubt {
 /// and the player's profile send as the market, and what update records are matched against. The shops of the country
 /// keep the numbers by which builds for them are told apart; the two global stores stand apart from them, and a rule
 /// that knows no page of a shop's own takes the global store's.
-NAMED_ENUM(CustomAppStore, Bazaar = 0, Myket = 1, Zarinpal = 2, WebShop = 3, Samsung = 4, AppGallery = 5,
+NAMED_ENUM(CustomAppStore, Bazaar = 0, Myket = 1, Zarinpal = 2, Xsolla = 3, Samsung = 4, AppGallery = 5,
            GooglePlay = 100, AppleAppStore = 101);
 
 /// Their prices come in toman, which are shown as whole numbers.
