@@ -43,6 +43,11 @@ void OnHangarButtonClicked() {
     UIManager::Open(isEndless ? ScreenIds::UIHangarEndlessScreen : ScreenIds::UIHangarScreen);
 }
 
+void LetTap(Object& place, bool canTap) {
+    const Ref<Group> group = place.Get<Group>() ? place.Get<Group>() : place.Add<Group>();
+    group->SetInteractable(canTap);
+}
+
 void OpenSocialPage(std::string_view setting, std::string_view logKey) {
     Desktop::OpenUrl(Settings::Text(setting));
     LogManager::Log(logKey);
@@ -130,11 +135,14 @@ void CommonUI::ActivateOfferPlaces() {
 void CommonUI::Show(Ref<Object> place) {
     Tween::CancelAll(place);
     Box::Of(*place).SetFree(false);
+    LetTap(*place, true);
     Tween::Scale(place, 1, kMoveSeconds);
 }
 
 void CommonUI::Hide(Ref<Object> place) {
     Tween::CancelAll(place);
+    // A tap as it shrinks away would act for the page that the player has just left.
+    LetTap(*place, false);
     // Once it is gone its neighbours close the gap, and it keeps its turn among them.
     Tween::Scale(place, 0, kMoveSeconds).Then(place, [place] { Box::Of(*place).SetFree(true); });
 }
