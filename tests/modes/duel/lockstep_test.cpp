@@ -18,8 +18,10 @@
 #include "base/numbers.h"
 #include "combat/cell_menus/turret_trade.h"
 #include "combat/power_ups/power_up_base.h"
+#include "combat/power_ups/power_up_so.h"
 #include "combat/turrets/turret_so.h"
 #include "combat/upgrades/base_turret_upgrade.h"
+#include "combat/upgrades/upgrades_info.h"
 #include "engine/frame.h"
 #include "engine/scene/random.h"
 #include "engine/text/label.h"
@@ -40,6 +42,7 @@
 #include "platform/network/udp_transport.h"
 #include "platform/settings.h"
 #include "state/game_state_manager.h"
+#include "state/progress/game_progress_manager.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {
@@ -309,6 +312,31 @@ TEST(Lockstep, PowerUpsTravelLikeTurretsAndAreKeptInTheSnapshot) {
     EXPECT_EQ(snapshot.powerups[1].info, duel.powerupData[1]);
     EXPECT_EQ(snapshot.powerups[1].pos, road);
     EXPECT_EQ(snapshot.powerupTimers.size(), duel.powerupData.size());
+}
+
+// A teleport lasts as its own side's hangar says, on both clients alike.
+TEST(Lockstep, TheOtherSidesPowerUpsFollowItsHangar) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager& duel = *NetcodeManager::Instance;
+    BothConnected start;
+    start.PowerUpUpgrades = {{"Teleport", 4}};
+    duel.Receive(Encoded(start));
+    const Asset<PowerUpSO> teleport = duel.powerupData.at(1);
+    ASSERT_EQ(teleport->Name(), "Teleport");
+    ASSERT_NE(GameProgressManager::GetHangarPowerUpUpgrades("Teleport"), 4);
+
+    PowerupInput theirs;
+    theirs.frame = Tickmanager::frame;
+    theirs.powerupType = 1;
+    const glm::ivec2 road = AsThePeerSees(PathCell::AvailablePaths.at(0)->Center());
+    theirs.posX = static_cast<int16_t>(road.x);
+    theirs.posY = static_cast<int16_t>(road.y);
+    duel.Receive(Encoded(theirs));
+    Tickmanager::rawTick();
+    ASSERT_EQ(PowerUpBase::powerups.size(), 1u);
+    const float lifetime = PowerUpNumbers::Of(*teleport, 4, {UpgradeKey::Lifetime}).lifeTicks;
+    EXPECT_EQ(PowerUpBase::powerups[0]->timer, lifetime - 1) << "it has aged one tick";
 }
 
 // Whatever the peer sends, the client plays on, and the peer never touches this player's turrets.
