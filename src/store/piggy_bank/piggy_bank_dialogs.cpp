@@ -138,7 +138,8 @@ public:
         if (UIManager::IsShowingUI(ScreenIds::UISandboxCheckout)) return;
         const std::optional<TimeSpan> left = PiggyBankManager::CheckWindow();
         _collect->SetInteractable(left.has_value());
-        _desc->SetText(left ? Format("{0}d {1}", left->Days(), left->ToString("hh:mm:ss"))
+        _desc->SetText(left ? Format(Translations::Get("PIGGY_BANK_TIME_LEFT"), left->Days(), left->Hours(),
+                                     left->Minutes(), left->Seconds())
                             : Translations::Get("NEW_PIGGYBANK_REACH_TO_INDICATED_POINT"));
         // Paid out or emptied at the end of its days: the bar runs again, down to nothing.
         if (PiggyBankManager::GetSoftCurrency().Shown() != _shownSoft ||
