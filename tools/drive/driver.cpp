@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/strings.h"
 #include "engine/frame.h"
+#include "engine/render/draw_frame.h"
 #include "platform/network/http.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
@@ -20,6 +21,7 @@ constexpr int64_t kFirstUpTimeMilliseconds = 3'600'000;
 constexpr std::chrono::duration<float> kFrameDuration(kFrameSeconds);
 
 bool booted = false;
+bool drawing = false;
 Json settings = Json::Members{};
 Json remoteValues = Json::Members{};
 
@@ -82,6 +84,7 @@ void RunFrames(int count) {
         EnsureRunning();
         GiveRequestsAFrame();
         Frame::Run();
+        if (drawing) DrawFrame();
     }
 }
 
@@ -96,6 +99,10 @@ bool RunUntil(const std::function<bool()>& condition, double seconds) {
         RunFrames(1);
     }
     return true;
+}
+
+void DrawEveryFrame(bool draw) {
+    drawing = draw;
 }
 
 void OverrideSetting(const std::string& key, const Json& value) {

@@ -28,6 +28,9 @@ void RunSeconds(double seconds);
 /// False if the time runs out first.
 bool RunUntil(const std::function<bool()>& condition, double seconds);
 
+/// Off by default: the game's state does not depend on drawing, so only measurements need it.
+void DrawEveryFrame(bool draw);
+
 /// Both hold for the rest of the script, through restarts.
 void OverrideSetting(const std::string& key, const Json& value);
 void OverrideRemoteValue(const std::string& key, const Json& value);

@@ -66,6 +66,8 @@ void Options::AddTo(CommandLine& commandLine) {
     commandLine.Flag("--journey", journey, "Starts on a fixed date, and stops at the first failure, error or flaw");
     commandLine.Flag("--long", isLong,
                      "The script is too long for a build with sanitizers or without optimisation, which skips it");
+    commandLine.Flag("--draw", draw,
+                     "Draws every frame as the game does, without a display: for measuring what that costs");
     commandLine.Option("--shots", "DIR", shots, "Where `shot` writes. A journey takes no shots without it");
     commandLine.Option("SCRIPT", "FILE", script, "The commands; without it, standard input");
 }
@@ -85,6 +87,7 @@ ScriptRun::ScriptRun(Options options, std::vector<std::string> arguments)
     }
     Command::Execute("size " + _options.size);
     if (_options.journey || !_options.shots.empty()) SendShotsTo(_options.shots);
+    Driver::DrawEveryFrame(_options.draw);
     Input::QueuePointerMove(Screen::Size() / 2.0f);
     Random::Seed(_options.seed);
     Driver::Open(_options.launch, _options.journey ? JourneyDate().UnixMilliseconds() : Clock::UnixMilliseconds());

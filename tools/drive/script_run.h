@@ -19,6 +19,7 @@ struct Options {
     std::string size = "1280x720";
     bool journey = false;
     bool isLong = false;
+    bool draw = false;
     std::filesystem::path shots;
 
     void AddTo(CommandLine& commandLine);

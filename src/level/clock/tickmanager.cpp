@@ -90,6 +90,14 @@ void Tickmanager::SetAdditionalPlaybackSpeed(const std::string& key, int value, 
     AnnounceSpeed();
 }
 
+std::vector<std::string> Tickmanager::Holds() {
+    std::vector<std::string> keys;
+    for (const Factor& factor : factors) {
+        if (factor.owner.IsAlive() && factor.value == 0) keys.push_back(factor.key);
+    }
+    return keys;
+}
+
 Signal<int>& Tickmanager::OnPlaybackSpeedChanged() {
     static auto& changed = *new Signal<int>;
     return changed;

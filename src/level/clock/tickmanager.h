@@ -36,6 +36,8 @@ public:
     static void SetAdditionalPlaybackSpeed(const std::string& key, int value);
     /// The same, but it ends with its owner, whatever the scene.
     static void SetAdditionalPlaybackSpeed(const std::string& key, int value, Owner owner);
+    /// The names of the factors that hold the match now.
+    static std::vector<std::string> Holds();
 
     /// With the new `PlaybackSpeed`.
     static Signal<int>& OnPlaybackSpeedChanged();

@@ -26,7 +26,7 @@ constexpr std::string_view kCampaign = "Level-";
 void StandIn(const std::string& name, const std::filesystem::path& source) {
     static const TemporaryFolder folder;
     Data::AddFolder(std::filesystem::absolute(source).parent_path());
-    const LevelConfigSO level = levels::Compile(name, Data::Document(source.stem()));
+    const LevelConfigSO level = levels::Compile(name, Data::Document(source.stem().string()));
     levels::Check(level);
     WriteFile(folder.Path() / "levels" / (name + ".json"), level.GetJSON());
     Data::AddFolder(folder.Path());

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/game/game_manager.h"
+#include "base/strings.h"
 #include "engine/frame.h"
 #include "engine/render/screen.h"
 #include "engine/scene/random.h"
@@ -99,7 +100,11 @@ Json Monkey(Arguments& arguments) {
         for (const Json& screen : open) screens.insert(screen.AsString());
         ++actionsByScene[Scene::Name()];
         actionsHeld = open.empty() && IsMatchHeld() ? actionsHeld + 1 : 0;
-        if (actionsHeld > kLongestHold) Fail("after {} actions the match is paused with nothing open", action + 1);
+        if (actionsHeld > kLongestHold) {
+            const std::vector<std::string> holds = Tickmanager::Holds();
+            Fail("after {} actions the match is paused with nothing open, by {}", action + 1,
+                 holds.empty() ? "its base speed" : Join(holds, ", "));
+        }
         if (const std::optional<std::string> debt = Overdrawn())
             Fail("after {} actions the player holds {}", action + 1, *debt);
     }
