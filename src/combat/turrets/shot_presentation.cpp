@@ -1,9 +1,11 @@
 #include "combat/turrets/shot_presentation.h"
 
 #include "combat/turrets/fire_point.h"
+#include "engine/animation/ease.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/render/particles.h"
+#include "engine/scene/time.h"
 #include "level/clock/tickmanager.h"
 
 namespace redoubt {
@@ -53,23 +55,35 @@ void ShotPresentation::Describe(Fields& fields) {
     FIELDS(soundEffectStringKey, imRocket, _firePoint, Particle);
 }
 
+void ShotPresentation::Kick::Advance(float seconds) {
+    if (!IsMoving()) return;
+    elapsed += seconds;
+    const float y =
+        elapsed < back ? glm::mix(from, rest - depth, Eased(Ease::InOutQuad, back > 0 ? elapsed / back : 1))
+                       : glm::mix(rest - depth, rest, Eased(Ease::OutBounce, forth > 0 ? (elapsed - back) / forth : 1));
+    barrel->SetLocalPosition({barrel->LocalPosition().x, y});
+}
+
 void ShotPresentation::FrameUpdate() {
+    for (Kick& kick : _kicks) kick.Advance(Time::Delta());
     if (!std::exchange(_hasFired, false)) return;
     AudioManager::Play(soundEffectStringKey);
     if (imRocket && _barrels.myHeader && !_reload.IsRunning()) _reload = ReloadRocket();
-    if (_recoil.IsRunning()) return;
+    // The first barrel may fire again while the second is still on its way forth.
+    if (_kicks[0].IsMoving() || _kicks[1].IsGoingBack()) return;
     Particle->Play();
-    if (_firedBarrel) _recoil = Recoil(_firedBarrel);
+    if (_firedBarrel) Recoil(_firedBarrel);
 }
 
-Task ShotPresentation::Recoil(Ref<Object> barrel) {
+void ShotPresentation::Recoil(Ref<Object> barrel) {
     const bool isFirst = barrel == _barrels.myHeader;
-    const float rest = isFirst ? headerYPos : supportYPos;
     const RecoilSeconds seconds = RecoilTiming(_barrels.valueOfHeaderMovement, Tickmanager::PlaybackSpeed());
-    co_await Tween::MoveLocalY(barrel, rest - _barrels.valueOfHeaderMovement, seconds.back).With(Ease::InOutQuad);
-    const Tween forth = Tween::MoveLocalY(barrel, rest, seconds.forth).With(Ease::OutBounce);
-    // The first barrel may fire while the second is still on its way.
-    if (isFirst) co_await forth;
+    _kicks[isFirst ? 0 : 1] = {.barrel = barrel,
+                               .from = barrel->LocalPosition().y,
+                               .rest = isFirst ? headerYPos : supportYPos,
+                               .depth = _barrels.valueOfHeaderMovement,
+                               .back = seconds.back,
+                               .forth = seconds.forth};
 }
 
 Task ShotPresentation::ReloadRocket() {
@@ -80,7 +94,7 @@ Task ShotPresentation::ReloadRocket() {
 }
 
 void ShotPresentation::Settle() {
-    _recoil.Cancel();
+    for (Kick& kick : _kicks) kick = {};
     _reload.Cancel();
     _hasFired = false;
     Rest(_barrels.myHeader, headerYPos);

@@ -22,6 +22,7 @@ public:
     };
 
     void SetBarrels(const Barrels& barrels);
+    const Barrels& GetBarrels() const { return _barrels; }
     /// Moves the flash. A muzzle lies in the frame of the head, as the flash does.
     void SetFirePoint(const Object& muzzle) { _firePoint->SetLocalPosition(muzzle.LocalPosition()); }
     void NoteShot();
@@ -31,7 +32,23 @@ public:
     void OnDeactivated() override { Settle(); }
 
 private:
-    Task Recoil(Ref<Object> barrel);
+    /// A barrel's kick back and its return, moved frame by frame: a gun may fire in every frame, and a task with its
+    /// tweens for each shot would allocate as often.
+    struct Kick {
+        Ref<Object> barrel;
+        float from = 0;
+        float rest = 0;
+        float depth = 0;
+        float back = 0;
+        float forth = 0;
+        float elapsed = 0;
+
+        bool IsMoving() const { return barrel && elapsed < back + forth; }
+        bool IsGoingBack() const { return barrel && elapsed < back; }
+        void Advance(float seconds);
+    };
+
+    void Recoil(Ref<Object> barrel);
     Task ReloadRocket();
     /// Puts everything that moves back at rest.
     void Settle();
@@ -48,7 +65,8 @@ private:
     float supportYPos = 0;
     bool _hasFired = false;
     Ref<Object> _firedBarrel;
-    Task _recoil;
+    /// Of the first barrel and of the second.
+    Kick _kicks[2];
     Task _reload;
 };
 

@@ -47,7 +47,7 @@ const DataAsset& LoadOnce(const Json& description, const std::type_info* implied
 
 }  // namespace
 
-const DataAsset& DataAsset::Load(const std::string& documentName) {
+const DataAsset& DataAsset::Load(std::string_view documentName) {
     const Json& document = Data::Document(documentName);
     return ReadingFile(documentName, [&]() -> const DataAsset& {
         return LoadOnce(document, nullptr, [&](DataAsset& asset) {

@@ -26,7 +26,7 @@ public:
     const std::string& DocumentName() const { return _documentName; }
 
     /// Throws `DataError`.
-    static const DataAsset& Load(const std::string& documentName);
+    static const DataAsset& Load(std::string_view documentName);
     /// From a field: a document's name, or the asset written in place.
     static const DataAsset& Load(const Json& field, const std::type_info& expected, const Reading& reading);
 
@@ -62,7 +62,7 @@ public:
     requires std::convertible_to<U*, T*> Asset(const Asset<U>& other) : _asset(other.Get()) {}
 
     /// Throws `DataError`.
-    static Asset Load(const std::string& documentName) { return Cast(DataAsset::Load(documentName)); }
+    static Asset Load(std::string_view documentName) { return Cast(DataAsset::Load(documentName)); }
 
     explicit operator bool() const { return _asset != nullptr; }
     const T* Get() const { return _asset; }

@@ -27,7 +27,7 @@ std::vector<std::string> FilesIn(std::string_view folder, std::string_view exten
 
 bool HasDocument(const std::string& name);
 /// Throws `DataError`, naming the file.
-const Json& Document(const std::string& name);
+const Json& Document(std::string_view name);
 /// The documents in a folder and below it, or the variants of a file, in order. Fragments are left out.
 std::vector<std::string> DocumentsIn(const std::string& folder);
 

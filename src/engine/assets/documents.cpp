@@ -174,10 +174,13 @@ bool HasDocument(const std::string& name) {
     return FindOrigin(name).source != nullptr;
 }
 
-const Json& Document(const std::string& name) {
-    static auto& documents = *new std::map<std::string, Json>;
+const Json& Document(std::string_view name) {
+    // Looked up by a view, since many a frame asks for a configuration by a name too long to be kept in place.
+    static auto& documents = *new std::map<std::string, Json, std::less<>>;
     if (const auto known = documents.find(name); known != documents.end()) return known->second;
-    return documents.emplace(name, Assemble(name, {}, 0)).first->second;
+    std::string owned(name);
+    Json document = Assemble(owned, {}, 0);
+    return documents.emplace(std::move(owned), std::move(document)).first->second;
 }
 
 std::vector<std::string> DocumentsIn(const std::string& folder) {

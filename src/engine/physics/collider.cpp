@@ -77,7 +77,9 @@ void Collider::UpdateTriggers() {
 
 void Collider::Notice(std::span<const Ref<Collider>> touching) {
     if (std::ranges::equal(touching, _touching)) return;
-    const auto before = std::exchange(_touching, {touching.begin(), touching.end()});
+    std::swap(_touchedBefore, _touching);
+    _touching.assign(touching.begin(), touching.end());
+    const std::vector<Ref<Collider>>& before = _touchedBefore;
     for (const Ref<Collider>& other : before) {
         if (IsRunning() && other && !Holds(touching, other)) Guarded(*this, [&] { Exited.Emit(*other); });
     }

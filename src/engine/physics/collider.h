@@ -60,6 +60,8 @@ private:
     Shape _shape;
     Rect _bounds;
     std::vector<Ref<Collider>> _touching;
+    /// What `_touching` held before the last change, kept so that a change allocates nothing once both have grown.
+    std::vector<Ref<Collider>> _touchedBefore;
 };
 
 class BoxCollider final : public Collider {

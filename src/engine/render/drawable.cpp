@@ -1,5 +1,8 @@
 #include "engine/render/drawable.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene.h"
 
@@ -22,21 +25,43 @@ void Enter(const Drawable& drawable, const SortingGroup* group) {
     entries.push_back({group ? 0 : drawable.Layer().Height(), drawable.Order(), entries.size(), &drawable});
 }
 
+/// What the board's drawing needs to know of a type of component.
+struct Kind {
+    bool isDrawable = false;
+    bool isInterfaceRoot = false;
+};
+
+/// Found once for each type: casting every component of the board in every frame cost more than the rest of the
+/// drawing.
+const Kind& KindOf(const Component& component) {
+    static auto& kinds = *new std::unordered_map<const std::type_info*, Kind>;
+    const auto [entry, isNew] = kinds.try_emplace(&typeid(component));
+    if (isNew) {
+        entry->second = {.isDrawable = dynamic_cast<const Drawable*>(&component) != nullptr,
+                         .isInterfaceRoot = dynamic_cast<const InterfaceRoot*>(&component) != nullptr};
+    }
+    return entry->second;
+}
+
 void Gather(const Object& object, const SortingGroup* group) {
     if (!object.IsActiveInScene()) return;
     const std::size_t first = entries.size();
     const bool isTopOfGroup = group && &object == &group->Host();
+    bool isInterfaceRoot = false;
     for (const auto& component : object.Components()) {
-        const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-        if (!drawable || !drawable->IsRunning()) continue;
-        if (!drawable->PaintsTree()) {
-            Enter(*drawable, group);
+        const Kind& kind = KindOf(*component);
+        isInterfaceRoot |= kind.isInterfaceRoot;
+        if (!kind.isDrawable) continue;
+        const auto& drawable = static_cast<const Drawable&>(*component);
+        if (!drawable.IsRunning()) continue;
+        if (!drawable.PaintsTree()) {
+            Enter(drawable, group);
         } else if (!isTopOfGroup) {
             entries.resize(first);
-            return Enter(*drawable, group);
+            return Enter(drawable, group);
         }
     }
-    if (object.ChildCount() == 0 || object.Get<InterfaceRoot>()) return;
+    if (object.ChildCount() == 0 || isInterfaceRoot) return;
     for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), group);
 }
 

@@ -3,6 +3,7 @@
 #include "app/game/game_manager.h"
 #include "combat/bullets/flame_bullet.h"
 #include "combat/turrets/shooter_flame.h"
+#include "combat/turrets/shot_presentation.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_pool.h"
 #include "combat/turrets/turret_so.h"
@@ -114,6 +115,23 @@ TEST_F(Turrets, AShooterTurnsToTheForemostInReachAndKeepsItsRate) {
     EXPECT_TRUE(shots.empty()) << "half a turn takes 24 ticks";
     TestGame::RunUntil([&] { return shots.size() == 2; });
     EXPECT_EQ(shots[1] - shots[0], std::ceil(gun->Data().FireRate * 63));
+}
+
+TEST_F(Turrets, ABarrelKicksBackWithItsShotAndComesToRest) {
+    const Ref<TurretCell> cell = Build(TurretID::Canon_S1);
+    const Ref<Object> barrel = cell->Host().GetInChildren<ShotPresentation>()->GetBarrels().myHeader;
+    const float rest = barrel->LocalPosition().y;
+    Stand({0, 1});
+    bool hasFired = false;
+    cell->shooter->OnFire.Connect(cell->shooter, [&] { hasFired = true; });
+    cell->shooter->shootCountDown = 0;
+    TestGame::RunUntil([&] { return hasFired; });
+    Stun(cell, 10000);
+
+    TestGame::RunUntil([&] { return barrel->LocalPosition().y < rest; });
+    TestGame::RunUntil([&] { return barrel->LocalPosition().y == rest; });
+    RunFrames(60);
+    EXPECT_EQ(barrel->LocalPosition().y, rest);
 }
 
 TEST_F(Turrets, ASectorMayWrapThroughZero) {
