@@ -32,7 +32,7 @@ public:
     void OnDeactivated() override { Settle(); }
 
 private:
-    /// A barrel's kick back and its return, moved frame by frame: a gun may fire in every frame, and a task with its
+    /// A barrel's kick back and its return, moved frame by frame: a gun may fire in every frame, and a task with
     /// tweens for each shot would allocate as often.
     struct Kick {
         Ref<Object> barrel;

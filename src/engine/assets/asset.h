@@ -25,7 +25,7 @@ public:
     const std::string& Name() const { return _name; }
     const std::string& DocumentName() const { return _documentName; }
 
-    /// Throws `DataError`.
+    /// Throws `DataError`. Once loaded, an asset is found again without allocating.
     static const DataAsset& Load(std::string_view documentName);
     /// From a field: a document's name, or the asset written in place.
     static const DataAsset& Load(const Json& field, const std::type_info& expected, const Reading& reading);

@@ -26,7 +26,7 @@ std::optional<std::filesystem::path> FindFile(std::string_view path);
 std::vector<std::string> FilesIn(std::string_view folder, std::string_view extension);
 
 bool HasDocument(const std::string& name);
-/// Throws `DataError`, naming the file.
+/// Throws `DataError`, naming the file. One that has been read is found again without allocating.
 const Json& Document(std::string_view name);
 /// The documents in a folder and below it, or the variants of a file, in order. Fragments are left out.
 std::vector<std::string> DocumentsIn(const std::string& folder);

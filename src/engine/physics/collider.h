@@ -60,7 +60,7 @@ private:
     Shape _shape;
     Rect _bounds;
     std::vector<Ref<Collider>> _touching;
-    /// What `_touching` held before the last change, kept so that a change allocates nothing once both have grown.
+    /// What `_touching` held before its last change. Keeping it lets a change allocate nothing once both have grown.
     std::vector<Ref<Collider>> _touchedBefore;
 };
 

@@ -31,8 +31,8 @@ struct Kind {
     bool isInterfaceRoot = false;
 };
 
-/// Found once for each type: casting every component of the board in every frame cost more than the rest of the
-/// drawing.
+/// Found once for each type: casting every component of the board in every frame had cost more than the rest of
+/// the gathering.
 const Kind& KindOf(const Component& component) {
     static auto& kinds = *new std::unordered_map<const std::type_info*, Kind>;
     const auto [entry, isNew] = kinds.try_emplace(&typeid(component));

@@ -4,9 +4,11 @@
 #include "app/game/game_manager.h"
 #include "base/strings.h"
 #include "engine/frame.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene.h"
+#include "level/board/empty_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/hud/top_right_buttons.h"
 #include "level/match/level_manager.h"
@@ -61,8 +63,21 @@ std::vector<SeenControl> TemptingControls(Random& random, int actionsInScene) {
     return controls;
 }
 
-/// Mostly taps on controls, since those lead somewhere.
-void Act(Random& random, int actionsInScene) {
+/// Where a turret may go. A match that waits for one to be placed shows its markers there, on the board.
+std::optional<Vec2> AnyFreeCell(Random& random) {
+    if (!Camera::Main() || EmptyCell::AvailableEmpties.empty()) return std::nullopt;
+    const Vec2 point = Camera::Main()->WorldToScreen(random.Pick(EmptyCell::AvailableEmpties)->Center());
+    return Screen::Bounds().Contains(point) ? std::optional(point) : std::nullopt;
+}
+
+/// Mostly taps on controls, since those lead somewhere. A match held with nothing open is waiting on the board.
+void Act(Random& random, int actionsInScene, bool isHeld) {
+    if (isHeld && random.Range(0, 2) == 0) {
+        if (const std::optional<Vec2> cell = AnyFreeCell(random)) {
+            Finger::Tap(*cell);
+            return Driver::RunFrames(random.Range(0, 20));
+        }
+    }
     const std::vector<SeenControl> controls = TemptingControls(random, actionsInScene);
     const int percent = random.Range(0, 100);
     if (percent < 60 && !controls.empty()) {
@@ -94,7 +109,7 @@ Json Monkey(Arguments& arguments) {
     for (int action = 0; action < count; ++action) {
         actionsInScene = Scene::Name() == scene ? actionsInScene + 1 : 0;
         scene = Scene::Name();
-        Act(random, actionsInScene);
+        Act(random, actionsInScene, actionsHeld > 0);
         const Json look = LookSection::Look("screens");
         const Json::Array& open = look.At("screens").AsArray();
         for (const Json& screen : open) screens.insert(screen.AsString());
