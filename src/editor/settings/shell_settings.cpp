@@ -37,7 +37,7 @@ bool LevelEditorLayerData::Includes(CellType type) const {
 }
 
 bool LevelEditorLayerData::TakesClicks(CellType type) const {
-    return Includes(type) && !(LockBackground && type == CellType::Background);
+    return Includes(type) && (!LockBackground || type != CellType::Background);
 }
 
 void LevelEditorLayerData::Describe(Fields& fields) {

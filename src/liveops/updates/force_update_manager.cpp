@@ -1,5 +1,7 @@
 #include "liveops/updates/force_update_manager.h"
 
+#include <compare>
+
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
@@ -46,7 +48,7 @@ void ForceUpdateManager::OnRemoteConfigRetrieved() {
     // A version that cannot be compared asks for nothing, not even for what the other one would.
     const auto isAtOrBelow = [](const std::string& version) -> std::optional<bool> {
         const std::partial_ordering order = CompareVersions(version, AppVersion());
-        if (order != std::partial_ordering::unordered) return order >= 0;
+        if (order != std::partial_ordering::unordered) return std::is_gteq(order);
         Log::Warning("The update check stops: \"{}\" cannot be compared with \"{}\"", version, AppVersion());
         return std::nullopt;
     };
@@ -66,7 +68,7 @@ void ForceUpdateManager::OnRemoteConfigRetrieved() {
 Task ForceUpdateManager::GiveReward() {
     const auto isOwed = [] {
         const GameState& player = *GameStateManager::State;
-        return player.UpdateReward > 0 && CompareVersions(player.LastUpdateRewardVersion, AppVersion()) < 0;
+        return player.UpdateReward > 0 && std::is_lt(CompareVersions(player.LastUpdateRewardVersion, AppVersion()));
     };
     if (!isOwed()) co_return;
     co_await ReachMenu(this);

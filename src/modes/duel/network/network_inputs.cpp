@@ -70,7 +70,7 @@ bool CanPay(bool isPlayer1, int price) {
 std::shared_ptr<NetworkInputs> NetworkInputs::Read(WireReader& reader) {
     uint8_t code = 0;
     reader.Read(code);
-    const std::shared_ptr<NetworkInputs> input = BlankInput(OpCodeInput{code});
+    std::shared_ptr<NetworkInputs> input = BlankInput(OpCodeInput{code});
     input->Deserialize(reader);
     reader.ExpectEnd();
     return input;
