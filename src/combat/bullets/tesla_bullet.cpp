@@ -104,7 +104,10 @@ int TeslaBullet::NearestUnstruck() const {
         const float distance = Utilities::LengthSquared(spot.pos - from);
         if (distance > _findRadius * _findRadius || spot.isInTunnel) continue;
         const float gain = bestDistance - distance;
-        if (gain <= kEquallyNear && !(std::abs(gain) < kEquallyNear && spot.priority < spots[best].priority)) continue;
+        // A spot wins by being nearer, or by coming first among those as near.
+        const bool wins =
+            gain > kEquallyNear || (std::abs(gain) < kEquallyNear && spot.priority < spots[best].priority);
+        if (!wins) continue;
 
         const EnemyVar& candidate = side.At(index);
         if (candidate.health <= 0 || std::ranges::count(hittedEnemies, candidate.fixedIndex) > 0) continue;

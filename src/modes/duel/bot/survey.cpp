@@ -26,6 +26,7 @@ std::vector<int> RoadAround(Vec2 corner, float reach, bool inLineOnly = false) {
             const Vec2 from = path->GetPoint(end - 1);
             const float span = glm::distance(from, path->GetPoint(end));
             const Vec2 heading = (path->GetPoint(end) - from) / span;
+            // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it walks a length, not a count.
             for (float along = kSampleLength / 2; along < span; along += kSampleLength) {
                 const Vec2 offset = from + heading * along - corner;
                 const float distance = glm::length(offset);

@@ -48,7 +48,7 @@ uint8_t WireIndexOf(const std::vector<Asset<T>>& list, Asset<T> wanted) {
 
 template <class Input>
 std::shared_ptr<Input> InputAt(int16_t x, int16_t y) {
-    const auto input = std::make_shared<Input>();
+    auto input = std::make_shared<Input>();
     input->posX = x;
     input->posY = y;
     return input;
@@ -56,7 +56,7 @@ std::shared_ptr<Input> InputAt(int16_t x, int16_t y) {
 
 template <class Input>
 std::shared_ptr<Input> InputOn(int turretIndex) {
-    const auto input = std::make_shared<Input>();
+    auto input = std::make_shared<Input>();
     input->towerIndex = static_cast<uint8_t>(turretIndex);
     return input;
 }
