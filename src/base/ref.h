@@ -81,6 +81,7 @@ public:
 
     T* operator->() const {
         if (!_life.IsAlive()) detail::ThrowDeadRef(typeid(Ref));
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): only reached while its life says the object is there.
         return _target;
     }
     T& operator*() const { return *operator->(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +13,7 @@ constexpr int kSampleRate = 44100;
 using Samples = std::vector<float>;
 
 inline size_t SampleCount(float seconds) {
-    return static_cast<size_t>(static_cast<double>(seconds) * kSampleRate + 0.5);
+    return static_cast<size_t>(std::llround(static_cast<double>(seconds) * kSampleRate));
 }
 
 /// One sounding of a layer, from its attack to the end of its release. Layers with one seed have the same noise.

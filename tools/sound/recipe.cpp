@@ -104,6 +104,7 @@ Layer ReadLayer(const YAML::Node& node) {
 
 std::vector<Layer> ReadLayers(const std::vector<YAML::Node>& nodes) {
     std::vector<Layer> layers;
+    layers.reserve(nodes.size());
     for (const YAML::Node& node : nodes) layers.push_back(ReadLayer(node));
     return layers;
 }

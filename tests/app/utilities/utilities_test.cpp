@@ -1,5 +1,7 @@
 #include "app/utilities/utilities.h"
 
+#include <compare>
+
 #include <gtest/gtest.h>
 
 #include "app/utilities/random_names.h"
@@ -47,11 +49,11 @@ TEST(Utilities, NumbersSurviveTheirPacking) {
 
 TEST(VersionComparer, ComparesByNumberAndLeavesMalformedTextsUnordered) {
     using VersionComparer::CompareVersions;
-    EXPECT_TRUE(CompareVersions("1.2", "1.2.0") < 0);
-    EXPECT_TRUE(CompareVersions("1.10", "1.9") > 0);
-    EXPECT_TRUE(CompareVersions("2.0", "2.0") == 0);
+    EXPECT_TRUE(std::is_lt(CompareVersions("1.2", "1.2.0")));
+    EXPECT_TRUE(std::is_gt(CompareVersions("1.10", "1.9")));
+    EXPECT_TRUE(std::is_eq(CompareVersions("2.0", "2.0")));
     for (const char* malformed : {"", "2.x", "2..0", "99999999999"}) {
-        EXPECT_FALSE(CompareVersions("1.0.0", malformed) <= 0) << malformed;
+        EXPECT_FALSE(std::is_lteq(CompareVersions("1.0.0", malformed))) << malformed;
     }
 }
 

@@ -64,6 +64,7 @@ TEST(DuelBot, SendsAnEscapingEnemyBackOnlyWhileThePortalIsCharged) {
     TestGame::RunUntil([&] { return !first->IsListed(); });
 
     ASSERT_EQ(EnemyECS::enemyList2.size(), 1u);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it outlives its place in the list.
     const auto returned = EnemyECS::enemyList2[0];
     EXPECT_EQ(returned->health, first->health);
     EXPECT_EQ(LevelManager::Instance->Health2, 10);
