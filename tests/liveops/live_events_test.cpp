@@ -62,7 +62,10 @@ TEST(LiveEvents, ADeliveryLandsInTheHangarOfItsOwnEvent) {
     LiveOpsDataManager::Load(R"([{"eventId": 9, "levels": [{}]}, {"eventId": 6, "levels": [{}]}])", "");
     EnterEvent(0);
     EXPECT_EQ(GameProgressManager::CurrentSeasonString(), "event2");
-    const auto records = [] { return std::vector<LiveopsEvent2>(GameStateManager::State->EventList); };
+    const auto records = [] {
+        const auto& events = GameStateManager::State->EventList;
+        return std::vector<LiveopsEvent2>(events.begin(), events.end());
+    };
     const std::vector<LiveopsEvent2> before = records();
     ASSERT_EQ(before.size(), 3);
 

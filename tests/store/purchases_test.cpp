@@ -30,7 +30,7 @@ namespace {
 /// Every leaf of a record's JSON by its pointer.
 void Flatten(const Json& json, const std::string& at, std::map<std::string, Json>& leaves) {
     if (json.IsObject()) {
-        for (const auto& [name, member] : json.AsObject()) Flatten(member, at + "/" + name, leaves);
+        for (const auto& [name, member] : json.AsObject()) Flatten(member, Format("{0}/{1}", at, name), leaves);
     } else if (json.IsArray()) {
         for (size_t i = 0; i < json.AsArray().size(); ++i) Flatten(json.AsArray()[i], Format("{0}/{1}", at, i), leaves);
     } else {

@@ -32,7 +32,7 @@ Arguments::Arguments(std::string_view text) : _rest(Trim(text)) {}
 
 std::string Arguments::TakeToken() {
     if (IsEmpty()) Fail("An argument is missing");
-    const std::string token = _rest.substr(0, TokenLength(_rest));
+    std::string token = _rest.substr(0, TokenLength(_rest));
     _rest = Trim(_rest.substr(token.size()));
     return token;
 }

@@ -111,6 +111,7 @@ public:
     void SetObjectArrayFromDictValues(std::string_view key, const OrderedMap<U, T>& source,
                                       const SetObjectDelegate<T>& write, const std::vector<U>& keysInOrder) {
         std::vector<T> objects;
+        objects.reserve(keysInOrder.size());
         for (const U& each : keysInOrder) objects.push_back(source.At(each));
         SetObjectList(key, objects, write);
     }

@@ -52,6 +52,7 @@ protected:
     /// What each has lost since it was last asked.
     std::vector<float> TakeLosses() {
         std::vector<float> losses;
+        losses.reserve(line.size());
         for (const auto& enemy : line)
             losses.push_back(enemy->maxHealth - std::exchange(enemy->health, enemy->maxHealth));
         return losses;

@@ -70,6 +70,7 @@ TEST_F(AbilityTest, TheWaveWaitsForASpawnersPassengers) {
     Start({One(EnemyType::Spawner)});
     const int passengers = SettingsOf<SpawnOnDeathAbilityDataSO>(EnemyAbilityType::spawnOnDead).count;
     Tick(200);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it outlives its place in the list.
     const auto spawner = EnemyECS::enemyList.at(0);
     KillAll();
     TicksUntil([] { return Enemies() == 1; });

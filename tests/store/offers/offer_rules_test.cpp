@@ -13,7 +13,6 @@ namespace {
 using enum OfferPackType;
 using enum OfferPackScreen;
 using ::testing::ElementsAre;
-using ::testing::Pair;
 
 constexpr int64_t kHour = TimeSpan::kTicksPerHour;
 
@@ -204,6 +203,7 @@ TEST(OfferRules, TheStarterPacksStayBoughtAndTheFinalPacksCanBeOfferedAgain) {
 
     EXPECT_THAT(state.PurchasedOfferPacks, ElementsAre(Starter, Starter1, Starter2));
     std::vector<OfferPackType> active;
+    active.reserve(state.ActiveOfferPacks.size());
     for (const ActiveOfferPack& pack : state.ActiveOfferPacks) active.push_back(pack.Type);
     EXPECT_THAT(active, ElementsAre(Starter, Starter1, Starter2, Final2));
     EXPECT_EQ(state.ActiveOfferPacks.back().Duration, 10);
