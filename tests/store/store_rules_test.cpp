@@ -127,6 +127,7 @@ TEST(DailyReward, TheTimelineKeepsTheDayInTheMiddleAndStaysWithinTheCalendar) {
     TestGame game;
     ASSERT_EQ(DailyCalendar::Days().size(), 7);
     std::vector<int> firstShown;
+    firstShown.reserve(7);
     for (int day = 0; day < 7; ++day) firstShown.push_back(DailyCalendar::TimelineStart(day, 5));
     EXPECT_THAT(firstShown, testing::ElementsAre(0, 0, 0, 1, 2, 2, 2));
 }

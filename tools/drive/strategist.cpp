@@ -138,6 +138,7 @@ std::vector<Route::Spot> SpotsAlong(int path) {
         const Vec2 from = EnemyECS::GetPosition(first + point - 1);
         const Vec2 to = EnemyECS::GetPosition(first + point);
         const float length = glm::distance(from, to);
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it walks a length, not a count.
         for (; along < corner + length; along += kSpacing) {
             if (!IsInTunnel(path, along)) spots.push_back({glm::mix(from, to, (along - corner) / length)});
         }

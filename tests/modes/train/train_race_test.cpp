@@ -35,6 +35,7 @@ TEST(TrainRace, RanksByStationThenWagonsThenStarsThenOrder) {
         TrainRace::Advance(race.PlayersData[racer], racer == 1 ? 1 : racer == 0 ? 3 : 2);
     --race.PlayersData[0].WagonsLeft;
     std::vector<int> ranks;
+    ranks.reserve(5);
     for (int racer = 0; racer < 5; ++racer) ranks.push_back(TrainRace::RankOf(race, racer));
     EXPECT_EQ(ranks, (std::vector{4, 3, 1, 2, 5}));
 }
