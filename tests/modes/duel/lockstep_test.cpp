@@ -616,8 +616,8 @@ void PlayTwoClients(uint32_t frames, int lateEvery, int lastWaveIndex) {
         EXPECT_EQ(hashes[1][index].first, sides.second);
     }
     const std::string lastWave = fmt::format("in wave {}", lastWaveIndex);
-    for (const std::string& seen : {"move 0 at", "move 1 at", "move 2 at", "move 4 at", "by leader", "by follower",
-                                    "of the leader", "of the follower", lastWave.c_str()})
+    for (const std::string_view seen : {"move 0 at", "move 1 at", "move 2 at", "move 4 at", "by leader", "by follower",
+                                        "of the leader", "of the follower", lastWave.c_str()})
         EXPECT_NE(leader.find(seen), std::string::npos) << seen << " in\n" << leader;
     EXPECT_TRUE(std::ranges::any_of(std::array{"on level 1", "on level 2"}, [&](const char* level) {
         return leader.find(level) != std::string::npos;
