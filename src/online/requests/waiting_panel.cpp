@@ -16,7 +16,8 @@ OnFinished WaitingPanel::Until(OnFinished onFinished) {
 }
 
 OnFinished WaitingPanel::UntilSuccess(std::function<void()> onSuccess) {
-    return Until([onSuccess](bool succeeded) { succeeded ? onSuccess() : ShowTryAgainLater(); });
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): a false finding inside std::function.
+    return Until([onSuccess = std::move(onSuccess)](bool succeeded) { succeeded ? onSuccess() : ShowTryAgainLater(); });
 }
 
 void WaitingPanel::Dismiss() {
