@@ -47,8 +47,11 @@ public:
     /// The player's rating when the duel began. A loss costs 10 here too.
     int ratingAtStart = 0;
 
-    /// In tenths of a cell, as the builder sees the board.
-    bool MayBuildAt(int x) const { return static_cast<float>(x) < posLimit; }
+    /// In tenths of a cell, as the builder sees the board. Each side's limit follows its own waves, which may be ahead
+    /// of the other's.
+    bool MayBuildAt(int x, bool isPlayer1 = true) const {
+        return static_cast<float>(x) < (isPlayer1 ? posLimit : posLimit2);
+    }
     /// The next number of that side's turrets (`TurretCell::index`), so that both clients name each turret alike.
     int NameNewTurret(bool isPlayer1) { return _built[isPlayer1 ? 0 : 1]++; }
 
@@ -102,12 +105,15 @@ private:
     void sendMsg(const auto& message);
     void ReportLoaded();
     void findWavePos(int wave);
+    float LimitFrom(int wave) const;
     float ZoneWidth() const;
 
     std::vector<WavePos> wavePos;
     /// Shades the cells beyond the build limit.
     Ref<Object> _zoneParent;
     float posLimit = 0;
+    /// The opponent's, as it sees its board.
+    float posLimit2 = 0;
     /// Seconds since the last `Sync`, and those after which the match stops to wait for the next.
     float timer = 0;
     float timeToStop = 0;

@@ -177,6 +177,48 @@ TEST(Lockstep, AMoveRunsOnlyIfItsSideCanPayForIt) {
     EXPECT_EQ(match.Money2, refund);
 }
 
+// Each side may build as far as its own waves allow: one side's waves may run ahead of the other's, and both clients
+// must still agree on which builds run.
+TEST(Lockstep, EachSidesBuildLimitFollowsItsOwnWaves) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager& duel = *NetcodeManager::Instance;
+    duel.Receive(Encoded(BothConnected()));
+    // The peer's x, as it names a cell of this board that is free.
+    const auto freeCellOfThePeerAt = [](int x) {
+        const auto cell =
+            std::ranges::find_if(EmptyCell::AvailableEmpties, [&](const auto& free) { return free->x == -x; });
+        if (cell == EmptyCell::AvailableEmpties.end()) throw std::runtime_error("no free cell there");
+        CreateTowerInput build;
+        build.posX = static_cast<int16_t>(x);
+        build.posY = static_cast<int16_t>(-(*cell)->y);
+        build.frame = Tickmanager::frame + 1;
+        return build;
+    };
+    const auto peersTurrets = [] {
+        return std::ranges::count_if(TurretCell::AvailableTurrets,
+                                     [](const auto& turret) { return !turret->isPlayer1; });
+    };
+    const auto runs = [](const CreateTowerInput& build) {
+        NetcodeManager::Instance->Receive(Encoded(build));
+        for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
+    };
+
+    // The peer's second wave lets it build up to 30; this player's side is still in its first.
+    WaveSpawner::OnWaveStarted2.Emit(2);
+    EXPECT_FALSE(duel.MayBuildAt(10));
+    runs(freeCellOfThePeerAt(10));
+    EXPECT_EQ(peersTurrets(), 1);
+    runs(freeCellOfThePeerAt(50));
+    EXPECT_EQ(peersTurrets(), 1) << "beyond the peer's limit";
+
+    // This player's side is ahead now: that moves its own limit only.
+    WaveSpawner::OnWaveStarted.Emit(4);
+    EXPECT_TRUE(duel.MayBuildAt(50));
+    runs(freeCellOfThePeerAt(50));
+    EXPECT_EQ(peersTurrets(), 1) << "the peer's limit stays where its own wave put it";
+}
+
 TEST(Lockstep, ALostDuelShowsWhatItCostTheRating) {
     const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
     const DuelClient client("Duel-Network", server->Port(), 30);

@@ -118,12 +118,13 @@ void NetcodeManager::Describe(Fields& fields) {
 void NetcodeManager::OnCreated() {
     Instance = this;
     if (GameStateManager::State->Duel) ratingAtStart = GameStateManager::State->Duel->mmr;
-    posLimit = wavePos.at(0).pos;
+    posLimit = posLimit2 = wavePos.at(0).pos;
     _zoneParent->SetLocalScale(Vec2(ZoneWidth(), 1));
 }
 
 void NetcodeManager::OnStart() {
     WaveSpawner::OnWaveStarted.Connect(this, &NetcodeManager::findWavePos);
+    WaveSpawner::OnWaveStarted2.Connect(this, [this](int wave) { posLimit2 = LimitFrom(wave); });
     Tickmanager::SetAdditionalPlaybackSpeed(kPauseKey, 0);
     Tickmanager::frame = 0;
     if (!LevelManager::Instance) return;
@@ -329,11 +330,17 @@ void NetcodeManager::sendPowerupMsg(Asset<PowerUpSO> powerUp, int16_t x, int16_t
 }
 
 void NetcodeManager::findWavePos(int wave) {
+    posLimit = LimitFrom(wave);
+    Tween::ScaleX(_zoneParent, ZoneWidth(), 0.5f).With(Ease::OutCubic);
+}
+
+float NetcodeManager::LimitFrom(int wave) const {
+    float limit = wavePos.at(0).pos;
     for (const WavePos& step : wavePos) {
         if (wave < step.wave) break;
-        posLimit = step.pos;
+        limit = step.pos;
     }
-    Tween::ScaleX(_zoneParent, ZoneWidth(), 0.5f).With(Ease::OutCubic);
+    return limit;
 }
 
 // The zone reaches in from far beyond the right edge of the board.

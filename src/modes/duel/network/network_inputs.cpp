@@ -100,7 +100,8 @@ bool CreateTowerInput::Validate() const {
 
 void CreateTowerInput::Exe() {
     const NetcodeManager& duel = *NetcodeManager::Instance;
-    if (!duel.MayBuildAt(posX)) return Log::Warning("A move is dropped: {} lies beyond the build limit", posX);
+    if (!duel.MayBuildAt(posX, isPlayer1))
+        return Log::Warning("A move is dropped: {} lies beyond the build limit", posX);
     const int x = CellX();
     const int y = CellY();
     if (isContested) return Log::Warning("A move is dropped: both sides build on {},{} at once", x, y);
