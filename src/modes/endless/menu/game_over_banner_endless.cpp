@@ -9,7 +9,7 @@
 
 namespace redoubt {
 
-/// Shows what the waves that were survived have earned. It is paid as the level is left.
+/// Shows what the run has earned: the money and trophies that are paid and posted as the level is left.
 class GameOverBannerEndless : public CardPlayGameOverBanner {
 public:
     void Describe(Fields& fields) override {
@@ -29,11 +29,12 @@ private:
 
     void Report() override {
         const EndlessGamemodeManager& run = *EndlessGamemodeManager::Instance;
-        const int survived = std::max(0, run.endlessWaveIndex - 1);
-        const int cash = run.Level().Cash(survived);
-        const int extra = run.Level().MilestoneReward(run.endlessWaveIndex).cash;
+        const int waves = run.endlessWaveIndex;
+        // The wave in which the defence fell counts, as it does in the payout.
+        const int cash = waves > 0 ? run.Level().Cash(waves) : 0;
+        const int extra = run.Level().MilestoneReward(waves).cash;
         ShowAmount(*RewardTextCash, cash, "Money_Multiplayer");
-        ShowAmount(*RewardTextTrophy, run.Level().Trophies(survived), "Trophy");
+        ShowAmount(*RewardTextTrophy, run.Level().Trophies(waves), "Trophy");
         RewardTextExtraCash->SetText(Format("+ <size=90%>{0}", extra));
         RewardTextExtraCash->SetAlpha(extra > 0 ? 1 : 0);
         if (extra > 0) WhileActive(AddMilestoneCash(cash + extra));
