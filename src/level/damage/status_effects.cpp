@@ -8,13 +8,24 @@ namespace {
 
 constexpr float kShareOfBurn = 0.25f;
 
+/// The strongest hold that the enemy's remaining tar and stuns put on it. An effect that ends must not free an enemy
+/// that another one still holds.
+float RemainingSlowDown(const EnemyVar& enemy) {
+    float slowDown = 0;
+    for (const EnemyEffect& effect : enemy.effects) {
+        if (const auto* tar = std::get_if<TarEffect>(&effect.kind)) slowDown = std::max(slowDown, tar->slowPercentage);
+        if (std::holds_alternative<FreezeEffect>(effect.kind)) slowDown = 1;
+    }
+    return slowDown;
+}
+
 void onSetup(EnemyVar& enemy, const TarEffect& tar) {
     enemy.slowDown = std::max(enemy.slowDown, tar.slowPercentage);
     if (enemy.Go) enemy.Go->SetActiveTar(true);
 }
 
 void onEnd(EnemyVar& enemy, const TarEffect&) {
-    enemy.slowDown = 0;
+    enemy.slowDown = RemainingSlowDown(enemy);
     if (enemy.Go) enemy.Go->SetActiveTar(false);
 }
 
@@ -23,7 +34,7 @@ void onSetup(EnemyVar& enemy, const FreezeEffect&) {
 }
 
 void onEnd(EnemyVar& enemy, const FreezeEffect&) {
-    enemy.slowDown = 0;
+    enemy.slowDown = RemainingSlowDown(enemy);
 }
 
 void onSetup(EnemyVar& enemy, const FlameThrowerEffect&) {

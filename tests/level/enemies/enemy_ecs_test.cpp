@@ -79,6 +79,20 @@ TEST_F(EnemyTest, EffectsOfOneSourceRenewAndThoseOfTwoAddUp) {
     EXPECT_TRUE(enemy->effects.empty());
 }
 
+TEST_F(EnemyTest, AStunThatEndsLeavesTheTarOnAndTheTarThatEndsLeavesTheStun) {
+    Start();
+    const auto enemy = Spawn(EnemyType::Heavy1);
+    EnemyECS::addEffect(*enemy, TarEffect{0.5f}, 60, Utilities::TAR_ID);
+    EnemyECS::addEffect(*enemy, FreezeEffect{}, 20, Utilities::STUN_ID);
+    Tick(20);
+    EXPECT_EQ(enemy->slowDown, 0.5f);
+
+    EnemyECS::addEffect(*enemy, FreezeEffect{}, 63, Utilities::STUN_ID);
+    Tick(40);
+    EXPECT_EQ(enemy->slowDown, 1);
+    EXPECT_EQ(TicksUntil([&] { return enemy->slowDown == 0; }), 23);
+}
+
 TEST_F(EnemyTest, EveryKindWalksIsHitAndDies) {
     Start();
     int worth = 0;
