@@ -93,12 +93,14 @@ void VictoryBanner_v2::Collect() {
 void VictoryBanner_v2::Next() {
     if (IsDuel() || GameManager::CurrentLevel + 1 >= Season::kLevelCount) return Collect();
     Leave();
+    // The story of a level played again has been told already.
+    const Asset<StorySequenceSO> story = IsBehindNewestLevel() ? Asset<StorySequenceSO>() : WinStory();
     ++GameManager::CurrentLevel;
     const std::string scene =
         IsBehindNewestLevel()
             ? SceneNames::MAIN_MENU
             : SceneNames::CreateSceneName(SceneNames::MAIN_SCENE_HEADER, SceneNames::GetCurrentLevelNumber() - 1);
-    LevelSceneManager::Load(scene, WinStory());
+    LevelSceneManager::Load(scene, story);
 }
 
 void VictoryBanner_v2::OpenPiggyBankDialog() {
