@@ -21,6 +21,10 @@ struct SaleWindow {
     DateTime start;
     DateTime end;
     TimedSalePackSkinType skin{};
+
+    /// Strictly between its ends: a window whose start and end are the same never runs.
+    bool IsRunningAt(DateTime now) const { return start < now && now < end; }
+    TimeSpan LeftAt(DateTime now) const { return end - now; }
 };
 
 struct PackSale : SaleWindow {

@@ -12,8 +12,7 @@ namespace redoubt {
 namespace {
 
 bool IsRunning(const SaleWindow& sale) {
-    const DateTime now = Device::UtcNow();
-    return sale.start < now && now < sale.end;
+    return sale.IsRunningAt(Device::UtcNow());
 }
 
 int PercentageAt(const std::string& commaList, int position) {
@@ -56,7 +55,7 @@ bool CurrencyDiscountManager::IsActive() {
 }
 
 std::string CurrencyDiscountManager::TimeLeft() {
-    return TimeLeftText(GameRemoteConfig::GetCurrencyDiscount().end - Device::UtcNow());
+    return TimeLeftText(GameRemoteConfig::GetCurrencyDiscount().LeftAt(Device::UtcNow()));
 }
 
 int CurrencyDiscountManager::Discount(IAPCurrencyItemType type, int position) {

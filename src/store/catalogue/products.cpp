@@ -26,15 +26,21 @@ std::string Gain(int amount) {
     return Format("+{0}", amount);
 }
 
-/// A power that the game does not know is left out.
 void AddPowerChips(const std::vector<ExtraPowersInfo>& extras, Receipt& receipt) {
-    for (const ExtraPowersInfo& extra : extras) {
-        const Asset<ExtraPowerInfoSO> power = ExtraPowerManager::GetPowerInfoFromName(GetPowerUpName(extra.Type));
-        if (power) receipt.chips.push_back({power->SmallSprite, Format("x{0}", extra.Amount)});
-    }
+    std::ranges::move(PowerChips(extras), std::back_inserter(receipt.chips));
 }
 
 }  // namespace
+
+std::vector<Receipt::Chip> PowerChips(const std::vector<ExtraPowersInfo>& extras) {
+    std::vector<Receipt::Chip> chips;
+    chips.reserve(extras.size());
+    for (const ExtraPowersInfo& extra : extras) {
+        const Asset<ExtraPowerInfoSO> power = ExtraPowerManager::GetPowerInfoFromName(GetPowerUpName(extra.Type));
+        if (power) chips.push_back({power->SmallSprite, Format("x{0}", extra.Amount)});
+    }
+    return chips;
+}
 
 int IAPCurrencyItemData::Discount() const {
     const int onSale = CurrencyDiscountManager::Discount(Type, Id.back() - '1');

@@ -95,6 +95,10 @@ struct ExtraPowersInfo {
     void Describe(Fields& fields) { FIELDS(Type, Amount); }
 };
 
+/// A chip for each extra power that the game knows: its small picture and "x" with the amount. A power that the game
+/// does not know is left out, so that an old catalogue cannot show an empty chip.
+std::vector<Receipt::Chip> PowerChips(const std::vector<ExtraPowersInfo>& extras);
+
 /// Cash, tokens and extra powers sold together.
 struct IAPBundleItemData : IAPItemData {
     /// Either may grow with the player's progress.

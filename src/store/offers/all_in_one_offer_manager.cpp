@@ -24,12 +24,11 @@ bool offerWaitsForMenu = false;
 }  // namespace
 
 bool AllInOneOfferManager::IsActive() {
-    const DateTime now = Device::UtcNow();
-    return offer.start < now && now < offer.end;
+    return offer.IsRunningAt(Device::UtcNow());
 }
 
 TimeSpan AllInOneOfferManager::TimeSpanLeft() {
-    return offer.end - Device::UtcNow();
+    return offer.LeftAt(Device::UtcNow());
 }
 
 std::string AllInOneOfferManager::TimeLeft() {

@@ -5,8 +5,6 @@
 #include "app/screens/ui_manager.h"
 #include "app/screens/ui_screen.h"
 #include "base/format.h"
-#include "combat/extra_powers/extra_power_info_so.h"
-#include "combat/extra_powers/extra_power_manager.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
@@ -74,16 +72,14 @@ private:
         _rewardsOf = Data;
         _rewardsContainer->DestroyChildren();
         const IAPAllInOneOfferItemData& bundle = Bundle();
-        const auto add = [this](const Picture& icon, int amount, float height) {
-            _rewardTemplate.Create(_rewardsContainer)->Init(icon, Format("x{0}", amount), true, height);
+        const auto add = [this](const Picture& icon, const std::string& text, float height) {
+            _rewardTemplate.Create(_rewardsContainer)->Init(icon, text, true, height);
         };
+        const auto times = [](int amount) { return Format("x{0}", amount); };
         // The currencies' pictures are drawn smaller than the powers'.
-        if (bundle.HardCurrencyAmount > 0) add(bundle.HardCurrencyIcon, bundle.HardCurrencyAmount, 60);
-        if (bundle.SoftCurrencyAmount > 0) add(bundle.SoftCurrencyIcon, bundle.SoftCurrencyAmount, 60);
-        for (const ExtraPowersInfo& extra : bundle.ExtraPowers) {
-            const auto power = ExtraPowerManager::GetPowerInfoFromName(GetPowerUpName(extra.Type));
-            if (power) add(power->SmallSprite, extra.Amount, -1);
-        }
+        if (bundle.HardCurrencyAmount > 0) add(bundle.HardCurrencyIcon, times(bundle.HardCurrencyAmount), 60);
+        if (bundle.SoftCurrencyAmount > 0) add(bundle.SoftCurrencyIcon, times(bundle.SoftCurrencyAmount), 60);
+        for (const Receipt::Chip& power : PowerChips(bundle.ExtraPowers)) add(power.picture, power.text, -1);
     }
 
     bool _isMainOffer = false;

@@ -58,12 +58,11 @@ MilestoneOfferManager::ItemState MilestoneOfferManager::StateOf(const MilestoneS
 
 bool MilestoneOfferManager::IsActive() {
     if (chain.id == 0 || chain.id < GameStateManager::State->MilestoneOfferId || chain.items.empty()) return false;
-    const DateTime now = Device::UtcNow();
-    return chain.start < now && now < chain.end;
+    return chain.IsRunningAt(Device::UtcNow());
 }
 
 TimeSpan MilestoneOfferManager::TimeSpanLeft() {
-    return chain.end - Device::UtcNow();
+    return chain.LeftAt(Device::UtcNow());
 }
 
 std::string MilestoneOfferManager::TimeLeft() {

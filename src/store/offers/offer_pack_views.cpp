@@ -4,8 +4,6 @@
 
 #include "app/boot/device_up_time_manager.h"
 #include "base/format.h"
-#include "combat/extra_powers/extra_power_info_so.h"
-#include "combat/extra_powers/extra_power_manager.h"
 #include "engine/text/translations.h"
 #include "state/game_state_manager.h"
 #include "store/catalogue/products.h"
@@ -26,10 +24,8 @@ bool ShowExtraRewards(const Ref<Object>& container, const Template<IAPMainOfferP
                       const IAPOfferPackItemData& pack) {
     container->DestroyChildren();
     bool any = false;
-    for (const ExtraPowersInfo& extra : pack.ExtraPowers) {
-        const Asset<ExtraPowerInfoSO> power = ExtraPowerManager::GetPowerInfoFromName(GetPowerUpName(extra.Type));
-        if (!power) continue;
-        chip.Create(container)->Init(power->SmallSprite, Format("x{0}", extra.Amount));
+    for (const Receipt::Chip& power : PowerChips(pack.ExtraPowers)) {
+        chip.Create(container)->Init(power.picture, power.text);
         any = true;
     }
     if (pack.NonConsumable && pack.iconProduct) {

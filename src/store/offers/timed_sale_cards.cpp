@@ -1,7 +1,5 @@
 #include "app/localization/text_localizer.h"
 #include "base/format.h"
-#include "combat/extra_powers/extra_power_info_so.h"
-#include "combat/extra_powers/extra_power_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
@@ -43,11 +41,8 @@ private:
         _rowsOf = Data;
         if (!_extraPowersContainer) return;
         _extraPowersContainer->DestroyChildren();
-        for (const IAPTimedSaleItemData::ExtraPowersInfo& extra : pack.ExtraPowers) {
-            const auto power = ExtraPowerManager::GetPowerInfoFromName(GetPowerUpName(extra.Type));
-            if (!power) continue;
-            _extraPowerTemplate.Create(_extraPowersContainer)->Init(power->SmallSprite, Format("x{0}", extra.Amount));
-        }
+        for (const Receipt::Chip& power : PowerChips(pack.ExtraPowers))
+            _extraPowerTemplate.Create(_extraPowersContainer)->Init(power.picture, power.text);
     }
 
     Ref<Label> _valueTxt;

@@ -25,8 +25,7 @@ bool waitsForMenu = false;
 }  // namespace
 
 bool TimedSalePacksManager::IsActive() {
-    const DateTime now = Device::UtcNow();
-    return sale.start < now && now < sale.end;
+    return sale.IsRunningAt(Device::UtcNow());
 }
 
 std::string TimedSalePacksManager::TimeLeft() {
@@ -34,7 +33,7 @@ std::string TimedSalePacksManager::TimeLeft() {
 }
 
 TimeSpan TimedSalePacksManager::TimeSpanLeft() {
-    return sale.end - Device::UtcNow();
+    return sale.LeftAt(Device::UtcNow());
 }
 
 TimedSalePackSkinType TimedSalePacksManager::Skin() {
