@@ -39,7 +39,10 @@ void PremiumPassDialog::Refresh() {
 }
 
 void PremiumPassDialog::LateUpdate() {
-    if (IAPManager::IsPremiumPassPurchased() || !UIManager::IsShowingUI(ScreenIds::UIStoreV2)) Close();
+    // Either store, the shelf or the older one with tabs, sells the pass through this dialog.
+    const bool isStoreOpen =
+        UIManager::IsShowingUI(ScreenIds::UIStoreV2) || UIManager::IsShowingUI(ScreenIds::UIStoreV1);
+    if (IAPManager::IsPremiumPassPurchased() || !isStoreOpen) Close();
 }
 
 }  // namespace redoubt
