@@ -31,8 +31,6 @@ void ShooterFlame::OnDeactivated() {
 }
 
 void ShooterFlame::Tick() {
-    // With the shooter's own that makes two: it shakes off a stun in half the time.
-    TurretLogic::Tick();  // NOLINT(bugprone-parent-virtual-call)
     Shooter::Tick();
     if (--lifeTime > 0) {
         BurnEnemiesInArc();

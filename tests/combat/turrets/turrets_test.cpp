@@ -161,15 +161,19 @@ TEST_F(Turrets, AnObstacleHoldsTheAimOfThoseThatCanBreakIt) {
 }
 
 TEST_F(Turrets, TheLastStunWakesItAndNoneOutlivesASale) {
-    const Ref<TurretCell> gun = Build(TurretID::MG_S1);
-    Stun(gun, 50, "01");
-    Stun(gun, 10, "02");
-    Stun(gun, 20, "01");
-    Tick(19);
-    EXPECT_FALSE(gun->turretLogic->IsAwake());
-    Tick();
-    EXPECT_TRUE(gun->turretLogic->IsAwake());
+    for (const TurretID id : {TurretID::MG_S1, TurretID::FlameThrower_S4}) {
+        const Ref<TurretCell> turret = Build(id);
+        Stun(turret, 50, "01");
+        Stun(turret, 10, "02");
+        Stun(turret, 20, "01");
+        Tick(19);
+        EXPECT_FALSE(turret->turretLogic->IsAwake()) << NameOf(id);
+        Tick();
+        EXPECT_TRUE(turret->turretLogic->IsAwake()) << NameOf(id);
+        TurretPool::Remove(turret);
+    }
 
+    const Ref<TurretCell> gun = Build(TurretID::MG_S1);
     Stun(gun, 100);
     TurretPool::Remove(gun);
     ASSERT_EQ(Build(TurretID::MG_S1), gun);
