@@ -109,8 +109,13 @@ void PowerUpContextMenu::Close() {
 void PowerUpContextMenu::Create(bool player1, Asset<PowerUpSO> config) {
     if (!Cell) return;
     PowerUpStatusUI::Instance->ResetTimer(config->Name());
-    player1 ? PowerupPool::PlaceForPlayer(config, Cell->Center()) : PowerupPool::Place(config, Cell->Center(), false);
-    Finish();
+    if (player1) {
+        PowerupPool::PlaceForPlayer(config, Cell->Center());
+        return Finish();
+    }
+    PowerupPool::Place(config, Cell->Center(), false);
+    // The duel bot shares the charges, and the player may have the menu open.
+    for (const Ref<PowerUpContextMenuBtn>& button : _btns) button->ReadCharge();
 }
 
 }  // namespace redoubt

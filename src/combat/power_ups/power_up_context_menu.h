@@ -54,7 +54,8 @@ public:
     bool OffersRoads() const;
     void Open(Ref<PathCell> cell);
     void Close() override;
-    /// Places it on `Cell`, if there is one, and restarts its charge.
+    /// Places it on `Cell`, if there is one, and restarts its charge. The player's placement closes the menu; the duel
+    /// bot's leaves it as the player has it.
     void Create(bool player1, Asset<PowerUpSO> config);
 
     void Describe(Fields& fields) override;

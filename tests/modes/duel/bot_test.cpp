@@ -4,12 +4,16 @@
 #include "app/scenes/level_scene_manager.h"
 #include "combat/cell_menus/empty_cell_context_menu.h"
 #include "combat/cell_menus/turret_cell_context_menu.h"
+#include "combat/power_ups/power_up_context_menu.h"
+#include "combat/power_ups/power_up_so.h"
 #include "combat/power_ups/power_up_status_ui.h"
 #include "combat/power_ups/power_up_timer.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_so.h"
 #include "combat/upgrades/base_turret_upgrade.h"
+#include "engine/scene/scene.h"
 #include "level/board/empty_cell.h"
+#include "level/board/path_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/match/level_manager.h"
@@ -70,6 +74,31 @@ TEST(DuelBot, SendsAnEscapingEnemyBackOnlyWhileThePortalIsCharged) {
     EXPECT_EQ(LevelManager::Instance->Health2, 10);
     TestGame::RunUntil([&] { return !returned->IsListed(); });
     EXPECT_EQ(LevelManager::Instance->Health2, 9);
+}
+
+// The bot places its power-ups through the player's menu, which the player may have open on a road of their own.
+TEST(DuelBot, LeavesThePlayersPowerUpMenuOpenWhereItWasButNoLongerCharged) {
+    const TestGame game;
+    StartQuietDuel();
+    PowerUpContextMenu& menu = *PowerUpContextMenu::Instance;
+    const auto buttons = Scene::FindAll<PowerUpContextMenuBtn>(Search::All);
+    const auto teleport = std::ranges::find_if(
+        buttons, [](const auto& button) { return button->Config() && button->Config()->Name() == "Teleport"; });
+    ASSERT_TRUE(teleport != buttons.end() && (*teleport)->IsAvailable());
+    const Ref<Object> cover = (*teleport)->Host().Find("Cover");
+    PowerUpStatusUI::Instance->GetPowerupTimerByName("Teleport")->ActiveMe();
+    const auto highest =
+        std::ranges::max(PathCell::AvailablePaths, {}, [](const auto& cell) { return cell->Center().y; });
+    menu.Open(highest);
+    ASSERT_FALSE(cover->IsActive()) << "charged";
+
+    const EnemySpawn jeep{.type = EnemyType::Jeep, .wayPointIndex = 1, .defaultDamage = 5, .isPlayer1 = false};
+    const auto escaping = EnemyECS::SpawnEnemy(jeep);
+    TestGame::RunUntil([&] { return !escaping->IsListed(); });
+    ASSERT_EQ(EnemyECS::enemyList2.size(), 1u) << "sent back";
+    EXPECT_TRUE(menu.IsOpen());
+    EXPECT_EQ(menu.Cell, highest);
+    EXPECT_TRUE(cover->IsActive()) << "the charge is shared, and the bot has spent it";
 }
 
 // Every sale takes the turret off the list that is being walked.

@@ -183,8 +183,10 @@ void AI::Teleport() {
     const auto cell = std::ranges::min_element(PathCell::AvailablePaths, {}, [&](const Ref<PathCell>& each) {
         return glm::distance(each->Center(), (*escaping)->pos);
     });
-    PowerUpContextMenu::Instance->Cell = *cell;
-    PowerUpContextMenu::Instance->Create(false, _portal);
+    PowerUpContextMenu& menu = *PowerUpContextMenu::Instance;
+    const Ref<PathCell> players = std::exchange(menu.Cell, *cell);
+    menu.Create(false, _portal);
+    menu.Cell = players;
     teleportThrashold = DrawTeleportThreshold();
 }
 
