@@ -3,6 +3,7 @@
 #include "app/localization/text_localizer.h"
 #include "app/resources/common_resource_manager.h"
 #include "engine/text/label.h"
+#include "engine/text/translations.h"
 #include "modes/endless/endless_mode_so.h"
 
 namespace redoubt {
@@ -37,15 +38,26 @@ std::string Gain(float power, float previousPower, std::string_view sprite) {
 REGISTER_COMPONENT(UiRewards);
 
 void UiRewards::init(int index) {
+    _index = index;
+    Show();
+}
+
+void UiRewards::OnActivated() {
+    Translations::LanguageChanged().Connect(Activation(), [this] {
+        if (_index >= 0) Show();
+    });
+}
+
+void UiRewards::Show() {
     const std::vector<EndlessLevel>& levels = CommonResourceManager::EndlessConfig()->levels;
-    const EndlessLevel& level = levels.at(index);
+    const EndlessLevel& level = levels.at(_index);
     ShowMilestone(*_wave60Rewards_title, *_wave60Rewards, 60, level.wave60Rewards);
     ShowMilestone(*_wave90Rewards_title, *_wave90Rewards, 90, level.wave90Rewards);
     ShowMilestone(*_wave120Rewards_title, *_wave120Rewards, 120, level.wave120Rewards);
 
-    _cashAndTrophy->SetActive(index > 0);
-    if (index == 0) return;
-    const EndlessLevel& previous = levels[index - 1];
+    _cashAndTrophy->SetActive(_index > 0);
+    if (_index == 0) return;
+    const EndlessLevel& previous = levels[_index - 1];
     _cashAndTrophy->SetText(Gain(level.cashPowerPerWave, previous.cashPowerPerWave, kMoneyIcon) +
                             std::string(kGapBetweenGains, ' ') +
                             Gain(level.trophyPowerPerWave, previous.trophyPowerPerWave, "Trophy"));

@@ -29,8 +29,8 @@ void LevelItemEndless::Init(int index, Ref<Object> scroller) {
     rewardSection->SetActive(!isLocked);
     if (isLocked) return title->SetKey("ENDLESS_LOCK_TITLE");
 
-    title->SetText(Format("<size=70%>{0}-{1}</size>:\n{2}", Translations::Get("MENU_POPUP_CAPTION"), index + 1,
-                          Translations::Get(level.storyTitle)));
+    _index = index;
+    ShowTitle();
     const int best = record.wave.at(index);
     for (int at = 0; at < SizeOf(EndlessLevel::kMilestones); ++at)
         waveIndicatorOn.at(at)->SetActive(best >= EndlessLevel::kMilestones[at]);
@@ -38,6 +38,18 @@ void LevelItemEndless::Init(int index, Ref<Object> scroller) {
     _best->SetNumber(best);
     rewardButton->Clicked.Connect(this, [index] { EndlessManager::Instance->OpenRewards(index); });
     button->Clicked.Connect(this, [index] { EndlessManager::Instance->EnterEndlessMode(index); });
+}
+
+void LevelItemEndless::OnActivated() {
+    Translations::LanguageChanged().Connect(Activation(), [this] {
+        if (_index >= 0) ShowTitle();
+    });
+}
+
+void LevelItemEndless::ShowTitle() {
+    const EndlessLevel& level = CommonResourceManager::EndlessConfig()->levels.at(_index);
+    title->SetText(Format("<size=70%>{0}-{1}</size>:\n{2}", Translations::Get("MENU_POPUP_CAPTION"), _index + 1,
+                          Translations::Get(level.storyTitle)));
 }
 
 void LevelItemEndless::FrameUpdate() {

@@ -15,9 +15,15 @@ public:
     void Init(int index, Ref<Object> scroller);
 
     void Describe(Fields& fields) override;
+    void OnActivated() override;
     void FrameUpdate() override;
 
 private:
+    /// In the language of the moment.
+    void ShowTitle();
+
+    /// Of an open level; -1 while it is locked.
+    int _index = -1;
     Ref<Image> image;
     Ref<Label> title;
     Ref<Object> Lock;
