@@ -1,4 +1,5 @@
 #include "app/localization/text_localizer.h"
+#include "app/screens/ui_manager.h"
 #include "base/format.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
@@ -100,8 +101,12 @@ private:
     }
 
     void Refresh() {
-        if (TimedOfferPacksManager::GetRemainingTime() <= TimeSpan()) TimedOfferPacksManager::Init();
-        if (TimedOfferPacksManager::SetVersion() != _setVersion) Init();
+        // A new set would take away the card of an offer whose advertisement is on screen, and its reward with it: the
+        // set changes once the advertisement is over.
+        if (!UIManager::isAdShow) {
+            if (TimedOfferPacksManager::GetRemainingTime() <= TimeSpan()) TimedOfferPacksManager::Init();
+            if (TimedOfferPacksManager::SetVersion() != _setVersion) Init();
+        }
         ShowTimeLeft();
     }
 
