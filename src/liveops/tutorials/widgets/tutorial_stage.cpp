@@ -64,6 +64,12 @@ void TutorialStage::OnCreated() {
     inputBlocker->PointerUp.Connect(this, &TutorialStage::OnInputBlockerPointerUp);
 }
 
+// A screen may come or go while a lesson runs: the story before the first level is still closing when its lesson
+// begins, and the shop opens over the match in the middle of another.
+void TutorialStage::LateUpdate() {
+    if (skipButton->Host().IsActive()) PlaceSkipButtons();
+}
+
 void TutorialStage::OnInputBlockerPointerDown() {
     inputBlockerTimer = Time::RealNow();
 }
@@ -109,6 +115,7 @@ void TutorialStage::BlockInput(const TutorialGroupData& group) {
 void TutorialStage::PlaceSkipButtons() {
     // A screen over the match, such as the shop, has its own top bar.
     const bool isMatchInView = LevelManager::Instance && !UIManager::IsAnyUIOpen();
+    if (std::exchange(_skipPlacedInMatch, isMatchInView) == isMatchInView) return;
     skipPlace->SetMargins(isMatchInView ? skipPlaceInMatch : skipPlaceElsewhere);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
@@ -59,6 +61,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void LateUpdate() override;
 
 private:
     void OnInputBlockerPointerDown();
@@ -82,6 +85,8 @@ private:
     /// Holds both skip buttons, at its margins from the top right.
     Ref<Box> skipPlace;
     Insets skipPlaceInMatch, skipPlaceElsewhere;
+    /// Where the skip buttons stand now: over the match or over a screen.
+    std::optional<bool> _skipPlacedInMatch;
     Ref<Animator> tutorialInProgress;
     Ref<TutorialOverlayButtons> tutorialOverlayButtons;
     bool _waitsForHand = false;
