@@ -3,6 +3,7 @@
 #include "app/dialogs/waiting.h"
 #include "app/localization/text_localizer.h"
 #include "engine/text/label.h"
+#include "engine/text/shaped_text.h"
 #include "engine/ui/button.h"
 #include "meta/battery/battery_manager.h"
 #include "store/ads/ad_manager.h"
@@ -29,7 +30,7 @@ void AdRefillDialog::OnCreated() {
 void AdRefillDialog::OnActivated() {
     _warningTxt->SetActive(false);
     _icon->SetActive(true);
-    _titleTxt->SetKey(TitleKey(), "+1");
+    _titleTxt->SetKey(TitleKey(), LeftToRightIsolated("+1"));  // Else Persian words put the sign after it.
     WhileActive(CountDown());
 }
 
