@@ -1,5 +1,6 @@
 #include "combat/upgrades/field_upgrades.h"
 
+#include "app/game/game_manager.h"
 #include "base/log.h"
 #include "combat/turrets/radar.h"
 #include "combat/turrets/time_warping.h"
@@ -11,8 +12,13 @@ REGISTER_COMPONENT(RadarUpgrade);
 REGISTER_COMPONENT(TimeWarpingUpgrade);
 
 void FieldUpgrade::SetProperty(TurretData& data) {
-    if (!IsEndless() || Level == 0) data.Init();
+    const bool isNew = !IsEndless() || Level == 0;
+    if (isNew) data.Init();
     TurretSOExtention::LevelUpDataMainNoGarbage(*Turret, Level, data);
+    // The endless hangar's levels count once, as for the guns, and after the first level, which sets the slowing.
+    if (isNew && IsEndless() && GameManager::MainMode != MainMode::Train) {
+        TurretSOExtention::ApplyEndlessHangarUpgrade(*Turret, data);
+    }
     CurrentRadius = data.Radius;
 }
 

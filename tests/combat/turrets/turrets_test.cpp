@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game/game_manager.h"
+#include "app/resources/common_resource_manager.h"
 #include "combat/bullets/flame_bullet.h"
 #include "combat/turrets/shooter_flame.h"
 #include "combat/turrets/shot_presentation.h"
@@ -15,6 +16,8 @@
 #include "level/enemies/enemy_ecs.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
+#include "modes/endless/endless_mode_so.h"
+#include "modes/endless/endless_turrets_so.h"
 #include "state/game_state_manager.h"
 #include "tests/support/test_level.h"
 
@@ -239,6 +242,23 @@ TEST_F(Turrets, AnEndlessTurretOutgrowsItsTableAndStopsAtTheHighestLevel) {
         EXPECT_GT(cell->upgrade->GetRadius(), newRadius);
         TurretPool::Remove(cell);
         EXPECT_EQ(Build(id)->upgrade->GetRadius(), newRadius);
+    }
+}
+
+TEST_F(Turrets, EachLevelOfTheEndlessHangarStrengthensItsTurret) {
+    GameManager::SetCurrentSeason(SeasonNumbers::kEndless);
+    const auto strength = [](const TurretData& data) {
+        return data.Radius * data.Damage / data.FireRate * data.SlowDownPercent * data.Influance;
+    };
+    for (const TurretID id : {TurretID::MG_Endless, TurretID::Radar_Endless, TurretID::TimeWarping_Endless}) {
+        Ref<TurretCell> cell = Build(id);
+        const float before = strength(cell->turretLogic->Data());
+        TurretPool::Remove(cell);
+        GameStateManager::EndlessHangarAddLevel(
+            CommonResourceManager::EndlessConfig()->weaponData->getTurretIndex(cell->upgrade->Turret->Name()));
+        cell = Build(id);
+        EXPECT_GT(strength(cell->turretLogic->Data()), before) << NameOf(id);
+        TurretPool::Remove(cell);
     }
 }
 
