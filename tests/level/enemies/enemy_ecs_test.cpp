@@ -1,6 +1,7 @@
 #include "app/utilities/utilities.h"
 #include "engine/render/drawable.h"
 #include "level/enemies/views/enemy_render.h"
+#include "level/themes/in_game_theme.h"
 #include "modes/endless/rouge_manager.h"
 #include "tests/level/enemies/test_road.h"
 
@@ -109,6 +110,17 @@ TEST_F(EnemyTest, EveryKindWalksIsHitAndDies) {
     KillAll();
     RunSeconds(3);
     EXPECT_EQ(Match().Money, 100 + worth);
+}
+
+TEST_F(EnemyTest, ALevelsThemeDressesTheKindsItNamesAndLeavesTheRestAsUsual) {
+    inGameTheme = "winter";
+    Start();
+    const Object& soldier = Spawn(EnemyType::SimpleSoldier)->Go->Host();
+    const Object& jeep = Spawn(EnemyType::Jeep)->Go->Host();
+    EXPECT_TRUE(soldier.Find("Figure/Body/Cap"));
+    EXPECT_TRUE(jeep.Find("Figure/Body/Turret"));
+    EXPECT_FALSE(jeep.Find("Figure/Body/Cap"));
+    EXPECT_FALSE(InGameThemeRepo::Instance()->getTheme("Winter"));
 }
 
 }  // namespace

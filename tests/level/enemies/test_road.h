@@ -43,6 +43,7 @@ protected:
         const std::string name = LevelSceneManager::GetCurrentLevelName(true);
         const LevelData shipped = RemoteLevelManager::GetLevelData(name);
         const LevelConfigSO level{.Mode = GameMode::Main,
+                                  .inGameTheme = inGameTheme,
                                   .Turrets = shipped.Turrets,
                                   .PowerupsInfo = shipped.PowerupsInfo,
                                   .Waves = std::move(waves),
@@ -92,6 +93,8 @@ protected:
     }
 
     LevelLayout layout;
+    /// The look that the level asks for; none by default.
+    std::string inGameTheme;
     int wavesEnded = 0;
 
 private:
