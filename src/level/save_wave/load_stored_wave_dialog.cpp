@@ -2,6 +2,7 @@
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_screen.h"
 #include "engine/text/label.h"
+#include "engine/text/translations.h"
 #include "engine/ui/button.h"
 #include "level/camera/camera_controller.h"
 #include "level/clock/tickmanager.h"
@@ -28,12 +29,17 @@ public:
         CameraController::SetPause(PauseKeys::kLoadSaveWave, true);
         // A factor leaves the speed that the player has chosen as it is.
         PauseMatch("load-wave-dialog");
-        if (const WaveState* stored = WaveStateManager::Stored()) Show(*stored);
+        ShowStored();
+        Translations::LanguageChanged().Connect(Activation(), [this] { ShowStored(); });
     }
 
     void OnDeactivated() override { CameraController::SetPause(PauseKeys::kLoadSaveWave, false); }
 
 private:
+    void ShowStored() {
+        if (const WaveState* stored = WaveStateManager::Stored()) Show(*stored);
+    }
+
     void Show(const WaveState& stored) {
         const auto text = TextLocalizer::GetStringFromMainTable;
         _health->SetNumber(stored.Health);

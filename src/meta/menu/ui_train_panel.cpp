@@ -7,6 +7,7 @@
 #include "app/toasts/toast_manager.h"
 #include "base/format.h"
 #include "engine/text/label.h"
+#include "engine/text/translations.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "modes/train/train_mode_manager.h"
@@ -59,6 +60,7 @@ void UITrainPanel::OnCreated() {
 
 void UITrainPanel::OnActivated() {
     EventManager::SubscribeWhileActive(EventKeys::ON_TRAIN_DATA_REFRESH, this, &UITrainPanel::Setup);
+    Translations::LanguageChanged().Connect(Activation(), [this] { ShowTitle(); });
 }
 
 void UITrainPanel::Setup() {

@@ -33,6 +33,7 @@ public:
         _title->SetKey(info.Title);
         _cashButton->Clicked.Connect(this, &HangarEndlessItem::CashButtonClicked);
         _tokenButton->Clicked.Connect(this, &HangarEndlessItem::TokenButtonClicked);
+        Translations::LanguageChanged().Connect(this, [this] { Change(); });
         Change();
     }
 
