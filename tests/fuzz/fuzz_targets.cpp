@@ -8,6 +8,7 @@
 
 #include "app/events/event_manager.h"
 #include "app/remote_config/remote_key.h"
+#include "app/scenes/level_scene_manager.h"
 #include "base/data_error.h"
 #include "base/fields.h"
 #include "base/log.h"
@@ -21,10 +22,13 @@
 #include "online/profile/profile_manager.h"
 #include "online/referrals/reward_manager.h"
 #include "online/requests/connection_utils.h"
+#include "online/requests/request_handler.h"
 #include "platform/network/http.h"
 #include "platform/network/remote_values.h"
 #include "platform/storage/data_folder.h"
+#include "server/call.h"
 #include "state/catalogue/catalogue_coding.h"
+#include "state/cloud/cloud_manager.h"
 #include "state/record/game_state.h"
 #include "state/save/encryption.h"
 #include "state/save/record_text.h"
@@ -116,6 +120,21 @@ void DuelMessage(std::string_view input) {
     }
 }
 
+/// The cloud's copy of a record, which the player has chosen to play on with: the game takes it and goes back to the
+/// main menu, which shows every mode and wallet from it.
+void CloudCopy(std::string_view input) {
+    std::shared_ptr<GameState> record;
+    try {
+        record = ParseRecord(input);
+    } catch (const DataError&) {
+        return;
+    }
+    CloudManager::ApplyRetrievedGameState(std::move(record));
+    RunFrames(2);  // The menu begins to load again only then.
+    TestGame::RunUntil([] { return Scene::Name() == "Menu" && !LevelSceneManager::IsLoading(); });
+    RunFrames(30);
+}
+
 /// A level pasted into the editor. One that is taken must survive being copied out and pasted again.
 void PastedLevel(std::string_view input) {
     LevelConfigSO level;
@@ -188,14 +207,52 @@ void ServerAnswer(std::string_view input) {
     Settle();
 }
 
+/// A request that reaches the server from anyone on this machine: the name of a function, a line break, and its
+/// parameters. Parameters that form a JSON object are sealed as the game seals them, so that they pass the signature
+/// and reach the function itself; anything else arrives as the form, unsigned. A name that is no function still picks
+/// one. The server may refuse a request, but anything else it throws would be an error in its log and a failed answer.
+void ServerRequest(std::string_view input) {
+    static server::Database database(BootGame().Path() / "server.db");
+    const auto& functions = server::Function::All();
+    const size_t lineBreak = input.find('\n');
+    const std::string_view name = input.substr(0, lineBreak);
+    const std::string_view rest = lineBreak == std::string_view::npos ? "" : input.substr(lineBreak + 1);
+    auto chosen = functions.find(std::string(name));
+    if (chosen == functions.end()) {
+        chosen =
+            std::next(functions.begin(), static_cast<long>(std::hash<std::string_view>{}(name) % functions.size()));
+    }
+
+    JsonDict parameters;
+    bool isDocument = false;
+    try {
+        isDocument = parameters.Read(rest);
+    } catch (const DataError&) {
+    }
+    std::string form(rest);
+    std::string signature;
+    if (isDocument) {
+        Http::Request sealed = RequestHandler::Seal(chosen->first, parameters);
+        form = *std::move(sealed.body);
+        signature = sealed.headers.front().second;
+    }
+    const DateTime now = DateTime::FromUnixSeconds(1736164800);  // Noon on 6 January 2025.
+    try {
+        (void)server::Answer(database, now, ConnectionUtils::PathOf(chosen->first), form, signature);
+    } catch (const server::Refusal&) {
+    } catch (const std::exception& error) {
+        Fault(std::string("the server fails a request: ") + error.what());
+    }
+}
+
 struct Target {
     std::string_view name;
     void (*read)(std::string_view);
 };
 
 constexpr Target kTargets[] = {
-    {"save", SaveFile},    {"catalogue", LevelCatalogue}, {"remote", RemoteDocument},
-    {"duel", DuelMessage}, {"level", PastedLevel},        {"answers", ServerAnswer},
+    {"save", SaveFile},     {"catalogue", LevelCatalogue}, {"remote", RemoteDocument},  {"duel", DuelMessage},
+    {"level", PastedLevel}, {"answers", ServerAnswer},     {"requests", ServerRequest}, {"cloud", CloudCopy},
 };
 
 const Target* Find(std::string_view name) {
