@@ -5,6 +5,7 @@
 #include "engine/frame.h"
 #include "platform/desktop/device.h"
 #include "platform/desktop/notifications.h"
+#include "platform/storage/data_folder.h"
 #include "tests/support/test_home.h"
 
 namespace redoubt {
@@ -18,6 +19,21 @@ TEST(Desktop, OpensOnlyLinksThatCannotRunAnything) {
     }
     EXPECT_TRUE(Desktop::OpenUrl("https://example.org/?a=$(b)"));
     EXPECT_THAT(Desktop::Recorded(), ElementsAre("https://example.org/?a=$(b)"));
+}
+
+TEST(Device, KeepsItsIdsAndReplacesDamagedOnes) {
+    const TestHome home;
+    const std::string id = Device::Id();
+    EXPECT_EQ(Device::Id(), id);
+    EXPECT_NE(Device::AdvertisingId(), id);
+
+    for (const std::string& damaged :
+         {std::string(""), std::string(65, 'a'), std::string("\x93\xff\x01id"), std::string(" ")}) {
+        ASSERT_TRUE(DataFolder::Write("device-id", damaged));
+        const std::string renewed = Device::Id();
+        EXPECT_EQ(renewed.size(), 36u) << damaged;
+        EXPECT_EQ(Device::Id(), renewed) << "the new id is kept";
+    }
 }
 
 TEST(Notifications, ShowOnceWhenDueUnlessThatWasBetweenRuns) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/device.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -23,9 +24,17 @@ std::string FirstLine(const std::filesystem::path& file) {
     return line;
 }
 
+/// What this device ever wrote: a short run of printable letters. Anything else is a damaged file, and an id that the
+/// server refuses for ever would keep the player offline.
+bool IsWellFormedId(std::string_view id) {
+    constexpr size_t kLongestId = 64;
+    return !id.empty() && id.size() <= kLongestId &&
+           std::ranges::all_of(id, [](char letter) { return letter > ' ' && letter <= '~'; });
+}
+
 std::string StoredId(std::string_view fileName) {
     std::string id = FirstLine(DataFolder::PathOf(fileName));
-    if (id.empty()) {
+    if (!IsWellFormedId(id)) {
         id = NewGuid();
         DataFolder::Write(fileName, id);
     }
