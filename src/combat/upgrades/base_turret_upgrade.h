@@ -38,7 +38,7 @@ public:
     virtual void Init() {}
     /// One level up. It does nothing when there is no `LevelsLeft`.
     virtual void Upgrade();
-    /// Folds a rogue card into the numbers.
+    /// Folds a rogue card into the numbers, and into the reach that the range ring shows.
     virtual void ApplyUpgrade(const UpgradesInfo::UpgradeInfo& /*step*/) {}
 
     /// To the end of its table, or in endless to `kHighestLevel`. A level's own limit is the menu's affair.

@@ -38,6 +38,7 @@ void FieldUpgrade::ApplyCard(const UpgradesInfo::UpgradeInfo& step, float& radiu
 void RadarUpgrade::ApplyUpgrade(const UpgradesInfo::UpgradeInfo& step) {
     TurretData& data = _radar->Data();
     ApplyCard(step, data.Radius, data.Influance, std::numeric_limits<float>::max());
+    CurrentRadius = data.Radius;
 }
 
 void RadarUpgrade::Describe(Fields& fields) {
@@ -53,6 +54,7 @@ void RadarUpgrade::Levelup(int) {
 void TimeWarpingUpgrade::ApplyUpgrade(const UpgradesInfo::UpgradeInfo& step) {
     TurretData& data = _timeWarping->Data();
     ApplyCard(step, data.Radius, data.SlowDownPercent, TurretSOExtention::kMostSlowDown);
+    CurrentRadius = data.Radius;
     _timeWarping->Look().Refresh(data.Radius);
 }
 

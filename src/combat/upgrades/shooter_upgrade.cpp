@@ -13,6 +13,7 @@ REGISTER_COMPONENT(ShooterUpgrade);
 
 void ShooterUpgrade::ApplyUpgrade(const UpgradesInfo::UpgradeInfo& step) {
     TurretSOExtention::ApplyRunTimeUpgrade(step, _shooter->Data());
+    CurrentRadius = _shooter->Data().Radius;
     FitFlame();
 }
 

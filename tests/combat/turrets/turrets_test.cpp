@@ -262,6 +262,17 @@ TEST_F(Turrets, EachLevelOfTheEndlessHangarStrengthensItsTurret) {
     }
 }
 
+TEST_F(Turrets, TheRingOfAnEndlessTurretShowsTheReachThatACardGaveIt) {
+    GameManager::SetCurrentSeason(SeasonNumbers::kEndless);
+    const UpgradesInfo::UpgradeInfo wider{{{UpgradeKey::Radius, 1.5f}}};
+    for (const TurretID id : {TurretID::MG_Endless, TurretID::Radar_Endless, TurretID::TimeWarping_Endless}) {
+        const Ref<TurretCell> cell = Build(id);
+        cell->upgrade->ApplyUpgrade(wider);
+        EXPECT_EQ(cell->upgrade->GetRadius(), cell->turretLogic->Data().Radius) << NameOf(id);
+        TurretPool::Remove(cell);
+    }
+}
+
 TEST_F(Turrets, ATimedTurretFollowsThePlaybackSpeedAndLeavesUnpaid) {
     const Ref<TurretCell> gun = Build(TurretID::MG_S1);
     const int money = LevelManager::Instance->Config->Money;
