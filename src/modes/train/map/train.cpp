@@ -59,6 +59,10 @@ float Train::ValueAt(int station) const {
     return _waypoint->GetLengthToPoint(track.StationsWaypointIndexes.at(station)) / _waypoint->GetCurrentLength();
 }
 
+Object& Train::Locomotive() const {
+    return _wagons.at(0)->Host();
+}
+
 void Train::SetValue(float value) {
     _value = value;
     const float spacing = glm::length(Host().Space().Point({_wagonWidthReal, 0}) - Position());

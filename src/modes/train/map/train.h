@@ -14,6 +14,8 @@ public:
     void Init(Ref<Waypoint> waypoint, int trainIndex);
     /// The move counts as shown.
     void CancelMovement();
+    /// Where the train stands on the map.
+    Object& Locomotive() const;
 
     void Describe(Fields& fields) override;
 

@@ -57,6 +57,14 @@ private:
         _pinchableScroll->ResetScale(_defaultScaleRatio);
         if (!GameStateManager::HasSeenTrainModeTutorial()) _infoPopup->Show();
         Refresh();
+        WhileActive(ShowOwnTrain());
+    }
+
+    /// A window narrower than the map cuts its sides: the race opens on the player's own train, once the screen has
+    /// been laid out at the window's size.
+    Task ShowOwnTrain() {
+        co_await NextFrame();
+        _pinchableScroll->JumpTo(_trains.at(0)->Locomotive());
     }
 
     void OnCloseStarted() override {
