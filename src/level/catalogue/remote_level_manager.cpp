@@ -30,11 +30,25 @@ bool IsKnown(const Attack& attack) {
            std::ranges::all_of(attack.subWaves, [](const Attack& next) { return IsKnown(next); });
 }
 
+bool IsNegative(const InflatableInt& amount) {
+    return amount.Default < 0 || amount.BValue < 0;
+}
+
+/// A win that takes money, or a recharge that pays tokens, would overdraw a wallet.
+bool HasNegativeAmount(const LevelConfigSO& level) {
+    return level.Money < 0 || IsNegative(level.CompleteReward) ||
+           std::ranges::any_of(level.SoftCurrencyPiggyBank, IsNegative) ||
+           std::ranges::any_of(level.HardCurrencyPiggyBank, IsNegative) ||
+           std::ranges::any_of(level.PowerupsInfo, [](const PowerupInfo& slot) { return IsNegative(slot.Token); });
+}
+
 /// Why this version of the game could not run the level at all; empty if it can. Unknown cells and paths are no such
 /// reason: the board and the waves leave those out.
 std::string_view FaultOf(const LevelConfigSO& level) {
     if (level.Waves.empty()) return "it has no waves";
     if (level.Layout.CameraBounds.Area().IsEmpty()) return "it has no camera bounds";
+    if (level.Health == 0) return "it has no hearts";
+    if (HasNegativeAmount(level)) return "it has a negative amount of money";
     for (const LimitationInfo& turret : level.Turrets) {
         if (!IsKnown(turret.TurretID)) return "it names an unknown turret";
     }

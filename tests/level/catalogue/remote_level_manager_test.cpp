@@ -102,11 +102,20 @@ TEST_F(CatalogueTest, ADamagedCacheLeavesTheShippedLevels) {
     }
 }
 
-TEST_F(CatalogueTest, ALevelWithAnUnknownTurretGivesWayToTheShippedOne) {
-    LevelConfigData level = Published();
-    level.Turrets[0].TurretID = static_cast<TurretID>(999);
-    Download(Catalogue({level}));
-    EXPECT_NE(MoneyOf("Level-002"), kPublishedMoney);
+TEST_F(CatalogueTest, ALevelThatThisGameCannotRunGivesWayToTheShippedOne) {
+    const std::pair<const char*, void (*)(LevelConfigData&)> faults[] = {
+        {"an unknown turret", [](LevelConfigData& level) { level.Turrets[0].TurretID = static_cast<TurretID>(999); }},
+        {"no hearts", [](LevelConfigData& level) { level.Health = 0; }},
+        {"a win that takes money", [](LevelConfigData& level) { level.CompleteReward.Default = -1000; }},
+        {"a piggy bank that takes gems", [](LevelConfigData& level) { level.HardCurrencyPiggyBank.at(0).BValue = -1; }},
+        {"a recharge that pays tokens", [](LevelConfigData& level) { level.PowerupsInfo.at(0).Token.Default = -5; }},
+    };
+    for (const auto& [fault, spoil] : faults) {
+        LevelConfigData level = Published();
+        spoil(level);
+        Download(Catalogue({level}));
+        EXPECT_NE(MoneyOf("Level-002"), kPublishedMoney) << fault;
+    }
 }
 
 TEST_F(CatalogueTest, UnknownCellsAndPathsAreLeftOut) {
