@@ -18,10 +18,6 @@ std::optional<std::vector<int>> Parts(std::string_view text) {
 
 }  // namespace
 
-bool IsVersion(std::string_view text) {
-    return Parts(text).has_value();
-}
-
 std::partial_ordering CompareVersions(std::string_view version1, std::string_view version2) {
     const auto first = Parts(version1);
     const auto second = Parts(version2);

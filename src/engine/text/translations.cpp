@@ -13,6 +13,7 @@
 namespace redoubt {
 namespace {
 
+/// The first is the one in use until another is selected.
 constexpr std::array kLanguages{Language{"en"}, Language{"fa", true}};
 constexpr char kFolder[] = "texts";
 
@@ -88,10 +89,6 @@ const bool kChecked = RegisterDataFolder(kFolder, [] {
 });
 
 }  // namespace
-
-std::span<const Language> Translations::Languages() {
-    return kLanguages;
-}
 
 const Language& Translations::Current() {
     return kLanguages[currentLanguage];

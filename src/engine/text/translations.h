@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +24,6 @@ namespace Translations {
 
 constexpr std::string_view kMissing = "Missing Localization";
 
-/// The first is the one in use until another is selected.
-std::span<const Language> Languages();
 const Language& Current();
 /// False, and nothing changes, if there is no language with this code.
 bool Select(std::string_view code);

@@ -68,7 +68,7 @@ private:
     /// Why the mode is closed to this player, in the language of the last check.
     std::string messageStr;
     bool _isOpen = false;
-    /// Closed to every player for now.
+    /// Shown as coming soon, and closed to every player.
     bool _comingSoon = false;
 };
 
