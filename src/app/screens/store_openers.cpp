@@ -33,15 +33,24 @@ const char* ShortfallTextKey(IAPCurrencyItemType type) {
 void UIManager::OpenStoreScreen(const std::string& id, Action onClose) {
     BackendServicesManager::LogToCrashReports("Open Store Panel");
     LogManager::EnteringPage(LogKeys::SHOP);
+    // An offer in the store may send the player on to the store, through its shortfall dialog. The store then comes
+    // back by closing what lies over it: opened a second time it would stand twice on the stack, and leaving it would
+    // strand that dialog over the menu.
+    const auto bringUp = [](ScreenIds store) {
+        const Ref<UIScreen> open = FindOpen(store);
+        if (!open) return OpenPanel(store, ScreenLocationTypes::PopUp).Value();
+        while (_openPanelsStack.back() != open) _openPanelsStack.back()->Close();
+        return open;
+    };
     if (!GameRemoteConfig::IsStoreBranchNew()) {
         LogManager::Log(LogKeys::RCT_OPEN_OLD_STORE);
         // Keeps `onClose` too: a match paused for a shortfall stays paused until it runs.
-        if (const auto store = Open<StoreHandler>(ScreenIds::UIStoreV1)) store->Init(std::move(onClose));
+        if (const auto store = bringUp(ScreenIds::UIStoreV1).As<StoreHandler>()) store->Init(std::move(onClose));
         return;
     }
 
     LogManager::Log(LogKeys::RCT_OPEN_NEW_STORE);
-    const auto store = Open<StoreScreen>(ScreenIds::UIStoreV2);
+    const auto store = bringUp(ScreenIds::UIStoreV2).As<StoreScreen>();
     if (!store) return;
     store->Init(std::move(onClose));
     id.empty() ? store->ResetScrollView() : store->JumpToCategory(id);
