@@ -21,8 +21,10 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnActivated() override;
 
 private:
+    void OnBackKey();
     void myStart();
     void ready();
     void goToGame();
@@ -31,6 +33,8 @@ private:
 
     Ref<Button> _hangerButton;
     Ref<Button> _backButton;
+    /// The pages of a first visit, until the player has turned the last.
+    Ref<Object> _introduction;
     Ref<Label> name;
     Ref<Label> _rating;
     Ref<Object> EnemyInfo;

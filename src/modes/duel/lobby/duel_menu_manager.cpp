@@ -1,5 +1,6 @@
 #include "modes/duel/duel_menu_manager.h"
 
+#include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
 #include "app/localization/text_localizer.h"
 #include "app/scenes/level_scene_manager.h"
@@ -22,7 +23,8 @@ bool DuelMenuManager::CheckConnection() {
 }
 
 void DuelMenuManager::Describe(Fields& fields) {
-    FIELDS(_hangerButton, _backButton, name, _rating, EnemyInfo, QuestionMark, FindOpp, startBtn, readyBtn);
+    FIELDS(_hangerButton, _backButton, _introduction, name, _rating, EnemyInfo, QuestionMark, FindOpp, startBtn,
+           readyBtn);
 }
 
 void DuelMenuManager::OnCreated() {
@@ -34,6 +36,17 @@ void DuelMenuManager::OnCreated() {
     _backButton->Clicked.Connect(this, &DuelMenuManager::exit);
     startBtn->Clicked.Connect(this, &DuelMenuManager::myStart);
     readyBtn->Clicked.Connect(this, &DuelMenuManager::ready);
+}
+
+void DuelMenuManager::OnActivated() {
+    EventManager::SubscribeWhileActive(EventKeys::ON_BACK_BUTTON_PRESSED, this, &DuelMenuManager::OnBackKey);
+}
+
+/// The lobby's back button, as long as nothing covers it: the introduction waits for its pages to be turned, and a
+/// search ends by itself in a few seconds.
+void DuelMenuManager::OnBackKey() {
+    const bool isSearching = FindOpp->IsActive() && QuestionMark->IsActive();
+    if (!_introduction && !isSearching) exit();
 }
 
 void DuelMenuManager::myStart() {
