@@ -1,5 +1,8 @@
 #include "app/screens/ui_manager.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "app/analytics/log_manager.h"
 #include "app/events/event_manager.h"
 #include "app/screens/ui_system.h"
@@ -21,6 +24,7 @@ bool IgnoresBackKey(ScreenIds id) {
     switch (id) {
         case UISplashScreen:
         case UILoadingScreen:
+        case SimpleCover:
         case UIStorySequenceLevel:
         case UITutorialScreen:
         case EventAntiAirCraftTutorial:
@@ -46,6 +50,12 @@ bool IgnoresBackKey(ScreenIds id) {
         case UIConveyorModeVictoryScreen: return true;
         default: return false;
     }
+}
+
+/// Layers are drawn in the order of their objects, and a screen in front of those that opened before it in its layer.
+int LayerOrder(const Ref<UIScreen>& screen) {
+    const Ref<Object> layer = screen->Host().Parent();
+    return layer ? layer->SiblingIndex() : -1;
 }
 
 bool StaysInMainMenu(const UIScreen& screen) {
@@ -108,8 +118,10 @@ void UIManager::CloseAllInMainMenu() {
 
 void UIManager::GoBack() {
     if (SandboxAd::IsShowing()) return SandboxAd::CloseShowing();
+    std::erase(_openPanelsStack, nullptr);
     if (!IsAnyUIOpen()) return EventManager::Fire(EventKeys::ON_BACK_BUTTON_PRESSED);
-    UIScreen& top = *_openPanelsStack.back();
+    // The one the player sees on top: a popup that opened after a notice lies under it, in a lower layer.
+    UIScreen& top = **std::ranges::max_element(_openPanelsStack | std::views::reverse, {}, LayerOrder);
     if (!IgnoresBackKey(top.ScreenId())) top.HandleBackButtonPressed();
 }
 

@@ -25,7 +25,8 @@ public:
     virtual void SelectNextLanguage() = 0;
 };
 
-/// The one way to open and close screens. It keeps the stack of the open ones and hands the back key to the top one.
+/// The one way to open and close screens. It keeps the stack of the open ones and hands the back key to the one in
+/// front.
 class UIManager : public Manager<UIManager> {
 public:
     using Action = std::function<void()>;
@@ -49,7 +50,7 @@ public:
     static void ClosePanel(ScreenIds id);
     /// Closes from the top down to the main menu, or to a screen that the player has to answer.
     static void CloseAllInMainMenu();
-    /// What the back key does. With no screen open it fires `ON_BACK_BUTTON_PRESSED`.
+    /// What the back key does: the screen in front handles it. With no screen open it fires `ON_BACK_BUTTON_PRESSED`.
     static void GoBack();
 
     static bool IsInitialized() { return static_cast<bool>(Instance); }

@@ -8,6 +8,7 @@
 #include "app/screens/ui_system.h"
 #include "engine/assets/asset.h"
 #include "level/clock/tickmanager.h"
+#include "state/game_state_manager.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {
@@ -61,6 +62,38 @@ TEST_F(Screens, TheBackKeyGoesToTheBusWhenNothingIsOpenAndLeavesResultsAlone) {
     UIManager::GoBack();
     EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UIGameOverBannerEndlessScreen));
+}
+
+// The back key goes to the screen that the player sees in front, whatever opened last: the layers are drawn in a fixed
+// order, so a popup that opens after a notice, or while a cover is up, lies beneath it.
+TEST(BackKey, GoesToTheScreenInFront) {
+    TestGame game;
+    GameStateManager::State->privacyPolicyScene = true;
+    GameStateManager::State->UserAge = 12;
+    TestGame::RunUntil([] { return UIManager::IsShowingUI(ScreenIds::UIMainMenu); });
+    using enum ScreenIds;
+    using Layer = ScreenLocationTypes;
+    struct Case {
+        std::vector<std::pair<ScreenIds, Layer>> opened;  // In this order, over the main menu.
+        std::vector<ScreenIds> left;
+    };
+    const Case cases[] = {
+        {{{ClearDataUser, Layer::PopUp}, {UIExitGameDialogPopUp, Layer::PopUp}}, {ClearDataUser}},
+        {{{UIForceUpdatePopUp, Layer::ForceUpdate}, {ClearDataUser, Layer::PopUp}}, {ClearDataUser}},
+        {{{SimpleCover, Layer::Loading}, {ClearDataUser, Layer::PopUp}}, {SimpleCover, ClearDataUser}},
+        {{{ClearDataUser, Layer::PopUp}, {SimpleCover, Layer::Loading}}, {ClearDataUser, SimpleCover}},
+    };
+    for (const auto& [opened, left] : cases) {
+        for (const auto& [id, layer] : opened) UIManager::OpenPanel(id, layer);
+        UIManager::GoBack();
+        std::vector<ScreenIds> open;
+        for (const Ref<UIScreen>& screen : UIManager::OpenScreens()) {
+            if (screen->ScreenId() != UIMainMenu) open.push_back(screen->ScreenId());
+        }
+        EXPECT_EQ(open, left) << NameOf(opened.front().first) << " then " << NameOf(opened.back().first);
+        for (const auto& [id, layer] : opened) UIManager::ClosePanel(id);
+        RunSeconds(0.5f);
+    }
 }
 
 TEST(ScreenCatalogue, EveryScreenHasATemplateButThoseThatLiveElsewhere) {
