@@ -14,6 +14,9 @@ public:
     bool IsRewardPanelOpen() const { return _conveyorRewardPanel->IsActiveInScene(); }
     void CloseUpgrade() { ClosePanel(); }
     void CloseReward() { ClosePanel(); }
+    /// The page's lesson, shown over its front.
+    bool IsInfoOpen() const { return _info->Host().IsActiveInScene(); }
+    void CloseInfo();
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
@@ -27,7 +30,6 @@ private:
     void ClosePanel();
     void OnPlayButtonButtonClicked();
     void OpenInfo();
-    void CloseInfo();
 
     Ref<Object> _uiConveyorCommingSoon;
     Ref<Object> _uiConveyorRoot;

@@ -164,6 +164,10 @@ void UIMainMenuScript::HandleBackButtonPressed() {
     } else if (_uiConveyorPanel->IsRewardPanelOpen()) {
         _uiConveyorPanel->CloseReward();
         frame.CloseUI(CommonUIPages::ConveyorReward);
+    } else if (_uiConveyorPanel->IsInfoOpen()) {
+        _uiConveyorPanel->CloseInfo();
+    } else if (EndlessManager::Instance && EndlessManager::Instance->IsPanelOpen()) {
+        EndlessManager::Instance->ClosePanel();
     } else if (UIManager::IsShowingUI(ScreenIds::UIExitGameDialogPopUp)) {
         UIManager::ClosePanel(ScreenIds::UIExitGameDialogPopUp);
     } else {

@@ -23,6 +23,9 @@ public:
     void GoToLevel(int index);
     void EnterEndlessMode(int index);
     void OpenRewards(int index);
+    /// The lesson, the prizes or the question of a name, in the cards' place while the page shows.
+    bool IsPanelOpen() const { return IsRunning() && !_front->IsActive(); }
+    void ClosePanel();
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
@@ -34,7 +37,6 @@ private:
     void ShowUsername();
     void Submit();
     void OpenPanel(Ref<Object> panel);
-    void ClosePanel();
     void ShowOnly(Ref<Object> part);
 
     Ref<Object> _front;
