@@ -9,6 +9,7 @@
 #include "app/events/event_manager.h"
 #include "app/remote_config/remote_key.h"
 #include "app/scenes/level_scene_manager.h"
+#include "app/scenes/scene_names.h"
 #include "base/data_error.h"
 #include "base/fields.h"
 #include "base/log.h"
@@ -23,9 +24,11 @@
 #include "online/referrals/reward_manager.h"
 #include "online/requests/connection_utils.h"
 #include "online/requests/request_handler.h"
+#include "platform/desktop/notifications.h"
 #include "platform/network/http.h"
 #include "platform/network/remote_values.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 #include "server/call.h"
 #include "state/catalogue/catalogue_coding.h"
 #include "state/cloud/cloud_manager.h"
@@ -120,6 +123,13 @@ void DuelMessage(std::string_view input) {
     }
 }
 
+/// Until the main menu has loaded again and shown itself for half a second.
+void ReloadMenu() {
+    RunFrames(2);  // A load that was asked for in a task begins only then.
+    TestGame::RunUntil([] { return Scene::Name() == "Menu" && !LevelSceneManager::IsLoading(); });
+    RunFrames(30);
+}
+
 /// The cloud's copy of a record, which the player has chosen to play on with: the game takes it and goes back to the
 /// main menu, which shows every mode and wallet from it.
 void CloudCopy(std::string_view input) {
@@ -130,9 +140,20 @@ void CloudCopy(std::string_view input) {
         return;
     }
     CloudManager::ApplyRetrievedGameState(std::move(record));
-    RunFrames(2);  // The menu begins to load again only then.
-    TestGame::RunUntil([] { return Scene::Name() == "Menu" && !LevelSceneManager::IsLoading(); });
-    RunFrames(30);
+    ReloadMenu();
+}
+
+/// A file that the game keeps in its data folder beside the save, as it finds it at the start: the first byte says
+/// whether the rest is the preferences or the schedule of notifications. The menu then loads with them.
+void StoredFile(std::string_view input) {
+    if (input.empty()) return;
+    const bool isPreferences = input.front() % 2 == 0;
+    input.remove_prefix(1);
+    if (!DataFolder::Write(isPreferences ? "preferences.json" : "notifications.json", input))
+        Fault("a stored file cannot be written");
+    isPreferences ? Preferences::Load() : Notifications::Load();
+    LevelSceneManager::Load(SceneNames::MAIN_MENU);
+    ReloadMenu();
 }
 
 /// A level pasted into the editor. One that is taken must survive being copied out and pasted again.
@@ -251,8 +272,9 @@ struct Target {
 };
 
 constexpr Target kTargets[] = {
-    {"save", SaveFile},     {"catalogue", LevelCatalogue}, {"remote", RemoteDocument},  {"duel", DuelMessage},
-    {"level", PastedLevel}, {"answers", ServerAnswer},     {"requests", ServerRequest}, {"cloud", CloudCopy},
+    {"save", SaveFile},          {"catalogue", LevelCatalogue}, {"remote", RemoteDocument},
+    {"duel", DuelMessage},       {"level", PastedLevel},        {"answers", ServerAnswer},
+    {"requests", ServerRequest}, {"cloud", CloudCopy},          {"stored", StoredFile},
 };
 
 const Target* Find(std::string_view name) {
