@@ -10,7 +10,8 @@
 
 namespace redoubt {
 
-/// Where a picture lies on a texture.
+/// Where a picture lies on a texture, in texels from its top left. A texture may grow after this is handed out, so
+/// they are divided by its size only when the frame is shown.
 struct AtlasRegion {
     Texture* texture = nullptr;
     Vec2 bottomLeft{};
@@ -45,11 +46,14 @@ namespace Atlas {
 
 const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings);
 
-/// Empties the atlas if it has outgrown its budget. Regions handed out earlier are void afterwards, so this is called
+/// Empties the atlas if it has outgrown its budget, or if another scene has been loaded since the last call, so that
+/// memory holds the pictures of one scene only. Regions handed out earlier are void afterwards, so this is called
 /// between frames.
 void Trim();
 
 int PageCount();
+/// The texels of every page, as they are or will be on the graphics card.
+long HeldPixels();
 
 }  // namespace Atlas
 }  // namespace redoubt

@@ -5,6 +5,8 @@
 #include "engine/render/atlas.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
+#include "engine/scene/scene.h"
+#include "tests/engine/test_stage.h"
 #include "tests/engine/render/pixels.h"
 #include "tests/support/expected_errors.h"
 
@@ -116,9 +118,47 @@ TEST_F(PainterTest, TheAtlasLetsGoOfOldPicturesAndBringsBackThoseStillUsed) {
         painter.Begin();
         painter.Draw(Picture::FromBitmap(Bitmap(2000, 2000), whole), {}, {{0, 0}, {2000, 2000}});
         painter.Draw(flag, {}, whole);
-        EXPECT_LE(Atlas::PageCount(), 5);
+        EXPECT_LT(Atlas::HeldPixels(), 2L * 4096 * 4096);
         EXPECT_THAT(At(Window::Capture(painter), 25, 50), Is(kRed));
     }
+}
+
+TEST_F(PainterTest, AnAtlasPageGrowsWithWhatItHoldsAndKeepsWhatItHeld) {
+    constexpr long kRows = 1024, kPageWidth = 4096;
+    const Picture flag = Flag();
+    painter.Draw(flag, {}, whole);
+    Window::Capture(painter);
+    EXPECT_EQ(Atlas::HeldPixels(), kRows * kPageWidth);
+
+    // Six pictures this size take two shelves of more than 700 rows, where one row held the flag.
+    std::vector<Picture> tiles;
+    for (int tile = 0; tile < 6; ++tile) tiles.push_back(Picture::FromBitmap(Bitmap(700, 700, kGreen), whole));
+    painter.Begin({100, 100}, 1);
+    for (const Picture& tile : tiles) painter.Draw(tile, {}, {{50, 0}, {750, 700}});
+    painter.Draw(flag, {}, {{0, 0}, {50, 100}});
+    const Bitmap shot = Window::Capture(painter);
+    EXPECT_EQ(Atlas::PageCount(), 1);
+    EXPECT_EQ(Atlas::HeldPixels(), 2 * kRows * kPageWidth);
+    EXPECT_THAT(At(shot, 12, 50), Is(kRed));
+    EXPECT_THAT(At(shot, 37, 50), Is(kBlue));
+    EXPECT_THAT(At(shot, 75, 50), Is(kGreen));
+}
+
+TEST_F(PainterTest, ABackdropHasATextureOfItsOwnAndAnotherSceneLetsGoOfItAll) {
+    const TestDocuments documents{{"scenes/Next", "children: {}"}};
+    painter.Draw(Flag(), {}, whole);
+    painter.Draw(Picture::FromBitmap(Bitmap(1000, 600, kGreen), whole), {}, {{0, 0}, {1000, 600}});
+    Window::Capture(painter);
+    EXPECT_EQ(Atlas::PageCount(), 2);
+    EXPECT_EQ(Atlas::HeldPixels(), 1024L * 4096 + 1002L * 602);
+
+    Scene::Load("Next");
+    RunFrames(1);
+    Atlas::Trim();
+    EXPECT_EQ(Atlas::PageCount(), 0);
+    painter.Begin({100, 100}, 1);
+    painter.Draw(Flag(), {}, whole);
+    EXPECT_THAT(At(Window::Capture(painter), 25, 50), Is(kRed));
 }
 
 }  // namespace
