@@ -1,7 +1,8 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
-#include <deque>
+#include <list>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -14,11 +15,13 @@ namespace {
 constexpr int kPageSize = 4096;
 /// A shared page's texture starts this high and grows by as much while it fills, so that a scene with few pictures
 /// holds few rows.
-constexpr int kPageGrowth = kPageSize / 4;
+constexpr int kPageGrowth = kPageSize / 8;
 constexpr int kMargin = 1;
 /// A picture with more pixels than this, a backdrop say, gets a page to itself.
 constexpr int kMostSharedPixels = kPageSize * kPageSize / 32;
 constexpr long kLeastBudgetPixels = 3L * kPageSize * kPageSize / 2;
+/// A backdrop that has not been painted for this many frames goes, as a menu's does when a level begins.
+constexpr int kBackdropFrames = 300;
 
 int RoundUp(int value, int step) {
     return (value + step - 1) / step * step;
@@ -64,6 +67,15 @@ public:
     }
 
     long Pixels() const { return static_cast<long>(_texture.Width()) * _texture.Height(); }
+    const Texture& Held() const { return _texture; }
+
+    /// The picture that a backdrop's page holds, to be told when the page goes.
+    struct Holder {
+        std::weak_ptr<PictureSource> picture;
+        Look look;
+        int halvings;
+    };
+    std::optional<Holder> backdrop;
 
 private:
     struct Run {
@@ -105,8 +117,10 @@ private:
     int _deepest = 0;
 };
 
-std::deque<Page> pages;
+// A list, so that a backdrop's page can go while the others stay where they are.
+std::list<Page> pages;
 int generation = 1;
+int frame = 0;
 long budgetPixels = kLeastBudgetPixels;
 bool justEmptied = false;
 bool sceneChanged = false;
@@ -116,15 +130,29 @@ bool sceneChanged = false;
     return true;
 }();
 
-Spot Reserve(int width, int height) {
+Spot Reserve(int width, int height, const Page::Holder& holder) {
     // On a shared page a backdrop would leave a wide strip beside it empty.
     if (width * height > kMostSharedPixels || std::max(width, height) > kPageSize) {
-        return pages.emplace_back(width, height).Reserve(width, height).value();
+        Page& page = pages.emplace_back(width, height);
+        page.backdrop = holder;
+        return page.Reserve(width, height).value();
     }
     for (Page& page : pages) {
-        if (const auto spot = page.Reserve(width, height)) return *spot;
+        if (!page.backdrop) {
+            if (const auto spot = page.Reserve(width, height)) return *spot;
+        }
     }
     return pages.emplace_back().Reserve(width, height).value();
+}
+
+void ForgetUnseenBackdrops() {
+    pages.remove_if([](const Page& page) {
+        if (!page.backdrop || frame - page.Held().LastPainted() <= kBackdropFrames) return false;
+        if (const auto picture = page.backdrop->picture.lock()) {
+            picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->halvings] = {};
+        }
+        return true;
+    });
 }
 
 void ApplyLook(Bitmap& bitmap, Look look) {
@@ -135,13 +163,13 @@ void ApplyLook(Bitmap& bitmap, Look look) {
     }
 }
 
-AtlasRegion Pack(const PictureSource& picture, Look look, int halvings) {
+AtlasRegion Pack(PictureSource& picture, Look look, int halvings) {
     Bitmap bitmap = picture.read();
     for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
     ApplyLook(bitmap, look);
     bitmap = bitmap.Padded(kMargin, picture.hardEdges);
 
-    const Spot spot = Reserve(bitmap.width, bitmap.height);
+    const Spot spot = Reserve(bitmap.width, bitmap.height, {picture.weak_from_this(), look, halvings});
     spot.texture->Write(spot.x, spot.y, std::move(bitmap));
     const Vec2 size = picture.pixelSize / static_cast<float>(1 << halvings);
     const Vec2 topLeft(spot.x + kMargin, spot.y + kMargin);
@@ -156,10 +184,13 @@ const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings) {
     }
     AtlasRegion& region = picture.regions[static_cast<int>(look)][halvings];
     if (region.generation != generation) region = Pack(picture, look, halvings);
+    region.texture->MarkPainted(frame);
     return region;
 }
 
 void Trim() {
+    ++frame;
+    ForgetUnseenBackdrops();
     // What a single frame needs must fit with room to spare, or every frame would read all its pictures again.
     if (std::exchange(justEmptied, false)) budgetPixels = std::max(kLeastBudgetPixels, 2 * HeldPixels());
     if (!std::exchange(sceneChanged, false) && HeldPixels() <= budgetPixels) return;

@@ -23,7 +23,7 @@ struct AtlasRegion {
 };
 
 /// What a `Picture` is a handle to.
-struct PictureSource {
+struct PictureSource : std::enable_shared_from_this<PictureSource> {
     static constexpr int kLooks = 3;
     static constexpr int kMostHalvings = 3;
 
@@ -46,9 +46,9 @@ namespace Atlas {
 
 const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings);
 
-/// Empties the atlas if it has outgrown its budget, or if another scene has been loaded since the last call, so that
-/// memory holds the pictures of one scene only. Regions handed out earlier are void afterwards, so this is called
-/// between frames.
+/// Called before each frame is painted. Empties the atlas if it has outgrown its budget, or if another scene has been
+/// loaded since the last call, so that memory holds the pictures of one scene only, and lets go of a backdrop that
+/// has not been painted for some seconds. Regions handed out earlier may be void afterwards.
 void Trim();
 
 int PageCount();

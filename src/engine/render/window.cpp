@@ -3,6 +3,7 @@
 #include <cmath>
 #include <malloc.h>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,31 @@ std::vector<SDL_Texture*>& retired = *new std::vector<SDL_Texture*>;
 
 void Require(bool succeeded, std::string_view what) {
     if (!succeeded) throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
+}
+
+/// Changes what is drawn to. OpenGL keeps a texture that has been drawn to bound to a framebuffer of its size until
+/// another texture of that size is drawn to, and with it the texture's memory, however long ago it was destroyed.
+/// So the texture is let go of here, once what was drawn to it is done.
+void SetTarget(SDL_Texture* next) {
+    using AttachTexture = void (*)(unsigned target, unsigned attachment, unsigned kind, unsigned texture, int level);
+    constexpr unsigned kFramebuffer = 0x8D40, kColour = 0x8CE0, kTexture2d = 0x0DE1;
+    static const auto attach = [] {
+        SDL_RendererInfo info;
+        const bool isOpenGl = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+        return isOpenGl ? reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT")) : nullptr;
+    }();
+    SDL_Texture* const current = SDL_GetRenderTarget(renderer);
+    if (current && current != next && attach) {
+        SDL_RenderFlush(renderer);
+        attach(kFramebuffer, kColour, kTexture2d, 0, 0);
+    }
+    Require(SDL_SetRenderTarget(renderer, next) == 0, "draw to a picture");
+}
+
+void ReleaseRetired() {
+    if (retired.empty()) return;
+    SetTarget(nullptr);
+    for (SDL_Texture* texture : std::exchange(retired, {})) SDL_DestroyTexture(texture);
 }
 
 void Start(const std::string& title, int width, int height) {
@@ -122,14 +148,14 @@ void Window::DrawTo(const Picture& canvas, const Painter& painter) {
 }
 
 void Window::Render(const Painter& painter, Texture* target) {
-    for (SDL_Texture* texture : std::exchange(retired, {})) SDL_DestroyTexture(texture);
     if (!renderer) StartWithoutDisplay();
+    ReleaseRetired();
     // Uploading may draw, to carry a texture's pixels over to a larger one, so it is done before the frame begins.
     SDL_Texture* const drawnTo = target ? Upload(*target) : nullptr;
     for (const Painter::Batch& batch : painter.Batches()) {
         if (batch.texture != target) Upload(*batch.texture);
     }
-    Require(SDL_SetRenderTarget(renderer, drawnTo) == 0, "draw to a picture");
+    SetTarget(drawnTo);
     const Pixel background = Pixel::Of(painter.background);
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer);
@@ -153,8 +179,8 @@ SDL_Texture* Window::Upload(Texture& texture) {
         if (SDL_Texture* const smaller = texture._uploaded.get()) {
             const SDL_Rect kept{0, 0, texture._width, texture._uploadedHeight};
             SDL_SetTextureBlendMode(smaller, SDL_BLENDMODE_NONE);
-            Require(SDL_SetRenderTarget(renderer, created) == 0 && SDL_RenderCopy(renderer, smaller, &kept, &kept) == 0,
-                    "enlarge a texture");
+            SetTarget(created);
+            Require(SDL_RenderCopy(renderer, smaller, &kept, &kept) == 0, "enlarge a texture");
         }
         texture._uploaded.reset(created, [](SDL_Texture* unused) { retired.push_back(unused); });
         texture._uploadedHeight = texture._height;
