@@ -193,10 +193,18 @@ void Trim() {
     ForgetUnseenBackdrops();
     // What a single frame needs must fit with room to spare, or every frame would read all its pictures again.
     if (std::exchange(justEmptied, false)) budgetPixels = std::max(kLeastBudgetPixels, 2 * HeldPixels());
-    if (!std::exchange(sceneChanged, false) && HeldPixels() <= budgetPixels) return;
-    pages.clear();
+    const bool newScene = std::exchange(sceneChanged, false);
+    if (!newScene && HeldPixels() <= budgetPixels) return;
     ++generation;
     justEmptied = true;
+    // The last scene's backdrop is often painted once more in the first frame of the next. Kept, it is not read
+    // again only to be forgotten a few seconds later.
+    pages.remove_if([newScene](const Page& page) {
+        const auto picture = page.backdrop && newScene ? page.backdrop->picture.lock() : nullptr;
+        if (!picture) return true;
+        picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->halvings].generation = generation;
+        return false;
+    });
 }
 
 int PageCount() {

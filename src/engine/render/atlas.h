@@ -48,7 +48,8 @@ const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings);
 
 /// Called before each frame is painted. Empties the atlas if it has outgrown its budget, or if another scene has been
 /// loaded since the last call, so that memory holds the pictures of one scene only, and lets go of a backdrop that
-/// has not been painted for some seconds. Regions handed out earlier may be void afterwards.
+/// has not been painted for some seconds, the last scene's among them. Regions handed out earlier may be void
+/// afterwards.
 void Trim();
 
 int PageCount();

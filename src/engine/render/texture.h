@@ -25,7 +25,8 @@ public:
     void MarkPainted(int frame) { _lastPainted = frame; }
     int LastPainted() const { return _lastPainted; }
 
-    /// Adds rows at the bottom. What was written keeps its place, so that a texture can start as small as what it holds.
+    /// Adds rows at the bottom. What was written keeps its place, so that a texture can start as small as what it
+    /// holds.
     void GrowTo(int height) { _height = std::max(_height, height); }
 
 private:

@@ -1,7 +1,6 @@
 #include "engine/render/window.h"
 
 #include <cmath>
-#include <malloc.h>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -9,6 +8,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/render/atlas.h"
 #include "engine/render/screen.h"
@@ -48,12 +48,6 @@ void SetTarget(SDL_Texture* next) {
         attach(kFramebuffer, kColour, kTexture2d, 0, 0);
     }
     Require(SDL_SetRenderTarget(renderer, next) == 0, "draw to a picture");
-}
-
-void ReleaseRetired() {
-    if (retired.empty()) return;
-    SetTarget(nullptr);
-    for (SDL_Texture* texture : std::exchange(retired, {})) SDL_DestroyTexture(texture);
 }
 
 void Start(const std::string& title, int width, int height) {
@@ -147,9 +141,15 @@ void Window::DrawTo(const Picture& canvas, const Painter& painter) {
     Render(painter, canvas.Source()->canvas.get());
 }
 
+void Window::FreeGoneTextures() {
+    if (retired.empty()) return;
+    SetTarget(nullptr);
+    for (SDL_Texture* texture : std::exchange(retired, {})) SDL_DestroyTexture(texture);
+}
+
 void Window::Render(const Painter& painter, Texture* target) {
     if (!renderer) StartWithoutDisplay();
-    ReleaseRetired();
+    FreeGoneTextures();
     // Uploading may draw, to carry a texture's pixels over to a larger one, so it is done before the frame begins.
     SDL_Texture* const drawnTo = target ? Upload(*target) : nullptr;
     for (const Painter::Batch& batch : painter.Batches()) {

@@ -8,8 +8,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
-#include "tests/engine/test_stage.h"
 #include "tests/engine/render/pixels.h"
+#include "tests/engine/test_stage.h"
 #include "tests/support/expected_errors.h"
 
 namespace redoubt {
@@ -168,19 +168,25 @@ TEST_F(PainterTest, ABackdropHasATextureOfItsOwnUntilItIsNoLongerPainted) {
     EXPECT_THAT(At(shot, 150, 50), Is(kGreen));
 }
 
-TEST_F(PainterTest, AnotherSceneLetsGoOfThePicturesOfTheLast) {
+TEST_F(PainterTest, AnotherSceneLetsGoOfThePicturesOfTheLastButForItsBackdrop) {
     const TestDocuments documents{{"scenes/Next", "children: {}"}};
+    const Picture backdrop = Picture::FromBitmap(Bitmap(1000, 600, kGreen), whole);
+    painter.Draw(backdrop, {}, {{0, 0}, {1000, 600}});
     painter.Draw(Flag(), {}, whole);
     Window::Capture(painter);
-    EXPECT_EQ(Atlas::PageCount(), 1);
+    EXPECT_EQ(Atlas::PageCount(), 2);
 
     Scene::Load("Next");
     RunFrames(1);
     Atlas::Trim();
-    EXPECT_EQ(Atlas::PageCount(), 0);
+    EXPECT_EQ(Atlas::PageCount(), 1) << "the backdrop is kept, to be forgotten when it is no longer painted";
     painter.Begin({100, 100}, 1);
-    painter.Draw(Flag(), {}, whole);
-    EXPECT_THAT(At(Window::Capture(painter), 25, 50), Is(kRed));
+    painter.Draw(backdrop, {}, {{0, 0}, {1000, 600}});
+    painter.Draw(Flag(), {}, {{0, 0}, {50, 100}});
+    const Bitmap shot = Window::Capture(painter);
+    EXPECT_EQ(Atlas::PageCount(), 2);
+    EXPECT_THAT(At(shot, 12, 50), Is(kRed));
+    EXPECT_THAT(At(shot, 75, 50), Is(kGreen));
 }
 
 long ResidentMebibytes() {
