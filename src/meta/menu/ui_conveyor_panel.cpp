@@ -88,6 +88,10 @@ void UIConveyorPanel::OpenInfo() {
     Tween::Fade(_info, 1, kConveyorInfoSeconds).With(Ease::OutCubic);
 }
 
+bool UIConveyorPanel::IsInfoOpen() const {
+    return _info->Host().IsActiveInScene();
+}
+
 void UIConveyorPanel::CloseInfo() {
     Tween::CancelAll(_info);
     Tween::Fade(_info, 0, kConveyorInfoSeconds).With(Ease::OutCubic).Then(this, [this] { _info->SetActive(false); });

@@ -15,7 +15,7 @@ public:
     void CloseUpgrade() { ClosePanel(); }
     void CloseReward() { ClosePanel(); }
     /// The page's lesson, shown over its front.
-    bool IsInfoOpen() const { return _info->Host().IsActiveInScene(); }
+    bool IsInfoOpen() const;
     void CloseInfo();
 
     void Describe(Fields& fields) override;
