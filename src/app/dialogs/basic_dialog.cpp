@@ -19,8 +19,8 @@ void BasicDialog::OnActivated() {
     PauseMatch("basic-dialog");
 }
 
-void BasicDialog::Show(const std::string& title, std::function<void()> onClicked) {
-    _title->SetText(title);
+void BasicDialog::Show(const Wording& title, std::function<void()> onClicked) {
+    _title->SetWording(title);
     if (onClicked) _actions.push_back(std::move(onClicked));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/screens/ui_screen.h"
+#include "engine/text/lettering.h"
 
 namespace redoubt {
 
@@ -15,7 +16,7 @@ class Label;
 class BasicDialog : public UIScreen {
 public:
     /// A second message replaces the first, and OK then runs both actions. An action may be empty.
-    void Show(const std::string& title, std::function<void()> onClicked);
+    void Show(const Wording& title, std::function<void()> onClicked);
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

@@ -15,8 +15,8 @@ void LoadingDialog::OnCreated() {
     _okBtn->Clicked.Connect(this, &LoadingDialog::Hide);
 }
 
-void LoadingDialog::Show(const std::string& title, std::function<void()> onClicked) {
-    _title->SetText(title);
+void LoadingDialog::Show(const Wording& title, std::function<void()> onClicked) {
+    _title->SetWording(title);
     _click = std::move(onClicked);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screens/ui_screen.h"
+#include "engine/text/lettering.h"
 
 namespace redoubt {
 
@@ -14,7 +15,7 @@ class Label;
 class LoadingDialog : public UIScreen {
 public:
     /// The action runs once, however the dialog closes. It takes the place of an earlier one.
-    void Show(const std::string& title, std::function<void()> onClicked);
+    void Show(const Wording& title, std::function<void()> onClicked);
     void Hide() { Close(); }
 
     void Describe(Fields& fields) override;

@@ -15,8 +15,8 @@ void UISimpleInfo::OnCreated() {
     _okBtn->Clicked.Connect(this, &UIScreen::Close);
 }
 
-void UISimpleInfo::Init(const std::string& value) {
-    _text->SetText(value);
+void UISimpleInfo::Init(const Wording& value) {
+    _text->SetWording(value);
 }
 
 }  // namespace redoubt

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/screens/ui_screen.h"
+#include "engine/text/lettering.h"
 
 namespace redoubt {
 
@@ -12,7 +13,7 @@ class Label;
 /// One explanation, as of an event's rules. Unlike `BasicDialog` it does not hold the match.
 class UISimpleInfo : public UIScreen {
 public:
-    void Init(const std::string& value);
+    void Init(const Wording& value);
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

@@ -2,7 +2,6 @@
 
 #include "app/analytics/log_manager.h"
 #include "app/game/game_manager.h"
-#include "app/localization/text_localizer.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/screens/ui_manager.h"
 #include "base/log.h"
@@ -109,7 +108,7 @@ void LevelSceneManager::LoadEventMenu() {
 
 bool LevelSceneManager::CheckLevel() {
     if (GameStateManager::State->Seasons.at(0).PassedCount() >= kLevelsBeforeEvents) return false;
-    UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("EVENT_ENTER_ERROR"));
+    UIManager::ShowBasicDialog(Wording::Of("EVENT_ENTER_ERROR"));
     return true;
 }
 

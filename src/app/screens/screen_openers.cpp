@@ -48,11 +48,11 @@ Task ShowForceUpdateWhenReady(Owner, bool isForce, bool isRewardPage, int reward
 
 }  // namespace
 
-void UIManager::ShowBasicDialog(const std::string& message, Action onClick) {
+void UIManager::ShowBasicDialog(const Wording& message, Action onClick) {
     if (const auto dialog = Open<BasicDialog>(ScreenIds::UIBasicDialogPopUp)) dialog->Show(message, std::move(onClick));
 }
 
-void UIManager::ShowLoadingDialog(const std::string& message, Action onClick) {
+void UIManager::ShowLoadingDialog(const Wording& message, Action onClick) {
     if (const auto dialog = Open<LoadingDialog>(ScreenIds::UILoadingDialogPopUp))
         dialog->Show(message, std::move(onClick));
 }

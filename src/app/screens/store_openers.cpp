@@ -1,7 +1,6 @@
 #include "app/analytics/log_keys.h"
 #include "app/analytics/log_manager.h"
 #include "app/backend/backend_services_manager.h"
-#include "app/localization/text_localizer.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/screens/ui_manager.h"
 #include "store/catalogue/iap_currency_item_type.h"
@@ -17,7 +16,7 @@ namespace redoubt {
 
 namespace {
 
-void OpenShopPrompt(const std::string& message, UIManager::Action onClose) {
+void OpenShopPrompt(const Wording& message, UIManager::Action onClose) {
     if (const auto dialog = UIManager::Open<OpenShopDialog>(ScreenIds::UIShopDialogPopUp)) {
         dialog->Setup(message, std::move(onClose));
     }
@@ -78,13 +77,13 @@ void UIManager::OpenPurchaseSuccessfulDialog(const IAPItemData& data, ScreenLoca
 
 void UIManager::OpenMiniShop(IAPCurrencyItemType type, int value, Action onClose) {
     if (!GameRemoteConfig::IsStoreBranchNew()) {
-        OpenShopPrompt(TextLocalizer::GetStringFromMainTable(ShortfallTextKey(type)), std::move(onClose));
+        OpenShopPrompt(Wording::Of(ShortfallTextKey(type)), std::move(onClose));
     } else if (const auto shop = Open<MiniShopDialog>(ScreenIds::UIMiniShopDialogPopUp)) {
         shop->Setup(type, value, std::move(onClose));
     }
 }
 
-void UIManager::OpenShopDialog(const std::string& message) {
+void UIManager::OpenShopDialog(const Wording& message) {
     OpenShopPrompt(message, {});
 }
 

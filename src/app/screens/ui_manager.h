@@ -7,6 +7,7 @@
 
 #include "app/boot/base_initializer.h"
 #include "app/screens/ui_screen.h"
+#include "engine/text/lettering.h"
 
 namespace redoubt {
 
@@ -72,9 +73,9 @@ public:
 
     // Openers that choose the screen for a situation and set it up. Any action may be empty.
 
-    static void ShowBasicDialog(const std::string& message, Action onClick = {});
+    static void ShowBasicDialog(const Wording& message, Action onClick = {});
     /// `onClick` runs once: when the player gives up waiting, or at `HideLoadingDialog`.
-    static void ShowLoadingDialog(const std::string& message, Action onClick = {});
+    static void ShowLoadingDialog(const Wording& message, Action onClick = {});
     static void HideLoadingDialog();
 
     static void ShowGameOverBanner(ContentMode mode);
@@ -88,7 +89,7 @@ public:
                                              ScreenLocationTypes layer = ScreenLocationTypes::Purchase);
     /// Offers what covers a shortfall of `value` in that currency.
     static void OpenMiniShop(IAPCurrencyItemType type, int value, Action onClose = {});
-    static void OpenShopDialog(const std::string& message);
+    static void OpenShopDialog(const Wording& message);
     static void ShowOfferPack(const IAPOfferPackItemData& data);
 
     static void OpenMiniHangar(Ref<ExtraPowerUIItem> item);

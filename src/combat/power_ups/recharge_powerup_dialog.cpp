@@ -64,7 +64,7 @@ void RechargePowerupDialog::Ok() {
 
 void RechargePowerupDialog::OnVideoFinished(bool isEnd) {
     UpdateAdvCountLabel();
-    if (!isEnd) return UIManager::ShowBasicDialog(Translations::Get("BALLON_ONCLOSED_AD"));
+    if (!isEnd) return UIManager::ShowBasicDialog(Wording::Of("BALLON_ONCLOSED_AD"));
     if (AdRechargesLeft() > 0) AdManager::PrepareRewarded();
     LevelSceneManager::SkipPowerUpCoolDownWithAdv();
     Grant();

@@ -34,21 +34,36 @@ void Capitalise(MarkedText& text) {
 
 }  // namespace
 
+Wording Wording::Of(std::string key) {
+    return Wording([key = std::move(key)] { return Translations::Get(key); });
+}
+
 void Lettering::Describe(Fields& fields) {
     FIELDS(_text, _key, size, autoSize, minSize, wrap, align, verticalAlign, outline, shadow, outlineWidth,
            outlineColor, characterSpacing, lineSpacing, upperCase, plain);
 }
 
 void Lettering::SetText(std::string_view text) {
-    if (!_key && text == _text) return;
+    _setIn = &Translations::Current();
+    if (!_key && !_compose && text == _text) return;
     _text = text;
+    _leftoverSoughtIn = nullptr;
     _key = {};
+    _compose = nullptr;
+    ForgetText();
+}
+
+void Lettering::SetWording(const Wording& wording) {
+    if (!wording.compose) return SetText(wording.text);
+    _key = {};
+    _compose = wording.compose;
     ForgetText();
 }
 
 void Lettering::Bind(std::string_view key, std::vector<FormatArg> args) {
     if (key.empty()) return SetText("");
     if (key == _key.key && args == _args) return;
+    _compose = nullptr;
     _key.key = key;
     _args = std::move(args);
     ForgetText();
@@ -60,9 +75,9 @@ void Lettering::ForgetText() {
 }
 
 const std::string& Lettering::Text() const {
-    if (_key && _textLanguage != &Translations::Current()) {
+    if ((_key || _compose) && _textLanguage != &Translations::Current()) {
         _textLanguage = &Translations::Current();
-        _text = FormatList(Translations::Get(_key.key), _args);
+        _text = _key ? FormatList(Translations::Get(_key.key), _args) : _compose();
     }
     return _text;
 }
@@ -123,6 +138,14 @@ std::vector<std::string> Lettering::Flaws() const {
     if (!Layout().fits) note(Format("overflows its box of {0:0}x{1:0}", TextBox().Size().x, TextBox().Size().y));
     if (Contains(Text(), Translations::kMissing)) note(_key ? "lacks the text " + _key.key : "lacks a translation");
     if (plain) return flaws;  // Players may write what they like.
+
+    if (!_key && !_compose && _setIn && _setIn != &Translations::Current()) {
+        if (_leftoverSoughtIn != &Translations::Current()) {
+            _leftover = Translations::PieceOnlyIn(*_setIn, _text);
+            _leftoverSoughtIn = &Translations::Current();
+        }
+        if (!_leftover.empty()) note(Format("still reads \"{0}\" in the language used before", _leftover));
+    }
 
     if (text.lacksGlyphs) note("has a character that no font has");
     if (ShowsRawMarkup(text.characters)) note("shows a raw tag or an unfilled place");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,21 @@ namespace redoubt {
 /// `Start` is left in English and right in Persian; `End` is the other side.
 NAMED_ENUM(TextAlign, Start, Centre, End, Left, Right);
 NAMED_ENUM(TextVerticalAlign, Top, Middle, Bottom);
+
+/// What a caller hands to a label that it does not own: a finished text, which stays as it is, or a way to put one
+/// together, which the label uses again whenever the player switches the language.
+struct Wording {
+    Wording(std::string text) : text(std::move(text)) {}  // NOLINT(google-explicit-constructor)
+    Wording(const char* text) : text(text) {}             // NOLINT(google-explicit-constructor)
+    template <std::invocable Compose>
+    Wording(Compose compose) : compose(std::move(compose)) {}  // NOLINT(google-explicit-constructor)
+
+    /// The translation of `key`.
+    static Wording Of(std::string key);
+
+    std::string text;
+    std::function<std::string()> compose;
+};
 
 /// What `Label` and `WorldLabel` have in common: a text (see markup.h for its tags) and how it is set. Change any
 /// field at any time; the text is shaped and laid out again only when it is next needed, and only if it must be.
@@ -45,6 +62,8 @@ public:
     /// Cheap when nothing changes, so a counter may call it every frame.
     void SetText(std::string_view text);
     void SetNumber(std::int64_t number) { SetText(std::to_string(number)); }
+    /// A wording that is put together follows the language from now on, as a key does.
+    void SetWording(const Wording& wording);
 
     /// Shows a translated text, with the arguments in its `{0}` places, and follows the language from now on.
     template <class... Args>
@@ -105,8 +124,14 @@ private:
 
     TextKey _key;
     std::vector<FormatArg> _args;
+    std::function<std::string()> _compose;
     mutable std::string _text;
     mutable const Language* _textLanguage = nullptr;
+    /// The language in use when code last set a text that is not bound to a key, and what of that language the text
+    /// still holds after a change (found once for each language).
+    const Language* _setIn = nullptr;
+    mutable const Language* _leftoverSoughtIn = nullptr;
+    mutable std::string _leftover;
 
     mutable std::optional<Recipe> _shapedBy;
     mutable ShapedText _shaped;

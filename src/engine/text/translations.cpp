@@ -83,6 +83,55 @@ const auto& Entries() {
     return table.entries;
 }
 
+/// Three letters, or one Persian word, at the least: shorter runs are found inside names and numbers by chance.
+constexpr int kLeastLettersOfAPiece = 3;
+
+int LettersIn(std::string_view text) {
+    int letters = 0;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool latin = (code | 0x20) >= 'a' && (code | 0x20) <= 'z';
+        if (latin || (code >= 0xC0)) ++letters;  // Counts each character beyond ASCII once, by its lead byte.
+    }
+    return letters;
+}
+
+/// The runs between `{0}` places and tags, trimmed.
+std::vector<std::string> PiecesOf(std::string_view text) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    const auto cut = [&](size_t end) {
+        std::string piece = Trim(text.substr(start, end - start));
+        if (LettersIn(piece) >= kLeastLettersOfAPiece) pieces.push_back(std::move(piece));
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char closing = text[i] == '{' ? '}' : text[i] == '<' ? '>' : '\0';
+        if (!closing) continue;
+        const size_t end = text.find(closing, i);
+        if (end == std::string_view::npos) break;
+        cut(i);
+        start = end + 1;
+        i = end;
+    }
+    cut(text.size());
+    return pieces;
+}
+
+/// The pieces of one language's texts that no text of another holds, longest first so that a finding names the most.
+std::vector<std::string> PiecesOnlyIn(size_t language, size_t other) {
+    std::string others;
+    for (const auto& entry : Entries()) others += entry.second[other] + '\n';
+    std::set<std::string> pieces;
+    for (const auto& entry : Entries()) {
+        for (std::string& piece : PiecesOf(entry.second[language])) {
+            if (!Contains(others, piece)) pieces.insert(std::move(piece));
+        }
+    }
+    std::vector<std::string> sorted(pieces.begin(), pieces.end());
+    std::ranges::stable_sort(sorted, std::greater{}, &std::string::size);
+    return sorted;
+}
+
 const bool kChecked = RegisterDataFolder(kFolder, [] {
     const Table table = ReadTable();
     if (!table.faults.empty()) throw DataError(Join(table.faults, "\n"));
@@ -120,6 +169,19 @@ std::vector<std::string> Translations::Keys() {
     std::vector<std::string> keys;
     for (const auto& entry : Entries()) keys.push_back(entry.first);
     return keys;
+}
+
+std::string_view Translations::PieceOnlyIn(const Language& language, std::string_view text) {
+    static std::map<std::pair<size_t, size_t>, std::vector<std::string>> found;
+    const auto index = static_cast<size_t>(&language - kLanguages.data());
+    if (index >= kLanguages.size() || index == currentLanguage) return {};
+    auto known = found.find({index, currentLanguage});
+    if (known == found.end())
+        known = found.emplace(std::pair(index, currentLanguage), PiecesOnlyIn(index, currentLanguage)).first;
+    for (const std::string& piece : known->second) {
+        if (Contains(text, piece)) return piece;
+    }
+    return {};
 }
 
 std::string TextKey::Text() const {

@@ -74,12 +74,15 @@ void BallonSpawner::SpawnBallon() {
 void BallonSpawner::getTheReward() {
     const LiveopsReward reward = Utilities::SelectReward(rewards);
     Tickmanager::SetAdditionalPlaybackSpeed(kRewardPause, 0);
-    UIManager::ShowBasicDialog(PrizeText(reward, "MoneyInGame"), [reward] {
-        Tickmanager::SetAdditionalPlaybackSpeed(kRewardPause, 1);
-        // The prize shows in the middle and flies to the wallet or the bag, where it is granted.
-        const bool isPower = reward.type == LiveopsRewardType::ExtraPowerup;
-        DroppablePowerupUi::Drop(Screen::Size() / 2.f, isPower ? reward.name : "", reward.Amount);
-    });
+    UIManager::ShowBasicDialog([reward] { return PrizeText(reward, "MoneyInGame"); },
+                               [reward] {
+                                   Tickmanager::SetAdditionalPlaybackSpeed(kRewardPause, 1);
+                                   // The prize shows in the middle and flies to the wallet or the bag, where it is
+                                   // granted.
+                                   const bool isPower = reward.type == LiveopsRewardType::ExtraPowerup;
+                                   DroppablePowerupUi::Drop(Screen::Size() / 2.f, isPower ? reward.name : "",
+                                                            reward.Amount);
+                               });
 }
 
 }  // namespace redoubt

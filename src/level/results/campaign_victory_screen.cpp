@@ -5,7 +5,6 @@
 #include "app/analytics/log_manager.h"
 #include "app/backend/backend_services_manager.h"
 #include "app/game/game_manager.h"
-#include "app/localization/text_localizer.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
 #include "app/screens/animation_keys.h"
@@ -102,15 +101,14 @@ void CampaignVictoryScreen::OfferAdvertisements() {
 }
 
 void CampaignVictoryScreen::OnTokenRewardAdvFinished(bool isFinished) {
-    if (!isFinished) return UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("2X_BULLET_ONCLOSED_AD"));
+    if (!isFinished) return UIManager::ShowBasicDialog(Wording::Of("2X_BULLET_ONCLOSED_AD"));
     _tokenAdvRewardButton->Deactivate();
     TokenRewardText->Raise(_paid.tokens);
     GameManager::EarnToken(_paid.tokens, kAdvertisementReason);
 }
 
 void CampaignVictoryScreen::OnCashRewardAdvFinished(bool isFinished) {
-    if (!isFinished)
-        return UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("EXTRA_CASH_ON_CLOSED_AD"));
+    if (!isFinished) return UIManager::ShowBasicDialog(Wording::Of("EXTRA_CASH_ON_CLOSED_AD"));
     _cashAdvRewardButton->Deactivate();
     const VictoryPay extra = CashForAdvertisement();
     CompleteReward->Raise(extra.completion);

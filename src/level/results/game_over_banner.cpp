@@ -3,7 +3,6 @@
 #include "app/analytics/log_manager.h"
 #include "app/backend/backend_services_manager.h"
 #include "app/game/game_manager.h"
-#include "app/localization/text_localizer.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
 #include "app/screens/animation_keys.h"
@@ -88,7 +87,7 @@ void GameOverBanner::ReportLostRace() {
 }
 
 void GameOverBanner::Revive(bool isEnd) {
-    if (!isEnd) return UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("REVIVE_ONCLOSED_AD"));
+    if (!isEnd) return UIManager::ShowBasicDialog(Wording::Of("REVIVE_ONCLOSED_AD"));
     CameraController::SetPause(PauseKeys::kLoadSaveWave, false);
     CameraController::SetPause(PauseKeys::kGameOverBanner, false);
     WaveSaver::loadRevive = true;

@@ -51,8 +51,7 @@ void BaseSaveWaveDialog::OnDeactivated() {
 
 void BaseSaveWaveDialog::OnSaved() {
     OnSavedCheat();
-    if (!TutorialManagerV2::IsActive())
-        UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("SAVEWAVE_ONFINISHED_AD"));
+    if (!TutorialManagerV2::IsActive()) UIManager::ShowBasicDialog(Wording::Of("SAVEWAVE_ONFINISHED_AD"));
 }
 
 void BaseSaveWaveDialog::OnSavedCheat() {
@@ -111,7 +110,7 @@ void SaveWaveDialog::ShowAd() {
 
 void SaveWaveDialog::OnClosed() {
     CancelClick();
-    UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("SAVEWAVE_ONCLOSED_AD"));
+    UIManager::ShowBasicDialog(Wording::Of("SAVEWAVE_ONCLOSED_AD"));
 }
 
 void SaveWaveDialog::SpendToken() {

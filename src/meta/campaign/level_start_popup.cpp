@@ -39,8 +39,9 @@ class PopUp : public UIScreen {
         Config = LevelSceneManager::GetCurrentLevelConfigData();
         UpgradeManager::LoadConfig(Config);
         _picture->SetPicture(LevelPreviewManager::ShowLevel(Config));
-        Caption->SetText(Format("{0} {1}", TextLocalizer::GetStringFromMainTable("MENU_POPUP_CAPTION"),
-                                GameManager::CurrentLevel + 1));
+        Caption->SetWording([number = GameManager::CurrentLevel + 1] {
+            return Format("{0} {1}", TextLocalizer::GetStringFromMainTable("MENU_POPUP_CAPTION"), number);
+        });
         for (size_t row = 0; row < Items.size(); ++row) {
             const bool isOffered = row < Config.Turrets.size() && Config.Turrets[row].TurretID != TurretID::None;
             Items[row]->SetActive(isOffered);

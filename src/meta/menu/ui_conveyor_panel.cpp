@@ -2,7 +2,6 @@
 
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
-#include "app/localization/text_localizer.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
@@ -73,7 +72,7 @@ void UIConveyorPanel::ClosePanel() {
 
 void UIConveyorPanel::OnPlayButtonButtonClicked() {
     if (GameProgressManager::GetLastLevelNumber() <= kLevelsBeforeConveyor)
-        return UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("CHAOS_LOCK_MSG"));
+        return UIManager::ShowBasicDialog(Wording::Of("CHAOS_LOCK_MSG"));
     GameManager::SetCurrentSeason(SeasonNumbers::kConveyorMode);
     GameManager::CurrentLevel = 0;
     if (!BatteryManager::TryStartPlay()) return;

@@ -3,7 +3,6 @@
 #include "app/backend/backend_services_manager.h"
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
-#include "app/localization/text_localizer.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
 #include "app/screens/ui_manager.h"
@@ -52,7 +51,7 @@ void CloudManager::Save() {
 
 void CloudManager::DeletAccount() {
     if (!Instance->_cloud->DeletGameData()) {
-        return UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("CLOUD_DELETE_FAILED"));
+        return UIManager::ShowBasicDialog(Wording::Of("CLOUD_DELETE_FAILED"));
     }
     GameStateManager::DeleteLocalData();
     GameStateManager::InitializeGameStateManager();

@@ -79,6 +79,7 @@ void LoadSavedGameDialog::Ask(bool isWarning) {
 }
 
 void LoadSavedGameDialog::RefreshTitle() {
+    if (_lastLocalizeKey.empty()) return;  // Not set up yet.
     const std::string text = TextLocalizer::GetStringFromMainTable(_lastLocalizeKey);
     _message->SetText(Replace(text, "00", std::to_string(_allStars)));
 }

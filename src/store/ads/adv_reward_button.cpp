@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/localization/text_localizer.h"
 #include "app/screens/ui_manager.h"
 #include "engine/ui/button.h"
 #include "level/balloons/ballon_spawner.h"
@@ -77,11 +76,10 @@ void AdvRewardButton::Serve() {
 
 void AdvRewardButton::OpenWaitDialog() {
     HoldForAd("prepare_ad", true);
-    UIManager::ShowLoadingDialog(TextLocalizer::GetStringFromMainTable("WAIT_FOR_AD"),
-                                 [self = Ref<AdvRewardButton>(this)] {
-                                     HoldForAd("prepare_ad", false);
-                                     if (self) self->SetBusy(false);
-                                 });
+    UIManager::ShowLoadingDialog(Wording::Of("WAIT_FOR_AD"), [self = Ref<AdvRewardButton>(this)] {
+        HoldForAd("prepare_ad", false);
+        if (self) self->SetBusy(false);
+    });
 }
 
 void AdvRewardButton::ShowAd() {
@@ -101,8 +99,7 @@ void AdvRewardButton::OnAdFinished(bool isWatched) {
 
 void AdvRewardButton::ExplainEarlyClose() {
     HoldForAd("watch_full_ad_dialog", true);
-    UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("BALLON_ONCLOSED_AD"),
-                               [] { HoldForAd("watch_full_ad_dialog", false); });
+    UIManager::ShowBasicDialog(Wording::Of("BALLON_ONCLOSED_AD"), [] { HoldForAd("watch_full_ad_dialog", false); });
 }
 
 }  // namespace redoubt

@@ -95,10 +95,10 @@ private:
     }
 
     void OnAdFinished(int day, bool isWatched) {
-        if (!isWatched) return UIManager::ShowBasicDialog(Translations::Get("DAILYREWARD_ONCLOSED_AD"));
+        if (!isWatched) return UIManager::ShowBasicDialog(Wording::Of("DAILYREWARD_ONCLOSED_AD"));
         if (!DailyCalendar::ClaimAdBonus(day)) return;
         Refresh();
-        UIManager::ShowBasicDialog(Translations::Get("DAILYREWARD_ONFINISHED_AD"));
+        UIManager::ShowBasicDialog(Wording::Of("DAILYREWARD_ONFINISHED_AD"));
     }
 
     static void Finish() {
@@ -142,8 +142,8 @@ public:
         const bool isOffered = IAPManager::Config().DailyReward.IsOffered() || GameRemoteConfig::IsAdChestPopupActive();
         _button->SetActive(isOffered && stage != Stage::Over);
         _advObject->SetActive(stage == Stage::AdBonus);
-        _timerLabel->SetText(stage == Stage::MainReward ? Translations::Get("MULTIPLAYER_START")
-                                                        : DailyCalendar::TimeToNextDay().ToString());
+        if (stage == Stage::MainReward) return _timerLabel->SetKey("MULTIPLAYER_START");
+        _timerLabel->SetText(DailyCalendar::TimeToNextDay().ToString());
     }
 
 private:

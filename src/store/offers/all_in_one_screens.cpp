@@ -143,7 +143,8 @@ private:
     }
 
     void RefreshTimer() {
-        _timerText->SetText(OfferWindowText(AllInOneOfferManager::IsActive(), AllInOneOfferManager::TimeSpanLeft()));
+        _timerText->SetWording(
+            [] { return OfferWindowText(AllInOneOfferManager::IsActive(), AllInOneOfferManager::TimeSpanLeft()); });
     }
 
     Ref<IAPItemUI> _mainOffer;

@@ -200,7 +200,8 @@ public:
         _refreshCountdown -= Time::RealDelta();
         if (_refreshCountdown > 0) return;
         _refreshCountdown = 1;
-        _timerText->SetText(OfferWindowText(MilestoneOfferManager::IsActive(), MilestoneOfferManager::TimeSpanLeft()));
+        _timerText->SetWording(
+            [] { return OfferWindowText(MilestoneOfferManager::IsActive(), MilestoneOfferManager::TimeSpanLeft()); });
     }
 
 private:
@@ -268,7 +269,8 @@ public:
 private:
     void RefreshTimer() {
         _button->Host().SetActive(MilestoneOfferManager::IsActive());
-        if (MilestoneOfferManager::IsActive()) _timerLabel->SetText(MilestoneOfferManager::TimeLeft());
+        if (MilestoneOfferManager::IsActive())
+            _timerLabel->SetWording([] { return MilestoneOfferManager::TimeLeft(); });
     }
     void RefreshBadge() { _newBadgeObj->SetActive(MilestoneOfferManager::ItemIndex() <= 0); }
 

@@ -39,10 +39,13 @@ public:
         _refreshTimer += Time::Delta();
         if (_refreshTimer < 1) return;
         _refreshTimer = 0;
-        if (TimedSalePacksManager::IsActive()) return timer->SetText(TimedSalePacksManager::TimeLeft());
+        if (TimedSalePacksManager::IsActive())
+            return timer->SetWording([] { return TimedSalePacksManager::TimeLeft(); });
         // Choosing again also writes the new choice's time.
         if (data == nullptr || !OfferPackManager::IsActive(data->Type)) return SelectOffer();
-        if (const auto text = OfferPackTimerText(data->Type)) timer->SetText(*text);
+        if (OfferPackTimerText(data->Type)) {
+            timer->SetWording([type = data->Type] { return OfferPackTimerText(type).value_or(""); });
+        }
     }
 
     void SelectOffer() {
@@ -61,7 +64,9 @@ public:
         const bool wanted = GameRemoteConfig::GetOfferPackToolTipVariant() != "off" && data != nullptr;
         _content->SetActive(wanted || TimedSalePacksManager::IsActive());
         if (data != nullptr) {
-            if (const auto text = OfferPackTimerText(data->Type)) timer->SetText(*text);
+            if (OfferPackTimerText(data->Type)) {
+                timer->SetWording([type = data->Type] { return OfferPackTimerText(type).value_or(""); });
+            }
         }
     }
 
@@ -99,9 +104,8 @@ public:
         if (!_isActive) return _button->Host().SetActive(false);
 
         _offerIcon->SetPicture(_pack->HardCurrencyIcon);
-        const auto text = OfferPackTimerText(_pack->Type);
-        if (!text) return _button->Host().SetActive(false);
-        _timerLabel->SetText(*text);
+        if (!OfferPackTimerText(_pack->Type)) return _button->Host().SetActive(false);
+        _timerLabel->SetWording([type = _pack->Type] { return OfferPackTimerText(type).value_or(""); });
         _button->Host().SetActive(true);
     }
 

@@ -112,7 +112,7 @@ std::string OfferMenuButton::SeenKey() const {
 void OfferMenuButton::Refresh() {
     _button->Host().SetActive(IsRunning());
     if (!IsRunning()) return;
-    _timerLabel->SetText(TimeLeft());
+    _timerLabel->SetWording([this] { return TimeLeft(); });
     _id = WindowId();
     ShowLook(*_offerPackImage);
 }

@@ -67,9 +67,7 @@ void Pack::Show() {
     }
     for (size_t index = 0; index < _slots.size(); ++index)
         _slots[index]->Host().SetActive(index < _currentOffers.size());
-    if (!_currentOffers.empty()) {
-        if (const auto left = OfferPackTimerText(_currentOffers.front()->Type)) duration->SetText(*left);
-    }
+    if (!_currentOffers.empty()) ShowTimeLeft(_currentOffers.front()->Type);
 
     if (!storeReady && !_iswaiting) {
         _iswaiting = true;
@@ -98,7 +96,12 @@ void Pack::FrameUpdate() {
     // Once every offer shown has ended the countdown says so, rather than resting on its last second.
     const std::vector<ActiveOfferPack> running = OfferPackManager::GetActiveOffers();
     const OfferPackType type = running.empty() ? _currentOffers.front()->Type : running.front().Type;
-    if (const auto left = OfferPackTimerText(type)) duration->SetText(*left);
+    ShowTimeLeft(type);
+}
+
+void Pack::ShowTimeLeft(OfferPackType type) {
+    if (!OfferPackTimerText(type)) return;
+    duration->SetWording([type] { return OfferPackTimerText(type).value_or(""); });
 }
 
 void Pack::Purchase(size_t index) {

@@ -4,6 +4,7 @@
 
 #include "app/screens/ui_screen.h"
 #include "engine/assets/template.h"
+#include "store/offers/active_offer_pack.h"
 
 namespace redoubt {
 
@@ -56,6 +57,8 @@ private:
     void Initialize() override { Show(); }
     void Show();
     void ShowPrice(const PackSlot& slot, const IAPOfferPackItemData& pack);
+    /// Told again if the player switches the language.
+    void ShowTimeLeft(OfferPackType type);
 
     std::vector<Ref<PackSlot>> _slots;
     Ref<Label> title;

@@ -94,7 +94,8 @@ private:
 
     void RefreshTimer() {
         if (!IsActive()) return;
-        _timer->SetText(OfferWindowText(TimedSalePacksManager::IsActive(), TimedSalePacksManager::TimeSpanLeft()));
+        _timer->SetWording(
+            [] { return OfferWindowText(TimedSalePacksManager::IsActive(), TimedSalePacksManager::TimeSpanLeft()); });
     }
 
     /// Once, after a moment, when the whole chest is within the screen's width.

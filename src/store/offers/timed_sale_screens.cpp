@@ -65,7 +65,8 @@ public:
 
 private:
     void ShowTimeLeft() {
-        _timerTxt->SetText(OfferWindowText(TimedSalePacksManager::IsActive(), TimedSalePacksManager::TimeSpanLeft()));
+        _timerTxt->SetWording(
+            [] { return OfferWindowText(TimedSalePacksManager::IsActive(), TimedSalePacksManager::TimeSpanLeft()); });
     }
 
     Ref<Button> _closeBtn;

@@ -17,8 +17,8 @@ void OpenShopDialog::OnCreated() {
     _openShop->Clicked.Connect(this, &OpenShopDialog::OpenShop);
 }
 
-void OpenShopDialog::Setup(const std::string& message, std::function<void()> onClose) {
-    _message->SetText(message);
+void OpenShopDialog::Setup(const Wording& message, std::function<void()> onClose) {
+    _message->SetWording(message);
     _onClose = std::move(onClose);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screens/ui_screen.h"
+#include "engine/text/lettering.h"
 
 namespace redoubt {
 
@@ -14,7 +15,7 @@ class Label;
 class OpenShopDialog : public UIScreen {
 public:
     /// `onClose` runs once: when this closes or, if the player goes on to the store, when that does.
-    void Setup(const std::string& message, std::function<void()> onClose);
+    void Setup(const Wording& message, std::function<void()> onClose);
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

@@ -19,7 +19,15 @@ void PurchaseSuccessfulDialog::OnCreated() {
     _ok->Clicked.Connect(this, [this] { Close(); });
 }
 
+void PurchaseSuccessfulDialog::OnActivated() {
+    PauseMatch("purchase");
+    Translations::LanguageChanged().Connect(Activation(), [this] {
+        if (_shown) Setup(*_shown);
+    });
+}
+
 void PurchaseSuccessfulDialog::Setup(const IAPItemData& data) {
+    _shown = &data;
     const Receipt receipt = data.GetReceipt();
     _currencyImg->SetPicture(receipt.picture);
     _currencyTxt->SetText(receipt.headline);

@@ -18,9 +18,11 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
-    void OnActivated() override { PauseMatch("purchase"); }
+    void OnActivated() override;
 
 private:
+    /// A catalogue item, which lasts as long as the game; told again if the player switches the language.
+    const IAPItemData* _shown = nullptr;
     Ref<Image> _currencyImg;
     Ref<Label> _currencyTxt;
     Ref<Object> _rewards;

@@ -104,7 +104,7 @@ public:
     void Describe(Fields& fields) override { FIELDS(_banner, _timerText); }
     void Refresh() override {
         _banner->SetActive(CurrencyDiscountManager::IsActive());
-        _timerText->SetText(CurrencyDiscountManager::TimeLeft());
+        _timerText->SetWording([] { return CurrencyDiscountManager::TimeLeft(); });
     }
 
 private:

@@ -44,6 +44,31 @@ TEST_F(LabelTest, AKeyFollowsTheLanguageUntilATextIsSet) {
     EXPECT_THROW(Show("misspelt"), DataError);
 }
 
+TEST_F(LabelTest, AWordingPutTogetherFollowsTheLanguageAndATextLeftInTheOldOneIsAFlaw) {
+    const Ref<Label> label = Show("fixed");
+    label->SetWording([] { return Format(Translations::Get("SAMPLE_WAVE"), 7) + " / 9"; });
+    EXPECT_EQ(label->ShownText(), "Wave 07 / 9");
+    Translations::Select("fa");
+    EXPECT_EQ(label->ShownText(), "موج 07 / 9");
+    EXPECT_THAT(label->Flaws(), IsEmpty());
+
+    // Set once by code and not told again: what reads as the old language shows, numbers and names do not.
+    const std::pair<std::string, bool> cases[] = {{"موج 07", true}, {"Dara 07", false}, {"12:30", false}};
+    for (const auto& [text, isLeftOver] : cases) {
+        Translations::Select("fa");
+        label->SetText(text);
+        Translations::Select("en");
+        const testing::Matcher<std::vector<std::string>> expected =
+            isLeftOver ? testing::Matcher<std::vector<std::string>>(ElementsAre(HasSubstr("\"موج\""))) : IsEmpty();
+        EXPECT_THAT(label->Flaws(), expected) << text;
+    }
+    label->SetWording(Wording::Of("SAMPLE_WAVE"));
+    EXPECT_EQ(label->ShownText(), "Wave {0:00}");
+    label->SetWording("Dara");
+    Translations::Select("fa");
+    EXPECT_EQ(label->ShownText(), "Dara");
+}
+
 TEST_F(LabelTest, ReportsWhatAPlayerWouldSeeAsWrong) {
     const Ref<Label> label = Show("fixed");
     const std::pair<std::string, std::string> cases[] = {

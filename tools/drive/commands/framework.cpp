@@ -43,8 +43,8 @@ const Command kLoad("load", "SCENE", "begins to change scene behind the loading 
 
 const Command kSay("say", "dialog|loading|waiting|toast KEY", "shows a text in that way", [](Arguments& arguments) {
     Driver::EnsureRunning();
-    if (arguments.Accept("dialog")) return UIManager::ShowBasicDialog(TextOf(arguments));
-    if (arguments.Accept("loading")) return UIManager::ShowLoadingDialog(TextOf(arguments));
+    if (arguments.Accept("dialog")) return UIManager::ShowBasicDialog(Wording::Of(arguments.Word()));
+    if (arguments.Accept("loading")) return UIManager::ShowLoadingDialog(Wording::Of(arguments.Word()));
     if (arguments.Accept("toast")) return ToastManager::ShowToast(TextOf(arguments));
     if (!arguments.Accept("waiting")) Fail("say it in a dialog, loading, waiting or toast");
     Template<Waiting>::Load("app/waiting").Create()->Show(TextOf(arguments), true, [] {});

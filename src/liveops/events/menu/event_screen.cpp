@@ -2,7 +2,6 @@
 
 #include "app/dialogs/ui_simple_info.h"
 #include "app/game/game_manager.h"
-#include "app/localization/text_localizer.h"
 #include "app/resources/asset_loader.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
@@ -117,7 +116,7 @@ void EventScreen::UpgradeButton() {
 
 void EventScreen::OnLeprechaunInfoClicked() {
     if (const auto info = UIManager::Open<UISimpleInfo>(ScreenIds::SimpleInfo))
-        info->Init(TextLocalizer::GetStringFromMainTable(HiddenObjectInfoKey(_data.skin)));
+        info->Init(Wording::Of(HiddenObjectInfoKey(_data.skin)));
 }
 
 }  // namespace redoubt

@@ -1,7 +1,6 @@
 #include "meta/hangar/delivery/open_delivery_dialog.h"
 
 #include "app/analytics/log_keys.h"
-#include "app/localization/text_localizer.h"
 #include "app/screens/ui_manager.h"
 #include "base/numbers.h"
 #include "engine/text/label.h"
@@ -47,7 +46,7 @@ void OpenDeliveryDialog::SpendToken() {
 }
 
 void OpenDeliveryDialog::OnAdFinished(bool isWatched) {
-    if (!isWatched) return UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("BALLON_ONCLOSED_AD"));
+    if (!isWatched) return UIManager::ShowBasicDialog(Wording::Of("BALLON_ONCLOSED_AD"));
     const int halfOfTheWait = TruncateToInt(_delivery.Remaining().TotalMinutes() / 2);
     UpgradeManager::ReduceDeliveryTime(_delivery.Key(), std::max(halfOfTheWait, 0));
     Finish();

@@ -78,7 +78,7 @@ void HangarSubUpgradeBtn::Setup(const HangarStep& step) {
     _img->SetPicture(step.info->Image);
     _title->SetKey(step.info->Title);
     _desc->SetKey(step.info->Description);
-    _unlockLevel->SetText(UnlockText("HANGAR_UNLOCK_LEVEL_MSG", step));
+    _unlockLevel->SetWording([step] { return UnlockText("HANGAR_UNLOCK_LEVEL_MSG", step); });
     _price2->SetText(Payment::PriceText(PriceType::Money, step.info->DeliverySoftCurrency()));
     _deliveryTime->SetKey("HANGAR_DELIVERY_MINUTES", step.info->DeliveryTime());
     _soldMark->SetActive(step.IsSold(HangarManager::CurrentRecord()));
@@ -148,7 +148,7 @@ void HangarSubUpgradeBtn::Purchase(bool byDelivery) {
     if (!_step.IsNext(record) || IsInDelivery()) return;
     HnagerBtnBase::OnClicked();
     if (!DuelMenuManager::Instance && !_step.IsUnlocked(record)) {
-        return UIManager::ShowBasicDialog(UnlockText("HANGAR_UNLOCK_LEVEL_TEXT", _step));
+        return UIManager::ShowBasicDialog([step = _step] { return UnlockText("HANGAR_UNLOCK_LEVEL_TEXT", step); });
     }
 
     if (byDelivery) {

@@ -2,7 +2,6 @@
 
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
-#include "app/localization/text_localizer.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
 #include "engine/audio/audio_manager.h"
@@ -18,7 +17,7 @@ REGISTER_COMPONENT(DuelMenuManager);
 
 bool DuelMenuManager::CheckConnection() {
     if (Device::IsNetworkReachable()) return true;
-    UIManager::ShowBasicDialog(TextLocalizer::GetStringFromMainTable("MULTIPLAYER_CHECK_CONNECTIVITY"));
+    UIManager::ShowBasicDialog(Wording::Of("MULTIPLAYER_CHECK_CONNECTIVITY"));
     return false;
 }
 

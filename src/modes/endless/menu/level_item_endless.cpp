@@ -40,16 +40,13 @@ void LevelItemEndless::Init(int index, Ref<Object> scroller) {
     button->Clicked.Connect(this, [index] { EndlessManager::Instance->EnterEndlessMode(index); });
 }
 
-void LevelItemEndless::OnActivated() {
-    Translations::LanguageChanged().Connect(Activation(), [this] {
-        if (_index >= 0) ShowTitle();
-    });
-}
-
 void LevelItemEndless::ShowTitle() {
     const EndlessLevel& level = CommonResourceManager::EndlessConfig()->levels.at(_index);
-    title->SetText(Format("<size=70%>{0}-{1}</size>:\n{2}", Translations::Get("MENU_POPUP_CAPTION"), _index + 1,
-                          Translations::Get(level.storyTitle)));
+    // A card out of sight when the player switches the language is told again too.
+    title->SetWording([number = _index + 1, story = level.storyTitle] {
+        return Format("<size=70%>{0}-{1}</size>:\n{2}", Translations::Get("MENU_POPUP_CAPTION"), number,
+                      Translations::Get(story));
+    });
 }
 
 void LevelItemEndless::FrameUpdate() {

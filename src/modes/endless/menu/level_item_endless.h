@@ -15,11 +15,10 @@ public:
     void Init(int index, Ref<Object> scroller);
 
     void Describe(Fields& fields) override;
-    void OnActivated() override;
     void FrameUpdate() override;
 
 private:
-    /// In the language of the moment.
+    /// It follows the language from then on.
     void ShowTitle();
 
     /// Of an open level; -1 while it is locked.

@@ -53,7 +53,8 @@ bool IsInStore() {
 
 void Claim() {
     if (!IsClaimable()) return;
-    UIManager::ShowBasicDialog(PrizeText(GameStateManager::ClaimAdvChest(), "MoneyInEvent"));
+    UIManager::ShowBasicDialog(
+        [prize = GameStateManager::ClaimAdvChest()] { return PrizeText(prize, "MoneyInEvent"); });
     LogManager::Log(LogKeys::AD_CHEST_CLAIMED);
 }
 

@@ -44,8 +44,9 @@ void IAPAdvChestItemUI::Init() {
     if (isClaimable) {
         detailText->SetKey("CLAIM_REWARD_MESSAGE");
     } else {
-        detailText->SetText(Replace(TextLocalizer::GetStringFromMainTable("ADV_CHEST_MESSAGE"), "000",
-                                    std::to_string(needed - watched)));
+        detailText->SetWording([left = needed - watched] {
+            return Replace(TextLocalizer::GetStringFromMainTable("ADV_CHEST_MESSAGE"), "000", std::to_string(left));
+        });
         claimText->SetKey("AD_CHEST_COUNT", watched, needed);
     }
     claimOn->SetActive(isClaimable);
