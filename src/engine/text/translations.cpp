@@ -83,8 +83,8 @@ const auto& Entries() {
     return table.entries;
 }
 
-/// Three letters, or one Persian word, at the least: shorter runs are found inside names and numbers by chance.
-constexpr int kLeastLettersOfAPiece = 3;
+/// Shorter runs, such as "Map", are also found by chance in names that read the same in every language.
+constexpr int kLeastLettersOfAPiece = 4;
 
 int LettersIn(std::string_view text) {
     int letters = 0;

@@ -154,7 +154,8 @@ void TopRightButtons::OpenPauseMenu() {
 
     _exitText->SetKey(IsTrainRace() ? "SURRENDER" : "GAME_PAUSEDMENU_EXIT");
     const char* price = GameManager::CurrentSeason() < 0 ? R"( <sprite="Battery" index=0>)" : "";
-    restartText->SetText(TextLocalizer::GetStringFromMainTable("GAME_PAUSEDMENU_RESTART") + price);
+    restartText->SetWording(
+        [price] { return TextLocalizer::GetStringFromMainTable("GAME_PAUSEDMENU_RESTART") + price; });
     _restartBtn->SetInteractable(!IsTrainRace());
 }
 

@@ -23,7 +23,8 @@ protected:
     }
 
     TestDocuments _documents{
-        {"texts/sample", R"(SAMPLE_WAVE: {en: "Wave {0:00}", fa: "موج {0:00}"})"},
+        {"texts/sample",
+         R"({SAMPLE_WAVE: {en: "Wave {0:00}", fa: "موج {0:00}"}, SAMPLE_LEFT: {en: "{0} left", fa: "{0} مانده است"}})"},
         {"sample/fixed", "{Canvas: {}, children: {Text: {Box: {size: [200, 40]}, Label: {}}}}"},
         {"sample/growing", "{Canvas: {}, children: {Text: {Box: {size: [200, auto]}, Label: {wrap: true}}}}"},
         {"sample/misspelt", "Label: {key: SAMPLE_WAFE}"},
@@ -53,13 +54,14 @@ TEST_F(LabelTest, AWordingPutTogetherFollowsTheLanguageAndATextLeftInTheOldOneIs
     EXPECT_THAT(label->Flaws(), IsEmpty());
 
     // Set once by code and not told again: what reads as the old language shows, numbers and names do not.
-    const std::pair<std::string, bool> cases[] = {{"موج 07", true}, {"Dara 07", false}, {"12:30", false}};
+    const std::pair<std::string, bool> cases[] = {{"12:30 مانده است", true}, {"Dara 07", false}, {"12:30", false}};
     for (const auto& [text, isLeftOver] : cases) {
         Translations::Select("fa");
         label->SetText(text);
         Translations::Select("en");
         const testing::Matcher<std::vector<std::string>> expected =
-            isLeftOver ? testing::Matcher<std::vector<std::string>>(ElementsAre(HasSubstr("\"موج\""))) : IsEmpty();
+            isLeftOver ? testing::Matcher<std::vector<std::string>>(ElementsAre(HasSubstr("\"مانده است\"")))
+                       : IsEmpty();
         EXPECT_THAT(label->Flaws(), expected) << text;
     }
     label->SetWording(Wording::Of("SAMPLE_WAVE"));
