@@ -4,6 +4,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/render/screen.h"
+#include "engine/text/translations.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/interface.h"
@@ -36,7 +37,7 @@ Box& Box::Of(Object& object) {
 }
 
 void Box::Describe(Fields& fields) {
-    FIELDS(_anchor, _pivot, _size, _minSize, _maxSize, _margins, _flex, _free);
+    FIELDS(_anchor, _pivot, _size, _minSize, _maxSize, _margins, _flex, _free, _mirror);
 }
 
 void Box::Sides::Read(const Json& json, const Reading& reading) {
@@ -84,6 +85,15 @@ void Box::SetPivot(Vec2 pivot) {
 void Box::SetMargins(const Insets& margins) {
     _margins = margins;
     LayOutNow();
+}
+
+Vec2 Box::Pivot() const {
+    const Vec2 pivot = _pivot.value_or(_anchor).Pivot();
+    return IsMirrored() ? Vec2(1 - pivot.x, pivot.y) : pivot;
+}
+
+bool Box::IsMirrored() const {
+    return _mirror && Translations::Current().rightToLeft;
 }
 
 Vec2 Box::ParentSize() const {
@@ -192,10 +202,17 @@ void Box::PlaceIn(Box* parent) {
 }
 
 void Box::Hang(const Rect& parentArea) {
-    const Rect room = _margins.Shrink({PointIn(parentArea, _anchor.min), PointIn(parentArea, _anchor.max)});
+    Anchor anchor = _anchor;
+    Insets margins = _margins;
+    if (IsMirrored()) {
+        anchor.min.x = 1 - _anchor.max.x;
+        anchor.max.x = 1 - _anchor.min.x;
+        std::swap(margins.left, margins.right);
+    }
+    const Rect room = margins.Shrink({PointIn(parentArea, anchor.min), PointIn(parentArea, anchor.max)});
     Vec2 size{};
-    size.x = _anchor.Stretches(0) ? Limited(room.Size().x, 0) : WantedWidth();
-    size.y = _anchor.Stretches(1) ? Limited(room.Size().y, 1) : WantedHeight(size.x);
+    size.x = anchor.Stretches(0) ? Limited(room.Size().x, 0) : WantedWidth();
+    size.y = anchor.Stretches(1) ? Limited(room.Size().y, 1) : WantedHeight(size.x);
     const Vec2 corner = PointIn(room, Pivot()) - size * Pivot();
     Place({corner, corner + size});
 }

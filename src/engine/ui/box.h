@@ -43,7 +43,8 @@ public:
 
     const Anchor& GetAnchor() const { return _anchor; }
     void SetAnchor(const Anchor& anchor);
-    Vec2 Pivot() const { return _pivot.value_or(_anchor).Pivot(); }
+    /// Also turned about in a right-to-left language when the box is `mirror`ed.
+    Vec2 Pivot() const;
     void SetPivot(Vec2 pivot);
     void SetMargins(const Insets& margins);
 
@@ -52,6 +53,8 @@ public:
     /// A free box keeps to its anchor whatever layout its parent has.
     bool IsFree() const { return _free; }
     void SetFree(bool free) { _free = free; }
+    /// Whether the box hangs the other way round in the current language.
+    bool IsMirrored() const;
 
     /// Brings the places of this object and of all below it up to date, which otherwise happens at the end of the
     /// frame.
@@ -109,6 +112,8 @@ private:
     Insets _margins;
     float _flex = 0;
     bool _free = false;
+    /// In right-to-left languages the box hangs from the other side: anchor, pivot and side margins change places.
+    bool _mirror = false;
 
     Rect _area;
     SortedParts _parts;

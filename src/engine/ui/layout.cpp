@@ -163,16 +163,17 @@ Vec2 Grid::Extent(float width) const {
 }
 
 void PageRow::Describe(Fields& fields) {
-    FIELDS(_step);
+    FIELDS(_step, _mirror);
 }
 
 bool PageRow::Arrange(const Rect& area) {
+    const float step = _mirror && Translations::Current().rightToLeft ? -_step : _step;
     Vec2 centre = area.Centre();
     ForEachArranged(Host(), [&](Box& box) {
         const float width = box.IsAuto(0) ? area.Size().x * _step : box.WantedWidth();
         const Vec2 half = Vec2(width, box.IsAuto(1) ? area.Size().y : box.WantedHeight(width)) * 0.5f;
         box.Place({centre - half, centre + half});
-        centre.x += area.Size().x * _step;
+        centre.x += area.Size().x * step;
     });
     return true;
 }

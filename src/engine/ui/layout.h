@@ -90,7 +90,8 @@ private:
     int _rows = 0;
 };
 
-/// For a pager's content: the first child lies on the box, and each next one `step` box widths further right.
+/// For a pager's content: the first child lies on the box, and each next one `step` box widths further right, or
+/// further left in a right-to-left language if it is `mirror`ed.
 class PageRow : public Widget {
 public:
     void Describe(Fields& fields) override;
@@ -100,6 +101,7 @@ public:
 
 private:
     float _step = 1;
+    bool _mirror = false;
 };
 
 /// Visits the boxes of the children that a layout on the object places.

@@ -36,7 +36,7 @@ void Pager::OnDragEnd(const PointerEvent& event) {
     const bool flung = std::abs(Velocity().x) > kSwipeSpeed;
     const bool swiped = flung ? Velocity().x * pulled > 0 : std::abs(pulled) > kSwipeDistance;
     const int nearest = NearestPage();
-    GoToPage(nearest == _page && swiped ? _page + (pulled < 0 ? 1 : -1) : nearest);
+    GoToPage(nearest == _page && swiped ? _page + (pulled * Onward() > 0 ? 1 : -1) : nearest);
 }
 
 bool Pager::OnWheel(float notches) {
@@ -82,6 +82,10 @@ Vec2 Pager::RestingPosition(int page) const {
         if (page-- >= 0) found = &box;
     });
     return found != nullptr ? Centring(found->Host()) : Vec2{};
+}
+
+float Pager::Onward() const {
+    return PageCount() > 1 && RestingPosition(1).x > RestingPosition(0).x ? 1 : -1;
 }
 
 int Pager::NearestPage() const {

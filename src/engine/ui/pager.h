@@ -40,6 +40,8 @@ protected:
 private:
     Vec2 RestingPosition(int page) const;
     int NearestPage() const;
+    /// The way the content moves to bring on a later page: left (-1) unless the pages run right to left.
+    float Onward() const;
     void BeginChange();
 
     int _page = 0;

@@ -78,6 +78,12 @@ bool ScrollView::Approach(Vec2 goal, float seconds) {
 }
 
 void ScrollView::OnLaidOut() {
+    // Content that hangs from the other side since it was put in place, as the language has changed its direction,
+    // keeps the same part in sight: it is seen as in a mirror.
+    if (_mirroredWhenPlaced != Box::Of(*_content).IsMirrored()) {
+        StopMovement();
+        SetContentPosition({-ContentPosition().x, ContentPosition().y});
+    }
     if (!_scrollbar) return;
     const int axis = _scrollbar->Axis();
     const Rect limits = Limits();
@@ -123,6 +129,7 @@ void ScrollView::StopMovement() {
 
 void ScrollView::SetContentPosition(Vec2 position) {
     _content->SetLocalPosition(position);
+    _mirroredWhenPlaced = Box::Of(*_content).IsMirrored();
 }
 
 Vec2 ScrollView::NormalizedPosition() const {

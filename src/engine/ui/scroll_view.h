@@ -77,6 +77,8 @@ private:
     Vec2 _lastPosition{};
     Vec2 _velocity{};
     std::optional<Vec2> _goal;
+    /// Whether the content hung from the other side when its position was last set.
+    bool _mirroredWhenPlaced = false;
 };
 
 }  // namespace redoubt

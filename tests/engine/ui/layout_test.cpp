@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/text/translations.h"
+#include "engine/ui/scroll_view.h"
 #include "tests/engine/ui/interface_stage.h"
 
 namespace redoubt {
@@ -38,6 +39,46 @@ TEST(Layout, ARowSharesItsRoomAndMirrorsInPersian) {
 
     Translations::Select("fa");
     EXPECT_EQ(stage.BoundsOf("Fixed").min.x, 350);
+}
+
+TEST(Layout, AMirroredBoxHangsFromTheOtherSideInPersian) {
+    const InterfaceStage stage(R"(
+      Rack: {Box: {anchor: left, size: [100, 40], margins: [20, 0, 5, 0], mirror: true}}
+      Floor: {Box: {anchor: middle-stretch, size: [0, 50], margins: [262, 0, 0, 0], mirror: true}}
+      Plain: {Box: {anchor: left, size: [100, 40], margins: [20, 0, 5, 0]}})");
+    EXPECT_EQ(stage.BoundsOf("Rack"), (Rect{{20, 340}, {120, 380}}));
+    EXPECT_EQ(stage.BoundsOf("Floor"), (Rect{{262, 335}, {1280, 385}}));
+
+    Translations::Select("fa");
+    EXPECT_EQ(stage.BoundsOf("Rack"), (Rect{{1160, 340}, {1260, 380}}));
+    EXPECT_EQ(stage.Find("Rack")->Position(), Vec2(1260, 360));
+    EXPECT_EQ(stage.BoundsOf("Floor"), (Rect{{0, 335}, {1018, 385}}));
+    EXPECT_EQ(stage.BoundsOf("Plain"), (Rect{{20, 340}, {120, 380}}));
+    Translations::Select("en");
+}
+
+TEST(Layout, AMirroredStripKeepsWhatItShowedWhenTheLanguageTurnsItAbout) {
+    const InterfaceStage stage(R"(
+      Strip:
+        Box: {size: [400, 100]}
+        Mask:
+        ScrollView: {horizontal: true, vertical: false, elastic: false}
+        children:
+          Content:
+            Box: {anchor: left-stretch, mirror: true}
+            Row: {mirror: true}
+            children: {A: {Box: {size: 200}}, B: {Box: {size: 200}}, C: {Box: {size: 200}}, D: {Box: {size: 200}}})");
+    stage.Find<ScrollView>("Strip")->SetContentPosition({-400, 0});
+    RunFrames(1);
+    EXPECT_EQ(stage.BoundsOf("C").min.x, 440);
+
+    Translations::Select("fa");
+    RunFrames(1);
+    EXPECT_EQ(stage.BoundsOf("C").min.x, 640);
+    EXPECT_EQ(stage.BoundsOf("D").min.x, 440);
+    Translations::Select("en");
+    RunFrames(1);
+    EXPECT_EQ(stage.BoundsOf("C").min.x, 440);
 }
 
 TEST(Layout, AColumnIsAsTallAsItsContentIsAtItsWidth) {

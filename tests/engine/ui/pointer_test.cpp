@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/translations.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/pager.h"
@@ -130,6 +131,25 @@ TEST_F(ListInPager, ASidewaysDragTurnsThePageIfItIsLongOrFast) {
     EXPECT_EQ(rested, (std::vector{0, 1, 2, 2}));
     EXPECT_EQ(stage.BoundsOf("Third").Centre(), kMiddle);
     EXPECT_EQ(list->ContentPosition(), Vec2(0, 0));
+}
+
+TEST(Pointer, MirroredPagesRunAndTurnRightToLeftInPersian) {
+    Translations::Select("fa");
+    const InterfaceStage stage(R"(
+      Pages:
+        use: kit/pager
+        children: {Content: {PageRow: {mirror: true}, children: {First:, Second:, Third:}}})");
+    const Ref<Pager> pager = stage.Find<Pager>("Pages");
+    EXPECT_LT(stage.BoundsOf("Second").Centre().x, stage.BoundsOf("First").Centre().x);
+
+    stage.Drag(kMiddle, kMiddle - Vec2(300, 0), 5);
+    RunSeconds(1);
+    EXPECT_EQ(pager->CurrentPage(), 0);
+    stage.Drag(kMiddle, kMiddle + Vec2(300, 0), 5);
+    RunSeconds(1);
+    EXPECT_EQ(pager->CurrentPage(), 1);
+    EXPECT_EQ(stage.BoundsOf("Second").Centre(), kMiddle);
+    Translations::Select("en");
 }
 
 }  // namespace

@@ -154,9 +154,11 @@ void UIHangarScreen::ShowView(Ref<Object> view) {
 }
 
 void UIHangarScreen::MoveSubUpgradeContainerToItemIndex(int index) {
+    // The strip runs the other way in a right-to-left language, so it moves the other way to show a later card.
+    const float pitch = Box::Of(*_subUpgradeContainer).IsMirrored() ? kCardPitch : -kCardPitch;
     _subUpgradeScrollRect->StopMovement();
     _subUpgradeScrollRect->SetContentPosition(
-        {static_cast<float>(index) * -kCardPitch, _subUpgradeContainer->LocalPosition().y});
+        {static_cast<float>(index) * pitch, _subUpgradeContainer->LocalPosition().y});
 }
 
 }  // namespace redoubt
