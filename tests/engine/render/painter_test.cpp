@@ -135,6 +135,7 @@ TEST_F(PainterTest, AnAtlasPageGrowsWithWhatItHoldsAndKeepsWhatItHeld) {
 
     // Six pictures this size lie in two rows of 702, the flag's margin included, below which the page ends.
     std::vector<Picture> tiles;
+    tiles.reserve(6);
     for (int tile = 0; tile < 6; ++tile) tiles.push_back(Picture::FromBitmap(Bitmap(700, 700, kGreen), whole));
     painter.Begin({100, 100}, 1);
     for (const Picture& tile : tiles) painter.Draw(tile, {}, {{50, 0}, {750, 700}});
