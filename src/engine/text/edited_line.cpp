@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <hb.h>
+
 #include "base/strings.h"
+#include "engine/text/font.h"
 
 namespace redoubt {
 namespace {
@@ -19,6 +22,23 @@ char32_t AsLatinNumeral(char32_t character) {
 
 bool IsControl(char32_t character) {
     return character < 0x20 || (character >= 0x7f && character < 0xa0);
+}
+
+/// Marks that are never seen but change how the text around them reads: direction overrides and isolates, invisible
+/// spaces and separators, and line breaks, which a one-line field cannot hold. Persian words need the two joiners.
+bool IsHiddenMark(char32_t character) {
+    if (character == U'\u200c' || character == U'\u200d') return false;
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+        case HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR:
+        case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR: return true;
+        default: return false;
+    }
+}
+
+/// What a label can draw: a character that the game's fonts have and that shows as itself.
+bool IsDrawable(char32_t character) {
+    return !IsControl(character) && !IsHiddenMark(character) && Font::Having(character);
 }
 
 }  // namespace
@@ -42,7 +62,7 @@ void EditedLine::Type(std::string_view typed, const InputRules& rules) {
 }
 
 bool EditedLine::Accepts(char32_t character, InputMode mode) const {
-    if (mode == InputMode::Text) return !IsControl(character);
+    if (mode == InputMode::Text) return IsDrawable(character);
     if (_caret == 0 && _characters.starts_with('-')) return false;
     if (character == '-') return _caret == 0;
     if (character == '.') return mode == InputMode::Decimal && _characters.find('.') == _characters.npos;

@@ -25,7 +25,7 @@ public:
 
     /// Takes the text as it is, whatever the rules, and puts the caret at its end.
     void Set(std::string_view text);
-    /// Inserts at the caret those characters that the rules allow.
+    /// Inserts at the caret those characters that the rules allow. Text takes only what the game's fonts can draw.
     void Type(std::string_view typed, const InputRules& rules);
     void EraseBefore();
     void EraseAfter();

@@ -137,7 +137,9 @@ std::vector<std::string> Lettering::Flaws() const {
     const ShapedText& text = Shaped();
     if (!Layout().fits) note(Format("overflows its box of {0:0}x{1:0}", TextBox().Size().x, TextBox().Size().y));
     if (Contains(Text(), Translations::kMissing)) note(_key ? "lacks the text " + _key.key : "lacks a translation");
-    if (plain) return flaws;  // Players may write what they like.
+    // Typed text takes only what the fonts have, so a gap in a player's name is a flaw as well: an old name, say.
+    if (text.lacksGlyphs) note("has a character that no font has");
+    if (plain) return flaws;  // Players may write tags and places of their own.
 
     if (!_key && !_compose && _setIn && _setIn != &Translations::Current()) {
         if (_leftoverSoughtIn != &Translations::Current()) {
@@ -147,7 +149,6 @@ std::vector<std::string> Lettering::Flaws() const {
         if (!_leftover.empty()) note(Format("still reads \"{0}\" in the language used before", _leftover));
     }
 
-    if (text.lacksGlyphs) note("has a character that no font has");
     if (ShowsRawMarkup(text.characters)) note("shows a raw tag or an unfilled place");
     for (const MarkedCharacter& character : text.characters) {
         if (character.code == kInlineSprite && !InlineSprite(character.sprite)) note("names an unknown sprite");

@@ -12,6 +12,9 @@ TEST(EditedLine, TakesOnlyWhatItsRulesAllow) {
         const char* kept;
     } cases[] = {
         {{InputMode::Text, 4}, "رضا\n\t۱۲", "رضا۱"},
+        // A name keeps its joiners and punctuation, but no picture that no font has and no hidden direction mark.
+        {{InputMode::Text}, "می\u200cرود، Ali-2!", "می\u200cرود، Ali-2!"},
+        {{InputMode::Text}, "A\U0001F600\uFE0Fb\u202Ec\u2066d\u200Fe\u200Bf\u2028g\uFEFF", "Abcdefg"},
         {{InputMode::Integer}, "-1a.۲-3", "-123"},
         {{InputMode::Decimal}, "۰٫5.1", "0.51"},
     };

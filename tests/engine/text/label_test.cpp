@@ -88,10 +88,13 @@ TEST_F(LabelTest, ReportsWhatAPlayerWouldSeeAsWrong) {
     EXPECT_THAT(label->Flaws(), IsEmpty());
     EXPECT_LT(label->FittedSize(), label->size);
 
+    // A player's own text may hold what looks like a tag, but it must still be drawn.
     label->plain = true;
-    label->SetText("<size=900%>塔");
-    EXPECT_EQ(label->ShownText(), "<size=900%>塔");
+    label->SetText("<size=900%>{0}");
+    EXPECT_EQ(label->ShownText(), "<size=900%>{0}");
     EXPECT_THAT(label->Flaws(), IsEmpty());
+    label->SetText("Ali\U0001F600");
+    EXPECT_THAT(label->Flaws(), ElementsAre(HasSubstr("no font")));
 }
 
 TEST_F(LabelTest, ABoxWithoutAHeightGrowsToHoldEveryLineAtFullSize) {
