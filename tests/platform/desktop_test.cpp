@@ -36,6 +36,14 @@ TEST(Device, KeepsItsIdsAndReplacesDamagedOnes) {
     }
 }
 
+TEST(Device, KeepsOneIdForTheRunWhenTheFolderCannotStoreIt) {
+    const TestHome home;
+    std::filesystem::create_directories(DataFolder::PathOf("device-id") / "in-the-way");
+    const std::string id = Device::Id();
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_EQ(Device::Id(), id);
+}
+
 TEST(Notifications, ShowOnceWhenDueUnlessThatWasBetweenRuns) {
     const TestHome home;
     const auto schedule = [](int id, const char* title, int hours) {

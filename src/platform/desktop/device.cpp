@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include <fmt/format.h>
 #include <ifaddrs.h>
@@ -32,13 +33,18 @@ bool IsWellFormedId(std::string_view id) {
            std::ranges::all_of(id, [](char letter) { return letter > ' ' && letter <= '~'; });
 }
 
+/// An id is made once a run even when the folder cannot keep it (a full or read-only disk), so that the run speaks to
+/// the server as one device. The next run that can store it starts afresh.
 std::string StoredId(std::string_view fileName) {
-    std::string id = FirstLine(DataFolder::PathOf(fileName));
-    if (!IsWellFormedId(id)) {
-        id = NewGuid();
-        DataFolder::Write(fileName, id);
-    }
-    return id;
+    static std::map<std::filesystem::path, std::string> madeThisRun;
+    const std::filesystem::path file = DataFolder::PathOf(fileName);
+    std::string id = FirstLine(file);
+    if (IsWellFormedId(id)) return id;
+
+    std::string& made = madeThisRun[file];
+    if (made.empty()) made = NewGuid();
+    DataFolder::Write(fileName, made);
+    return made;
 }
 
 utsname SystemNames() {
