@@ -63,7 +63,9 @@ void SeasonItem::UpdateTxts() {
 }
 
 void SeasonItem::LateUpdate() {
-    const float distance = std::abs(Position().x - Host().GetInParents<Pager>()->Position().x);
+    // Measured in the carousel's own units, so that the cards look alike however far the window scales it.
+    const Object& carousel = Host().GetInParents<Pager>()->Host();
+    const float distance = std::abs(carousel.Space().Inverse().Point(Position()).x);
     _itemRootTransformForScale->SetLocalScale(1 - 0.5f * std::min(distance / _maxDistance, 1.0f));
     const Ref<Group> group = Get<Group>();
     group->SetAlpha(1 - glm::smoothstep(kFadeStart, kFadeEnd, distance));

@@ -10,7 +10,6 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/pager.h"
 #include "liveops/tutorials/season_tutorial.h"
 #include "meta/campaign/map_manager.h"
@@ -64,7 +63,6 @@ void UICampaignPanel::OnCreated() {
 }
 
 void UICampaignPanel::OnActivated() {
-    _seasonsParent->Get<PageRow>()->SetStep(Screen::Aspect() < 1.72f ? 0.25f : 0.2f);
     _levelButtonsContainer->SetLocalScale(Screen::Aspect() <= 1.23f ? 0.85f : 1);
     EventManager::SubscribeWhileActive(EventKeys::ON_ADD_SEASON, this, &UICampaignPanel::GamemodeChanged);
     GoToCurrentSeason();

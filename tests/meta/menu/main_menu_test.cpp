@@ -1,10 +1,15 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/game/game_manager.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
+#include "engine/ui/box.h"
 #include "engine/ui/button.h"
+#include "engine/ui/group.h"
+#include "engine/ui/pager.h"
 #include "meta/campaign/seasons_config.h"
 #include "meta/campaign/ui_campaign_panel.h"
 #include "meta/menu/ui_main_menu_script.h"
@@ -37,6 +42,53 @@ TEST(MainMenu, ComesBackOnThePageOfTheModeThatWasPlayed) {
     UIMainMenuScript::Instance->GoToPage(MainMenuScreenIds::Campaign);
     RunFor(1);
     EXPECT_EQ(GameManager::CurrentSeason(), 0);
+}
+
+// The side columns grow countdowns towards the middle while offers run; the seasons must stay clear of them however
+// narrow or wide the window is.
+TEST(MainMenu, SeasonsKeepClearOfTheSideColumnsAndTheirCountdowns) {
+    TestGame game;
+    RunFor(1);
+    Object& menu = UIMainMenuScript::Instance->Host();
+    const Vec2 window(Screen::PixelWidth(), Screen::PixelHeight());
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        RunFor(0.5f);
+        // A season in the middle, with one on either side.
+        menu.Find("Carousel")->Get<Pager>()->JumpToPage(1);
+        RunFor(0.1f);
+
+        std::vector<std::pair<std::string, Rect>> sides;
+        for (const std::string_view column : {"LeftColumn", "RightColumn"}) {
+            const Ref<Object> side = menu.Find(column);
+            for (const Ref<Object>& place : side->Children()) {
+                place->SetActive(true);
+                if (const Ref<Object> clock = place->Find("Clock")) {
+                    clock->SetActive(true);
+                    clock->Find("Timer")->Get<Label>()->SetText("12d : 23h : 59m : 59s");
+                }
+            }
+            side->Get<Box>()->LayOutNow();
+            sides.emplace_back(column, side->Get<Box>()->ScreenBounds());
+            for (const Ref<Object>& place : side->Children())
+                if (const Ref<Object> clock = place->Find("Clock"))
+                    sides.emplace_back(clock->Path(), clock->Get<Box>()->ScreenBounds());
+        }
+
+        std::vector<std::pair<std::string, Rect>> seasons;
+        for (const std::string_view arrow : {"PreButton", "NextButton"})
+            seasons.emplace_back(arrow, menu.Find(arrow)->Get<Box>()->ScreenBounds());
+        for (const Ref<Object>& item : menu.Find("Carousel/Content")->Children())
+            if (item->IsActiveInScene() && item->Get<Group>()->GetAlpha() > 0.05f)
+                seasons.emplace_back(item->Path(), item->Find("Card")->Get<Box>()->ScreenBounds());
+        ASSERT_GE(seasons.size(), 5);
+
+        for (const auto& [seasonName, season] : seasons)
+            for (const auto& [sideName, side] : sides)
+                EXPECT_TRUE(season.Intersection(side).IsEmpty()) << seasonName << " lies under " << sideName;
+    }
+    Screen::Resize(static_cast<int>(window.x), static_cast<int>(window.y));
 }
 
 TEST(Seasons, OpenInTurnAtExactlyTheRequiredStars) {
