@@ -59,10 +59,11 @@ TEST_F(LabelTest, AWordingPutTogetherFollowsTheLanguageAndATextLeftInTheOldOneIs
         Translations::Select("fa");
         label->SetText(text);
         Translations::Select("en");
-        const testing::Matcher<std::vector<std::string>> expected =
-            isLeftOver ? testing::Matcher<std::vector<std::string>>(ElementsAre(HasSubstr("\"مانده است\"")))
-                       : IsEmpty();
-        EXPECT_THAT(label->Flaws(), expected) << text;
+        if (isLeftOver) {
+            EXPECT_THAT(label->Flaws(), ElementsAre(HasSubstr("\"مانده است\""))) << text;
+        } else {
+            EXPECT_THAT(label->Flaws(), IsEmpty()) << text;
+        }
     }
     label->SetWording(Wording::Of("SAMPLE_WAVE"));
     EXPECT_EQ(label->ShownText(), "Wave {0:00}");
