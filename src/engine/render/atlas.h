@@ -10,8 +10,7 @@
 
 namespace redoubt {
 
-/// Where a picture lies on a texture, in texels from its top left. A texture may grow after this is handed out, so
-/// they are divided by its size only when the frame is shown.
+/// Where a picture lies on a texture.
 struct AtlasRegion {
     Texture* texture = nullptr;
     Vec2 bottomLeft{};
@@ -23,7 +22,7 @@ struct AtlasRegion {
 };
 
 /// What a `Picture` is a handle to.
-struct PictureSource : std::enable_shared_from_this<PictureSource> {
+struct PictureSource {
     static constexpr int kLooks = 3;
     static constexpr int kMostHalvings = 3;
 
@@ -46,15 +45,11 @@ namespace Atlas {
 
 const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings);
 
-/// Called before each frame is painted. Empties the atlas if it has outgrown its budget, or if another scene has been
-/// loaded since the last call, so that memory holds the pictures of one scene only, and lets go of a backdrop that
-/// has not been painted for some seconds, the last scene's among them. Regions handed out earlier may be void
-/// afterwards.
+/// Empties the atlas if it has outgrown its budget. Regions handed out earlier are void afterwards, so this is called
+/// between frames.
 void Trim();
 
 int PageCount();
-/// The texels of every page, as they are or will be on the graphics card.
-long HeldPixels();
 
 }  // namespace Atlas
 }  // namespace redoubt
