@@ -141,6 +141,9 @@ void Shooter::OnActivated() {
 }
 
 void Shooter::OnStart() {
+    // The start hook waits for the next drawn frame, which a networked duel's two clients, or one that plays the match
+    // over, reach after different numbers of ticks. There the load is the one that the build gave it, in its tick.
+    if (NetcodeManager::Instance) return;
     shootCountDown = GameManager::CurrentContentMode() == ContentMode::Endless ? 0 : ReloadTicks();
 }
 

@@ -62,8 +62,8 @@ public:
     void sendPointerMsg(int16_t x, int16_t y);
     void sendPowerupMsg(Asset<PowerUpSO> powerUp, int16_t x, int16_t y);
 
-    /// Tells the server how each side's enemies and shots stand in the snapshot, the player's first, so that it can
-    /// compare them with the other client's, which sees the sides the other way round.
+    /// Tells the server how each side stands in the snapshot, the player's first, so that it can compare them with the
+    /// other client's, which sees the sides the other way round.
     void sendSnapshotHash(const Snapshot& snapshot);
 
     /// Acts on a message from the server. One that is malformed or out of range is dropped with a warning.

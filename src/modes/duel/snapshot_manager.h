@@ -13,9 +13,11 @@ public:
     static inline Ref<SnapshotManager> Instance;
     static constexpr uint32_t kFramesPerSnapshot = 100;
 
-    /// Sixteen bytes that are equal on two clients whose enemies fare alike, whichever way round they see the board.
-    static std::string ComputeHash(const std::vector<std::shared_ptr<EnemyVar>>& enemies,
-                                   const std::vector<ShootSnap>& shots);
+    /// Sixteen bytes for one side of the duel: its enemies, shots, money, hearts and turrets. They are equal on two
+    /// clients where that side fares alike, whichever way round they see the board, so nothing goes in that each
+    /// client works out on its own half-turned board and may round apart, such as a position or where a
+    /// head points.
+    static std::string ComputeHash(const Snapshot& snapshot, bool isPlayer1);
 
     /// The moves of one frame in the order that both clients run them. Each side's keep the order they were sent in;
     /// the side whose moves come first byte by byte, as sent, goes first. Where both are alike they are each other's

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -354,6 +355,67 @@ TEST(Lockstep, PowerUpsTravelLikeTurretsAndAreKeptInTheSnapshot) {
     EXPECT_EQ(snapshot.powerups[1].info, duel.powerupData[1]);
     EXPECT_EQ(snapshot.powerups[1].pos, road);
     EXPECT_EQ(snapshot.powerupTimers.size(), duel.powerupData.size());
+}
+
+// Two clients whose turrets differ have drifted apart, though every enemy stands alike; the other client, which sees
+// the board half a turn round, finds the same hashes the other way round.
+TEST(Lockstep, TheSnapshotHashTellsApartBoardsThatDifferOnlyInATurret) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager& duel = *NetcodeManager::Instance;
+    duel.Receive(Encoded(BothConnected()));
+    LevelManager::Instance->Config->Money = LevelManager::Instance->Money2 = 1000;
+    const auto received = [&](auto input) {
+        input.frame = Tickmanager::frame + 1;
+        duel.Receive(Encoded(input));
+        for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
+    };
+    duel.sendCreateMsg(duel.turretsData[0], -30, 10);
+    CreateTowerInput theirs;
+    theirs.posX = -30;
+    theirs.posY = 0;
+    received(theirs);
+    ASSERT_EQ(TurretCell::AvailableTurrets.size(), 2u);
+    const auto hashes = [](const Snapshot& snapshot) {
+        return std::pair(SnapshotManager::ComputeHash(snapshot, true), SnapshotManager::ComputeHash(snapshot, false));
+    };
+    Snapshot before;
+    before.Capture();
+    const auto [own, peers] = hashes(before);
+    const auto peersTurret = std::ranges::find(before.turrets, false, &TurretSnap::isPlayer1) - before.turrets.begin();
+    EXPECT_GT(before.turrets.at(peersTurret).health, 0);
+
+    const auto other = [&](std::function<void(TurretSnap&)> change) {
+        Snapshot changed = before;
+        change(changed.turrets.at(peersTurret));
+        return hashes(changed);
+    };
+    const std::pair<std::string, std::function<void(TurretSnap&)>> changes[] = {
+        {"level", [](TurretSnap& turret) { ++turret.level; }},
+        {"kind", [&](TurretSnap& turret) { turret.turretSo = duel.turretsData[1]; }},
+        {"cell", [](TurretSnap& turret) { turret.pos.y += 1; }},
+        {"name", [](TurretSnap& turret) { ++turret.index; }},
+        {"load", [](TurretSnap& turret) { ++turret.shootCountDown; }},
+        {"health", [](TurretSnap& turret) { turret.health -= 1; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(other(change).first, own);
+        EXPECT_NE(other(change).second, peers);
+    }
+    Snapshot more = before;
+    more.turrets.push_back(more.turrets.at(peersTurret));
+    EXPECT_NE(hashes(more).second, peers) << "one turret more";
+
+    // Where a head points is worked out on each board and may round apart; it does not count.
+    Snapshot mirrored = before;
+    std::swap(mirrored.sides[0], mirrored.sides[1]);
+    for (TurretSnap& turret : mirrored.turrets) {
+        turret.isPlayer1 = !turret.isPlayer1;
+        turret.pos = Vec2(1, 1) - turret.pos;
+        turret.q = -turret.q + Vec2(1e-6f, 0);
+    }
+    EXPECT_EQ(hashes(mirrored), std::pair(peers, own));
 }
 
 // A teleport lasts as its own side's hangar says, on both clients alike.

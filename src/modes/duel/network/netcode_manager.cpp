@@ -275,14 +275,9 @@ void NetcodeManager::sendMsg(const auto& message) {
 }
 
 void NetcodeManager::sendSnapshotHash(const Snapshot& snapshot) {
-    const auto hashOf = [&](const SideSnap& side, bool isPlayer1) {
-        std::vector<ShootSnap> shots = snapshot.shoots;
-        std::erase_if(shots, [&](const ShootSnap& shot) { return shot.isPlayer1 != isPlayer1; });
-        return SnapshotManager::ComputeHash(side.enemyList, shots);
-    };
     SnapshotHash message;
-    message.hash1 = hashOf(snapshot.sides[0], true);
-    message.hash2 = hashOf(snapshot.sides[1], false);
+    message.hash1 = SnapshotManager::ComputeHash(snapshot, true);
+    message.hash2 = SnapshotManager::ComputeHash(snapshot, false);
     message.snapshotIndex = static_cast<int16_t>(SnapshotManager::SlotOf(snapshot.frame));
     sendMsg(message);
 }

@@ -7,6 +7,7 @@
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "level/board/obstacle_cell.h"
 #include "level/clock/tickmanager.h"
+#include "level/damage/base_damageable.h"
 #include "level/data/level_data.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/markers/obstacle_pointer.h"
@@ -37,11 +38,14 @@ SideSnap CaptureSide(bool isPlayer1) {
 }
 
 TurretSnap CaptureTurret(const TurretCell& turret) {
+    const Ref<BaseDamageable> damageable = turret.Get<BaseDamageable>();
     TurretSnap snap{.isPlayer1 = turret.isPlayer1,
+                    .index = turret.index,
                     .level = turret.upgrade->Level,
                     .type = turret.type,
                     .pos = turret.Position(),
-                    .turretSo = turret.upgrade->Turret};
+                    .turretSo = turret.upgrade->Turret,
+                    .health = damageable ? damageable->CurrentHealth : 0};
     if (turret.shooter) {
         snap.q = turret.shooter->q;
         snap.shootCountDown = turret.shooter->shootCountDown;

@@ -15,6 +15,8 @@ namespace redoubt {
 
 struct TurretSnap {
     bool isPlayer1 = true;
+    /// Its name in the moves (`TurretCell::index`).
+    int index = 0;
     int level = 0;
     TowerType type = TowerType::shooter;
     /// Where a shooter's head points.
@@ -22,6 +24,8 @@ struct TurretSnap {
     float shootCountDown = 0;
     Vec2 pos{};
     Asset<TurretSO> turretSo;
+    /// A duel's turret is an obstacle too, which the other side shoots at.
+    float health = 0;
 
     std::string toString() const;
 };

@@ -9,6 +9,7 @@
 #include "base/cipher.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "level/clock/tickmanager.h"
 #include "level/enemies/enemy_var.h"
 #include "modes/duel/netcode_manager.h"
@@ -19,11 +20,11 @@ namespace redoubt {
 
 REGISTER_COMPONENT(SnapshotManager);
 
-std::string SnapshotManager::ComputeHash(const std::vector<std::shared_ptr<EnemyVar>>& enemies,
-                                         const std::vector<ShootSnap>& shots) {
+std::string SnapshotManager::ComputeHash(const Snapshot& snapshot, bool isPlayer1) {
     const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    const SideSnap& side = snapshot.sides[isPlayer1 ? 0 : 1];
     WireWriter writer;
-    for (const auto& enemy : enemies) {
+    for (const auto& enemy : side.enemyList) {
         writer.Write(enemy->TunnelIndex, enemy->indexMiniWave, enemy->BridgeIndex, enemy->spawnedFrame,
                      enemy->typeIndex, bits(enemy->health), enemy->FireExtraPowerDuration,
                      bits(enemy->FireExtraPowerDamage));
@@ -31,7 +32,19 @@ std::string SnapshotManager::ComputeHash(const std::vector<std::shared_ptr<Enemy
             writer.Write(static_cast<int>(effect.kind.index()), effect.lifeTime);
         writer.Write(static_cast<int>(enemy->abilities.size()), bits(enemy->PathLength));
     }
-    for (const ShootSnap& shot : shots) writer.Write(shot.tick, shot.turretIndex, shot.targetIndex);
+    for (const ShootSnap& shot : snapshot.shoots) {
+        if (shot.isPlayer1 == isPlayer1) writer.Write(shot.tick, shot.turretIndex, shot.targetIndex);
+    }
+    writer.Write(side.money, side.health);
+    for (const TurretSnap& turret : snapshot.turrets) {
+        if (turret.isPlayer1 != isPlayer1) continue;
+        // Its place as its own side sees the board: the other client has it half a turn about the middle of the
+        // cell (0, 0). Cells lie on whole tenths.
+        const Vec2 place = isPlayer1 ? turret.pos : Vec2(1, 1) - turret.pos;
+        writer.Write(turret.index, turret.turretSo ? turret.turretSo->DocumentName() : std::string(),
+                     static_cast<int>(turret.type), turret.level, RoundToInt(place.x * 10), RoundToInt(place.y * 10),
+                     bits(turret.shootCountDown), bits(turret.health));
+    }
     return Md5(writer.Bytes());
 }
 
