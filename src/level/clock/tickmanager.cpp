@@ -1,5 +1,7 @@
 #include "level/clock/tickmanager.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/scene/guarded.h"
@@ -142,12 +144,20 @@ void Tickmanager::RollBack(uint32_t snapshotIndex) {
 
 void Tickmanager::rollBackTick(uint32_t count) {
     rollback = true;
+    // The match's moves by frame, each frame's in the order they came, so that every frame takes its own from the
+    // front rather than looking through all of them: late in a long duel that search was half of the replay.
+    NetworkInputList moves = SnapshotManager::Instance->Snaps().inputs;
+    std::ranges::stable_sort(moves, {}, &NetworkInputs::frame);
+    auto next = moves.begin();
     for (uint32_t step = 0; step < count; ++step) {
         if (step > 0 && IsSnapshotDue()) {
             Log::Info("saving snapShot in rollback");
             SnapshotManager::Instance->saveSnapShot();
         }
-        ApplyDue(SnapshotManager::Instance->Snaps().inputs);
+        next = std::find_if(next, moves.end(), [](const auto& move) { return move->frame >= frame; });
+        const auto after = std::find_if(next, moves.end(), [](const auto& move) { return move->frame != frame; });
+        ApplyDue(NetworkInputList(next, after));
+        next = after;
         rawTick();
     }
     rollback = false;
