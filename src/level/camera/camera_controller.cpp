@@ -107,8 +107,11 @@ Task CameraController::Glide(Vec2 to, float seconds) {
 
 void CameraController::FrameUpdate() {
     if (Screen::Aspect() != _aspectRate) {
+        // A window that changes shape keeps in view all that the player saw, as far as the bounds allow: a 4:3 window
+        // that was wide for a while shows the whole field again.
+        const Vec2 seen = Vec2(_aspectRate, 1) * _camera->Size();
         FitToScreen();
-        SetSize(_camera->Size());
+        SetSize(std::max(seen.x / _aspectRate, seen.y));
     }
     // A drag that a tutorial interrupts must not swallow the taps after it.
     if (!Input::PointerIsHeld()) _isMoving = false;
