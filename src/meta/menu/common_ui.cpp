@@ -63,7 +63,7 @@ void CommonUI::Describe(Fields& fields) {
            _hangarButtonPlace);
     FIELDS(_settingCanvasGroup, _settingPanelPlace, _settingPanelStartPosition, _settingPanelEndPosition,
            _openSettingButton, _settingButton, _exitButton, _inviteFriendButton, _instagramButton, _youtubeButton,
-           _settingPanelBackButton);
+           _settingPanelBackButton, _countdowns);
 }
 
 void CommonUI::OnCreated() {
@@ -167,6 +167,8 @@ void CommonUI::ShowUI(CommonUIPages page) {
     _selectedCommonUIPage = page;
     SetShown({_moneyPlace}, page != CommonUIPages::Train);
     SetShown({_ticketPlace}, page == CommonUIPages::Train);
+    // The map's levels and the endless runs' side card lie where the countdowns would reach.
+    SetCountdownsShown(page != CommonUIPages::Maps && page != CommonUIPages::Endless);
     switch (page) {
         case CommonUIPages::Maps: return LayOutMap();
         case CommonUIPages::Event: return SetShown({_battery, _timedSalePlace, _allInOnePlace, _liveOpsPlace}, true);
@@ -181,6 +183,7 @@ void CommonUI::ShowUI(CommonUIPages page) {
 
 void CommonUI::CloseUI(CommonUIPages page) {
     if (page != CommonUIPages::Maps) return;
+    SetCountdownsShown(true);
     // Or the next refresh of the offers would lay out the map again, and take the tabs away.
     if (_selectedCommonUIPage == page) _selectedCommonUIPage = CommonUIPages::Campaign;
     SetShown({_profilePlace, _gameModesPlace}, true);
@@ -235,6 +238,13 @@ void CommonUI::LayOutTrain() {
               _gameModesPlace},
              true);
     SetShown({_leaderboardPlace, _battery, _hangarButtonPlace}, false);
+}
+
+void CommonUI::SetCountdownsShown(bool isShown) {
+    for (const Ref<Object>& countdown : _countdowns) {
+        Tween::CancelAll(countdown);
+        Tween::Scale(countdown, isShown ? 1 : 0, kMoveSeconds);
+    }
 }
 
 void CommonUI::HideAdChestIfCrowded() {

@@ -56,6 +56,7 @@ private:
     void LayOutEndless();
     void LayOutTrain();
     void HideAdChestIfCrowded();
+    void SetCountdownsShown(bool isShown);
     void ActivateOfferPlaces();
     void PlaceBattery();
 
@@ -101,6 +102,9 @@ private:
     Ref<Button> _instagramButton;
     Ref<Button> _youtubeButton;
     std::vector<Ref<Button>> _settingPanelBackButton;
+    /// The time left of each offer, beside its button in the side columns. They reach far into the page, so they fold
+    /// away where the page has something to tap beneath them.
+    std::vector<Ref<Object>> _countdowns;
 
     CommonUIPages _selectedCommonUIPage = CommonUIPages::Maps;
 };

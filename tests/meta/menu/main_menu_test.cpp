@@ -91,6 +91,64 @@ TEST(MainMenu, SeasonsKeepClearOfTheSideColumnsAndTheirCountdowns) {
     Screen::Resize(static_cast<int>(window.x), static_cast<int>(window.y));
 }
 
+// Every offer running, each with a long time left, and where its countdown reaches to.
+std::vector<std::pair<std::string, Rect>> Countdowns(Object& menu) {
+    std::vector<std::pair<std::string, Rect>> countdowns;
+    for (const Ref<Object>& place : menu.Find("LeftColumn")->Children()) {
+        place->SetActive(true);
+        if (const Ref<Object> clock = place->Find("Clock")) {
+            clock->SetActive(true);
+            clock->Find("Timer")->Get<Label>()->SetText("12d : 23h : 59m : 59s");
+        }
+    }
+    menu.Find("ShopPlace/OfferTip/Tip")->SetActive(true);
+    RunFor(0.5f);
+    for (const std::string_view path :
+         {"Events/Clock", "Sale/Clock", "Bundles/Clock", "Supplies/Clock", "OfferTip/Tip"})
+        countdowns.emplace_back(path, menu.Find(path)->Get<Box>()->ScreenBounds());
+    return countdowns;
+}
+
+// The countdowns beside the side buttons reach far into the page: on the map they would lie over the first levels, and
+// on the endless page over the side card.
+TEST(MainMenu, CountdownsCoverNeitherTheMapsLevelsNorTheEndlessRuns) {
+    TestGame game;
+    // Far enough for the endless runs, and past the season's story.
+    GameStateManager::State->Seasons.at(0).LevelStars.assign(10, 3);
+    RunFor(1);
+    Object& menu = UIMainMenuScript::Instance->Host();
+    const Vec2 window(Screen::PixelWidth(), Screen::PixelHeight());
+    const auto expectClear = [&menu](std::string_view page, std::string_view targetsPath) {
+        const auto countdowns = Countdowns(menu);
+        int targets = 0;
+        for (const Ref<Object>& target : menu.Find(page)->Find(targetsPath)->Children()) {
+            if (!target->IsActiveInScene()) continue;
+            ++targets;
+            const Rect bounds = target->Get<Box>()->ScreenBounds();
+            for (const auto& [name, countdown] : countdowns)
+                EXPECT_TRUE(bounds.Intersection(countdown).IsEmpty()) << target->Path() << " lies under " << name;
+        }
+        EXPECT_GE(targets, 3) << page;
+    };
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        RunFor(0.5f);
+        menu.Find("Carousel/Content")->Child(0).Find("Card")->Get<Button>()->Press();
+        RunFor(1);
+        expectClear("MapPlace", "LevelsParent");
+        menu.Find("MapPlace/MapBackButton")->Get<Button>()->Press();
+        UIMainMenuScript::Instance->GoToPage(MainMenuScreenIds::Endless);
+        RunFor(1);
+        // A run in the middle, with one on either side.
+        menu.Find("EndlessPage")->Find("Snap")->Get<Pager>()->JumpToPage(1);
+        expectClear("EndlessPage", "Snap/Content");
+        UIMainMenuScript::Instance->GoToPage(MainMenuScreenIds::Campaign);
+        RunFor(1);
+    }
+    Screen::Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+}
+
 TEST(Seasons, OpenInTurnAtExactlyTheRequiredStars) {
     TestGame game;
     const auto& seasons = LevelSceneManager::GetSeasonsData();
