@@ -10,6 +10,7 @@
 #include "engine/frame.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/scene/random.h"
 #include "tools/drive/command.h"
 #include "tools/drive/commands/shot.h"
@@ -68,6 +69,8 @@ void Options::AddTo(CommandLine& commandLine) {
                      "The script is too long for a build with sanitizers or without optimisation, which skips it");
     commandLine.Flag("--draw", draw,
                      "Draws every frame as the game does, without a display: for measuring what that costs");
+    commandLine.Flag("--window", window,
+                     "Draws every frame in a window on the display, as the game does; `shot` reads what it shows");
     commandLine.Option("--shots", "DIR", shots, "Where `shot` writes. A journey takes no shots without it");
     commandLine.Option("SCRIPT", "FILE", script, "The commands; without it, standard input");
 }
@@ -87,7 +90,8 @@ ScriptRun::ScriptRun(Options options, std::vector<std::string> arguments)
     }
     Command::Execute("size " + _options.size);
     if (_options.journey || !_options.shots.empty()) SendShotsTo(_options.shots);
-    Driver::DrawEveryFrame(_options.draw);
+    if (_options.window) Window::Open("Redoubt");
+    Driver::DrawEveryFrame(_options.draw || _options.window);
     Input::QueuePointerMove(Screen::Size() / 2.0f);
     Random::Seed(_options.seed);
     Driver::Open(_options.launch, _options.journey ? JourneyDate().UnixMilliseconds() : Clock::UnixMilliseconds());

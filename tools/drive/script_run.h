@@ -20,6 +20,7 @@ struct Options {
     bool journey = false;
     bool isLong = false;
     bool draw = false;
+    bool window = false;
     std::filesystem::path shots;
 
     void AddTo(CommandLine& commandLine);

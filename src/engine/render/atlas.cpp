@@ -62,6 +62,7 @@ int generation = 1;
 long heldPixels = 0;
 long budgetPixels = kLeastBudgetPixels;
 bool justEmptied = false;
+bool renewAsked = false;
 
 Spot Reserve(int width, int height) {
     for (Page& page : pages) {
@@ -107,11 +108,15 @@ const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings) {
 void Trim() {
     // What a single frame needs must fit with room to spare, or every frame would read all its pictures again.
     if (std::exchange(justEmptied, false)) budgetPixels = std::max(kLeastBudgetPixels, 2 * heldPixels);
-    if (heldPixels <= budgetPixels) return;
+    if (!std::exchange(renewAsked, false) && heldPixels <= budgetPixels) return;
     pages.clear();
     heldPixels = 0;
     ++generation;
     justEmptied = true;
+}
+
+void Renew() {
+    renewAsked = true;
 }
 
 int PageCount() {

@@ -49,6 +49,10 @@ const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings);
 /// between frames.
 void Trim();
 
+/// Lets go of every picture before the next frame, so that it packs them anew: what it shows must be what the frame
+/// before showed.
+void Renew();
+
 int PageCount();
 
 }  // namespace Atlas

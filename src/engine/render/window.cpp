@@ -1,6 +1,7 @@
 #include "engine/render/window.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -91,6 +92,12 @@ void Window::UpdateScreenSize() {
     Screen::Resize(width, height);
 }
 
+void Window::Resize(int width, int height) {
+    if (!isOpen) return;
+    SDL_SetWindowSize(window, width, height);
+    UpdateScreenSize();
+}
+
 void Window::Show(const Painter& painter) {
     Render(painter, nullptr);
     SDL_RenderPresent(renderer);
@@ -98,11 +105,13 @@ void Window::Show(const Painter& painter) {
 
 Bitmap Window::Capture(const Painter& painter) {
     const SDL_Rect whole = InPixels(painter, {{0, 0}, painter.Size()});
-    Texture target(whole.w, whole.h);
-    Render(painter, &target);
+    std::optional<Texture> target;
+    if (!isOpen) target.emplace(whole.w, whole.h);
+    Render(painter, target ? &*target : nullptr);
     Bitmap bitmap(whole.w, whole.h);
-    Require(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), whole.w * 4) == 0,
+    Require(SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), whole.w * 4) == 0,
             "read the frame");
+    if (isOpen) SDL_RenderPresent(renderer);
     return bitmap;
 }
 

@@ -22,7 +22,11 @@ public:
     /// Gives the `Screen` the size that the player has dragged the window to.
     static void UpdateScreenSize();
 
+    /// Sets the open window's size in pixels, as a player's drag would.
+    static void Resize(int width, int height);
+
     static void Show(const Painter& painter);
+    /// With the window open, what it shows: the frame is drawn to the window, read back and presented.
     static Bitmap Capture(const Painter& painter);
     /// `canvas` is a `Picture::Canvas`.
     static void DrawTo(const Picture& canvas, const Painter& painter);

@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "base/strings.h"
 #include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
@@ -47,6 +48,7 @@ const Command kSize("size", "WIDTHxHEIGHT", "resizes the window", [](Arguments& 
     if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide)
         Fail("{} is not a size such as 1280x720", size);
     Screen::Resize(width, height);
+    Window::Resize(width, height);
     if (Driver::HasBooted()) Driver::RunFrames(1);
 });
 

@@ -1,5 +1,6 @@
 #include "tools/drive/commands/shot.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_frame.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
@@ -9,7 +10,8 @@ namespace {
 
 std::filesystem::path shotFolder = ".";
 
-const Command kShot("shot", "FILE", "writes a PNG of the frame", [](Arguments& arguments) {
+void Shoot(Arguments& arguments) {
+    if (arguments.Accept("anew")) Atlas::Renew();
     const std::filesystem::path file = shotFolder / arguments.Rest();
     Driver::Boot();
     if (shotFolder.empty()) {
@@ -18,7 +20,12 @@ const Command kShot("shot", "FILE", "writes a PNG of the frame", [](Arguments& a
     }
     create_directories(file.parent_path());
     CaptureFrame().SavePng(file);
-});
+}
+
+const Command kShot("shot", "[anew] FILE",
+                    "writes a PNG of the frame; `anew` packs all its pictures again first, so that a picture that went "
+                    "astray on the graphics card shows against the same frame drawn afresh",
+                    Shoot);
 
 }  // namespace
 
