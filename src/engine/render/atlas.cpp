@@ -1,21 +1,31 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
-#include <deque>
+#include <list>
+#include <memory>
 #include <optional>
 #include <utility>
+
+#include "engine/scene/scene.h"
 
 namespace redoubt::Atlas {
 namespace {
 
 /// A whole battle fits on one page. Spread over two, its pictures alternate between them in a hundred draw calls.
 constexpr int kPageSize = 4096;
+/// A shared page's texture starts this high and grows by as much while it fills, so that a scene with few pictures
+/// holds few rows.
+constexpr int kPageGrowth = kPageSize / 8;
 constexpr int kMargin = 1;
-/// Shelf heights are multiples of this, so that pictures of nearly one height share them.
-constexpr int kShelfStep = 8;
 /// A picture with more pixels than this, a backdrop say, gets a page to itself.
 constexpr int kMostSharedPixels = kPageSize * kPageSize / 32;
 constexpr long kLeastBudgetPixels = 3L * kPageSize * kPageSize / 2;
+/// A backdrop that has not been painted for this many frames goes, as a menu's does when a level begins.
+constexpr int kBackdropFrames = 300;
+
+int RoundUp(int value, int step) {
+    return (value + step - 1) / step * step;
+}
 
 struct Spot {
     Texture* texture;
@@ -23,55 +33,127 @@ struct Spot {
     int y;
 };
 
-/// A texture filled with rows of pictures.
+/// A texture filled from the top down. Its skyline, the lowest edge of what is packed across its width, is kept as
+/// runs of one depth, and each picture goes where it reaches least far down, leftmost of equals. Glyphs and icons of
+/// every height fill it closely, where rows of one height each would leave most of it empty.
 class Page {
 public:
-    Page(int width, int height) : _texture(width, height) {}
+    /// A page for one picture of that size.
+    Page(int width, int height) : _texture(width, height), _mostHeight(height), _growth(height) {
+        _skyline.push_back({0, 0, width});
+    }
+    /// A page to share.
+    Page() : _texture(kPageSize, 0), _mostHeight(kPageSize), _growth(kPageGrowth) {
+        _skyline.push_back({0, 0, kPageSize});
+    }
 
     std::optional<Spot> Reserve(int width, int height) {
-        Shelf* best = nullptr;
-        for (Shelf& shelf : _shelves) {
-            const bool fits = height <= shelf.height && shelf.used + width <= _texture.Width();
-            if (fits && (!best || shelf.height < best->height)) best = &shelf;
+        std::optional<Spot> best;
+        size_t bestRun = 0;
+        for (size_t run = 0; run < _skyline.size(); ++run) {
+            const int x = _skyline[run].x;
+            if (x + width > _texture.Width()) break;
+            int y = 0;
+            for (size_t under = run; under < _skyline.size() && _skyline[under].x < x + width; ++under) {
+                y = std::max(y, _skyline[under].depth);
+            }
+            if (y + height <= _mostHeight && (!best || y < best->y)) {
+                best = Spot{&_texture, x, y};
+                bestRun = run;
+            }
         }
-        const int room = _texture.Height() - _used;
-        const bool wasteful = !best || best->height > height * 3 / 2 + kShelfStep;
-        if (wasteful && height <= room && width <= _texture.Width()) {
-            const int shelfHeight = std::min(room, (height + kShelfStep - 1) / kShelfStep * kShelfStep);
-            best = &_shelves.emplace_back(Shelf{_used, shelfHeight});
-            _used += shelfHeight;
-        }
-        if (!best) return std::nullopt;
-        return Spot{&_texture, std::exchange(best->used, best->used + width), best->top};
+        if (best) Fill(bestRun, best->x, width, best->y + height);
+        return best;
     }
+
+    long Pixels() const { return static_cast<long>(_texture.Width()) * _texture.Height(); }
+    const Texture& Held() const { return _texture; }
+
+    /// The picture that a backdrop's page holds, to be told when the page goes.
+    struct Holder {
+        std::weak_ptr<PictureSource> picture;
+        Look look;
+        int halvings;
+    };
+    std::optional<Holder> backdrop;
 
 private:
-    struct Shelf {
-        int top;
-        int height;
-        int used = 0;
+    struct Run {
+        int x;
+        int depth;
+        int width;
     };
 
+    /// Lowers the skyline to `depth` from `x`, which starts the run at `index`, for `width` texels.
+    void Fill(size_t index, int x, int width, int depth) {
+        _skyline.insert(_skyline.begin() + static_cast<std::ptrdiff_t>(index), Run{x, depth, width});
+        const int end = x + width;
+        for (size_t next = index + 1; next < _skyline.size() && _skyline[next].x < end;) {
+            Run& covered = _skyline[next];
+            if (covered.x + covered.width <= end) {
+                _skyline.erase(_skyline.begin() + static_cast<std::ptrdiff_t>(next));
+                continue;
+            }
+            covered.width -= end - covered.x;
+            covered.x = end;
+            break;
+        }
+        for (size_t run = 1; run < _skyline.size();) {
+            if (_skyline[run - 1].depth == _skyline[run].depth) {
+                _skyline[run - 1].width += _skyline[run].width;
+                _skyline.erase(_skyline.begin() + static_cast<std::ptrdiff_t>(run));
+            } else {
+                ++run;
+            }
+        }
+        _deepest = std::max(_deepest, depth);
+        _texture.GrowTo(std::min(_mostHeight, RoundUp(_deepest, _growth)));
+    }
+
     Texture _texture;
-    std::vector<Shelf> _shelves;
-    int _used = 0;
+    int _mostHeight;
+    int _growth;
+    std::vector<Run> _skyline;
+    int _deepest = 0;
 };
 
-std::deque<Page> pages;
+// A list, so that a backdrop's page can go while the others stay where they are.
+std::list<Page> pages;
 int generation = 1;
-long heldPixels = 0;
+int frame = 0;
 long budgetPixels = kLeastBudgetPixels;
 bool justEmptied = false;
+bool sceneChanged = false;
 bool renewAsked = false;
+/// From the start, since the first scene may be loaded before anything is painted.
+[[maybe_unused]] const bool watchingScenes = [] {
+    Scene::OnLoaded().Connect(Owner::Process(), [] { sceneChanged = true; });
+    return true;
+}();
 
-Spot Reserve(int width, int height) {
-    for (Page& page : pages) {
-        if (const auto spot = page.Reserve(width, height)) return *spot;
+Spot Reserve(int width, int height, const Page::Holder& holder) {
+    // On a shared page a backdrop would leave a wide strip beside it empty.
+    if (width * height > kMostSharedPixels || std::max(width, height) > kPageSize) {
+        Page& page = pages.emplace_back(width, height);
+        page.backdrop = holder;
+        return page.Reserve(width, height).value();
     }
-    const bool alone = width * height > kMostSharedPixels || std::max(width, height) > kPageSize;
-    const int pageWidth = alone ? width : kPageSize, pageHeight = alone ? height : kPageSize;
-    heldPixels += pageWidth * pageHeight;
-    return pages.emplace_back(pageWidth, pageHeight).Reserve(width, height).value();
+    for (Page& page : pages) {
+        if (!page.backdrop) {
+            if (const auto spot = page.Reserve(width, height)) return *spot;
+        }
+    }
+    return pages.emplace_back().Reserve(width, height).value();
+}
+
+void ForgetUnseenBackdrops() {
+    pages.remove_if([](const Page& page) {
+        if (!page.backdrop || frame - page.Held().LastPainted() <= kBackdropFrames) return false;
+        if (const auto picture = page.backdrop->picture.lock()) {
+            picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->halvings] = {};
+        }
+        return true;
+    });
 }
 
 void ApplyLook(Bitmap& bitmap, Look look) {
@@ -82,37 +164,48 @@ void ApplyLook(Bitmap& bitmap, Look look) {
     }
 }
 
-AtlasRegion Pack(const PictureSource& picture, Look look, int halvings) {
+AtlasRegion Pack(PictureSource& picture, Look look, int halvings) {
     Bitmap bitmap = picture.read();
     for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
     ApplyLook(bitmap, look);
     bitmap = bitmap.Padded(kMargin, picture.hardEdges);
 
-    const Spot spot = Reserve(bitmap.width, bitmap.height);
+    const Spot spot = Reserve(bitmap.width, bitmap.height, {picture.weak_from_this(), look, halvings});
     spot.texture->Write(spot.x, spot.y, std::move(bitmap));
-    const Vec2 page(spot.texture->Width(), spot.texture->Height());
     const Vec2 size = picture.pixelSize / static_cast<float>(1 << halvings);
     const Vec2 topLeft(spot.x + kMargin, spot.y + kMargin);
-    return {spot.texture, (topLeft + Vec2(0, size.y)) / page, Vec2(size.x, -size.y) / page, generation};
+    return {spot.texture, topLeft + Vec2(0, size.y), Vec2(size.x, -size.y), generation};
 }
 
 }  // namespace
 
 const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings) {
-    if (picture.canvas) return picture.regions[0][0] = {picture.canvas.get(), {0, 1}, {1, -1}};
+    if (Texture* canvas = picture.canvas.get()) {
+        return picture.regions[0][0] = {canvas, {0, canvas->Height()}, {canvas->Width(), -canvas->Height()}};
+    }
     AtlasRegion& region = picture.regions[static_cast<int>(look)][halvings];
     if (region.generation != generation) region = Pack(picture, look, halvings);
+    region.texture->MarkPainted(frame);
     return region;
 }
 
 void Trim() {
+    ++frame;
+    ForgetUnseenBackdrops();
     // What a single frame needs must fit with room to spare, or every frame would read all its pictures again.
-    if (std::exchange(justEmptied, false)) budgetPixels = std::max(kLeastBudgetPixels, 2 * heldPixels);
-    if (!std::exchange(renewAsked, false) && heldPixels <= budgetPixels) return;
-    pages.clear();
-    heldPixels = 0;
+    if (std::exchange(justEmptied, false)) budgetPixels = std::max(kLeastBudgetPixels, 2 * HeldPixels());
+    const bool newScene = std::exchange(sceneChanged, false), renew = std::exchange(renewAsked, false);
+    if (!newScene && !renew && HeldPixels() <= budgetPixels) return;
     ++generation;
     justEmptied = true;
+    // The last scene's backdrop is often painted once more in the first frame of the next. Kept, it is not read
+    // again only to be forgotten a few seconds later.
+    pages.remove_if([keepBackdrop = newScene && !renew](const Page& page) {
+        const auto picture = page.backdrop && keepBackdrop ? page.backdrop->picture.lock() : nullptr;
+        if (!picture) return true;
+        picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->halvings].generation = generation;
+        return false;
+    });
 }
 
 void Renew() {
@@ -121,6 +214,12 @@ void Renew() {
 
 int PageCount() {
     return static_cast<int>(pages.size());
+}
+
+long HeldPixels() {
+    long held = 0;
+    for (const Page& page : pages) held += page.Pixels();
+    return held;
 }
 
 }  // namespace redoubt::Atlas

@@ -10,7 +10,8 @@
 
 namespace redoubt {
 
-/// Where a picture lies on a texture.
+/// Where a picture lies on a texture, in texels from its top left. A texture may grow after this is handed out, so
+/// they are divided by its size only when the frame is shown.
 struct AtlasRegion {
     Texture* texture = nullptr;
     Vec2 bottomLeft{};
@@ -22,7 +23,7 @@ struct AtlasRegion {
 };
 
 /// What a `Picture` is a handle to.
-struct PictureSource {
+struct PictureSource : std::enable_shared_from_this<PictureSource> {
     static constexpr int kLooks = 3;
     static constexpr int kMostHalvings = 3;
 
@@ -45,15 +46,19 @@ namespace Atlas {
 
 const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings);
 
-/// Empties the atlas if it has outgrown its budget. Regions handed out earlier are void afterwards, so this is called
-/// between frames.
+/// Called before each frame is painted. Empties the atlas if it has outgrown its budget, or if another scene has been
+/// loaded since the last call, so that memory holds the pictures of one scene only, and lets go of a backdrop that
+/// has not been painted for some seconds, the last scene's among them. Regions handed out earlier may be void
+/// afterwards.
 void Trim();
 
-/// Lets go of every picture before the next frame, so that it packs them anew: what it shows must be what the frame
-/// before showed.
+/// Lets go of every picture before the next frame, backdrops too, so that it packs them anew: what it shows must be
+/// what the frame before showed.
 void Renew();
 
 int PageCount();
+/// The texels of every page, as they are or will be on the graphics card.
+long HeldPixels();
 
 }  // namespace Atlas
 }  // namespace redoubt

@@ -10,6 +10,7 @@ namespace redoubt {
 const Painter& PaintFrame() {
     static Painter painter;
     painter.Begin();
+    Window::FreeGoneTextures();
     painter.background = Colors::kInk;
     if (const Ref<Camera> camera = Camera::Main()) camera->Draw(painter);
     Interface::Paint(painter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,13 @@ public:
 
     /// (x, y) is the top left corner. Pixels that were never written are undefined.
     void Write(int x, int y, Bitmap bitmap) { _patches.push_back({x, y, std::move(bitmap)}); }
+    /// For whoever decides when to let go of it.
+    void MarkPainted(int frame) { _lastPainted = frame; }
+    int LastPainted() const { return _lastPainted; }
+
+    /// Adds rows at the bottom. What was written keeps its place, so that a texture can start as small as what it
+    /// holds.
+    void GrowTo(int height) { _height = std::max(_height, height); }
 
 private:
     friend class Window;
@@ -34,6 +42,8 @@ private:
     int _height;
     std::vector<Patch> _patches;
     std::shared_ptr<SDL_Texture> _uploaded;
+    int _uploadedHeight = 0;
+    int _lastPainted = 0;
 };
 
 }  // namespace redoubt

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/render/atlas.h"
 #include "engine/render/screen.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 360;
+constexpr int kLeastMappedBlock = 1 << 20;
 
 // They live as long as the process, since any static may hold a picture.
 SDL_Window* window = nullptr;
@@ -29,7 +32,30 @@ void Require(bool succeeded, std::string_view what) {
     if (!succeeded) throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
 }
 
+/// Changes what is drawn to. OpenGL keeps a texture that has been drawn to bound to a framebuffer of its size until
+/// another texture of that size is drawn to, and with it the texture's memory, however long ago it was destroyed.
+/// So the texture is let go of here, once what was drawn to it is done.
+void SetTarget(SDL_Texture* next) {
+    using AttachTexture = void (*)(unsigned target, unsigned attachment, unsigned kind, unsigned texture, int level);
+    constexpr unsigned kFramebuffer = 0x8D40, kColour = 0x8CE0, kTexture2d = 0x0DE1;
+    static const auto attach = [] {
+        SDL_RendererInfo info;
+        const bool isOpenGl = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+        return isOpenGl ? reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT")) : nullptr;
+    }();
+    SDL_Texture* const current = SDL_GetRenderTarget(renderer);
+    if (current && current != next && attach) {
+        SDL_RenderFlush(renderer);
+        attach(kFramebuffer, kColour, kTexture2d, 0, 0);
+    }
+    Require(SDL_SetRenderTarget(renderer, next) == 0, "draw to a picture");
+}
+
 void Start(const std::string& title, int width, int height) {
+    // Textures, and pictures on their way to them, are blocks of megabytes that live as long as a scene or a frame.
+    // Left to itself the allocator would keep such blocks in the heap once one had been freed, and hold on to the
+    // memory of a scene that has gone. Without a graphics card, textures themselves lie in main memory.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "use the display");
@@ -46,14 +72,19 @@ void StartWithoutDisplay() {
     Start("", 1, 1);
 }
 
-/// The painter's vertices as SDL wants them: in pixels, y down.
+/// The painter's vertices as SDL wants them: in pixels, y down, and each batch's texels in shares of its texture.
 const std::vector<SDL_Vertex>& InPixels(const Painter& painter) {
     static std::vector<SDL_Vertex> vertices;
     vertices.clear();
     const float scale = painter.PixelsPerUnit(), top = painter.Size().y;
-    for (const auto& [position, color, uv] : painter.Vertices()) {
-        vertices.push_back(
-            {{position.x * scale, (top - position.y) * scale}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+    for (const Painter::Batch& batch : painter.Batches()) {
+        const Vec2 texels(batch.texture->Width(), batch.texture->Height());
+        for (const auto& [position, color, uv] : painter.Vertices().subspan(4 * batch.firstQuad, 4 * batch.quadCount)) {
+            const Vec2 share = uv / texels;
+            vertices.push_back({{position.x * scale, (top - position.y) * scale},
+                                {color.r, color.g, color.b, color.a},
+                                {share.x, share.y}});
+        }
     }
     return vertices;
 }
@@ -119,10 +150,21 @@ void Window::DrawTo(const Picture& canvas, const Painter& painter) {
     Render(painter, canvas.Source()->canvas.get());
 }
 
-void Window::Render(const Painter& painter, Texture* target) {
+void Window::FreeGoneTextures() {
+    if (retired.empty()) return;
+    SetTarget(nullptr);
     for (SDL_Texture* texture : std::exchange(retired, {})) SDL_DestroyTexture(texture);
+}
+
+void Window::Render(const Painter& painter, Texture* target) {
     if (!renderer) StartWithoutDisplay();
-    Require(SDL_SetRenderTarget(renderer, target ? Upload(*target) : nullptr) == 0, "draw to a picture");
+    FreeGoneTextures();
+    // Uploading may draw, to carry a texture's pixels over to a larger one, so it is done before the frame begins.
+    SDL_Texture* const drawnTo = target ? Upload(*target) : nullptr;
+    for (const Painter::Batch& batch : painter.Batches()) {
+        if (batch.texture != target) Upload(*batch.texture);
+    }
+    SetTarget(drawnTo);
     const Pixel background = Pixel::Of(painter.background);
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer);
@@ -132,18 +174,28 @@ void Window::Render(const Painter& painter, Texture* target) {
         const SDL_Rect clip = InPixels(painter, batch.clip);
         if (SDL_RectEmpty(&clip) || batch.texture == target) continue;
         SDL_RenderSetClipRect(renderer, &clip);
-        SDL_RenderGeometry(renderer, Upload(*batch.texture), &vertices[4 * batch.firstQuad], 4 * batch.quadCount,
-                           QuadIndices(batch.quadCount), 6 * batch.quadCount);
+        SDL_RenderGeometry(renderer, batch.texture->_uploaded.get(), &vertices[4 * batch.firstQuad],
+                           4 * batch.quadCount, QuadIndices(batch.quadCount), 6 * batch.quadCount);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 SDL_Texture* Window::Upload(Texture& texture) {
-    if (!texture._uploaded) {
+    if (texture._uploadedHeight != texture._height) {
         SDL_Texture* created = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                                  texture._width, texture._height);
         Require(created, "create a texture");
+        if (SDL_Texture* const smaller = texture._uploaded.get()) {
+            const SDL_Rect kept{0, 0, texture._width, texture._uploadedHeight};
+            SDL_SetTextureBlendMode(smaller, SDL_BLENDMODE_NONE);
+            SetTarget(created);
+            Require(SDL_RenderCopy(renderer, smaller, &kept, &kept) == 0, "enlarge a texture");
+            // The copy waits in the renderer's queue, while what is written next goes to the texture at once: it
+            // must be done first, or it would paint the old rows over what has been written into their gaps since.
+            SDL_RenderFlush(renderer);
+        }
         texture._uploaded.reset(created, [](SDL_Texture* unused) { retired.push_back(unused); });
+        texture._uploadedHeight = texture._height;
         const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

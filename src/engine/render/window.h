@@ -30,6 +30,9 @@ public:
     static Bitmap Capture(const Painter& painter);
     /// `canvas` is a `Picture::Canvas`.
     static void DrawTo(const Picture& canvas, const Painter& painter);
+    /// Frees the textures that have gone since the last drawing. Without a graphics card they lie in main memory, so
+    /// a frame that replaces the atlas calls this before it packs the pictures anew.
+    static void FreeGoneTextures();
 
 private:
     static void Render(const Painter& painter, Texture* target);

@@ -1,11 +1,15 @@
 #include "engine/render/painter.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/atlas.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
+#include "engine/scene/scene.h"
 #include "tests/engine/render/pixels.h"
+#include "tests/engine/test_stage.h"
 #include "tests/support/expected_errors.h"
 
 namespace redoubt {
@@ -116,9 +120,113 @@ TEST_F(PainterTest, TheAtlasLetsGoOfOldPicturesAndBringsBackThoseStillUsed) {
         painter.Begin();
         painter.Draw(Picture::FromBitmap(Bitmap(2000, 2000), whole), {}, {{0, 0}, {2000, 2000}});
         painter.Draw(flag, {}, whole);
-        EXPECT_LE(Atlas::PageCount(), 5);
+        EXPECT_LT(Atlas::HeldPixels(), 2L * 4096 * 4096);
         EXPECT_THAT(At(Window::Capture(painter), 25, 50), Is(kRed));
     }
+}
+
+TEST_F(PainterTest, AnAtlasPageGrowsWithWhatItHoldsAndKeepsWhatItHeld) {
+    // A page grows by steps of this many rows.
+    constexpr long kRows = 512, kPageWidth = 4096;
+    const Picture flag = Flag();
+    painter.Draw(flag, {}, whole);
+    Window::Capture(painter);
+    EXPECT_EQ(Atlas::HeldPixels(), kRows * kPageWidth);
+
+    // Six pictures this size lie in two rows of 702, the flag's margin included, below which the page ends. The
+    // first row begins beside the flag, in the rows that the page had before it grew.
+    constexpr int kTiles = 6, kStrip = 8;
+    std::vector<Picture> tiles;
+    tiles.reserve(kTiles);
+    for (int tile = 0; tile < kTiles; ++tile) tiles.push_back(Picture::FromBitmap(Bitmap(700, 700, kGreen), whole));
+    painter.Begin({100, 100}, 1);
+    // Each is drawn at its own size and shows the top of a strip of its own beside the last: for the first, that
+    // lies in the rows that the page had before it grew.
+    for (int tile = 0; tile < kTiles; ++tile) {
+        const float left = 50.0f + static_cast<float>(tile * kStrip);
+        painter.Draw(tiles[tile], {}, {{left, -600}, {left + 700, 100}});
+    }
+    painter.Draw(flag, {}, {{0, 0}, {50, 100}});
+    const Bitmap shot = Window::Capture(painter);
+    EXPECT_EQ(Atlas::PageCount(), 1);
+    EXPECT_EQ(Atlas::HeldPixels(), 3 * kRows * kPageWidth);
+    EXPECT_THAT(At(shot, 12, 50), Is(kRed));
+    EXPECT_THAT(At(shot, 37, 50), Is(kBlue));
+    for (int tile = 0; tile < kTiles; ++tile) {
+        EXPECT_THAT(At(shot, 50 + tile * kStrip + kStrip / 2, 50), Is(kGreen)) << "tile " << tile;
+    }
+}
+
+TEST_F(PainterTest, ABackdropHasATextureOfItsOwnUntilItIsNoLongerPainted) {
+    constexpr long kSharedPage = 512L * 4096, kBackdrop = 1002L * 602;
+    const Picture flag = Flag(), backdrop = Picture::FromBitmap(Bitmap(1000, 600, kGreen), whole);
+    const auto paint = [&](bool withBackdrop) {
+        painter.Begin();
+        if (withBackdrop) painter.Draw(backdrop, {}, {{0, 0}, {1000, 600}});
+        painter.Draw(flag, {}, whole);
+        return Window::Capture(painter);
+    };
+    paint(true);
+    EXPECT_EQ(Atlas::PageCount(), 2);
+    EXPECT_EQ(Atlas::HeldPixels(), kSharedPage + kBackdrop);
+
+    for (int frame = 0; frame < 400; ++frame) paint(false);
+    EXPECT_EQ(Atlas::HeldPixels(), kSharedPage);
+    const Bitmap shot = paint(true);
+    EXPECT_EQ(Atlas::HeldPixels(), kSharedPage + kBackdrop);
+    EXPECT_THAT(At(shot, 25, 50), Is(kRed));
+    EXPECT_THAT(At(shot, 150, 50), Is(kGreen));
+}
+
+TEST_F(PainterTest, AnotherSceneLetsGoOfThePicturesOfTheLastButForItsBackdrop) {
+    const TestDocuments documents{{"scenes/Next", "children: {}"}};
+    const Picture backdrop = Picture::FromBitmap(Bitmap(1000, 600, kGreen), whole);
+    painter.Draw(backdrop, {}, {{0, 0}, {1000, 600}});
+    painter.Draw(Flag(), {}, whole);
+    Window::Capture(painter);
+    EXPECT_EQ(Atlas::PageCount(), 2);
+
+    Scene::Load("Next");
+    RunFrames(1);
+    Atlas::Trim();
+    EXPECT_EQ(Atlas::PageCount(), 1) << "the backdrop is kept, to be forgotten when it is no longer painted";
+    painter.Begin({100, 100}, 1);
+    painter.Draw(backdrop, {}, {{0, 0}, {1000, 600}});
+    painter.Draw(Flag(), {}, {{0, 0}, {50, 100}});
+    const Bitmap shot = Window::Capture(painter);
+    EXPECT_EQ(Atlas::PageCount(), 2);
+    EXPECT_THAT(At(shot, 12, 50), Is(kRed));
+    EXPECT_THAT(At(shot, 75, 50), Is(kGreen));
+}
+
+long ResidentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4096 / (1 << 20);
+}
+
+// Without a graphics card textures lie in main memory, so what a texture that has gone still holds shows there.
+TEST(Window, ATextureThatWasDrawnToGivesBackItsMemoryWhenItGoes) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
+#endif
+#endif
+    Painter frame;
+    frame.Begin({64, 64}, 1);
+    Window::Capture(frame);
+    const long before = ResidentMebibytes();
+    for (int rows = 512; rows <= 3072; rows += 512) {
+        const Picture canvas = Picture::Canvas(4096, rows);
+        Painter painter;
+        painter.Begin({4096, static_cast<float>(rows)}, 1);
+        painter.Fill({}, {{0, 0}, {10, 10}}, Rgb(0xff0000));
+        Window::DrawTo(canvas, painter);
+    }
+    for (int shown = 0; shown < 3; ++shown) Window::Capture(frame);
+    // The six held 168 MiB between them, and would all still be held. The graphics driver keeps the last few.
+    EXPECT_LT(ResidentMebibytes() - before, 100);
 }
 
 }  // namespace
