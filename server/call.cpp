@@ -86,6 +86,22 @@ std::string Call::Player(std::string_view key) const {
     return user;
 }
 
+bool Call::IsSignedBy(std::string_view publicKey) const {
+    const std::optional<std::string> key = FromHex(publicKey);
+    const std::optional<std::string> signature = FromHex(proof);
+    return key && signature && SignatureHolds(*key, provenText, *signature);
+}
+
+bool Call::MayActAs(const std::string& user) const {
+    const Json key = database.QueryOne("SELECT public_key FROM player_keys WHERE user = ?1", {user});
+    return key.IsNull() || IsSignedBy(key.At("public_key").AsString());
+}
+
+std::string Call::ActingAs(std::string user) const {
+    if (!MayActAs(user)) throw Refusal("The player's own signature is missing or wrong", Refusal::kForbidden);
+    return user;
+}
+
 std::map<std::string, Function::Body>& Function::All() {
     static std::map<std::string, Body> functions;
     return functions;
@@ -100,9 +116,9 @@ Json ResultWith(std::string_view key, Json::Members document) {
 }
 
 std::string Answer(Database& database, DateTime now, std::string_view path, std::string_view form,
-                   const std::string& signature) {
+                   const std::string& signature, const std::string& proof) {
     const Function::Body function = FunctionAt(path);
-    const Call call{SignedParameters(form, signature), database, now};
+    const Call call{SignedParameters(form, signature), database, now, proof, ConnectionUtils::ProvenText(path, form)};
     const std::string payload = database.InTransaction([&] { return function(call); }).Text();
     return Json(Json::Members{{"d1", ConnectionUtils::TX(payload)},
                               {"d3", ConnectionUtils::HMACSHA1_Hash(payload + signature)}})

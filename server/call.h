@@ -25,12 +25,24 @@ struct Call {
     std::map<std::string, std::string, std::less<>> parameters;
     Database& database;
     DateTime now;
+    /// The player's signature that came with it, in hexadecimal, and the text that it must sign.
+    std::string proof;
+    std::string provenText;
 
+    bool Has(std::string_view key) const { return parameters.contains(key); }
     std::string Text(std::string_view key, size_t mostCharacters = 128) const;
     int Number(std::string_view key) const;
     Json::Array List(std::string_view key) const;
     /// The id of a player who has registered.
     std::string Player(std::string_view key) const;
+
+    /// Whether the request may do what that player does: it is signed with the key that the player has tied to their
+    /// id, or the player has no key yet.
+    bool MayActAs(const std::string& user) const;
+    /// The same id, for a request that acts for that player; throws `Refusal` unless it may.
+    std::string ActingAs(std::string user) const;
+    /// Whether the proof holds for that public key, in hexadecimal.
+    bool IsSignedBy(std::string_view publicKey) const;
 };
 
 /// One function of the API is one constant at namespace scope. It answers the payload.
@@ -47,8 +59,9 @@ Json Result(bool result);
 /// A success that carries a document, which travels as a text inside the payload.
 Json ResultWith(std::string_view key, Json::Members document);
 
-/// The body of the answer to a POST of that form with that signature. Throws `Refusal`.
+/// The body of the answer to a POST of that form with that signature, and with that player's proof, which may be
+/// empty. Throws `Refusal`.
 std::string Answer(Database& database, DateTime now, std::string_view path, std::string_view form,
-                   const std::string& signature);
+                   const std::string& signature, const std::string& proof);
 
 }  // namespace redoubt::server

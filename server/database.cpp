@@ -31,6 +31,12 @@ constexpr const char* kSchema = R"(
         score INTEGER NOT NULL,
         prize TEXT,
         PRIMARY KEY (board, user));
+    CREATE TABLE IF NOT EXISTS player_keys (user TEXT PRIMARY KEY, public_key TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS posts (
+        user TEXT NOT NULL,
+        request TEXT NOT NULL,
+        at INTEGER NOT NULL,
+        PRIMARY KEY (user, request));
     CREATE TABLE IF NOT EXISTS purchases (user TEXT NOT NULL, product TEXT NOT NULL, market TEXT NOT NULL);
     CREATE VIEW IF NOT EXISTS ranks AS
         SELECT board, user, score, row_number() OVER (PARTITION BY board ORDER BY score DESC, rowid) AS rank

@@ -37,7 +37,7 @@ Json GetUserWithShortId(const Call& call) {
 
 // Asking someone who has asked first is as good as accepting.
 Json AddFriend(const Call& call) {
-    const std::string sender = call.Player("SenderId");
+    const std::string sender = call.ActingAs(call.Player("SenderId"));
     const std::string target = call.Player("TargetId");
     if (sender == target) return Result(false);
     if (!Accept(call.database, target, sender)) {
@@ -46,14 +46,18 @@ Json AddFriend(const Call& call) {
     return Result(true);
 }
 
+// Only the one who was asked accepts; either one may call it off.
 Json ChangeFriendshipState(const Call& call) {
     const int state = call.Number("State");
     if (state != kAccept && state != kDecline) throw Refusal("State is neither 1 nor 2");
-    return Result((state == kAccept ? Accept : Unlink)(call.database, call.Text("SenderId"), call.Text("TargetId")));
+    const std::string sender = call.Text("SenderId");
+    const std::string target = call.Text("TargetId");
+    if (state == kAccept || !call.MayActAs(sender)) call.ActingAs(target);
+    return Result((state == kAccept ? Accept : Unlink)(call.database, sender, target));
 }
 
 Json RemoveFriend(const Call& call) {
-    Unlink(call.database, call.Player("UserId"), call.Text("TargetId"));
+    Unlink(call.database, call.ActingAs(call.Player("UserId")), call.Text("TargetId"));
     return Result(true);
 }
 
@@ -78,7 +82,7 @@ Json PendingFriends(const Call& call) {
 
 // A player enters one code in their life, and not their own. It makes the two friends.
 Json EnterInviteCode(const Call& call) {
-    const std::string user = call.Player("UserId");
+    const std::string user = call.ActingAs(call.Player("UserId"));
     const Json host = PlayerWithCode(call);
     if (host.IsNull()) return Result(false);
     const Json& inviter = host.At("User_Id");

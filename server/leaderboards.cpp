@@ -13,6 +13,9 @@ using namespace RequestFunctionNames;
 constexpr int kThisWeek = -1;
 constexpr int kMostLines = 200;
 constexpr size_t kLongestPrizeText = 1024;
+/// A running game sends a failed post again within minutes; this also covers one that was closed for weeks.
+constexpr int64_t kDaysPostsAreKnown = 30;
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 
 /// "Event 7" or "Endless 2025-2". A week's number means the latest week that had it.
 std::string BoardOf(const Call& call, std::string_view idKey, std::string_view typeKey = "LeaderboardType") {
@@ -28,13 +31,25 @@ Json ScoreOf(const Json& row) {
     return Json::Members{{"User_Id", row.At("user")}, {"Score", row.At("score").AsNumber()}, {"Index", row.At("rank")}};
 }
 
-// The total is added up here. The game's own "Score" is too low whenever it could not read the total before.
+/// Whether no post of that player has had that "RequestId" for a while. A game that lost the answer to a post sends it
+/// again with the same id.
+bool IsFirstPost(const Call& call, const std::string& user) {
+    const int64_t now = call.now.UnixSeconds();
+    call.database.Change("DELETE FROM posts WHERE at < ?1", {now - kDaysPostsAreKnown * kSecondsPerDay});
+    return call.database.Change("INSERT OR IGNORE INTO posts VALUES (?1, ?2, ?3)", {user, call.Text("RequestId"), now});
+}
+
+// The total is added up here. The game's own "Score" is too low whenever it could not read the total before, and too
+// high when it is sent again. A post sent again counts once, and is answered as if it had counted now.
 Json AddOrUpdateLeaderboard(const Call& call) {
     const int points = call.Number("NewScore");
     if (points < 0) throw Refusal("NewScore is negative");
+    const std::string board = BoardOf(call, "EventId");
+    const std::string user = call.ActingAs(call.Player("User_Id"));
+    if (call.Has("RequestId") && !IsFirstPost(call, user)) return Result(true);
     return Result(call.database.Change(
         "INSERT INTO scores VALUES (?1, ?2, ?3, NULL) ON CONFLICT DO UPDATE SET score = score + ?3",
-        {BoardOf(call, "EventId"), call.Player("User_Id"), points}));
+        {board, user, points}));
 }
 
 Json GetLeaderboard(const Call& call) {
@@ -75,7 +90,7 @@ Json HasUserReceivedRewards(const Call& call) {
 Json SetLeaderboardReward(const Call& call) {
     return Result(call.database.Change(
         "UPDATE scores SET prize = ?3 WHERE board = ?1 AND user = ?2 AND prize IS NULL",
-        {BoardOf(call, "EventName"), call.Text("UserId"), call.Text("RewardData", kLongestPrizeText)}));
+        {BoardOf(call, "EventName"), call.ActingAs(call.Text("UserId")), call.Text("RewardData", kLongestPrizeText)}));
 }
 
 const Function kLeaderboardFunctions[] = {{Set_LEADERBOARD, AddOrUpdateLeaderboard},

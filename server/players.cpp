@@ -23,17 +23,33 @@ std::string FreeCode(Database& database, const std::string& user) {
     }
 }
 
-// A player who comes from another device brings that device's made-up name, which must not replace their own.
+/// The first registration that brings a public key ties it to the player's id, and from then on only requests that it
+/// signs act for them. A player who registered before there were keys gets theirs tied only from the device that the
+/// server last saw them on: no answer ever hands a device's id to others, so nobody else can claim them, and until
+/// their key is tied another device cannot take their place either. A player who comes from another device brings
+/// that device's made-up name, which must not replace their own.
 Json SetUser(const Call& call) {
     const std::string user = call.Text("User_ID");
     if (user.empty()) return Result(false);
+    const std::string device = call.Text("Device_ID");
+    const Json known = call.database.QueryOne(
+        "SELECT device, public_key FROM players LEFT JOIN player_keys USING (user) WHERE user = ?1", {user});
+    const bool isTied = !known.IsNull() && !known.At("public_key").IsNull();
+    if (isTied) call.ActingAs(user);
+    const bool mayMove = isTied || known.IsNull() || known.At("device") == Json(device);
     const Json player = call.database.QueryOne(
         R"(INSERT INTO players (user, code, device, name, avatar, level) VALUES (?1, ?2, ?3, ?4, ?5, ?6)
            ON CONFLICT (user) DO UPDATE SET
-               name = iif(device = ?3, ?4, name), avatar = iif(device = ?3, ?5, avatar), device = ?3, level = ?6
+               name = iif(device = ?3, ?4, name), avatar = iif(device = ?3, ?5, avatar),
+               device = iif(?7, ?3, device), level = ?6
            RETURNING code)",
-        {user, FreeCode(call.database, user), call.Text("Device_ID"), call.Text("UserName", kLongestName),
-         call.Number("Avatar_ID"), call.Number("Level")});
+        {user, FreeCode(call.database, user), device, call.Text("UserName", kLongestName), call.Number("Avatar_ID"),
+         call.Number("Level"), mayMove ? 1 : 0});
+    if (!isTied && mayMove && call.Has("PublicKey")) {
+        const std::string key = call.Text("PublicKey");
+        if (!call.IsSignedBy(key)) throw Refusal("PublicKey did not sign the registration", Refusal::kForbidden);
+        call.database.Change("INSERT INTO player_keys VALUES (?1, ?2)", {user, key});
+    }
     return Json::Members{{"result", true}, {"short_ID", player.At("code")}};
 }
 
@@ -54,12 +70,12 @@ Json ChangeProfile(const Call& call) {
     const std::string name = call.Text("UserName", kLongestName);
     if (IsBlank(name)) return Result(false);
     return Result(call.database.Change("UPDATE players SET name = ?2, avatar = ?3 WHERE user = ?1",
-                                       {call.Text("User_ID"), name, call.Number("Avatar_ID")}));
+                                       {call.ActingAs(call.Text("User_ID")), name, call.Number("Avatar_ID")}));
 }
 
 Json SetStarCount(const Call& call) {
     return Result(call.database.Change("UPDATE players SET stars = ?2 WHERE user = ?1",
-                                       {call.Text("User_ID"), call.Number("StarCount")}));
+                                       {call.ActingAs(call.Text("User_ID")), call.Number("StarCount")}));
 }
 
 Json GetRewardState(const Call& call) {
@@ -70,14 +86,14 @@ Json GetRewardState(const Call& call) {
 
 Json SetRewardState(const Call& call) {
     return Result(call.database.Change("UPDATE players SET reward_state = ?2 WHERE user = ?1",
-                                       {call.Text("User_Id"), call.Text("RewardState")}));
+                                       {call.ActingAs(call.Text("User_Id")), call.Text("RewardState")}));
 }
 
 Json LogPurchases(const Call& call) {
+    const std::string user = call.ActingAs(call.Text("User_ID"));
     for (const Json& product : call.List("Product_IDS")) {
         if (!product.IsString()) throw Refusal("Product_IDS holds something other than texts");
-        call.database.Change("INSERT INTO purchases VALUES (?1, ?2, ?3)",
-                             {call.Text("User_ID"), product, call.Text("Market")});
+        call.database.Change("INSERT INTO purchases VALUES (?1, ?2, ?3)", {user, product, call.Text("Market")});
     }
     return Result(true);
 }

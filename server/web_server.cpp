@@ -79,7 +79,8 @@ void Serve(const std::filesystem::path& home, int port, TimeSpan ahead) {
         Respond(response, kJson, [&] {
             if (!form) throw Refusal("The body is no form, or too long");
             return Answer(database, SystemNow() + ahead, request.path, *form,
-                          request.get_header_value(ConnectionSettings::SECRET_NAME));
+                          request.get_header_value(ConnectionSettings::SECRET_NAME),
+                          request.get_header_value(ConnectionSettings::PROOF_NAME));
         });
     });
     server.Get(R"(/remote_config\.json)", [&](const httplib::Request&, httplib::Response& response) {

@@ -51,6 +51,15 @@ std::optional<std::string> RunAes(Direction direction, std::string_view input, s
     return output;
 }
 
+constexpr size_t kSignatureSize = 64;
+
+using HeldKey = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+
+HeldKey PrivateKey(std::string_view bytes) {
+    if (bytes.size() != kSigningKeySize) throw std::invalid_argument("An Ed25519 private key has 32 bytes");
+    return {EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, In(bytes), bytes.size()), EVP_PKEY_free};
+}
+
 }  // namespace
 
 std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
@@ -85,6 +94,41 @@ std::string SecureRandomBytes(size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(Out(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("No random bytes are available");
     return bytes;
+}
+
+std::string NewSigningKey() {
+    return SecureRandomBytes(kSigningKeySize);
+}
+
+std::string PublicKeyOf(std::string_view privateKey) {
+    const HeldKey key = PrivateKey(privateKey);
+    std::string bytes(kSigningKeySize, '\0');
+    size_t length = bytes.size();
+    if (!key || EVP_PKEY_get_raw_public_key(key.get(), Out(bytes), &length) != 1) {
+        throw std::runtime_error("Ed25519 is not available");
+    }
+    return bytes;
+}
+
+std::string SignWith(std::string_view privateKey, std::string_view message) {
+    const HeldKey key = PrivateKey(privateKey);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::string signature(kSignatureSize, '\0');
+    size_t length = signature.size();
+    if (!key || !context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+        EVP_DigestSign(context.get(), Out(signature), &length, In(message), message.size()) != 1) {
+        throw std::runtime_error("Ed25519 is not available");
+    }
+    return signature;
+}
+
+bool SignatureHolds(std::string_view publicKey, std::string_view message, std::string_view signature) {
+    if (publicKey.size() != kSigningKeySize || signature.size() != kSignatureSize) return false;
+    const HeldKey key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, In(publicKey), publicKey.size()),
+                      EVP_PKEY_free);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    return key && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+           EVP_DigestVerify(context.get(), In(signature), signature.size(), In(message), message.size()) == 1;
 }
 
 std::string NewGuid() {

@@ -24,6 +24,16 @@ bool SignaturesMatch(std::string_view a, std::string_view b);
 /// From the system's generator, whatever the game's seed.
 std::string SecureRandomBytes(size_t count);
 
+/// Ed25519: a private key is 32 random bytes, its public key 32 bytes and a signature 64. Whoever holds only the
+/// public key can check a signature, but not make one.
+constexpr size_t kSigningKeySize = 32;
+std::string NewSigningKey();
+/// Throws `std::invalid_argument` unless the private key has 32 bytes.
+std::string PublicKeyOf(std::string_view privateKey);
+std::string SignWith(std::string_view privateKey, std::string_view message);
+/// False for a key or a signature of the wrong length as well.
+bool SignatureHolds(std::string_view publicKey, std::string_view message, std::string_view signature);
+
 /// A random id that no other player has: 36 characters, hyphenated, in lower case.
 std::string NewGuid();
 

@@ -31,8 +31,10 @@ public:
 
     /// Loads the record, or begins a new one when there is none that can be read.
     static void InitializeGameStateManager();
-    /// Makes it the player's record, giving it an id and a first season if it lacks them.
+    /// Makes it the player's record, giving it an id, a key and a first season if it lacks them.
     static void Adopt(std::shared_ptr<GameState> record);
+    /// The private key that signs what the player's requests do, in raw bytes; empty until the game has booted.
+    static std::string PlayerKey();
     static void Save() { ++SaveQueueCount; }
     /// The writer, for `GameStateSaver`. A write that fails is tried again.
     static void Save_DontCall();

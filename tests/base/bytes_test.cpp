@@ -37,6 +37,15 @@ TEST(Cipher, MatchesThePublishedVectors) {
 
     EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ToHex(HmacSha1("Jefe", "what do ya want for nothing?")), "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
+    const std::string privateKey = *FromHex("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60");
+    const std::string publicKey = PublicKeyOf(privateKey);
+    EXPECT_EQ(ToHex(publicKey), "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
+    const std::string signature = SignWith(privateKey, "a move");
+    EXPECT_TRUE(SignatureHolds(publicKey, "a move", signature));
+    EXPECT_FALSE(SignatureHolds(publicKey, "a move!", signature));
+    EXPECT_FALSE(SignatureHolds(PublicKeyOf(NewSigningKey()), "a move", signature));
+    EXPECT_FALSE(SignatureHolds(publicKey, "a move", signature.substr(1)));
+    EXPECT_THROW(SignWith("short", "a move"), std::invalid_argument);
     EXPECT_THAT(NewGuid(),
                 testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }

@@ -10,6 +10,7 @@
 #include "app/remote_config/remote_key.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
+#include "base/cipher.h"
 #include "base/data_error.h"
 #include "base/fields.h"
 #include "base/log.h"
@@ -252,14 +253,17 @@ void ServerRequest(std::string_view input) {
     }
     std::string form(rest);
     std::string signature;
+    std::string proof;
     if (isDocument) {
-        Http::Request sealed = RequestHandler::Seal(chosen->first, parameters);
+        // One player's key signs every document; a seed ties it to a player as their "PublicKey".
+        Http::Request sealed = RequestHandler::Seal(chosen->first, parameters, std::string(kSigningKeySize, 'k'));
         form = *std::move(sealed.body);
-        signature = sealed.headers.front().second;
+        signature = sealed.headers.at(0).second;
+        proof = sealed.headers.at(1).second;
     }
     const DateTime now = DateTime::FromUnixSeconds(1736164800);  // Noon on 6 January 2025.
     try {
-        (void)server::Answer(database, now, ConnectionUtils::PathOf(chosen->first), form, signature);
+        (void)server::Answer(database, now, ConnectionUtils::PathOf(chosen->first), form, signature, proof);
     } catch (const server::Refusal&) {
     } catch (const std::exception& error) {
         Fault(std::string("the server fails a request: ") + error.what());

@@ -1,8 +1,11 @@
 // The game with the real local server, in what no journey reaches.
 #include <gmock/gmock.h>
 
+#include "app/boot/platform_specific.h"
 #include "app/game/game_manager.h"
 #include "app/screens/ui_manager.h"
+#include "base/cipher.h"
+#include "base/encoding.h"
 #include "base/log.h"
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
@@ -13,8 +16,10 @@
 #include "online/leaderboards/leaderboard_manager.h"
 #include "online/leaderboards/leaderboard_record.h"
 #include "online/leaderboards/leaderboard_tabs.h"
+#include "online/leaderboards/request_queue_manager.h"
 #include "online/profile/name_dialog.h"
 #include "online/profile/profile_manager.h"
+#include "online/profile/profile_requests.h"
 #include "online/profile/user_profile_data.h"
 #include "online/requests/log_requests.h"
 #include "online/support/catch_exception_handler.h"
@@ -130,6 +135,120 @@ TEST_F(Online, TheServerTakesLongLogs) {
     Settle();
     EXPECT_TRUE(GameStateManager::State->UnsentPurchases.empty());
     EXPECT_FALSE(GameStateManager::HasAnyLogEvent());
+}
+
+/// What the server answers to that call as another game would make it, signed with that private key: the payload,
+/// or the reason for a refusal.
+std::string Outcome(const std::string& function, const Json& parameters, const std::string& key = {}) {
+    try {
+        return LocalServer::Call(function, parameters, key).Text();
+    } catch (const std::runtime_error& refusal) {
+        return refusal.what();
+    }
+}
+
+TEST_F(Online, NobodyElseActsForAPlayerWhoHasTiedAKey) {
+    const std::string me = ProfileManager::UserId();
+    AddRival("rival", 10);
+    const std::pair<const char*, Json::Members> acts[] = {
+        {"ChangeProfile", {{"User_ID", me}, {"Avatar_ID", 1}, {"UserName", "Mallory"}}},
+        {"SetStarCount", {{"User_ID", me}, {"StarCount", 999}}},
+        {"AddOrUpdateLeaderboard", {{"LeaderboardType", "Endless"}, {"EventId", -1}, {"User_Id", me}, {"NewScore", 9}}},
+        {"AddFriend", {{"SenderId", me}, {"TargetId", "rival"}}},
+        {"SetRewardState", {{"User_Id", me}, {"RewardState", "every milestone"}}},
+        {"SetLeaderboardEventDataReward",
+         {{"LeaderboardType", "Event"}, {"EventName", 7}, {"UserId", me}, {"RewardData", "20000xcash,"}}},
+        {"RemoveFriend", {{"UserId", me}, {"TargetId", "rival"}}},
+        {"EnterInviteCode", {{"UserId", me}, {"ShortId", "RIVALS"}}},
+        {"ChangeFriendshipState", {{"SenderId", "rival"}, {"TargetId", me}, {"State", 1}}},
+        {"logpurchase", {{"User_ID", me}, {"Product_IDS", R"(["a_small_pack"])"}, {"Market", "sandbox"}}},
+        {"SetUser",
+         {{"User_ID", me},
+          {"Device_ID", "another phone"},
+          {"Level", 1},
+          {"Avatar_ID", 1},
+          {"UserName", "Mallory"},
+          {"PublicKey", ToHex(PublicKeyOf(std::string(kSigningKeySize, 'm')))}}},
+    };
+    for (const auto& [function, parameters] : acts) {
+        for (const std::string& key : {std::string(), NewSigningKey()}) {
+            EXPECT_THAT(Outcome(function, parameters, key), testing::HasSubstr("403"))
+                << function << (key.empty() ? " unsigned" : " signed by another");
+        }
+    }
+
+    EXPECT_THAT(Outcome("GetProfile", Json::Members{{"User_ID", me}}), testing::HasSubstr(ProfileManager::UserName()));
+    EXPECT_EQ(Outcome("GetUserScoreLeaderboard",
+                      Json::Members{{"LeaderboardType", "Endless"}, {"EventId", -1}, {"UserId", me}}),
+              R"({"result":false})");
+    EXPECT_EQ(Outcome("ChangeProfile", acts[0].second, GameStateManager::PlayerKey()), R"({"result":true})");
+}
+
+TEST_F(Online, AScoreSentAgainCountsOnce) {
+    const auto total = [] {
+        const Json mine = LocalServer::Call(
+            "GetUserScoreLeaderboard",
+            Json::Members{{"LeaderboardType", "Endless"}, {"EventId", -1}, {"UserId", ProfileManager::UserId()}});
+        return Json::Parse(mine.At("UserData").AsString()).At("UserScore").At("Score").AsNumber();
+    };
+    const auto resend = [](std::vector<EndlessSetLeaderboardData> runs) {
+        auto& queue = GameStateManager::State->Endless->notSubmitted;
+        queue = std::move(runs);
+        RequestQueueManager::requestQueue();
+        const std::string given = queue.at(1).requestId;
+        TestGame::RunUntil([&] {
+            Settle();
+            return queue.empty();
+        });
+        return given;
+    };
+    // The first post arrives but its answer is lost, so the game queues the run and sends it again. A run queued
+    // before posts had ids gets one, which its later tries keep.
+    LeaderboardManager::Post(LeaderboardTypes::Endless, kCurrentEndlessBoard, 40, {40, 60, 3, "run-1"});
+    Settle();
+    GameStateManager::AddEndless();
+    const std::string given = resend({{40, 60, 3, "run-1"}, {7, 10, 1, ""}});
+    EXPECT_THAT(given, testing::SizeIs(36));
+    EXPECT_EQ(total(), 47);
+    resend({{40, 60, 3, "run-1"}, {7, 10, 1, given}});
+    EXPECT_EQ(total(), 47);
+}
+
+/// Registers a player as another game would: without a key, as before there were any, or with one.
+std::string Register(const std::string& user, const std::string& device, const std::string& key = {}) {
+    Json::Members registration{
+        {"User_ID", user}, {"Device_ID", device}, {"Level", 1}, {"Avatar_ID", 0}, {"UserName", "Old " + user}};
+    if (!key.empty()) registration.emplace_back("PublicKey", ToHex(PublicKeyOf(key)));
+    return Outcome("SetUser", registration, key);
+}
+
+TEST_F(Online, APlayerFromBeforeKeysIsTiedOnlyFromTheirOwnDevice) {
+    const auto gameRegistersAs = [](const std::string& user) {
+        GameStateManager::State->UserID = user;
+        bool accepted = false;
+        std::make_shared<SetUserRequestHandler>()->Send(UserProfileData().GetAllProfileParameters(),
+                                                        [&](bool succeeded) { accepted = succeeded; });
+        Settle();
+        return accepted;
+    };
+    const auto rename = [](const std::string& user) {
+        return Outcome("ChangeProfile", Json::Members{{"User_ID", user}, {"Avatar_ID", 2}, {"UserName", "Mallory"}});
+    };
+
+    Register("old-timer", PlatformSpecific::GetDeviceID());
+    EXPECT_TRUE(gameRegistersAs("old-timer"));
+    EXPECT_THAT(rename("old-timer"), testing::HasSubstr("403"));
+
+    // Restored on a new device, the player still plays, but their key waits for the device that the server knows.
+    // Nobody else's registration ties a key or moves them meanwhile.
+    Register("wanderer", "the old phone");
+    EXPECT_TRUE(gameRegistersAs("wanderer"));
+    EXPECT_THAT(Register("wanderer", "a third phone", std::string(kSigningKeySize, 'm')),
+                testing::HasSubstr(R"("result":true)"));
+    EXPECT_EQ(rename("wanderer"), R"({"result":true})");
+    EXPECT_THAT(Register("wanderer", "the old phone", std::string(kSigningKeySize, 'p')),
+                testing::HasSubstr(R"("result":true)"));
+    EXPECT_THAT(rename("wanderer"), testing::HasSubstr("403"));
 }
 
 TEST(Profile, ADamagedFileIsKeptAsideAndBegunAnew) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "base/cipher.h"
+#include "base/encoding.h"
 #include "base/format.h"
 #include "engine/scene/random.h"
 #include "platform/storage/data_folder.h"
@@ -57,7 +58,7 @@ TEST(RecordText, HasEveryFieldInTheFormOfTheSaveFile) {
     state.ActiveOfferPacks.push_back({OfferPackType::Return, 5, 24});
     const std::string text = RecordText(state);
 
-    EXPECT_EQ(Json::Parse(text).AsObject().size(), 92u);
+    EXPECT_EQ(Json::Parse(text).AsObject().size(), 93u);
     for (const char* part :
          {R"({"UserID":"","Version":2,)", R"("MusicVolume":0.3333333,"SoundVolume":1,)", R"("EventList":null)",
           R"("duelName":"\u062F\u0698 \"1\"")", R"("StartTime":"01/01/0001 00:00:00")",
@@ -99,6 +100,22 @@ TEST(SaveFile, IsWrittenAtTheEndOfAFrameThatAskedAndAtNoOther) {
     EXPECT_EQ(RecordOnDisk()->Token, 0);
     RunFrames(1);
     EXPECT_EQ(RecordOnDisk()->Token, 5);
+}
+
+TEST(SaveFile, ARecordFromBeforeKeysGetsOneAndARecordKeepsItsOwn) {
+    TestGame game;
+    const std::string key = Game::State->PlayerKey;
+    EXPECT_EQ(FromHex(key).value_or("").size(), kSigningKeySize);
+
+    for (const char* stored : {R"({"UserID":"old"})", R"({"UserID":"old","PlayerKey":"0f0f"})"}) {
+        Game::Adopt(ParseRecord(stored));
+        EXPECT_EQ(FromHex(Game::State->PlayerKey).value_or("").size(), kSigningKeySize) << stored;
+        EXPECT_NE(Game::State->PlayerKey, key);
+    }
+    Game::Adopt(ParseRecord(R"({"UserID":"restored","PlayerKey":")" + key + "\"}"));
+    EXPECT_EQ(Game::PlayerKey(), FromHex(key));
+    Game::Adopt(ParseRecord(R"({"UserID":"restored","Token":5})"));
+    EXPECT_EQ(Game::State->PlayerKey, key);
 }
 
 TEST(SaveFile, AndTheCatalogueAreWhatOpenSslAndGzipReadAndWrite) {

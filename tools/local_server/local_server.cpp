@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/cipher.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "base/strings.h"
@@ -62,11 +63,15 @@ void Stop(const std::filesystem::path& home) {
     waitpid(process, nullptr, 0);
 }
 
-Json Call(const std::string& function, const Json& parameters) {
+std::string KeyOfPlayer(const std::string& user) {
+    return Md5("the key of " + user) + Md5(user + " signs");
+}
+
+Json Call(const std::string& function, const Json& parameters, std::string_view playerKey) {
     JsonDict document;
     document.Read(parameters.Text());
     std::optional<Http::Response> answer;
-    Http::Send(RequestHandler::Seal(function, document), Owner::Process(),
+    Http::Send(RequestHandler::Seal(function, document, playerKey), Owner::Process(),
                [&](const Http::Response& response) { answer = response; });
     while (!answer) Http::Update(1);
     if (!answer->Succeeded()) throw std::runtime_error(fmt::format("{}: {} {}", function, answer->error, answer->body));

@@ -12,8 +12,12 @@ namespace redoubt::LocalServer {
 Json Start(const std::filesystem::path& home);
 void Stop(const std::filesystem::path& home);
 
+/// The private key of a player whom a script names, on every device and in every registration: it follows from their
+/// id, as their code does.
+std::string KeyOfPlayer(const std::string& user);
+
 /// Calls one function as some other game would, with its parameters as an object, and waits for the payload. Throws
-/// unless the server answers.
-Json Call(const std::string& function, const Json& parameters);
+/// unless the server answers. A request that acts for a player who has tied a key needs that player's private key.
+Json Call(const std::string& function, const Json& parameters, std::string_view playerKey = {});
 
 }  // namespace redoubt::LocalServer

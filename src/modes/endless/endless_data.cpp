@@ -3,7 +3,7 @@
 namespace redoubt {
 
 void EndlessSetLeaderboardData::Describe(Fields& fields) {
-    FIELDS(newScore, time, wave);
+    FIELDS(newScore, time, wave, requestId);
 }
 
 void EndlessData::Describe(Fields& fields) {

@@ -10,6 +10,8 @@ struct EndlessSetLeaderboardData {
     int newScore = 0;
     int time = 0;
     int wave = 0;
+    /// Sent with every try, so that the server counts the score once however often it arrives.
+    std::string requestId;
 
     bool operator==(const EndlessSetLeaderboardData&) const = default;
     void Describe(Fields& fields);

@@ -2,6 +2,7 @@
 
 #include "app/events/event_manager.h"
 #include "app/remote_config/game_remote_config.h"
+#include "base/cipher.h"
 #include "base/format.h"
 #include "modes/endless/endless_data.h"
 #include "online/leaderboards/leaderboard_requests.h"
@@ -30,7 +31,8 @@ void LeaderboardManager::Post(LeaderboardTypes type, const std::string& id, int6
                                              {"User_Id", ProfileManager::UserId()},
                                              {"NewScore", run.newScore},
                                              {"Time", run.time},
-                                             {"Wave", run.wave}});
+                                             {"Wave", run.wave},
+                                             {"RequestId", run.requestId.empty() ? NewGuid() : run.requestId}});
     std::make_shared<SetLeaderboardRequestHandler>(isSaved)->Send(post, onFinished, kLeaderboardVersion);
 }
 

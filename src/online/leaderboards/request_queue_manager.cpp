@@ -1,5 +1,6 @@
 #include "online/leaderboards/request_queue_manager.h"
 
+#include "base/cipher.h"
 #include "engine/scene/time.h"
 #include "online/leaderboards/leaderboard_data.h"
 #include "online/leaderboards/leaderboard_manager.h"
@@ -29,6 +30,13 @@ void RequestQueueManager::FrameUpdate() {
 void RequestQueueManager::requestQueue() {
     Instance->_sincePass = 0;
     if (Instance->Waiting().empty()) return;
+    // Scores queued before posts carried an id get one now, which every later try keeps.
+    for (EndlessSetLeaderboardData& run : GameStateManager::State->Endless->notSubmitted) {
+        if (run.requestId.empty()) {
+            run.requestId = NewGuid();
+            GameStateManager::Save();
+        }
+    }
     LeaderboardSelfData::Fetch(kCurrentEndlessBoard, LeaderboardTypes::Endless, [](std::optional<UserScoreDTO> mine) {
         Instance->Resend(mine ? mine->WholeScore() : 0);
     });

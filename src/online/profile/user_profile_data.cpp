@@ -4,6 +4,8 @@
 
 #include "app/boot/platform_specific.h"
 #include "app/remote_config/game_remote_config.h"
+#include "base/cipher.h"
+#include "base/encoding.h"
 #include "online/requests/request_handler.h"
 #include "platform/desktop/device.h"
 #include "platform/settings.h"
@@ -52,16 +54,20 @@ void UserProfileData::GetAllData() {
 
 JsonDict UserProfileData::GetAllProfileParameters() {
     GetAllData();
-    return RequestParameters({{"User_ID", UserID},
-                              {"Ad_ID", _device.AdID},
-                              {"Device_ID", _device.DeviceID},
-                              {"GooglePlay_ID", _device.GooglePlayId},
-                              {"Branch", _device.Branch},
-                              {"Version", _device.Version},
-                              {"Level", _device.Level},
-                              {"Market", _device.StoreName},
-                              {"Avatar_ID", AvatarID},
-                              {"UserName", UserName}});
+    const std::string key = GameStateManager::PlayerKey();
+    JsonDict parameters = RequestParameters({{"User_ID", UserID},
+                                             {"Ad_ID", _device.AdID},
+                                             {"Device_ID", _device.DeviceID},
+                                             {"GooglePlay_ID", _device.GooglePlayId},
+                                             {"Branch", _device.Branch},
+                                             {"Version", _device.Version},
+                                             {"Level", _device.Level},
+                                             {"Market", _device.StoreName},
+                                             {"Avatar_ID", AvatarID},
+                                             {"UserName", UserName}});
+    // The server keeps the first one that it is given, and from then on believes only requests that it signs.
+    if (!key.empty()) parameters.Set("PublicKey", ToHex(PublicKeyOf(key)));
+    return parameters;
 }
 
 JsonDict UserProfileData::GetUserIdParameter() const {

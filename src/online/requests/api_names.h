@@ -38,6 +38,8 @@ constexpr char LEADERBOARD[] = "/api/Leaderboard";
 
 /// The header that carries a request's signature.
 constexpr char SECRET_NAME[] = "secret_name";
+/// The header that proves a request to come from the player it acts for: see `ConnectionUtils::ProvenText`.
+constexpr char PROOF_NAME[] = "player_proof";
 
 // Seconds between polls.
 constexpr int SET_USER_INTERVAL = 5;

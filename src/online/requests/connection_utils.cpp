@@ -57,6 +57,10 @@ std::string HMACSHA1_Hash(std::string_view text) {
     return ToHex(HmacSha1(Settings::Text("api_signing_key"), ascii));
 }
 
+std::string ProvenText(std::string_view path, std::string_view form) {
+    return fmt::format("{}\n{}", path, form);
+}
+
 std::string PathOf(std::string_view functionName) {
     return fmt::format("{}/{}/", GetHost(functionName), functionName);
 }

@@ -1,11 +1,13 @@
 #include "online/requests/request_handler.h"
 
 #include "base/cipher.h"
+#include "base/encoding.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
 #include "engine/tasks/task.h"
 #include "online/requests/connection_utils.h"
 #include "platform/network/http.h"
+#include "state/game_state_manager.h"
 
 namespace redoubt {
 namespace {
@@ -53,7 +55,8 @@ void RequestHandler::Send(std::optional<JsonDict> document, const OnFinished& on
     Execute(std::move(document), report(true), report(false), version);
 }
 
-Http::Request RequestHandler::Seal(std::string_view functionName, const JsonDict& document) {
+Http::Request RequestHandler::Seal(std::string_view functionName, const JsonDict& document,
+                                   std::string_view playerKey) {
     const std::vector<std::string> keys = document.Keys();
     Http::Pairs fields;
     std::string signedText;
@@ -63,15 +66,20 @@ Http::Request RequestHandler::Seal(std::string_view functionName, const JsonDict
         fields.emplace_back(fmt::format("d{}", fields.size()), ConnectionUtils::TX(value));
     }
     fields.emplace_back("param", ConnectionUtils::TX(JsonList::Of(keys).ToString()));
-    return {.url = ConnectionUtils::CreateURL(functionName),
-            .body = Http::FormBody(fields),
-            .headers = {{ConnectionSettings::SECRET_NAME, ConnectionUtils::HMACSHA1_Hash(signedText)}},
-            .timeoutSeconds = kTimeoutSeconds,
-            .maxBytes = kLongestAnswer};
+    Http::Request request{.url = ConnectionUtils::CreateURL(functionName),
+                          .body = Http::FormBody(fields),
+                          .headers = {{ConnectionSettings::SECRET_NAME, ConnectionUtils::HMACSHA1_Hash(signedText)}},
+                          .timeoutSeconds = kTimeoutSeconds,
+                          .maxBytes = kLongestAnswer};
+    if (!playerKey.empty()) {
+        const std::string proven = ConnectionUtils::ProvenText(ConnectionUtils::PathOf(functionName), *request.body);
+        request.headers.emplace_back(ConnectionSettings::PROOF_NAME, ToHex(SignWith(playerKey, proven)));
+    }
+    return request;
 }
 
 void RequestHandler::PostRequest(Action onSuccess, Action onFail) {
-    const Http::Request request = Seal(_functionName, parameters);
+    const Http::Request request = Seal(_functionName, parameters, GameStateManager::PlayerKey());
     ++_requestsInFlight;
     const auto finish = [self = shared_from_this(), signature = request.headers.front().second, onSuccess,
                          onFail](const Http::Response& response) {

@@ -36,8 +36,9 @@ public:
     bool CanExecute() const;
     void ForceExecute();
 
-    /// The scrambled and signed form of a document.
-    static Http::Request Seal(std::string_view functionName, const JsonDict& document);
+    /// The scrambled and signed form of a document. With a player's private key it also carries the proof that the
+    /// request comes from that player, which the server asks of whatever acts for a player who has registered a key.
+    static Http::Request Seal(std::string_view functionName, const JsonDict& document, std::string_view playerKey = {});
 
 protected:
     virtual JsonDict GetParameters() const { return {}; }

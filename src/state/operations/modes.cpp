@@ -38,7 +38,7 @@ const EndlessTurretsSO& EndlessTurrets() {
 }
 
 EndlessSetLeaderboardData ScoreOf(const JsonDict& request) {
-    return {request.GetInt("NewScore"), request.GetInt("Time"), request.GetInt("Wave")};
+    return {request.GetInt("NewScore"), request.GetInt("Time"), request.GetInt("Wave"), request.GetString("RequestId")};
 }
 
 LiveopsEvent2 NewEventRecord(const LiveOpsData& event) {

@@ -32,7 +32,7 @@ void GameState::Describe(Fields& fields) {
            DailyRewardDay, DailyRewardAdBonus, DailyRewardFinished, NextDailyRewardTimer, videoAdWatched,
            LastPurchasedProductId, advChestIsEnded, NextAdvChestTimer, loseLevels, isWatchedSeason4Poster, leaderboards,
            MilestoneOfferId, MilestoneOfferItemIndex, TrainModeData, HasSeenTrainModeTutorial, unlockedAvatars,
-           isDubleStarterPack);
+           isDubleStarterPack, PlayerKey);
 }
 
 }  // namespace redoubt

@@ -39,6 +39,9 @@ struct GameState {  // NOLINT(clang-analyzer-optin.performance.Padding)
 
     // Who plays, and how.
     std::string UserID;
+    /// The private key, in hexadecimal, whose public half the server ties to `UserID` at the first registration. It
+    /// travels with the id, so a restored copy of the record goes on as the same player.
+    std::string PlayerKey;
     int Version = kVersion;
     std::vector<std::string> InstalledVersions;
     bool privacyPolicyScene = false;  ///< Consent was given.

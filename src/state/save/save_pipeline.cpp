@@ -1,6 +1,7 @@
 #include "app/boot/device_up_time_manager.h"
 #include "app/events/event_manager.h"
 #include "base/cipher.h"
+#include "base/encoding.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
 #include "platform/settings.h"
@@ -45,9 +46,15 @@ void GameStateManager::InitializeGameStateManager() {
 }
 
 void GameStateManager::Adopt(std::shared_ptr<GameState> record) {
+    // A copy of this player's record from before they had a key goes on with the key that the server knows.
+    if (State && record->UserID == State->UserID && record->PlayerKey.empty()) record->PlayerKey = State->PlayerKey;
     State = std::move(record);
     if (State->UserID.empty()) {
         State->UserID = NewGuid();
+        Save();
+    }
+    if (FromHex(State->PlayerKey).value_or("").size() != kSigningKeySize) {
+        State->PlayerKey = ToHex(NewSigningKey());
         Save();
     }
     const std::string version = Settings::Text("version");
@@ -56,6 +63,10 @@ void GameStateManager::Adopt(std::shared_ptr<GameState> record) {
         Save();
     }
     if (State->Seasons.empty()) GameProgressManager::AddNewSeasonAndSave();
+}
+
+std::string GameStateManager::PlayerKey() {
+    return State ? FromHex(State->PlayerKey).value_or("") : "";
 }
 
 void GameStateManager::Save_DontCall() {

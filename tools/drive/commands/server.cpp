@@ -1,4 +1,6 @@
 // A server of the script's own, and other players on it.
+#include "base/cipher.h"
+#include "base/encoding.h"
 #include "base/files.h"
 #include "level/catalogue/levels_config.h"
 #include "level/data/level_config.h"
@@ -10,6 +12,7 @@
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
 #include "state/catalogue/catalogue_coding.h"
+#include "state/game_state_manager.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/local_server/local_server.h"
@@ -48,23 +51,42 @@ void Publish(Arguments& arguments) {
     Driver::OverrideSetting("catalogue_url", "https://" + Settings::Text("api_host"));
 }
 
+/// The key of the player that a call acts for: the game's own, or one that a script registered.
+std::string KeyOfActor(const Json& parameters) {
+    for (const char* key : {"User_ID", "User_Id", "UserId", "SenderId"}) {
+        const Json* actor = parameters.Find(key);
+        if (actor == nullptr || !actor->IsString()) continue;
+        const bool isGame = Driver::HasBooted() && GameStateManager::State->UserID == actor->AsString();
+        return isGame ? GameStateManager::PlayerKey() : LocalServer::KeyOfPlayer(actor->AsString());
+    }
+    return {};
+}
+
 Json CallServer(Arguments& arguments) {
     const std::string function = arguments.Word();
-    return Json::Members{{"payload", LocalServer::Call(function, arguments.Value())}};
+    const Json parameters = arguments.Value();
+    return Json::Members{{"payload", LocalServer::Call(function, parameters, KeyOfActor(parameters))}};
 }
 
 Json AddPlayer(Arguments& arguments) {
     const std::string id = arguments.Word();
     const std::string name = arguments.Word();
     const int avatar = arguments.Integer();
-    Json registered = LocalServer::Call(
-        "SetUser",
-        Json::Members{{"User_ID", id}, {"Device_ID", id}, {"Level", 1}, {"Avatar_ID", avatar}, {"UserName", name}});
+    const std::string key = LocalServer::KeyOfPlayer(id);
+    Json registered = LocalServer::Call("SetUser",
+                                        Json::Members{{"User_ID", id},
+                                                      {"Device_ID", id},
+                                                      {"Level", 1},
+                                                      {"Avatar_ID", avatar},
+                                                      {"UserName", name},
+                                                      {"PublicKey", ToHex(PublicKeyOf(key))}},
+                                        key);
     if (!arguments.IsEmpty()) {
         LocalServer::Call(
             "AddOrUpdateLeaderboard",
             Json::Members{
-                {"LeaderboardType", "Endless"}, {"EventId", -1}, {"User_Id", id}, {"NewScore", arguments.Integer()}});
+                {"LeaderboardType", "Endless"}, {"EventId", -1}, {"User_Id", id}, {"NewScore", arguments.Integer()}},
+            key);
     }
     return registered;
 }
