@@ -87,6 +87,9 @@ void Tickmanager::SetAdditionalPlaybackSpeed(const std::string& key, int value) 
 void Tickmanager::SetAdditionalPlaybackSpeed(const std::string& key, int value, Owner owner) {
     const bool isRelease = value == 1;
     if (AI::Instance && key != "multiplayer" && !isRelease) return;
+    // Two people's duel keeps the server's pace: one client that stopped for a dialog would fall behind the other,
+    // whose moves then came too late for it.
+    if (NetcodeManager::Instance && key != NetcodeManager::kPauseKey && !isRelease) return;
     std::erase_if(factors, [&](const Factor& factor) { return factor.key == key || !factor.owner.IsAlive(); });
     if (!isRelease) factors.push_back({key, value, owner});
     AnnounceSpeed();

@@ -32,7 +32,8 @@ public:
     static void SetPlaybackSpeed(int speed);
 
     /// Sets a named factor: 0 pauses, 1 releases, 2 doubles. It ends with the present scene at the latest. Against the
-    /// duel bot only releases and "multiplayer" count. A screen uses `UIScreen::PauseMatch` instead.
+    /// duel bot only releases and "multiplayer" count, in a networked duel only releases and its own. A screen uses
+    /// `UIScreen::PauseMatch` instead.
     static void SetAdditionalPlaybackSpeed(const std::string& key, int value);
     /// The same, but it ends with its owner, whatever the scene.
     static void SetAdditionalPlaybackSpeed(const std::string& key, int value, Owner owner);

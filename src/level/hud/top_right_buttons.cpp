@@ -22,6 +22,7 @@
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "meta/battery/battery_manager.h"
 #include "modes/duel/ai.h"
+#include "modes/duel/netcode_manager.h"
 #include "modes/train/train_mode_manager.h"
 #include "store/ads/ad_manager.h"
 
@@ -38,6 +39,11 @@ constexpr float kMenuSeconds = 0.2f;
 
 bool IsTrainRace() {
     return GameManager::MainMode == MainMode::Train;
+}
+
+/// A duel goes on behind the pause menu: the bot's runs at its own pace, and two people's at the server's.
+bool MayHoldTheMatch() {
+    return !AI::Instance && !NetcodeManager::Instance;
 }
 
 bool RestartCostsEnergy() {
@@ -132,7 +138,7 @@ void TopRightButtons::OnPauseButtonPressed() {
     AudioManager::Play(pressed ? "Pause" : "Unpause");
     _imgPause->SetColor(pressed ? activeColors.at(0) : _speedDefaultColor);
     SetSunk(PauseBtn->Host(), pressed);
-    _pausedValue = pressed && !AI::Instance ? 0 : 1;
+    _pausedValue = pressed && MayHoldTheMatch() ? 0 : 1;
     _pausedSign->SetActive(_pausedValue == 0);
     SetPlaybackSpeed();
 }
@@ -140,7 +146,7 @@ void TopRightButtons::OnPauseButtonPressed() {
 void TopRightButtons::OnSettingButtonClicked() {
     BackendServicesManager::LogToCrashReports("Settings Btn");
     OpenPauseMenu();
-    if (!AI::Instance) _settingValue = 0;
+    if (MayHoldTheMatch()) _settingValue = 0;
     SetPlaybackSpeed();
     AudioManager::Play("Pause");
 }

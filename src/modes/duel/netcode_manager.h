@@ -74,7 +74,7 @@ public:
     /// Between the request and the end of the replay.
     static bool IsStartingOver();
     void PaceTowards(int32_t futureFrame);
-    /// Both sides are there: the match starts with the opponent's hangar.
+    /// Both sides are there: the match starts with the opponent's hangar. Later calls change nothing.
     void Begin(OrderedMap<std::string, std::vector<int>> turrets, OrderedMap<std::string, int> powerUps);
 
     void Describe(Fields& fields) override;
@@ -122,6 +122,8 @@ private:
     /// Turrets built so far, the player's and the opponent's.
     std::array<int, 2> _built{};
     bool _isStartOverDue = false;
+    bool _isFirstFrame = true;
+    bool _hasBegun = false;
     /// Both sides' money and hearts as the match began, from which it is played over.
     struct Purse {
         int money = 0;

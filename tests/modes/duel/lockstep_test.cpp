@@ -32,8 +32,10 @@
 #include "level/clock/tickmanager.h"
 #include "level/damage/base_damageable.h"
 #include "level/data/level_data.h"
+#include "level/hud/top_right_buttons.h"
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
+#include "level/save_wave/wave_saver.h"
 #include "level/waves/wave_spawner.h"
 #include "modes/duel/duel_season.h"
 #include "modes/duel/netcode_manager.h"
@@ -416,6 +418,56 @@ TEST(Lockstep, TheSnapshotHashTellsApartBoardsThatDifferOnlyInATurret) {
         turret.q = -turret.q + Vec2(1e-6f, 0);
     }
     EXPECT_EQ(hashes(mirrored), std::pair(peers, own));
+}
+
+// The server starts a duel once. Should it say so again, the running match keeps the opponent's hangar, and the money
+// from which it is played over.
+TEST(Lockstep, ASecondStartChangesNothingOfTheRunningDuel) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager::Instance->Receive(Encoded(BothConnected()));
+    const int money = LevelManager::Instance->Config->Money;
+    const int price = NetcodeManager::Instance->turretsData[0]->Price;
+    NetcodeManager::Instance->sendCreateMsg(NetcodeManager::Instance->turretsData[0], -30, 10);
+    for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
+    ASSERT_EQ(LevelManager::Instance->Config->Money, money - price);
+
+    BothConnected again;
+    again.PowerUpUpgrades = {{"Teleport", 4}};
+    NetcodeManager::Instance->Receive(Encoded(again));
+    EXPECT_TRUE(NetcodeManager::Instance->opHangarPowerUps.empty());
+
+    // A mark on nothing, too late for its frame: the match is played over from its start.
+    ObstaclePointerInput late;
+    late.posX = 500;
+    late.frame = Tickmanager::frame - 1;
+    const uint32_t reached = Tickmanager::frame;
+    NetcodeManager::Instance->Receive(Encoded(late));
+    Frame::Run();
+    TestGame::RunUntil([] { return !NetcodeManager::IsStartingOver(); });
+    EXPECT_EQ(Tickmanager::frame, reached);
+    EXPECT_EQ(TurretCell::AvailableTurrets.size(), 1u);
+    EXPECT_EQ(LevelManager::Instance->Config->Money, money - price) << "it pays for its turret once";
+}
+
+// Two people's duel keeps the server's pace: no pause, menu, dialog or speed of one client holds it or speeds it up,
+// and no stored wave of the player's takes its place.
+TEST(Lockstep, NoClientHoldsTheDuel) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager::Instance->Receive(Encoded(BothConnected()));
+    Frame::Run();
+    TopRightButtons& buttons = *TopRightButtons::Instance;
+    for (const char* hidden : {"Pause", "Speed2X", "Speed4X"})
+        EXPECT_FALSE(buttons.Host().Find(hidden)->IsActiveInScene()) << hidden;
+    for (const char* hidden : {"SaveWave", "LoadWave"})
+        EXPECT_FALSE(WaveSaver::Instance->Host().Find(hidden)->IsActiveInScene()) << hidden;
+
+    buttons.OnPauseButtonPressed();
+    buttons.OnSettingButtonClicked();
+    Tickmanager::SetAdditionalPlaybackSpeed("basic-dialog", 0);
+    EXPECT_EQ(Tickmanager::PlaybackSpeed(), 1);
+    EXPECT_TRUE(Tickmanager::Holds().empty()) << fmt::format("{}", Tickmanager::Holds());
 }
 
 // A teleport lasts as its own side's hangar says, on both clients alike.

@@ -13,7 +13,9 @@
 #include "level/clock/tickmanager.h"
 #include "level/data/level_data.h"
 #include "level/hud/level_status_enemy_ui.h"
+#include "level/hud/top_right_buttons.h"
 #include "level/match/level_manager.h"
+#include "level/save_wave/wave_saver.h"
 #include "level/waves/wave_spawner.h"
 #include "modes/duel/duel_season.h"
 #include "modes/duel/network/network_lobby.h"
@@ -146,6 +148,11 @@ void NetcodeManager::OnDestroyed() {
 }
 
 void NetcodeManager::FrameUpdate() {
+    // After the other parts of the board have started: the pace is the server's, and a stored wave is not this match.
+    if (std::exchange(_isFirstFrame, false)) {
+        if (TopRightButtons::Instance) TopRightButtons::Instance->DisableForAi();
+        if (WaveSaver::Instance) WaveSaver::Instance->DisableForAi();
+    }
     if (IsStartingOver()) return;
     HandleNetwork();
     if (std::exchange(_isStartOverDue, false)) return StartOver();
@@ -185,6 +192,7 @@ Task NetcodeManager::PlayOver() {
     opHangarPowerUps = rerun->opHangarPowerUps;
     ratingAtStart = rerun->ratingAtStart;
     _atStart = rerun->atStart;
+    _hasBegun = true;
     LevelManager& match = *LevelManager::Instance;
     match.Config->Money = _atStart.money;
     match.Money2 = _atStart.money2;
@@ -258,6 +266,9 @@ void NetcodeManager::PaceTowards(int32_t futureFrame) {
 }
 
 void NetcodeManager::Begin(OrderedMap<std::string, std::vector<int>> turrets, OrderedMap<std::string, int> powerUps) {
+    // Once only: the same message again would change the opponent's hangar in mid-match, and the money and hearts from
+    // which the match is played over.
+    if (std::exchange(_hasBegun, true)) return Log::Warning("The duel has begun already");
     opHangarTurrets = std::move(turrets);
     opHangarPowerUps = std::move(powerUps);
     const LevelManager& match = *LevelManager::Instance;
