@@ -450,6 +450,16 @@ TEST(Lockstep, ASecondStartChangesNothingOfTheRunningDuel) {
     EXPECT_EQ(LevelManager::Instance->Config->Money, money - price) << "it pays for its turret once";
 }
 
+TEST(Lockstep, ADesyncBeforeTheStartStartsNothing) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager::Instance->Receive(Encoded(Desync()));
+    for (int frame = 0; frame < 10; ++frame) Frame::Run();
+    EXPECT_FALSE(NetcodeManager::IsStartingOver());
+    EXPECT_FALSE(Tickmanager::ingame);
+    EXPECT_EQ(Tickmanager::PlaybackSpeed(), 0) << "it waits for both sides";
+}
+
 // Two people's duel keeps the server's pace: no pause, menu, dialog or speed of one client holds it or speeds it up,
 // and no stored wave of the player's takes its place.
 TEST(Lockstep, NoClientHoldsTheDuel) {

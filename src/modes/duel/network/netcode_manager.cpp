@@ -163,6 +163,8 @@ void NetcodeManager::FrameUpdate() {
 void NetcodeManager::StartOver() {
     // A player on the way out of the duel, or a match already decided, has nothing to play over.
     if (!_connection || LevelSceneManager::IsLoading()) return;
+    // Nor one that has not begun: the replay would start it without the opponent.
+    if (!_hasBegun) return Log::Warning("A desync comes before the duel has begun");
     if (LevelManager::Instance->IsOver()) return Log::Warning("A late move comes after the end of the duel");
     Log::Info("The duel is played over from the start to frame {}", Tickmanager::frame);
     auto rerun = std::make_unique<Rerun>(Rerun{.connection = std::move(_connection),
