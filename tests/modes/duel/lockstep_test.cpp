@@ -62,6 +62,13 @@ glm::ivec2 AsThePeerSees(Vec2 place) {
     return {RoundToInt((1 - place.x) * 10), RoundToInt((1 - place.y) * 10)};
 }
 
+/// The peer's move, stamped for the next frame as its client stamps it, and the two ticks in which it comes and runs.
+void PeerPlays(auto input) {
+    input.frame = Tickmanager::frame + 1;
+    NetcodeManager::Instance->Receive(Encoded(input));
+    for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
+}
+
 /// A game inside a networked duel, whose server is expected on that port.
 struct DuelClient : TestGame {
     DuelClient(const std::string& scene, int port, int rating = 0)
@@ -80,23 +87,18 @@ TEST(Lockstep, ThePeerMovesOnlyItsOwnTurretsOnTheMirroredBoard) {
     NetcodeManager& duel = *NetcodeManager::Instance;
     EXPECT_EQ(Tickmanager::PlaybackSpeed(), 0);
     duel.Receive(Encoded(BothConnected()));
-    const auto play = [&](NetworkInputs& input) {
-        input.frame = Tickmanager::frame + 1;
-        duel.Receive(Encoded(input));
-        for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
-    };
 
     duel.sendCreateMsg(duel.turretsData[0], -30, 10);
     CreateTowerInput create;
     create.posX = -30;
     create.posY = 10;
-    play(create);
+    PeerPlays(create);
     create.posY = 0;
     create.towerType = 200;
-    play(create);
+    PeerPlays(create);
     create.towerType = 0;
     create.posX = 30;
-    play(create);
+    PeerPlays(create);
     const auto& turrets = TurretCell::AvailableTurrets;
     ASSERT_EQ(turrets.size(), 2u);
     const Ref<TurretCell> own = turrets[0];
@@ -110,17 +112,17 @@ TEST(Lockstep, ThePeerMovesOnlyItsOwnTurretsOnTheMirroredBoard) {
     DeleteTowerInput sell;
     for (const int index : {1, 9}) {
         upgrade.towerIndex = sell.towerIndex = static_cast<uint8_t>(index);
-        play(upgrade);
-        play(sell);
+        PeerPlays(upgrade);
+        PeerPlays(sell);
     }
     EXPECT_EQ(turrets.size(), 2u);
     EXPECT_EQ(own->upgrade->Level, 0);
     EXPECT_EQ(theirs->upgrade->Level, 0);
     upgrade.towerIndex = sell.towerIndex = 0;
-    play(upgrade);
+    PeerPlays(upgrade);
     EXPECT_EQ(own->upgrade->Level, 0);
     EXPECT_EQ(theirs->upgrade->Level, 1);
-    play(sell);
+    PeerPlays(sell);
     ASSERT_EQ(turrets.size(), 1u);
     EXPECT_EQ(turrets[0], own);
     EXPECT_TRUE(ReadFile(client.Path() / "snapshots/0.txt").ends_with("\nInput Count=0"));
@@ -140,14 +142,6 @@ TEST(Lockstep, AMoveRunsOnlyIfItsSideCanPayForIt) {
     duel.Receive(Encoded(BothConnected()));
     LevelManager& match = *LevelManager::Instance;
     const Asset<TurretSO> mg = duel.turretsData[0];
-    const auto tick = [] {
-        for (int step = 0; step < 2; ++step) Tickmanager::rawTick();
-    };
-    const auto received = [&](auto input) {
-        input.frame = Tickmanager::frame + 1;
-        duel.Receive(Encoded(input));
-        tick();
-    };
     CreateTowerInput create;
     create.posX = -30;
     create.posY = 10;
@@ -161,7 +155,7 @@ TEST(Lockstep, AMoveRunsOnlyIfItsSideCanPayForIt) {
         SCOPED_TRACE(step.money);
         match.Config->Money = match.Money2 = step.money;
         duel.sendCreateMsg(mg, -30, 10);
-        received(create);
+        PeerPlays(create);
         EXPECT_EQ(TurretCell::AvailableTurrets.size(), 2 * step.turretsAfter);
         EXPECT_EQ(match.Config->Money, step.moneyAfter);
         EXPECT_EQ(match.Money2, step.moneyAfter);
@@ -170,11 +164,11 @@ TEST(Lockstep, AMoveRunsOnlyIfItsSideCanPayForIt) {
     // With nothing left, an upgrade does not run; a sale refunds what the turret is worth.
     UpgradeTowerInput upgrade;
     duel.sendUpgradeMsg(0);
-    received(upgrade);
+    PeerPlays(upgrade);
     for (const Ref<TurretCell>& turret : TurretCell::AvailableTurrets) EXPECT_EQ(turret->upgrade->Level, 0);
     const int refund = TurretTrade::RefundOf(*TurretCell::AvailableTurrets[0]->upgrade);
     duel.sendSellMsg(0);
-    received(DeleteTowerInput());
+    PeerPlays(DeleteTowerInput());
     EXPECT_TRUE(TurretCell::AvailableTurrets.empty());
     EXPECT_EQ(match.Config->Money, refund);
     EXPECT_EQ(match.Money2, refund);
@@ -243,11 +237,6 @@ TEST(Lockstep, APointerMarksAnObstacleForTheMoversTurrets) {
     const DuelClient client("Duel-Network", server->Port());
     NetcodeManager& duel = *NetcodeManager::Instance;
     duel.Receive(Encoded(BothConnected()));
-    const auto received = [&](auto input) {
-        input.frame = Tickmanager::frame + 1;
-        duel.Receive(Encoded(input));
-        for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
-    };
     const auto pointerAt = [](Vec2 place) {
         ObstaclePointerInput input;
         const glm::ivec2 sent = AsThePeerSees(place);
@@ -260,20 +249,20 @@ TEST(Lockstep, APointerMarksAnObstacleForTheMoversTurrets) {
 
     ObstaclePointer::Instance->Choose(rock);
     EXPECT_FALSE(ObstaclePointer::Cell) << "the tap is a move for the next frame";
-    received(pointerAt(rock->Center()));
+    PeerPlays(pointerAt(rock->Center()));
     EXPECT_EQ(ObstaclePointer::Cell, rock);
     EXPECT_EQ(ObstaclePointer::Cell2, rock);
-    received(pointerAt(rock->Center()));
+    PeerPlays(pointerAt(rock->Center()));
     EXPECT_FALSE(ObstaclePointer::Cell2) << "a second one takes the mark off";
-    received(pointerAt(rock->Center() + Vec2(0.3f, 0)));
+    PeerPlays(pointerAt(rock->Center() + Vec2(0.3f, 0)));
     EXPECT_FALSE(ObstaclePointer::Cell2) << "nothing stands there";
 
     CreateTowerInput build;
     build.posX = -30;
     build.posY = 10;
-    received(build);
+    PeerPlays(build);
     ASSERT_EQ(TurretCell::AvailableTurrets.size(), 1u);
-    received(pointerAt(TurretCell::AvailableTurrets[0]->Center()));
+    PeerPlays(pointerAt(TurretCell::AvailableTurrets[0]->Center()));
     EXPECT_FALSE(ObstaclePointer::Cell2) << "the peer does not mark its own turret";
 }
 
@@ -367,16 +356,11 @@ TEST(Lockstep, TheSnapshotHashTellsApartBoardsThatDifferOnlyInATurret) {
     NetcodeManager& duel = *NetcodeManager::Instance;
     duel.Receive(Encoded(BothConnected()));
     LevelManager::Instance->Config->Money = LevelManager::Instance->Money2 = 1000;
-    const auto received = [&](auto input) {
-        input.frame = Tickmanager::frame + 1;
-        duel.Receive(Encoded(input));
-        for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
-    };
     duel.sendCreateMsg(duel.turretsData[0], -30, 10);
     CreateTowerInput theirs;
     theirs.posX = -30;
     theirs.posY = 0;
-    received(theirs);
+    PeerPlays(theirs);
     ASSERT_EQ(TurretCell::AvailableTurrets.size(), 2u);
     const auto hashes = [](const Snapshot& snapshot) {
         return std::pair(SnapshotManager::ComputeHash(snapshot, true), SnapshotManager::ComputeHash(snapshot, false));
