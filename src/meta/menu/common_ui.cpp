@@ -167,8 +167,8 @@ void CommonUI::ShowUI(CommonUIPages page) {
     _selectedCommonUIPage = page;
     SetShown({_moneyPlace}, page != CommonUIPages::Train);
     SetShown({_ticketPlace}, page == CommonUIPages::Train);
-    // The map's levels and the endless runs' side card lie where the countdowns would reach.
-    SetCountdownsShown(page != CommonUIPages::Maps && page != CommonUIPages::Endless);
+    // The map's levels, the endless runs' side card and the race's panel lie where the countdowns would reach.
+    SetCountdownsShown(page != CommonUIPages::Maps && page != CommonUIPages::Endless && page != CommonUIPages::Train);
     switch (page) {
         case CommonUIPages::Maps: return LayOutMap();
         case CommonUIPages::Event: return SetShown({_battery, _timedSalePlace, _allInOnePlace, _liveOpsPlace}, true);

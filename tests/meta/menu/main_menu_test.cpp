@@ -109,26 +109,26 @@ std::vector<std::pair<std::string, Rect>> Countdowns(Object& menu) {
     return countdowns;
 }
 
-// The countdowns beside the side buttons reach far into the page: on the map they would lie over the first levels, and
-// on the endless page over the side card.
-TEST(MainMenu, CountdownsCoverNeitherTheMapsLevelsNorTheEndlessRuns) {
+// The countdowns beside the side buttons reach far into the page: on the map they would lie over the first levels, on
+// the endless page over the side card, and on the race's page over its panel and the tab beneath.
+TEST(MainMenu, CountdownsCoverNothingOnTheMapAndTheModesPages) {
     TestGame game;
-    // Far enough for the endless runs, and past the season's story.
-    GameStateManager::State->Seasons.at(0).LevelStars.assign(10, 3);
+    // Far enough for the endless runs and the race, and past the season's story.
+    GameStateManager::State->Seasons.at(0).LevelStars.assign(20, 3);
     RunFor(1);
     Object& menu = UIMainMenuScript::Instance->Host();
     const Vec2 window(Screen::PixelWidth(), Screen::PixelHeight());
-    const auto expectClear = [&menu](std::string_view page, std::string_view targetsPath) {
+    const auto expectClear = [&menu](std::string_view page, const std::vector<Ref<Object>>& targets) {
         const auto countdowns = Countdowns(menu);
-        int targets = 0;
-        for (const Ref<Object>& target : menu.Find(page)->Find(targetsPath)->Children()) {
+        int shown = 0;
+        for (const Ref<Object>& target : targets) {
             if (!target->IsActiveInScene()) continue;
-            ++targets;
+            ++shown;
             const Rect bounds = target->Get<Box>()->ScreenBounds();
             for (const auto& [name, countdown] : countdowns)
                 EXPECT_TRUE(bounds.Intersection(countdown).IsEmpty()) << target->Path() << " lies under " << name;
         }
-        EXPECT_GE(targets, 3) << page;
+        EXPECT_GE(shown, std::min<int>(std::ssize(targets), 3)) << page;
     };
     for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
@@ -136,13 +136,16 @@ TEST(MainMenu, CountdownsCoverNeitherTheMapsLevelsNorTheEndlessRuns) {
         RunFor(0.5f);
         menu.Find("Carousel/Content")->Child(0).Find("Card")->Get<Button>()->Press();
         RunFor(1);
-        expectClear("MapPlace", "LevelsParent");
+        expectClear("map", menu.Find("MapPlace")->Find("LevelsParent")->Children());
         menu.Find("MapPlace/MapBackButton")->Get<Button>()->Press();
         UIMainMenuScript::Instance->GoToPage(MainMenuScreenIds::Endless);
         RunFor(1);
         // A run in the middle, with one on either side.
         menu.Find("EndlessPage")->Find("Snap")->Get<Pager>()->JumpToPage(1);
-        expectClear("EndlessPage", "Snap/Content");
+        expectClear("endless", menu.Find("EndlessPage")->Find("Snap/Content")->Children());
+        UIMainMenuScript::Instance->GoToPage(MainMenuScreenIds::Train);
+        RunFor(1);
+        expectClear("race", {menu.Find("TrainPage")->Find("UiTrainPanel/Panel"), menu.Find("TrainTab")});
         UIMainMenuScript::Instance->GoToPage(MainMenuScreenIds::Campaign);
         RunFor(1);
     }
