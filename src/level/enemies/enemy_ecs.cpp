@@ -28,6 +28,9 @@ constexpr float kWaypointReach = 0.05f;
 constexpr float BRIDGE_OFFSET = 1;
 constexpr int kExactDecimals = 3;
 constexpr float kBinarySteps = 1024;
+/// A pass over the enemies asks for the record this many places on while it works on one, so that it has come from
+/// memory by the time the pass gets there.
+constexpr int kPrefetchAhead = 4;
 
 /// A tunnel or a bridge: its place in the layout's list, and the lengths of path between which it lies.
 struct Stretch {
@@ -374,6 +377,7 @@ void EnemyECS::Tick() {
 
 void EnemyECS::RemoveDead(EnemySide& side) {
     for (int index = 0; index < side.Count();) {
+        side.Prefetch(index + kPrefetchAhead);
         if (side.At(index).health <= 0) {
             Remove(side, index, false, false);
         } else {
@@ -384,6 +388,7 @@ void EnemyECS::RemoveDead(EnemySide& side) {
 
 void EnemyECS::EnemyTick(EnemySide& side, bool isHalted) {
     for (int index = 0; index < side.Count();) {
+        side.Prefetch(index + kPrefetchAhead);
         EnemyVar& enemy = side.At(index);
         if (Step(enemy, side, isHalted)) {
             side.UpdateSpot(enemy);

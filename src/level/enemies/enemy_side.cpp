@@ -1,6 +1,7 @@
 #include "level/enemies/enemy_side.h"
 
-#include <limits>
+#include <cmath>
+#include <utility>
 
 namespace redoubt {
 namespace {
@@ -14,6 +15,16 @@ int EnemySide::Foremost(Vec2 from, float reach, float innerRadius, EnemyCategory
     return Foremost(from, reach, innerRadius, category, [](Vec2) { return true; });
 }
 
+const SpotGrid& EnemySide::Grid() const {
+    if (std::exchange(_isGridStale, false)) _grid.Build(_spots);
+    return _grid;
+}
+
+float EnemySide::SearchMargin(Vec2 from, float half) {
+    constexpr float kShare = 1e-3f;
+    return kShare * (1 + half + std::abs(from.x) + std::abs(from.y));
+}
+
 void EnemySide::Add(std::shared_ptr<EnemyVar> enemy, float radius, EnemyCategory category) {
     enemy->listIndex = Count();
     _spots.push_back({.radius = radius, .category = category});
@@ -22,6 +33,8 @@ void EnemySide::Add(std::shared_ptr<EnemyVar> enemy, float radius, EnemyCategory
 }
 
 void EnemySide::Remove(int index) {
+    _isGridStale = true;
+    _grid.Forget(index);
     At(index).listIndex = -1;
     _list.erase(_list.begin() + index);
     _spots.erase(_spots.begin() + index);
@@ -29,6 +42,7 @@ void EnemySide::Remove(int index) {
 }
 
 void EnemySide::Clear() {
+    _isGridStale = true;
     for (const auto& enemy : _list) enemy->listIndex = -1;
     _list.clear();
     _spots.clear();

@@ -1,24 +1,16 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "base/signal.h"
-#include "level/enemies/enemy_category.h"
 #include "level/enemies/enemy_var.h"
+#include "level/enemies/spot_grid.h"
 
 namespace redoubt {
-
-/// All that aiming needs to know of an enemy, packed so that a search never has to visit the records.
-struct EnemySpot {
-    Vec2 pos{};
-    float priority = 0;
-    float radius = 0;
-    EnemyCategory category = EnemyCategory::None;
-    bool isInTunnel = false;
-};
 
 /// The enemies on one board, in the order they came. Only `EnemyECS` adds, moves and removes them. Damage and effects
 /// remove nobody, so a weapon may deal them while it walks the list.
@@ -38,15 +30,37 @@ public:
         const float innerSquared = innerRadius * innerRadius;
         int best = -1;
         float bestPriority = std::numeric_limits<float>::infinity();
-        for (const EnemySpot& spot : _spots) {
+        // True if it cannot beat the best so far, nor can any after it in a cell.
+        const auto isBeaten = [&](const EnemySpot& spot, int index) {
+            return spot.priority > bestPriority || (spot.priority == bestPriority && (best < 0 || index > best));
+        };
+        const auto isTarget = [&](const EnemySpot& spot) {
             const Vec2 offset = spot.pos - from;
             const float squared = offset.x * offset.x + offset.y * offset.y;
             const float outer = reach + spot.radius;
-            if (squared > outer * outer || spot.priority >= bestPriority) continue;
-            if (squared <= innerSquared || spot.isInTunnel || !Overlaps(spot.category, category)) continue;
-            if (!accepts(offset)) continue;
-            best = static_cast<int>(&spot - _spots.data());
-            bestPriority = spot.priority;
+            if (squared > outer * outer || squared <= innerSquared) return false;
+            return !spot.isInTunnel && Overlaps(spot.category, category) && accepts(offset);
+        };
+
+        const SpotGrid& grid = Grid();
+        const float half = std::abs(reach) + grid.LargestRadius();
+        if (grid.IsUsable() && std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(half)) {
+            grid.ForEachCellNear(from, half + SearchMargin(from, half), [&](std::span<const uint32_t> cell) {
+                for (const uint32_t index : cell) {
+                    const EnemySpot& spot = _spots[index];
+                    if (isBeaten(spot, static_cast<int>(index))) break;
+                    if (!isTarget(spot)) continue;
+                    best = static_cast<int>(index);
+                    bestPriority = spot.priority;
+                    break;
+                }
+            });
+        } else {
+            for (int index = 0; index < Count(); ++index) {
+                if (isBeaten(_spots[index], index) || !isTarget(_spots[index])) continue;
+                best = index;
+                bestPriority = _spots[index].priority;
+            }
         }
         return best;
     }
@@ -60,15 +74,27 @@ private:
     void Add(std::shared_ptr<EnemyVar> enemy, float radius, EnemyCategory category);
     void Remove(int index);
     void Clear();
+    /// Starts to bring that enemy's record into the cache, if there is one.
+    void Prefetch(int index) const {
+        if (index < Count()) __builtin_prefetch(_list[index].get());
+    }
     void UpdateSpot(const EnemyVar& enemy) {
+        _isGridStale = true;
         EnemySpot& spot = _spots[enemy.listIndex];
         spot.pos = enemy.pos;
         spot.priority = enemy.priority;
         spot.isInTunnel = enemy.IsInTunnel();
     }
 
+    /// The grid of the spots as they are now, built again after any change.
+    const SpotGrid& Grid() const;
+    /// What the search adds to the square about a turret so that rounding cannot leave an enemy in reach outside it.
+    static float SearchMargin(Vec2 from, float half);
+
     std::vector<std::shared_ptr<EnemyVar>> _list;
     std::vector<EnemySpot> _spots;
+    mutable SpotGrid _grid;
+    mutable bool _isGridStale = true;
 };
 
 }  // namespace redoubt

@@ -1,4 +1,7 @@
+#include <random>
+
 #include "app/utilities/utilities.h"
+#include "base/numbers.h"
 #include "engine/render/drawable.h"
 #include "level/enemies/views/enemy_render.h"
 #include "level/themes/in_game_theme.h"
@@ -9,6 +12,22 @@ namespace redoubt {
 namespace {
 
 using EnemyTest = TestRoad;
+
+/// What a turret should aim at, found by looking at every enemy in turn.
+int ForemostOfAll(Vec2 from, float reach, float innerRadius, EnemyCategory category, bool (*accepts)(Vec2)) {
+    const std::span<const EnemySpot> spots = EnemyECS::Side(true).Spots();
+    int best = -1;
+    for (int index = 0; index < SizeOf(spots); ++index) {
+        const EnemySpot& spot = spots[index];
+        const Vec2 offset = spot.pos - from;
+        const float squared = offset.x * offset.x + offset.y * offset.y;
+        const float outer = reach + spot.radius;
+        if (squared > outer * outer || squared <= innerRadius * innerRadius || spot.isInTunnel) continue;
+        if (!Overlaps(spot.category, category) || !accepts(offset)) continue;
+        if (spot.priority < (best < 0 ? INFINITY : spots[best].priority)) best = index;
+    }
+    return best;
+}
 
 TEST_F(EnemyTest, EscapesJustPastTheBaseForAHeartAndNoMoney) {
     Start();
@@ -58,6 +77,56 @@ TEST_F(EnemyTest, IsHiddenOnlyWhileWhollyInsideATunnelAndRisesOnABridge) {
         EXPECT_NEAR(enemy->pos.x - 0.5f, traveled, 0.03f) << name;
         EXPECT_EQ(isTarget(), isSeen) << name;
     }
+}
+
+TEST_F(EnemyTest, TheForemostInReachIsFoundAsByLookingAtEveryEnemy) {
+    Start();
+    std::mt19937 random(7);
+    const auto stand = [&](Vec2 pos) {
+        constexpr EnemyType kTypes[] = {EnemyType::Medium, EnemyType::Helicopter, EnemyType::Heavy1};
+        const EnemySpawn::Place place{1, pos, static_cast<float>(random() % 6)};
+        EnemyECS::SpawnEnemy({.type = kTypes[random() % 3], .place = place});
+    };
+    // On a lattice of quarters, so that many stand exactly at the edge of a reach.
+    for (int i = 0; i < 300; ++i)
+        stand({static_cast<float>(random() % 80) / 4, static_cast<float>(random() % 48) / 4 - 6});
+
+    struct Search {
+        float reach;
+        float innerRadius;
+        EnemyCategory category;
+        bool (*accepts)(Vec2);
+    };
+    const auto any = [](Vec2) { return true; };
+    const Search searches[] = {{2.5f, 0, EnemyCategory::Both, any},
+                               {4, 1.5f, EnemyCategory::Simple, any},
+                               {1, 0, EnemyCategory::Aircraft, any},
+                               {0.25f, 0, EnemyCategory::Both, any},
+                               {3, 0, EnemyCategory::Both, [](Vec2 offset) { return offset.x >= 0; }},
+                               {40, 0, EnemyCategory::Both, any}};
+    const auto expectAsOfAll = [&](const char* board) {
+        for (const Search& search : searches) {
+            for (float x = -3; x <= 24; x += 0.5f) {
+                for (float y = -8; y <= 8; y += 0.5f) {
+                    const int found = EnemyECS::Side(true).Foremost({x, y}, search.reach, search.innerRadius,
+                                                                    search.category, search.accepts);
+                    ASSERT_EQ(found,
+                              ForemostOfAll({x, y}, search.reach, search.innerRadius, search.category, search.accepts))
+                        << board << ", reach " << search.reach << " from " << x << ", " << y;
+                }
+            }
+        }
+    };
+    expectAsOfAll("as placed");
+
+    // Those that move, leave and come are found where they are now, and one far off stretches the board.
+    Tick(3);
+    expectAsOfAll("moved");
+    EnemyECS::removeEnemy(0, false, true);
+    EnemyECS::removeEnemy(100, false, true);
+    stand({400, 2});
+    stand({5, 0.5f});
+    expectAsOfAll("changed");
 }
 
 TEST_F(EnemyTest, EffectsOfOneSourceRenewAndThoseOfTwoAddUp) {

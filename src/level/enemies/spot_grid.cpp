@@ -1,0 +1,100 @@
+#include "level/enemies/spot_grid.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace redoubt {
+namespace {
+
+/// In board cells: a fraction of a turret's reach, so that a search visits some cells of a few enemies each.
+constexpr float kCellSide = 1;
+/// However far apart the enemies stand, the grid stays small: its cells grow instead.
+constexpr float kMostCellsAcross = 64;
+/// How much reordering a build may do, for each spot, before it sorts them afresh.
+constexpr size_t kMovesPerSpot = 8;
+
+bool IsSound(const EnemySpot& spot) {
+    return std::isfinite(spot.pos.x) && std::isfinite(spot.pos.y) && std::isfinite(spot.radius) &&
+           !std::isnan(spot.priority);
+}
+
+int CellsAcross(float extent, float inverseSide) {
+    return std::min(static_cast<int>(extent * inverseSide), static_cast<int>(kMostCellsAcross)) + 1;
+}
+
+/// A number that orders as the priority does, both zeros as one.
+uint32_t SortKey(float priority) {
+    const auto bits = std::bit_cast<uint32_t>(priority + 0.f);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+}  // namespace
+
+void SpotGrid::Build(std::span<const EnemySpot> spots) {
+    _isUsable = std::ranges::all_of(spots, IsSound);
+    Vec2 low{0};
+    Vec2 high{0};
+    _largestRadius = 0;
+    if (_isUsable && !spots.empty()) {
+        low = high = spots.front().pos;
+        for (const EnemySpot& spot : spots) {
+            low = glm::min(low, spot.pos);
+            high = glm::max(high, spot.pos);
+            _largestRadius = std::max(_largestRadius, std::abs(spot.radius));
+        }
+    }
+    const Vec2 extent = high - low;
+    _origin = low;
+    _inverseSide = 1 / std::max(kCellSide, std::max(extent.x, extent.y) / kMostCellsAcross);
+    _columns = CellsAcross(extent.x, _inverseSide);
+    _rows = CellsAcross(extent.y, _inverseSide);
+
+    const size_t count = _isUsable ? spots.size() : 0;
+    SortByPriority(spots.first(count));
+
+    // Then a counting sort by cell, which keeps that order within each.
+    const int cells = _columns * _rows;
+    _starts.assign(cells + 1, 0);
+    _cellOf.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        _cellOf[i] = Row(spots[i].pos.y) * _columns + Column(spots[i].pos.x);
+        ++_starts[_cellOf[i] + 1];
+    }
+    for (int cell = 0; cell < cells; ++cell) _starts[cell + 1] += _starts[cell];
+    _filled.assign(_starts.begin(), _starts.end() - 1);
+    _entries.resize(count);
+    for (const uint32_t i : _order) _entries[_filled[_cellOf[i]]++] = i;
+}
+
+void SpotGrid::Forget(int index) {
+    std::erase(_order, static_cast<uint32_t>(index));
+    for (uint32_t& later : _order) later -= later > static_cast<uint32_t>(index) ? 1 : 0;
+}
+
+void SpotGrid::SortByPriority(std::span<const EnemySpot> spots) {
+    if (_order.size() > spots.size()) _order.clear();
+    while (_order.size() < spots.size()) _order.push_back(static_cast<uint32_t>(_order.size()));
+
+    // The index goes in the low half, so that the earlier in the list comes first among equal priorities.
+    _keys.resize(spots.size());
+    for (size_t at = 0; at < spots.size(); ++at) {
+        _keys[at] = uint64_t{SortKey(spots[_order[at]].priority)} << 32 | _order[at];
+    }
+    // From one tick to the next only those that overtake others change places, so an insertion sort of the last
+    // order has little to do. After a bigger change it would have much, and a full sort takes over.
+    size_t budget = kMovesPerSpot * spots.size() + kMovesPerSpot;
+    for (size_t at = 1; at < spots.size(); ++at) {
+        const uint64_t key = _keys[at];
+        size_t to = at;
+        for (; to > 0 && _keys[to - 1] > key && budget > 0; --to, --budget) _keys[to] = _keys[to - 1];
+        _keys[to] = key;
+        if (budget == 0) {
+            std::sort(_keys.begin(), _keys.end());
+            break;
+        }
+    }
+    for (size_t at = 0; at < spots.size(); ++at) _order[at] = static_cast<uint32_t>(_keys[at]);
+}
+
+}  // namespace redoubt

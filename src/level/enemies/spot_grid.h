@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/geometry.h"
+#include "level/enemies/enemy_category.h"
+
+namespace redoubt {
+
+/// All that aiming needs to know of an enemy, packed so that a search never has to visit the records.
+struct EnemySpot {
+    Vec2 pos{};
+    float priority = 0;
+    float radius = 0;
+    EnemyCategory category = EnemyCategory::None;
+    bool isInTunnel = false;
+};
+
+/// The spots of one board sorted into square cells, so that a search about a point visits only the cells around it
+/// and not every enemy. It does not follow the spots: build it again once they have changed.
+class SpotGrid {
+public:
+    void Build(std::span<const EnemySpot> spots);
+    /// Keeps what the last build learnt in step with a list that has lost its entry at `index`. A build is quickest
+    /// when the list has changed little since the last one.
+    void Forget(int index);
+
+    /// False if a spot stands off the finite plane, or has no sound radius or priority: search the list instead.
+    bool IsUsable() const { return _isUsable; }
+    /// The largest radius of a spot, whatever its sign.
+    float LargestRadius() const { return _largestRadius; }
+
+    /// Calls `visit(cell)` with the indices, in the list it was built from, of the spots of each cell that the square
+    /// of half side `half` about `centre` touches: all those inside it and some more. Both must be finite. Within a
+    /// cell the nearest to the base come first, and the earlier in the list among equals.
+    template <class Visit>
+    void ForEachCellNear(Vec2 centre, float half, const Visit& visit) const {
+        const int firstColumn = Column(centre.x - half);
+        const int lastColumn = Column(centre.x + half);
+        const int lastRow = Row(centre.y + half);
+        for (int row = Row(centre.y - half); row <= lastRow; ++row) {
+            for (int cell = row * _columns + firstColumn; cell <= row * _columns + lastColumn; ++cell) {
+                visit(std::span<const uint32_t>(_entries.data() + _starts[cell], _entries.data() + _starts[cell + 1]));
+            }
+        }
+    }
+
+private:
+    /// Leaves in `_order` the indices of the spots by priority, the earlier first among equals.
+    void SortByPriority(std::span<const EnemySpot> spots);
+
+    /// Monotonic in `x`, so a span of the board maps onto a span of columns.
+    int Column(float x) const { return Clamped((x - _origin.x) * _inverseSide, _columns); }
+    int Row(float y) const { return Clamped((y - _origin.y) * _inverseSide, _rows); }
+    static int Clamped(float cell, int count) {
+        if (!(cell > 0)) return 0;
+        return cell >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(cell);
+    }
+
+    Vec2 _origin{};
+    float _inverseSide = 1;
+    int _columns = 1;
+    int _rows = 1;
+    float _largestRadius = 0;
+    bool _isUsable = true;
+    /// Where each cell's entries begin in `_entries`, row by row, and one past the last.
+    std::vector<int> _starts = {0, 0};
+    std::vector<uint32_t> _entries;
+    // Kept from one build to the next for their room.
+    std::vector<int> _filled;
+    std::vector<int> _cellOf;
+    /// The indices of the spots by priority at the last build.
+    std::vector<uint32_t> _order;
+    std::vector<uint64_t> _keys;
+};
+
+}  // namespace redoubt
