@@ -41,6 +41,21 @@ TEST_F(Cloud, ACopyThatIsNoRecordCountsAsNoneAndUploadsBegin) {
     EXPECT_EQ(ParseRecord(ReadFile(Copy()))->UserID, GameStateManager::State->UserID);
 }
 
+TEST_F(Cloud, TheCopyHidesThePlayersKeyAndGivesItBackOnAnotherDevice) {
+    TestGame game([&] { UseFolder(); });
+    const std::string key = GameStateManager::State->PlayerKey;
+    EventManager::Fire(EventKeys::ON_ENERGY_CHANGED);
+    const std::string text = ReadFile(Copy());
+    EXPECT_EQ(text.find(key), std::string::npos);
+
+    const std::shared_ptr<GameState> copy = ParseRecord(text);
+    OpenPlayerKey(*copy);
+    EXPECT_EQ(copy->PlayerKey, key);
+    copy->PlayerKey = "0f0f";
+    OpenPlayerKey(*copy);
+    EXPECT_EQ(copy->PlayerKey, "");
+}
+
 TEST_F(Cloud, ACopyThatIsOutOfReachIsNeitherOverwrittenNorTakenAsDeleted) {
     TestGame game([&] {
         UseFolder();

@@ -6,17 +6,45 @@
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
 #include "app/screens/ui_manager.h"
+#include "base/data_error.h"
+#include "base/encoding.h"
+#include "base/json.h"
 #include "engine/scene/scene.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "online/notifications/notif_manager.h"
 #include "online/profile/profile_manager.h"
 #include "platform/application.h"
+#include "platform/settings.h"
 #include "state/cloud/cloud_backends.h"
 #include "state/cloud/load_saved_game_dialog.h"
 #include "state/game_state_manager.h"
+#include "state/save/encryption.h"
 #include "state/save/record_text.h"
 
 namespace redoubt {
+namespace {
+
+/// The pair the game is built with, not a device's own key file: another device must read the copy back.
+const Key::Info& CloudPair() {
+    static const Key::Info pair{Settings::Bytes("save_key"), Settings::Bytes("save_iv")};
+    return pair;
+}
+
+}  // namespace
+
+std::string CloudText(const GameState& state) {
+    Json record = Json::Parse(RecordText(state));
+    if (!state.PlayerKey.empty()) record.Set("PlayerKey", ToHex(Encryption::Encrypt(state.PlayerKey, CloudPair())));
+    return record.Text();
+}
+
+void OpenPlayerKey(GameState& copy) {
+    try {
+        copy.PlayerKey = Encryption::Decrypt(FromHex(copy.PlayerKey).value_or(""), CloudPair());
+    } catch (const DataError&) {
+        copy.PlayerKey.clear();
+    }
+}
 
 REGISTER_COMPONENT(CloudManager);
 
@@ -46,7 +74,7 @@ void CloudManager::ManuallyAuthenticate() {
 }
 
 void CloudManager::Save() {
-    if (Instance->_isRetrievedGameStateApplied) Instance->_cloud->Save(RecordText(*GameStateManager::State));
+    if (Instance->_isRetrievedGameStateApplied) Instance->_cloud->Save(CloudText(*GameStateManager::State));
 }
 
 void CloudManager::DeletAccount() {
@@ -59,6 +87,7 @@ void CloudManager::DeletAccount() {
 }
 
 void CloudManager::OnGameStateRetrieved(std::shared_ptr<GameState> retrieved) {
+    if (retrieved) OpenPlayerKey(*retrieved);
     if (retrieved && IsFurtherAlong(*retrieved, *GameStateManager::State)) {
         Offer(std::move(retrieved));
     } else {

@@ -43,4 +43,10 @@ private:
 /// More seasons, or as many and more levels passed in the last.
 bool IsFurtherAlong(const GameState& copy, const GameState& local);
 
+/// The record as the cloud holds it: its JSON, but with the player's signing key encrypted, since that is a secret.
+std::string CloudText(const GameState& state);
+/// Reads back the key of a copy in the cloud. One that cannot be read is dropped: the record then keeps this device's
+/// key or is given a new one.
+void OpenPlayerKey(GameState& copy);
+
 }  // namespace redoubt
