@@ -1,7 +1,6 @@
 #include "combat/upgrades/field_upgrades.h"
 
 #include "app/game/game_manager.h"
-#include "base/log.h"
 #include "combat/turrets/radar.h"
 #include "combat/turrets/time_warping.h"
 #include "combat/upgrades/turret_so_extention.h"
@@ -24,14 +23,10 @@ void FieldUpgrade::SetProperty(TurretData& data) {
 
 void FieldUpgrade::ApplyCard(const UpgradesInfo::UpgradeInfo& step, float& radius, float& strength,
                              float mostStrength) {
+    // A card for every turret also holds what only guns have, such as damage, which a field has no use for.
     for (const auto& [key, value] : step.Sub) {
-        if (key == UpgradeKey::Radius) {
-            radius *= value;
-        } else if (key == UpgradeKey::Influence) {
-            strength = std::min(strength * value, mostStrength);
-        } else {
-            Log::Warning("Invalid Upgrade Key");
-        }
+        if (key == UpgradeKey::Radius) radius *= value;
+        if (key == UpgradeKey::Influence) strength = std::min(strength * value, mostStrength);
     }
 }
 

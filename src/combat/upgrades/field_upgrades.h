@@ -16,7 +16,7 @@ struct TurretData;
 class FieldUpgrade : public StagedUpgrade {
 protected:
     void SetProperty(TurretData& data);
-    /// A rogue card widens the circle, or by its `Influence` multiplies `strength`.
+    /// A rogue card widens the circle, or by its `Influence` multiplies `strength`; its other keys are the guns'.
     static void ApplyCard(const UpgradesInfo::UpgradeInfo& step, float& radius, float& strength, float mostStrength);
 };
 

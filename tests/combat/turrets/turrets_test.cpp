@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/game/game_manager.h"
 #include "app/resources/common_resource_manager.h"
+#include "base/log.h"
 #include "combat/bullets/flame_bullet.h"
 #include "combat/turrets/shooter_flame.h"
 #include "combat/turrets/shot_presentation.h"
@@ -262,15 +264,23 @@ TEST_F(Turrets, EachLevelOfTheEndlessHangarStrengthensItsTurret) {
     }
 }
 
-TEST_F(Turrets, TheRingOfAnEndlessTurretShowsTheReachThatACardGaveIt) {
+TEST_F(Turrets, TheRingOfAnEndlessTurretShowsTheReachThatACardForAllGaveIt) {
+    const auto warnings = std::make_shared<std::vector<std::string>>();  // The listener outlives the test.
+    Log::Listen([warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings->emplace_back(line);
+    });
     GameManager::SetCurrentSeason(SeasonNumbers::kEndless);
-    const UpgradesInfo::UpgradeInfo wider{{{UpgradeKey::Radius, 1.5f}}};
+    // The damage is only for the guns: fields pass it by.
+    const UpgradesInfo::UpgradeInfo wider{{{UpgradeKey::Damage, 1.2f}, {UpgradeKey::Radius, 1.5f}}};
     for (const TurretID id : {TurretID::MG_Endless, TurretID::Radar_Endless, TurretID::TimeWarping_Endless}) {
         const Ref<TurretCell> cell = Build(id);
+        const float radius = cell->turretLogic->Data().Radius;
         cell->upgrade->ApplyUpgrade(wider);
+        EXPECT_FLOAT_EQ(cell->turretLogic->Data().Radius, radius * 1.5f) << NameOf(id);
         EXPECT_EQ(cell->upgrade->GetRadius(), cell->turretLogic->Data().Radius) << NameOf(id);
         TurretPool::Remove(cell);
     }
+    EXPECT_THAT(*warnings, testing::IsEmpty());
 }
 
 TEST_F(Turrets, ATimedTurretFollowsThePlaybackSpeedAndLeavesUnpaid) {
