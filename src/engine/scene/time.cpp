@@ -31,7 +31,9 @@ void Time::Advance(float realSeconds) {
     _realDelta = realSeconds;
     _frameScale = _scale;
     _now += Delta();
+    const double before = _realNow;
     _realNow += realSeconds;
+    _secondTurned = std::floor(_realNow + kTimeTolerance) > std::floor(before + kTimeTolerance);
     ++_frameCount;
     if (virtualStart) secondsAhead += realSeconds;
 }

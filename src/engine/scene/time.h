@@ -16,6 +16,9 @@ public:
     static double Now() { return _now; }
     static double RealNow() { return _realNow; }
     static int64_t FrameCount() { return _frameCount; }
+    /// Whether real time passed a whole second in this frame. Every countdown on screen shows itself again then, so
+    /// that all of them keep to one clock and change together.
+    static bool SecondTurned() { return _secondTurned; }
 
     static float Scale() { return _scale; }
     /// Holds from the next frame on.
@@ -31,6 +34,7 @@ private:
     static inline double _now = 0;
     static inline double _realNow = 0;
     static inline int64_t _frameCount = 0;
+    static inline bool _secondTurned = false;
 };
 
 /// The device's clocks. Nothing else in the game asks the system what time it is.

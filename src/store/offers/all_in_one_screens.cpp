@@ -108,10 +108,7 @@ public:
     }
 
     void FrameUpdate() override {
-        _refreshCountdown -= Time::RealDelta();
-        if (_refreshCountdown > 0) return;
-        _refreshCountdown = 1;
-        RefreshTimer();
+        if (Time::SecondTurned()) RefreshTimer();
     }
 
 private:
@@ -127,7 +124,6 @@ private:
                 if (item.ID() == products[index]) _itemTemplate.Create(_itemsContainer)->Init(item);
             }
         }
-        _refreshCountdown = 1;
         RefreshTimer();
         using enum TimedSalePackSkinType;
         const TimedSalePackSkinType skin = AllInOneOfferManager::Skin();
@@ -157,7 +153,6 @@ private:
     Ref<Object> ForgroundParent;
     OptionalRef<SaintPatrickCharacter> _mascot;
     Ref<Button> _closeButton;
-    float _refreshCountdown = 1;
 };
 
 /// The menu's way to the all-in-one offer while it runs, with the skin's picture; in the Easter dress a rabbit instead.

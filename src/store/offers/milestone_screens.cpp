@@ -1,5 +1,7 @@
 // The milestone offer on screen: the chain's dialog, its cards and arrows, and the menu's button to it.
 
+#include <utility>
+
 #include "app/events/event_manager.h"
 #include "app/localization/text_localizer.h"
 #include "app/resources/asset_loader.h"
@@ -197,9 +199,7 @@ public:
     }
 
     void FrameUpdate() override {
-        _refreshCountdown -= Time::RealDelta();
-        if (_refreshCountdown > 0) return;
-        _refreshCountdown = 1;
+        if (!std::exchange(_refreshNow, false) && !Time::SecondTurned()) return;
         _timerText->SetWording(
             [] { return OfferWindowText(MilestoneOfferManager::IsActive(), MilestoneOfferManager::TimeSpanLeft()); });
     }
@@ -219,7 +219,7 @@ private:
             next->Init(card->State(), static_cast<int>(k) * 150);
             _nexts.push_back(next);
         }
-        _refreshCountdown = 0;
+        _refreshNow = true;
     }
 
     void UpdateItemsState() {
@@ -238,7 +238,7 @@ private:
     Ref<Button> _closeButton;
     std::vector<Ref<MilestoneOfferItemUI>> _items;
     std::vector<Ref<MilestoneOfferItemNextUI>> _nexts;
-    float _refreshCountdown = 0;
+    bool _refreshNow = true;
 };
 
 /// The menu's way to the milestone offer while it runs, with the time left; new until the chain's first step is taken.
@@ -253,17 +253,13 @@ public:
 
     void OnActivated() override {
         MilestoneOfferManager::RefreshData();
-        _timer = 0;
         RefreshTimer();
         RefreshBadge();
         MilestoneOfferManager::OnItemCollected.Connect(Activation(), [this] { RefreshBadge(); });
     }
 
     void FrameUpdate() override {
-        _timer += Time::RealDelta();
-        if (_timer <= 1) return;
-        _timer -= 1;
-        RefreshTimer();
+        if (Time::SecondTurned()) RefreshTimer();
     }
 
 private:
@@ -277,7 +273,6 @@ private:
     Ref<Button> _button;
     Ref<Object> _newBadgeObj;
     Ref<Label> _timerLabel;
-    float _timer = 0;
 };
 
 /// The milestone offer's icon in the menu, in the offer's skin.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
@@ -32,13 +33,11 @@ public:
         EventManager::SubscribeWhileActive(ON_SPLASH_END, this, &OfferPackToolTip::SelectOffer);
         EventManager::SubscribeWhileActive(ON_SHOW_TIMED_SALE_OFFER_PACK, this, &OfferPackToolTip::SelectOffer);
         EventManager::SubscribeWhileActive(ON_PRODUCT_PURCHASED, this, [this](const std::string&) { SelectOffer(); });
-        _refreshTimer = 10;
+        _refreshNow = true;
     }
 
     void FrameUpdate() override {
-        _refreshTimer += Time::Delta();
-        if (_refreshTimer < 1) return;
-        _refreshTimer = 0;
+        if (!std::exchange(_refreshNow, false) && !Time::SecondTurned()) return;
         if (TimedSalePacksManager::IsActive())
             return timer->SetWording([] { return TimedSalePacksManager::TimeLeft(); });
         // Choosing again also writes the new choice's time.
@@ -74,7 +73,7 @@ private:
     Ref<Label> timer;
     Ref<Object> _content;
     const IAPOfferPackItemData* data = nullptr;
-    float _refreshTimer = 10;
+    bool _refreshNow = true;
 };
 
 /// The menu's button of the personal offers: the time left of the last one that runs. It opens the store at them.
@@ -83,16 +82,10 @@ public:
     void Describe(Fields& fields) override { FIELDS(_button, _timerLabel, _offerIcon); }
 
     void OnCreated() override { _button->Clicked.Connect(this, &OfferPackMainUIButton::OnButtonClicked); }
-    void OnActivated() override {
-        _timer = 0;
-        Refresh();
-    }
+    void OnActivated() override { Refresh(); }
 
     void FrameUpdate() override {
-        _timer += Time::Delta();
-        if (_timer <= 1) return;
-        _timer -= 1;
-        Refresh();
+        if (Time::SecondTurned()) Refresh();
     }
 
     void Refresh() {
@@ -115,7 +108,6 @@ private:
     Ref<Button> _button;
     Ref<Label> _timerLabel;
     Ref<Image> _offerIcon;
-    float _timer = 0;
     const IAPOfferPackItemData* _pack = nullptr;
     bool _isActive = false;
 };

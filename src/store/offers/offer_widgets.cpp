@@ -93,16 +93,12 @@ void OfferMenuButton::OnCreated() {
 
 void OfferMenuButton::OnActivated() {
     ReloadWindow();
-    _timer = 0;
     Refresh();
     _newBadgeObj->SetActive(!Preferences::HasKey(SeenKey()));
 }
 
 void OfferMenuButton::FrameUpdate() {
-    _timer += Time::RealDelta();
-    if (_timer <= 1) return;
-    _timer -= 1;
-    Refresh();
+    if (Time::SecondTurned()) Refresh();
 }
 
 std::string OfferMenuButton::SeenKey() const {

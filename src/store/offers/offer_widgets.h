@@ -90,7 +90,6 @@ private:
     Ref<Label> _timerLabel;
     Ref<Image> _offerPackImage;
     Ref<Object> _newBadgeObj;
-    float _timer = 0;
     int64_t _id = 0;
 };
 

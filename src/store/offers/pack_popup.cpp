@@ -89,10 +89,7 @@ void Pack::Refresh() {
 }
 
 void Pack::FrameUpdate() {
-    _timer += Time::RealDelta();
-    if (_timer < 1) return;
-    _timer -= 1;
-    if (_currentOffers.empty()) return;
+    if (!Time::SecondTurned() || _currentOffers.empty()) return;
     // Once every offer shown has ended the countdown says so, rather than resting on its last second.
     const std::vector<ActiveOfferPack> running = OfferPackManager::GetActiveOffers();
     const OfferPackType type = running.empty() ? _currentOffers.front()->Type : running.front().Type;

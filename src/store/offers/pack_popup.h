@@ -69,7 +69,6 @@ private:
 
     std::vector<const IAPOfferPackItemData*> _currentOffers;
     bool _iswaiting = false;
-    float _timer = 0;
 };
 
 }  // namespace redoubt

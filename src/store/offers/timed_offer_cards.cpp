@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/localization/text_localizer.h"
 #include "app/screens/ui_manager.h"
 #include "base/format.h"
@@ -79,13 +81,10 @@ public:
         FIELDS(titleText, _itemTemplate);
     }
 
-    void OnActivated() override { _timer = 1; }
+    void OnActivated() override { _refreshNow = true; }
 
     void FrameUpdate() override {
-        _timer += Time::RealDelta();
-        if (_timer < 1) return;
-        _timer -= 1;
-        Refresh();
+        if (std::exchange(_refreshNow, false) || Time::SecondTurned()) Refresh();
     }
 
 private:
@@ -117,7 +116,7 @@ private:
 
     Ref<Label> titleText;
     Template<IAPItemUI> _itemTemplate;
-    float _timer = 1;
+    bool _refreshNow = true;
     int _setVersion = -1;
 };
 

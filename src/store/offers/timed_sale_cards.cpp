@@ -63,17 +63,12 @@ public:
 
     void OnActivated() override {
         _delayOpenChest = 0.4f;
-        _refreshTimer = 0;
         if (_isChestOpened) _animator->SetFlag("IsOpened", true);
         RefreshTimer();
     }
 
     void FrameUpdate() override {
-        _refreshTimer += Time::RealDelta();
-        if (_refreshTimer > 1) {
-            _refreshTimer = 0;
-            RefreshTimer();
-        }
+        if (Time::SecondTurned()) RefreshTimer();
         if (CanOpenChest()) _animator->Trigger("Open");
     }
 
@@ -117,7 +112,6 @@ private:
     Ref<Label> _timer;
     Ref<Animator> _animator;
     Ref<Box> _rectToggle;
-    float _refreshTimer = 0;
     float _delayOpenChest = 0.4f;
     bool _isChestOpened = false;
 };

@@ -51,16 +51,12 @@ public:
     }
 
     void OnActivated() override {
-        _refreshCountdown = 1;
         ShowTimeLeft();
         _descTxt->SetKey(idDescText);
     }
 
     void FrameUpdate() override {
-        _refreshCountdown -= Time::RealDelta();
-        if (_refreshCountdown > 0) return;
-        _refreshCountdown = 1;
-        ShowTimeLeft();
+        if (Time::SecondTurned()) ShowTimeLeft();
     }
 
 private:
@@ -74,7 +70,6 @@ private:
     Ref<Label> _timerTxt;
     Ref<Label> _descTxt;
     std::string idDescText;
-    float _refreshCountdown = 1;
 };
 
 /// The announcement's frame, which the sale's skin fills. Without a skinned body it still closes, by its own button

@@ -1,19 +1,19 @@
 #include "store/widgets/live_widget.h"
 
+#include <utility>
+
 #include "engine/scene/time.h"
 #include "engine/text/translations.h"
 
 namespace redoubt {
 
 void LiveWidget::OnActivated() {
-    _refreshTimer = 1;  // With the first update, by when its owner has set it up.
+    _fresh = false;  // Until the first update, by when its owner has set it up.
     Translations::LanguageChanged().Connect(Activation(), [this] { Refresh(); });
 }
 
 void LiveWidget::FrameUpdate() {
-    _refreshTimer += Time::RealDelta();
-    if (_refreshTimer < 1) return;
-    _refreshTimer = 0;
+    if (std::exchange(_fresh, true) && !Time::SecondTurned()) return;
     Refresh();
 }
 

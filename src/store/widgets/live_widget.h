@@ -4,8 +4,8 @@
 
 namespace redoubt {
 
-/// A widget that shows a price, a countdown or anything else that time alone can change. It refreshes once a second of
-/// real time, and when the language changes.
+/// A widget that shows a price, a countdown or anything else that time alone can change. It refreshes with its first
+/// update, as each second of real time turns, and when the language changes.
 class LiveWidget : public Component {
 public:
     virtual void Refresh() = 0;
@@ -14,7 +14,7 @@ public:
     void FrameUpdate() override;
 
 private:
-    float _refreshTimer = 0;
+    bool _fresh = false;
 };
 
 }  // namespace redoubt
