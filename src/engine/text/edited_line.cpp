@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <hb.h>
-
 #include "base/strings.h"
 #include "engine/text/font.h"
+#include "engine/text/markup.h"
 
 namespace redoubt {
 namespace {
@@ -20,25 +19,10 @@ char32_t AsLatinNumeral(char32_t character) {
     return character == U'٫' ? '.' : character;
 }
 
-bool IsControl(char32_t character) {
-    return character < 0x20 || (character >= 0x7f && character < 0xa0);
-}
-
-/// Marks that are never seen but change how the text around them reads: direction overrides and isolates, invisible
-/// spaces and separators, and line breaks, which a one-line field cannot hold. Persian words need the two joiners.
-bool IsHiddenMark(char32_t character) {
-    if (character == U'\u200c' || character == U'\u200d') return false;
-    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
-        case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
-        case HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR:
-        case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR: return true;
-        default: return false;
-    }
-}
-
-/// What a label can draw: a character that the game's fonts have and that shows as itself.
+/// What a label can draw: a character that the game's fonts have and that shows as itself. A one-line field holds no
+/// line break either.
 bool IsDrawable(char32_t character) {
-    return !IsControl(character) && !IsHiddenMark(character) && Font::Having(character);
+    return !IsHiddenMark(character) && Font::Having(character);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <hb.h>
+
 #include "base/format.h"
 #include "base/strings.h"
 
@@ -99,9 +101,28 @@ MarkedText ParseMarkup(std::string_view text) {
     return MarkupReader().Read(text);
 }
 
+bool IsHiddenMark(char32_t character) {
+    if (character < 0x20 || (character >= 0x7f && character < 0xa0)) return true;
+    if (character == U'\u200c' || character == U'\u200d') return false;
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+        case HB_UNICODE_GENERAL_CATEGORY_LINE_SEPARATOR:
+        case HB_UNICODE_GENERAL_CATEGORY_PARAGRAPH_SEPARATOR: return true;
+        default: return false;
+    }
+}
+
+std::string WithoutHiddenMarks(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    std::erase_if(characters, IsHiddenMark);
+    return EncodeUtf8(characters);
+}
+
 MarkedText WithoutMarkup(std::string_view text) {
     MarkedText marked;
-    for (const char32_t code : DecodeUtf8(text)) marked.push_back({code});
+    for (const char32_t code : DecodeUtf8(text)) {
+        if (!IsHiddenMark(code)) marked.push_back({code});
+    }
     return marked;
 }
 

@@ -31,7 +31,15 @@ using MarkedText = std::vector<MarkedCharacter>;
 /// well-formed tag is ordinary text.
 MarkedText ParseMarkup(std::string_view text);
 
-/// For what players wrote, where nothing is a tag.
+/// Characters that are never seen but change how the text around them reads: controls, direction overrides and
+/// isolates, invisible spaces and separators, and line breaks. Persian words need the two joiners, which are not such.
+bool IsHiddenMark(char32_t character);
+
+/// What a player wrote, as it may come back from a save or from the server, without its hidden marks: a name shown
+/// among other words must not reorder or hide them.
+std::string WithoutHiddenMarks(std::string_view text);
+
+/// For what players wrote, where nothing is a tag. It leaves out the hidden marks.
 MarkedText WithoutMarkup(std::string_view text);
 
 /// Makes what a player wrote safe to put inside a text that has tags: it looks the same, but opens none.

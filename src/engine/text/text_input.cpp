@@ -5,6 +5,7 @@
 #include "engine/render/painter.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
+#include "engine/text/markup.h"
 #include "engine/ui/interface.h"
 
 namespace redoubt {
@@ -39,9 +40,11 @@ void TextInput::OnDeactivated() {
     Unfocus();
 }
 
+// A name from a save or from the server may hold marks that typing would not let in, and that its label leaves out.
 void TextInput::SetText(std::string_view text) {
-    if (text == Text()) return;
-    _line.Set(text);
+    const std::string shown = WithoutHiddenMarks(text);
+    if (shown == Text()) return;
+    _line.Set(shown);
     Show();
 }
 

@@ -96,6 +96,9 @@ TEST_F(LabelTest, ReportsWhatAPlayerWouldSeeAsWrong) {
     EXPECT_THAT(label->Flaws(), IsEmpty());
     label->SetText("Ali\U0001F600");
     EXPECT_THAT(label->Flaws(), ElementsAre(HasSubstr("no font")));
+    // A name kept from an older game or sent by the server loses the marks that would turn the words around it.
+    label->SetText("\u202eAli\u2066 \u200fDara\n");
+    EXPECT_EQ(label->ShownText(), "Ali Dara");
 }
 
 TEST_F(LabelTest, ABoxWithoutAHeightGrowsToHoldEveryLineAtFullSize) {

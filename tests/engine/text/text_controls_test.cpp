@@ -91,6 +91,16 @@ TEST_F(TextControls, ALongTextShowsThePartAroundTheCaret) {
     EXPECT_THAT(shown->Flaws(), testing::IsEmpty());
 }
 
+TEST_F(TextControls, AStoredNameComesWithoutItsHiddenMarksAndItsTagsReadAsWritten) {
+    const Ref<Label> shown = _name->Host().Find("Text")->Get<Label>();
+    _name->SetText("\u202e<color=red>Ali\u2066");
+    Tap("Name");
+    Press(Key::End);
+    Press(Key::Backspace);
+    EXPECT_EQ(_name->Text(), "<color=red>Al");
+    EXPECT_EQ(shown->ShownText(), "<color=red>Al");
+}
+
 TEST_F(TextControls, EveryOptionOfALongListInACornerCanBeTapped) {
     std::vector<std::string> options;
     options.reserve(40);

@@ -60,7 +60,7 @@ TEST(TextLayout, AnIsolatedPriceKeepsItsCurrencySignInFrontInAPersianSentence) {
     const std::string isolated = LeftToRightIsolated("$4.99");
     EXPECT_THAT(Seen("30 روز با " + isolated, Wrapping(0), kPersian), ElementsAre("$4.99 ## ### 30"));
     EXPECT_THAT(Seen(isolated + " بخر", Wrapping(0), kPersian), ElementsAre("### $4.99"));
-    EXPECT_FALSE(Shape(WithoutMarkup(isolated)).lacksGlyphs);
+    EXPECT_FALSE(Shape(ParseMarkup(isolated)).lacksGlyphs);
 }
 
 TEST(TextLayout, WrappedPersianStartsOnTheFirstLineEvenWhenALatinPhraseIsSplit) {
@@ -95,7 +95,7 @@ TEST(TextLayout, ShrinksRatherThanCutAWordAndAdmitsWhenNothingFits) {
 }
 
 TEST(TextLayout, OnlyCharactersThatNoFontHasAreMissing) {
-    EXPECT_FALSE(Shape(WithoutMarkup("می\u200cروم «۱۲٪» Ωж ★ × → …\t\r\n\u200f\u200b")).lacksGlyphs);
+    EXPECT_FALSE(Shape(ParseMarkup("می\u200cروم «۱۲٪» Ωж ★ × → …\t\r\n\u200f\u200b")).lacksGlyphs);
     EXPECT_TRUE(Shape(WithoutMarkup("塔")).lacksGlyphs);
 }
 
