@@ -117,6 +117,51 @@ std::vector<std::string> PiecesOf(std::string_view text) {
     return pieces;
 }
 
+bool IsLetter(char32_t character) {
+    const bool latin = (character | 0x20) >= 'a' && (character | 0x20) <= 'z';
+    return latin || (character >= U'\u0621' && character <= U'\u064a') || (character >= U'\u0671' && character <= U'\u06d3');
+}
+
+bool IsNumeral(char32_t character) {
+    return IsDigit(character) || (character >= U'۰' && character <= U'۹');
+}
+
+/// The letters that stand right after a place, as the unit of "{0}d" does. Too short to be sought as pieces, they are
+/// sought after a number.
+std::set<std::u32string> UnitsOf(std::string_view text) {
+    std::set<std::u32string> units;
+    const std::u32string characters = DecodeUtf8(text);
+    for (size_t place = characters.find(U'}'); place != std::u32string::npos; place = characters.find(U'}', place + 1)) {
+        const auto end = std::find_if_not(characters.begin() + place + 1, characters.end(), IsLetter);
+        if (end != characters.begin() + place + 1) units.emplace(characters.begin() + place + 1, end);
+    }
+    return units;
+}
+
+/// Those units of one language that no text of another has.
+std::set<std::u32string> UnitsOnlyIn(size_t language, size_t other) {
+    std::set<std::u32string> units, others;
+    for (const auto& entry : Entries()) {
+        units.merge(UnitsOf(entry.second[language]));
+        others.merge(UnitsOf(entry.second[other]));
+    }
+    std::erase_if(units, [&](const std::u32string& unit) { return others.contains(unit); });
+    return units;
+}
+
+/// A number that stands as a word of its own, with one of those units right after it, such as "1d" but not "R2d2".
+std::string NumberWithUnit(std::string_view text, const std::set<std::u32string>& units) {
+    const std::u32string characters = DecodeUtf8(text);
+    for (size_t start = 0; start < characters.size(); ++start) {
+        if (!IsNumeral(characters[start]) || (start > 0 && (IsLetter(characters[start - 1]) || IsNumeral(characters[start - 1]))))
+            continue;
+        const auto digits = std::find_if_not(characters.begin() + start, characters.end(), IsNumeral);
+        const auto letters = std::find_if_not(digits, characters.end(), IsLetter);
+        if (units.contains(std::u32string(digits, letters))) return EncodeUtf8({characters.begin() + start, letters});
+    }
+    return {};
+}
+
 /// The pieces of one language's texts that no text of another holds, longest first so that a finding names the most.
 std::vector<std::string> PiecesOnlyIn(size_t language, size_t other) {
     std::string others;
@@ -171,17 +216,24 @@ std::vector<std::string> Translations::Keys() {
     return keys;
 }
 
-std::string_view Translations::PieceOnlyIn(const Language& language, std::string_view text) {
-    static std::map<std::pair<size_t, size_t>, std::vector<std::string>> found;
+std::string Translations::PieceOnlyIn(const Language& language, std::string_view text) {
+    struct Leftovers {
+        std::vector<std::string> pieces;
+        std::set<std::u32string> units;
+    };
+    static std::map<std::pair<size_t, size_t>, Leftovers> found;
     const auto index = static_cast<size_t>(&language - kLanguages.data());
     if (index >= kLanguages.size() || index == currentLanguage) return {};
-    auto known = found.find({index, currentLanguage});
-    if (known == found.end())
-        known = found.emplace(std::pair(index, currentLanguage), PiecesOnlyIn(index, currentLanguage)).first;
-    for (const std::string& piece : known->second) {
+    const std::pair languages(index, currentLanguage);
+    auto known = found.find(languages);
+    if (known == found.end()) {
+        known = found.emplace(languages, Leftovers{PiecesOnlyIn(index, currentLanguage), UnitsOnlyIn(index, currentLanguage)})
+                    .first;
+    }
+    for (const std::string& piece : known->second.pieces) {
         if (Contains(text, piece)) return piece;
     }
-    return {};
+    return NumberWithUnit(text, known->second.units);
 }
 
 std::string TextKey::Text() const {

@@ -36,9 +36,10 @@ const std::string& Get(std::string_view key);
 std::vector<std::string> Keys();
 
 /// A run of words from a text in `language`, between its `{0}` places and tags, that `text` holds and that no text of
-/// the current language holds too; empty if there is none. It tells a text left over from a language that is no longer
-/// in use, where numbers, names and words that both languages share pass.
-std::string_view PieceOnlyIn(const Language& language, std::string_view text);
+/// the current language holds too, or a number with a unit that only `language` writes after one ("1d"); empty if
+/// there is none. It tells a text left over from a language that is no longer in use, where numbers, names and words
+/// that both languages share pass.
+std::string PieceOnlyIn(const Language& language, std::string_view text);
 
 }  // namespace Translations
 

@@ -24,7 +24,8 @@ protected:
 
     TestDocuments _documents{
         {"texts/sample",
-         R"({SAMPLE_WAVE: {en: "Wave {0:00}", fa: "موج {0:00}"}, SAMPLE_LEFT: {en: "{0} left", fa: "{0} مانده است"}})"},
+         R"({SAMPLE_WAVE: {en: "Wave {0:00}", fa: "موج {0:00}"}, SAMPLE_LEFT: {en: "{0} left", fa: "{0} مانده است"},
+            SAMPLE_DAYS: {en: "{0}d {1:00}h", fa: "{0} روز و {1:00} ساعت"}})"},
         {"sample/fixed", "{Canvas: {}, children: {Text: {Box: {size: [200, 40]}, Label: {}}}}"},
         {"sample/growing", "{Canvas: {}, children: {Text: {Box: {size: [200, auto]}, Label: {wrap: true}}}}"},
         {"sample/misspelt", "Label: {key: SAMPLE_WAFE}"},
@@ -53,18 +54,22 @@ TEST_F(LabelTest, AWordingPutTogetherFollowsTheLanguageAndATextLeftInTheOldOneIs
     EXPECT_EQ(label->ShownText(), "موج 07 / 9");
     EXPECT_THAT(label->Flaws(), IsEmpty());
 
-    // Set once by code and not told again: what reads as the old language shows, numbers and names do not.
-    const std::pair<std::string, bool> cases[] = {{"12:30 مانده است", true}, {"Dara 07", false}, {"12:30", false}};
-    for (const auto& [text, isLeftOver] : cases) {
-        Translations::Select("fa");
+    // Set once by code and not told again: what reads as the old language shows, down to a number with its unit;
+    // numbers, symbols and names do not.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"fa", "12:30 مانده است", "مانده است"}, {"fa", "Dara 07", ""}, {"fa", "12:30", ""}, {"en", "1d", "1d"},
+        {"en", "2d 05h", "2d"},  {"en", "R2d2 +5 % 3/7", ""},   {"en", "۳", ""}};
+    for (const auto& [language, text, leftover] : cases) {
+        Translations::Select(language);
         label->SetText(text);
-        Translations::Select("en");
-        if (isLeftOver) {
-            EXPECT_THAT(label->Flaws(), ElementsAre(HasSubstr("\"مانده است\""))) << text;
+        Translations::Select(language == "fa" ? "en" : "fa");
+        if (!leftover.empty()) {
+            EXPECT_THAT(label->Flaws(), ElementsAre(HasSubstr("\"" + leftover + "\" in the language"))) << text;
         } else {
             EXPECT_THAT(label->Flaws(), IsEmpty()) << text;
         }
     }
+    Translations::Select("en");
     label->SetWording(Wording::Of("SAMPLE_WAVE"));
     EXPECT_EQ(label->ShownText(), "Wave {0:00}");
     label->SetWording("Dara");
