@@ -105,7 +105,9 @@ public:
         const int count = SizeOf(HonorMilestones());
         for (int index = 0; index < count; ++index) rewardPlaceTemplate.Create(content)->Init(index);
         const int focus = std::min(FirstToCollect(), PlayersTrack().Reached());
-        _scroll->SetNormalizedPosition(Clamp01(static_cast<float>(focus - 2) / static_cast<float>(count - 4)), 0);
+        const float share = Clamp01(static_cast<float>(focus - 2) / static_cast<float>(count - 4));
+        // Read from right to left, the track begins at its right end.
+        _scroll->SetNormalizedPosition(Box::Of(*content).IsMirrored() ? 1 - share : share, 0);
     }
 
 private:
