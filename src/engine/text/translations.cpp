@@ -119,7 +119,8 @@ std::vector<std::string> PiecesOf(std::string_view text) {
 
 bool IsLetter(char32_t character) {
     const bool latin = (character | 0x20) >= 'a' && (character | 0x20) <= 'z';
-    return latin || (character >= U'\u0621' && character <= U'\u064a') || (character >= U'\u0671' && character <= U'\u06d3');
+    return latin || (character >= U'\u0621' && character <= U'\u064a') ||
+           (character >= U'\u0671' && character <= U'\u06d3');
 }
 
 bool IsNumeral(char32_t character) {
@@ -131,9 +132,10 @@ bool IsNumeral(char32_t character) {
 std::set<std::u32string> UnitsOf(std::string_view text) {
     std::set<std::u32string> units;
     const std::u32string characters = DecodeUtf8(text);
-    for (size_t place = characters.find(U'}'); place != std::u32string::npos; place = characters.find(U'}', place + 1)) {
-        const auto end = std::find_if_not(characters.begin() + place + 1, characters.end(), IsLetter);
-        if (end != characters.begin() + place + 1) units.emplace(characters.begin() + place + 1, end);
+    for (auto place = characters.begin(); place != characters.end(); ++place) {
+        if (*place != U'}') continue;
+        const auto end = std::find_if_not(place + 1, characters.end(), IsLetter);
+        if (end != place + 1) units.emplace(place + 1, end);
     }
     return units;
 }
@@ -153,8 +155,8 @@ std::set<std::u32string> UnitsOnlyIn(size_t language, size_t other) {
 std::string NumberWithUnit(std::string_view text, const std::set<std::u32string>& units) {
     const std::u32string characters = DecodeUtf8(text);
     for (size_t start = 0; start < characters.size(); ++start) {
-        if (!IsNumeral(characters[start]) || (start > 0 && (IsLetter(characters[start - 1]) || IsNumeral(characters[start - 1]))))
-            continue;
+        const bool inAWord = start > 0 && (IsLetter(characters[start - 1]) || IsNumeral(characters[start - 1]));
+        if (!IsNumeral(characters[start]) || inAWord) continue;
         const auto digits = std::find_if_not(characters.begin() + start, characters.end(), IsNumeral);
         const auto letters = std::find_if_not(digits, characters.end(), IsLetter);
         if (units.contains(std::u32string(digits, letters))) return EncodeUtf8({characters.begin() + start, letters});
@@ -227,8 +229,8 @@ std::string Translations::PieceOnlyIn(const Language& language, std::string_view
     const std::pair languages(index, currentLanguage);
     auto known = found.find(languages);
     if (known == found.end()) {
-        known = found.emplace(languages, Leftovers{PiecesOnlyIn(index, currentLanguage), UnitsOnlyIn(index, currentLanguage)})
-                    .first;
+        Leftovers leftovers{PiecesOnlyIn(index, currentLanguage), UnitsOnlyIn(index, currentLanguage)};
+        known = found.emplace(languages, std::move(leftovers)).first;
     }
     for (const std::string& piece : known->second.pieces) {
         if (Contains(text, piece)) return piece;

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/scene/time.h"
 
 #include <vector>
 
-#include "engine/scene/time.h"
+#include <gtest/gtest.h>
 
 namespace redoubt {
 namespace {

@@ -56,9 +56,13 @@ TEST_F(LabelTest, AWordingPutTogetherFollowsTheLanguageAndATextLeftInTheOldOneIs
 
     // Set once by code and not told again: what reads as the old language shows, down to a number with its unit;
     // numbers, symbols and names do not.
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"fa", "12:30 مانده است", "مانده است"}, {"fa", "Dara 07", ""}, {"fa", "12:30", ""}, {"en", "1d", "1d"},
-        {"en", "2d 05h", "2d"},  {"en", "R2d2 +5 % 3/7", ""},   {"en", "۳", ""}};
+    const std::tuple<std::string, std::string, std::string> cases[] = {{"fa", "12:30 مانده است", "مانده است"},
+                                                                       {"fa", "Dara 07", ""},
+                                                                       {"fa", "12:30", ""},
+                                                                       {"en", "1d", "1d"},
+                                                                       {"en", "2d 05h", "2d"},
+                                                                       {"en", "R2d2 +5 % 3/7", ""},
+                                                                       {"en", "۳", ""}};
     for (const auto& [language, text, leftover] : cases) {
         Translations::Select(language);
         label->SetText(text);
