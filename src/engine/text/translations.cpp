@@ -151,15 +151,21 @@ std::set<std::u32string> UnitsOnlyIn(size_t language, size_t other) {
     return units;
 }
 
+/// Whether a word may begin after this character, or end before it: a name or a code such as "7a44-4d0b" joins its
+/// parts with dashes and underscores.
+bool PartsWords(char32_t character) {
+    return !IsLetter(character) && !IsNumeral(character) && character != '-' && character != '_';
+}
+
 /// A number that stands as a word of its own, with one of those units right after it, such as "1d" but not "R2d2".
 std::string NumberWithUnit(std::string_view text, const std::set<std::u32string>& units) {
     const std::u32string characters = DecodeUtf8(text);
-    for (size_t start = 0; start < characters.size(); ++start) {
-        const bool inAWord = start > 0 && (IsLetter(characters[start - 1]) || IsNumeral(characters[start - 1]));
-        if (!IsNumeral(characters[start]) || inAWord) continue;
-        const auto digits = std::find_if_not(characters.begin() + start, characters.end(), IsNumeral);
+    for (auto start = characters.begin(); start != characters.end(); ++start) {
+        if (!IsNumeral(*start) || (start != characters.begin() && !PartsWords(start[-1]))) continue;
+        const auto digits = std::find_if_not(start, characters.end(), IsNumeral);
         const auto letters = std::find_if_not(digits, characters.end(), IsLetter);
-        if (units.contains(std::u32string(digits, letters))) return EncodeUtf8({characters.begin() + start, letters});
+        const bool endsTheWord = letters == characters.end() || PartsWords(*letters);
+        if (endsTheWord && units.contains(std::u32string(digits, letters))) return EncodeUtf8({start, letters});
     }
     return {};
 }

@@ -62,6 +62,7 @@ TEST_F(LabelTest, AWordingPutTogetherFollowsTheLanguageAndATextLeftInTheOldOneIs
                                                                        {"en", "1d", "1d"},
                                                                        {"en", "2d 05h", "2d"},
                                                                        {"en", "R2d2 +5 % 3/7", ""},
+                                                                       {"en", "3f2b9c1e-7a44-4d0b-12d", ""},
                                                                        {"en", "۳", ""}};
     for (const auto& [language, text, leftover] : cases) {
         Translations::Select(language);
