@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/render/atlas.h"
 #include "engine/scene/scene.h"
 #include "tools/drive/command.h"
 
@@ -21,10 +22,12 @@ int64_t ObjectsIn(const Object& tree) {
     return count;
 }
 
-/// For long plays: what the game holds should level off, however long it runs.
+/// For long plays: what the game holds should level off, however long it runs. `texels` are the atlas's, which a
+/// drawing driver holds in main memory, four bytes each.
 const LookSection kMemory("memory", [] {
     return Json(Json::Members{{"resident", ResidentKibibytes()},
-                              {"objects", ObjectsIn(Scene::Root()) + ObjectsIn(Scene::Kept())}});
+                              {"objects", ObjectsIn(Scene::Root()) + ObjectsIn(Scene::Kept())},
+                              {"texels", Atlas::HeldPixels()}});
 });
 
 }  // namespace
