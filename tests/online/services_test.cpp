@@ -195,7 +195,7 @@ TEST_F(Online, AScoreSentAgainCountsOnce) {
         auto& queue = GameStateManager::State->Endless->notSubmitted;
         queue = std::move(runs);
         RequestQueueManager::requestQueue();
-        const std::string given = queue.at(1).requestId;
+        std::string given = queue.at(1).requestId;
         TestGame::RunUntil([&] {
             Settle();
             return queue.empty();

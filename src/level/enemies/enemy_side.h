@@ -28,12 +28,6 @@ public:
     /// Of those whose offset from the turret it `accepts`.
     int Foremost(Vec2 from, float reach, float innerRadius, EnemyCategory category, const auto& accepts) const {
         const float innerSquared = innerRadius * innerRadius;
-        int best = -1;
-        float bestPriority = std::numeric_limits<float>::infinity();
-        // True if it cannot beat the best so far, nor can any after it in a cell.
-        const auto isBeaten = [&](const EnemySpot& spot, int index) {
-            return spot.priority > bestPriority || (spot.priority == bestPriority && (best < 0 || index > best));
-        };
         const auto isTarget = [&](const EnemySpot& spot) {
             const Vec2 offset = spot.pos - from;
             const float squared = offset.x * offset.x + offset.y * offset.y;
@@ -42,27 +36,18 @@ public:
             return !spot.isInTunnel && Overlaps(spot.category, category) && accepts(offset);
         };
 
+        Best best;
         const SpotGrid& grid = Grid();
         const float half = std::abs(reach) + grid.LargestRadius();
         if (grid.IsUsable() && std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(half)) {
-            grid.ForEachCellNear(from, half + SearchMargin(from, half), [&](std::span<const uint32_t> cell) {
-                for (const uint32_t index : cell) {
-                    const EnemySpot& spot = _spots[index];
-                    if (isBeaten(spot, static_cast<int>(index))) break;
-                    if (!isTarget(spot)) continue;
-                    best = static_cast<int>(index);
-                    bestPriority = spot.priority;
-                    break;
-                }
-            });
+            grid.ForEachCellNear(from, half + SearchMargin(from, half),
+                                 [&](std::span<const uint32_t> cell) { TakeForemostOfCell(cell, best, isTarget); });
         } else {
             for (int index = 0; index < Count(); ++index) {
-                if (isBeaten(_spots[index], index) || !isTarget(_spots[index])) continue;
-                best = index;
-                bestPriority = _spots[index].priority;
+                if (!best.Holds(_spots[index], index) && isTarget(_spots[index])) best.Take(_spots[index], index);
             }
         }
-        return best;
+        return best.index;
     }
 
     /// With the index of an enemy that has passed a point of its path.
@@ -84,6 +69,31 @@ private:
         spot.pos = enemy.pos;
         spot.priority = enemy.priority;
         spot.isInTunnel = enemy.IsInTunnel();
+    }
+
+    /// The target found so far: the nearest to the base, and the earlier of equals.
+    struct Best {
+        int index = -1;
+        float priority = std::numeric_limits<float>::infinity();
+
+        /// True if that spot cannot beat it, nor can any after it in a cell.
+        bool Holds(const EnemySpot& spot, int at) const {
+            return spot.priority > priority || (spot.priority == priority && (index < 0 || at > index));
+        }
+        void Take(const EnemySpot& spot, int at) {
+            index = at;
+            priority = spot.priority;
+        }
+    };
+
+    /// A cell lists its spots by priority, so the first target in it is its best, and a spot that cannot beat the
+    /// best so far ends the cell.
+    void TakeForemostOfCell(std::span<const uint32_t> cell, Best& best, const auto& isTarget) const {
+        for (const uint32_t index : cell) {
+            const auto at = static_cast<int>(index);
+            if (best.Holds(_spots[index], at)) return;
+            if (isTarget(_spots[index])) return best.Take(_spots[index], at);
+        }
     }
 
     /// The grid of the spots as they are now, built again after any change.

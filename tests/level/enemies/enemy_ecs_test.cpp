@@ -106,8 +106,10 @@ TEST_F(EnemyTest, TheForemostInReachIsFoundAsByLookingAtEveryEnemy) {
                                {40, 0, EnemyCategory::Both, any}};
     const auto expectAsOfAll = [&](const char* board) {
         for (const Search& search : searches) {
-            for (float x = -3; x <= 24; x += 0.5f) {
-                for (float y = -8; y <= 8; y += 0.5f) {
+            // Every half cell from (-3, -8) to (24, 8).
+            for (int column = 0; column <= 54; ++column) {
+                for (int row = 0; row <= 32; ++row) {
+                    const float x = -3 + 0.5f * static_cast<float>(column), y = -8 + 0.5f * static_cast<float>(row);
                     const int found = EnemyECS::Side(true).Foremost({x, y}, search.reach, search.innerRadius,
                                                                     search.category, search.accepts);
                     ASSERT_EQ(found,

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "combat/turrets/turret_so.h"
 #include "level/clock/tickmanager.h"
 #include "level/enemies/enemy_var.h"
 #include "modes/duel/netcode_manager.h"
