@@ -1,7 +1,6 @@
 #pragma once
 
 #include <variant>
-#include <vector>
 
 #include "level/damage/effect_id.h"
 
@@ -50,9 +49,9 @@ struct ObstacleEffect {
 };
 
 /// Gives the effect of that id a new lifetime. False if there is none.
-template <class Effect>
-bool Renew(std::vector<Effect>& effects, EffectId id, int lifeTime) {
-    for (Effect& effect : effects) {
+template <class Effects>
+bool Renew(Effects& effects, EffectId id, int lifeTime) {
+    for (auto& effect : effects) {
         if (effect.id != id) continue;
         effect.lifeTime = lifeTime;
         return true;

@@ -5,16 +5,7 @@
 #include "level/enemies/abilities/enemy_ability.h"
 
 namespace redoubt {
-namespace {
-
-/// Tar, a stun and two fires: with room for these, a fight allocates nothing.
-constexpr size_t kUsualEffects = 4;
-
-}  // namespace
-
-EnemyVar::EnemyVar() {
-    effects.reserve(kUsualEffects);
-}
+EnemyVar::EnemyVar() = default;
 
 EnemyVar::~EnemyVar() = default;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/inline_list.h"
 #include "base/ref.h"
 #include "level/damage/status_effects.h"
 #include "level/enemies/enemy_type.h"
@@ -71,7 +72,8 @@ struct EnemyVar {
     int fixedIndex = 0;
     uint32_t spawnedFrame = 0;
 
-    std::vector<EnemyEffect> effects;
+    /// Tar, a stun and two fires fit in the record itself, where the tick finds them without another trip to memory.
+    InlineList<EnemyEffect, 4> effects;
     std::vector<std::unique_ptr<EnemyAbility>> abilities;
     /// Empty in a scene without an `EnemyRenderManager`, and after its removal.
     Ref<EnemyRender> Go;
