@@ -44,7 +44,8 @@ void LevelItemEndless::ShowTitle() {
     const EndlessLevel& level = CommonResourceManager::EndlessConfig()->levels.at(_index);
     // A card out of sight when the player switches the language is told again too.
     title->SetWording([number = _index + 1, story = level.storyTitle] {
-        return Format("<size=70%>{0}-{1}</size>:\n{2}", Translations::Get("MENU_POPUP_CAPTION"), number,
+        // A small "Level 2" over the level's own name, worded as the level popup words it.
+        return Format("<size=70%>{0} {1}</size>\n{2}", Translations::Get("MENU_POPUP_CAPTION"), number,
                       Translations::Get(story));
     });
 }
