@@ -1,5 +1,6 @@
 #include "engine/ui/slider.h"
 
+#include "engine/text/translations.h"
 #include "engine/ui/image.h"
 
 namespace redoubt {
@@ -8,13 +9,14 @@ REGISTER_COMPONENT(Slider);
 
 void Slider::Describe(Fields& fields) {
     Control::Describe(fields);
-    FIELDS(_value, _min, _max, _wholeNumbers, _fill, _knob);
+    FIELDS(_value, _min, _max, _wholeNumbers, _fill, _knob, _mirror);
 }
 
 void Slider::OnLaidOut() {
     const float share = _max > _min ? (_value - _min) / (_max - _min) : 0;
     _fill->SetFill(share);
-    _knob->SetLocalPosition(PointIn(Track().PlacedArea(), {share, 0.5f}) - _knob->Origin());
+    const float along = LowEndAtRight() ? 1 - share : share;
+    _knob->SetLocalPosition(PointIn(Track().PlacedArea(), {along, 0.5f}) - _knob->Origin());
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {
@@ -25,7 +27,12 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 void Slider::OnDrag(const PointerEvent& event) {
     const Rect track = Track().Area();
     if (!CanBeUsed() || track.Size().x <= 0) return;
-    SetValue(std::lerp(_min, _max, (Track().ScreenToLocal(event.position).x - track.min.x) / track.Size().x));
+    const float along = (Track().ScreenToLocal(event.position).x - track.min.x) / track.Size().x;
+    SetValue(std::lerp(_min, _max, LowEndAtRight() ? 1 - along : along));
+}
+
+bool Slider::LowEndAtRight() const {
+    return _mirror && Translations::Current().rightToLeft;
 }
 
 void Slider::SetValue(float value) {

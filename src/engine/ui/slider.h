@@ -7,6 +7,7 @@ namespace redoubt {
 class Image;
 
 /// A value between `min` and `max`, set by pressing or dragging along a level track: the box of the knob's parent.
+/// A `mirror`ed slider runs from the right in right-to-left languages; its fill picture is to be mirrored with it.
 class Slider : public Control, public DragHandler {
 public:
     Signal<float> Changed;
@@ -23,11 +24,13 @@ public:
 
 private:
     Box& Track() const { return Box::Of(*_knob->Parent()); }
+    bool LowEndAtRight() const;
 
     float _value = 0;
     float _min = 0;
     float _max = 1;
     bool _wholeNumbers = false;
+    bool _mirror = false;
     Ref<Image> _fill;
     Ref<Object> _knob;
 };

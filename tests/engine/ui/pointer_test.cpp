@@ -83,6 +83,18 @@ TEST(Pointer, ASliderFollowsTheFingerWithinItsRange) {
     EXPECT_EQ(stage.Find<Slider>("Volume")->Value(), 10);
 }
 
+TEST(Pointer, TheKitsSliderRunsFromTheRightInPersian) {
+    Translations::Select("fa");
+    const InterfaceStage stage(" {Volume: {use: kit/slider, Slider: {max: 10, wholeNumbers: true}}}");
+    const Ref<Slider> slider = stage.Find<Slider>("Volume");
+    stage.Drag(kMiddle, {1200, 100}, 5);
+    EXPECT_EQ(slider->Value(), 0);
+    slider->SetValue(8);
+    RunFrames(1);
+    EXPECT_LT(stage.BoundsOf("Knob").Centre().x, kMiddle.x - 60);
+    Translations::Select("en");
+}
+
 class ListInPager : public testing::Test {
 protected:
     const InterfaceStage stage{R"(
