@@ -55,12 +55,12 @@ private:
         const int gathered = record.turretsXp.at(index);
         const int needed = Turrets().NeededXp(index, owned);
         level->SetNumber(owned + 1);
-        xp->SetText(Format("{0}/{1} xp", gathered, needed));
+        xp->SetKey("ENDLESS_XP_OF", gathered, needed);
         fill->SetFill(Clamp01(static_cast<float>(gathered) / static_cast<float>(needed)));
         tokenInt = Turrets().TokenPrice(index, owned, gathered);
         tokenButtonText->SetText(Offer(tokenInt, "TokenInEvent", Translations::Get("CHOAS_HANGAR_LEVEL_UP")));
         cashInt = Turrets().CashPrice(index, owned);
-        cashButtonText->SetText(Offer(cashInt, "Money_Multiplayer", Format("{0} xp", cashInt)));
+        cashButtonText->SetText(Offer(cashInt, "Money_Multiplayer", Format(Translations::Get("ENDLESS_XP"), cashInt)));
     }
 
     void CashButtonClicked() {
