@@ -40,9 +40,8 @@ bool IsSnapshotDue() {
     return Tickmanager::frame % SnapshotManager::kFramesPerSnapshot == 0;
 }
 
-/// Takes a copy of the list, because applying an input may add to it. Answers those that were applied.
+/// Runs the moves of this frame. Answers them in the order they ran.
 NetworkInputList ApplyDue(NetworkInputList inputs) {
-    std::erase_if(inputs, [](const auto& input) { return input->frame != Tickmanager::frame; });
     inputs = SnapshotManager::InPlayOrder(std::move(inputs));
     for (const auto& input : inputs) {
         input->Exe();
@@ -54,8 +53,7 @@ NetworkInputList ApplyDue(NetworkInputList inputs) {
 void StepNetworkedDuel() {
     SnapshotManager& snapshots = *SnapshotManager::Instance;
     if (Tickmanager::ingame && IsSnapshotDue() && !Tickmanager::rollback) snapshots.saveSnapShot();
-    std::erase_if(snapshots.receivedInputs, [](const auto& input) { return input->frame < Tickmanager::frame; });
-    for (const auto& input : ApplyDue(snapshots.receivedInputs)) snapshots.addInput(input);
+    for (const auto& input : ApplyDue(snapshots.receivedInputs.TakeDue(Tickmanager::frame))) snapshots.addInput(input);
 }
 
 }  // namespace

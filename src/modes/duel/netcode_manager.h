@@ -29,6 +29,12 @@ public:
     static constexpr float serverSyncInterval = 1;
     /// The playback factor that holds the match until both sides are there.
     static constexpr const char* kPauseKey = "netcode";
+    /// The server keeps both clients within a few seconds of each other, and all the moves that a person makes while
+    /// the match stands waiting for its pace go into one frame, which the link's five seconds of silence cut short. A
+    /// peer's moves beyond either limit would only be kept until their frame came, so a peer that floods them is
+    /// refused. The first is a minute at the usual pace.
+    static constexpr uint32_t kFramesAheadAtMost = 3780;
+    static constexpr size_t kMostMovesInAFrame = 64;
 
     NetcodeManager();
     ~NetcodeManager() override;

@@ -1,11 +1,29 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/scene/component.h"
 #include "modes/duel/network/snapshot.h"
 
 namespace redoubt {
+
+/// The moves that wait for their frame, kept by frame, so that a tick takes its own without looking through the rest.
+class WaitingMoves {
+public:
+    void Add(std::shared_ptr<NetworkInputs> move);
+    /// Those of that frame, in the order they came. Those of earlier frames, which can no longer run, go too.
+    NetworkInputList TakeDue(uint32_t frame);
+    /// How many of that side wait for that frame.
+    size_t CountAt(uint32_t frame, bool isPlayer1) const;
+    /// Every one, frame by frame.
+    NetworkInputList All() const;
+    size_t size() const { return _count; }
+
+private:
+    std::map<uint32_t, NetworkInputList> _byFrame;
+    size_t _count = 0;
+};
 
 /// Keeps the latest snapshot of a networked duel, and the inputs that wait for their frame.
 class SnapshotManager : public Component {
@@ -33,7 +51,7 @@ public:
     static uint32_t SlotOf(uint32_t frame);
 
     /// Of both sides.
-    NetworkInputList receivedInputs;
+    WaitingMoves receivedInputs;
 
     void OnCreated() override { Instance = this; }
 

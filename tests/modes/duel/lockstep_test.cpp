@@ -404,6 +404,47 @@ TEST(Lockstep, TheSnapshotHashTellsApartBoardsThatDifferOnlyInATurret) {
     EXPECT_EQ(hashes(mirrored), std::pair(peers, own));
 }
 
+// A peer that floods moves is refused what no person could send: moves for frames more than a minute ahead, or more
+// than a frame can take. What is kept waits by frame, and each tick runs its own in the order they came.
+TEST(Lockstep, APeerCannotFloodTheDuelWithMoves) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager& duel = *NetcodeManager::Instance;
+    duel.Receive(Encoded(BothConnected()));
+    const WaitingMoves& waiting = SnapshotManager::Instance->receivedInputs;
+    const uint32_t next = Tickmanager::frame + 1;
+    ObstaclePointerInput mark;  // On nothing: it runs, and changes nothing.
+    mark.posX = 500;
+    const auto send = [&](uint32_t frame, int16_t y = 0) {
+        mark.frame = frame;
+        mark.posY = y;
+        duel.Receive(Encoded(mark));
+    };
+
+    send(Tickmanager::frame + NetcodeManager::kFramesAheadAtMost + 1);
+    send(UINT32_MAX);
+    EXPECT_EQ(waiting.size(), 0u);
+    send(Tickmanager::frame + NetcodeManager::kFramesAheadAtMost);
+    send(next + 1);
+    for (int move = 0; move < 100; ++move) send(next, static_cast<int16_t>(move));
+    EXPECT_EQ(waiting.size(), NetcodeManager::kMostMovesInAFrame + 2);
+    duel.sendPointerMsg(600, 0);
+    EXPECT_EQ(waiting.size(), NetcodeManager::kMostMovesInAFrame + 3) << "the player's own moves are not the peer's";
+
+    const size_t played = SnapshotManager::Instance->Snaps().inputs.size();
+    Tickmanager::rawTick();
+    Tickmanager::rawTick();
+    const NetworkInputList& ran = SnapshotManager::Instance->Snaps().inputs;
+    ASSERT_EQ(ran.size(), played + NetcodeManager::kMostMovesInAFrame + 1);
+    std::vector<int> order;
+    for (size_t index = played; index < ran.size(); ++index) {
+        EXPECT_EQ(ran[index]->frame, next);
+        if (!ran[index]->isPlayer1) order.push_back(static_cast<ObstaclePointerInput&>(*ran[index]).posY);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << "the peer's moves run in the order they came";
+    EXPECT_EQ(waiting.size(), 2u) << "the later ones wait";
+}
+
 // The server starts a duel once. Should it say so again, the running match keeps the opponent's hangar, and the money
 // from which it is played over.
 TEST(Lockstep, ASecondStartChangesNothingOfTheRunningDuel) {
@@ -554,8 +595,8 @@ struct Progress {
 uint32_t OwnMovesSent() {
     std::set<NetworkInputs*> own;
     SnapshotManager& snapshots = *SnapshotManager::Instance;
-    for (const NetworkInputList* list : {&snapshots.receivedInputs, &snapshots.Snaps().inputs}) {
-        for (const auto& input : *list) {
+    for (const NetworkInputList& list : {snapshots.receivedInputs.All(), snapshots.Snaps().inputs}) {
+        for (const auto& input : list) {
             if (input->isPlayer1) own.insert(input.get());
         }
     }

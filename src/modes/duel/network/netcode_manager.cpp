@@ -30,6 +30,7 @@ namespace redoubt {
 namespace {
 
 constexpr int kUsualTicksPerSecond = 63;
+static_assert(NetcodeManager::kFramesAheadAtMost == 60 * kUsualTicksPerSecond);
 /// Beyond it one frame's ticks would freeze the game.
 constexpr float kHighestTicksPerSecond = 6300;
 constexpr float kSecondsToLoad = 3;
@@ -178,7 +179,7 @@ void NetcodeManager::StartOver() {
                                                .timer = timer,
                                                .timeToStop = timeToStop});
     // Those of past frames that wait here have run, and are among the match's moves already.
-    for (const auto& input : SnapshotManager::Instance->receivedInputs) {
+    for (const auto& input : SnapshotManager::Instance->receivedInputs.All()) {
         if (input->frame >= Tickmanager::frame) rerun->inputs.push_back(input);
     }
     PendingRerun() = std::move(rerun);
@@ -201,8 +202,13 @@ Task NetcodeManager::PlayOver() {
     match.Config->Health = _atStart.health;
     match.Health2 = _atStart.health2;
     SnapshotManager& snapshots = *SnapshotManager::Instance;
-    for (const auto& input : rerun->inputs)
-        (input->frame < rerun->frame ? snapshots.Snaps().inputs : snapshots.receivedInputs).push_back(input);
+    for (const auto& input : rerun->inputs) {
+        if (input->frame < rerun->frame) {
+            snapshots.Snaps().inputs.push_back(input);
+        } else {
+            snapshots.receivedInputs.Add(input);
+        }
+    }
     _connection = std::move(rerun->connection);
     Tickmanager::ingame = true;
     Tickmanager::rollBackTick(rerun->frame);
@@ -251,7 +257,10 @@ void NetcodeManager::Accept(std::shared_ptr<NetworkInputs> input) {
         Tickmanager::RollBack(snapshots.addInput(std::move(input)));
         return;
     }
-    snapshots.receivedInputs.push_back(std::move(input));
+    if (input->frame - Tickmanager::frame > kFramesAheadAtMost) throw BadMessage("it is for a frame too far ahead");
+    if (snapshots.receivedInputs.CountAt(input->frame, false) >= kMostMovesInAFrame)
+        throw BadMessage("its side has too many moves in that frame");
+    snapshots.receivedInputs.Add(std::move(input));
 }
 
 int NetcodeManager::RateFor(int64_t frames, int roundTripMilliseconds) {
@@ -310,7 +319,7 @@ void NetcodeManager::Play(std::shared_ptr<NetworkInputs> input) {
     input->frame = Tickmanager::frame + 1;
     input->isPlayer1 = true;
     sendMsg(*input);
-    SnapshotManager::Instance->receivedInputs.push_back(std::move(input));
+    SnapshotManager::Instance->receivedInputs.Add(std::move(input));
 }
 
 void NetcodeManager::sendCreateMsg(Asset<TurretSO> turret, int16_t x, int16_t y) {

@@ -1,5 +1,6 @@
 #include "modes/duel/snapshot_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <iterator>
@@ -93,6 +94,35 @@ void SnapshotManager::saveSnapShot() {
 uint32_t SnapshotManager::SlotOf(uint32_t frame) {
     constexpr uint32_t kSlots = 240;
     return frame / kFramesPerSnapshot % kSlots;
+}
+
+void WaitingMoves::Add(std::shared_ptr<NetworkInputs> move) {
+    const uint32_t frame = move->frame;
+    _byFrame[frame].push_back(std::move(move));
+    ++_count;
+}
+
+NetworkInputList WaitingMoves::TakeDue(uint32_t frame) {
+    NetworkInputList due;
+    while (!_byFrame.empty() && _byFrame.begin()->first <= frame) {
+        auto earliest = _byFrame.extract(_byFrame.begin());
+        _count -= earliest.mapped().size();
+        if (earliest.key() == frame) due = std::move(earliest.mapped());
+    }
+    return due;
+}
+
+size_t WaitingMoves::CountAt(uint32_t frame, bool isPlayer1) const {
+    const auto found = _byFrame.find(frame);
+    if (found == _byFrame.end()) return 0;
+    return static_cast<size_t>(
+        std::ranges::count(found->second, isPlayer1, [](const auto& move) { return move->isPlayer1; }));
+}
+
+NetworkInputList WaitingMoves::All() const {
+    NetworkInputList all;
+    for (const auto& [frame, moves] : _byFrame) all.insert(all.end(), moves.begin(), moves.end());
+    return all;
 }
 
 uint32_t SnapshotManager::addInput(std::shared_ptr<NetworkInputs> input) {
