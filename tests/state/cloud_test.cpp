@@ -49,11 +49,17 @@ TEST_F(Cloud, TheCopyHidesThePlayersKeyAndGivesItBackOnAnotherDevice) {
     EXPECT_EQ(text.find(key), std::string::npos);
 
     const std::shared_ptr<GameState> copy = ParseRecord(text);
+    const std::string hidden = copy->PlayerKey;
     OpenPlayerKey(*copy);
     EXPECT_EQ(copy->PlayerKey, key);
-    copy->PlayerKey = "0f0f";
-    OpenPlayerKey(*copy);
-    EXPECT_EQ(copy->PlayerKey, "");
+    // Not the cipher's text at all, and damage in its first block, which still decrypts, but into no key.
+    std::string damaged = hidden;
+    damaged[0] = damaged[0] == '0' ? '1' : '0';
+    for (const std::string& unreadable : {std::string("0f0f"), damaged}) {
+        copy->PlayerKey = unreadable;
+        OpenPlayerKey(*copy);
+        EXPECT_EQ(copy->PlayerKey, "") << unreadable;
+    }
 }
 
 TEST_F(Cloud, ACopyThatIsOutOfReachIsNeitherOverwrittenNorTakenAsDeleted) {

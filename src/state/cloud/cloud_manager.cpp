@@ -6,6 +6,7 @@
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
 #include "app/screens/ui_manager.h"
+#include "base/cipher.h"
 #include "base/data_error.h"
 #include "base/encoding.h"
 #include "base/json.h"
@@ -44,6 +45,8 @@ void OpenPlayerKey(GameState& copy) {
     } catch (const DataError&) {
         copy.PlayerKey.clear();
     }
+    // Damage short of the last blocks still decrypts, into something that is no key.
+    if (FromHex(copy.PlayerKey).value_or("").size() != kSigningKeySize) copy.PlayerKey.clear();
 }
 
 REGISTER_COMPONENT(CloudManager);
