@@ -1,5 +1,6 @@
 #include "tests/fuzz/fuzz_targets.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -7,19 +8,28 @@
 #include <string>
 
 #include "app/events/event_manager.h"
+#include "app/game/game_manager.h"
 #include "app/remote_config/remote_key.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
 #include "base/cipher.h"
 #include "base/data_error.h"
+#include "base/encoding.h"
 #include "base/fields.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "editor/level_sources.h"
+#include "engine/frame.h"
+#include "level/board/empty_cell.h"
 #include "level/catalogue/remote_level_manager.h"
+#include "level/clock/tickmanager.h"
+#include "level/match/level_manager.h"
+#include "modes/duel/duel_season.h"
+#include "modes/duel/netcode_manager.h"
 #include "modes/duel/network/network_lobby.h"
 #include "modes/duel/network/wire.h"
 #include "modes/duel/network_inputs.h"
+#include "modes/duel/snapshot_manager.h"
 #include "online/friends/friends_manager.h"
 #include "online/profile/profile_manager.h"
 #include "online/referrals/reward_manager.h"
@@ -28,11 +38,14 @@
 #include "platform/desktop/notifications.h"
 #include "platform/network/http.h"
 #include "platform/network/remote_values.h"
+#include "platform/network/udp_transport.h"
+#include "platform/settings.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "server/call.h"
 #include "state/catalogue/catalogue_coding.h"
 #include "state/cloud/cloud_manager.h"
+#include "state/game_state_manager.h"
 #include "state/record/game_state.h"
 #include "state/save/encryption.h"
 #include "state/save/record_text.h"
@@ -124,6 +137,75 @@ void DuelMessage(std::string_view input) {
     }
 }
 
+template <class Message>
+std::string Encoded(const Message& message) {
+    WireWriter writer;
+    message.Serialize(writer);
+    return writer.Bytes();
+}
+
+/// Hashes of both sides of the duel as it stands now.
+std::array<std::string, 2> HashesNow() {
+    Snapshot snapshot;
+    snapshot.Capture();
+    return {SnapshotManager::ComputeHash(snapshot, true), SnapshotManager::ComputeHash(snapshot, false)};
+}
+
+/// Until a duel that is being played over has caught up, and its loading screen has gone.
+void UntilPlayedOver() {
+    TestGame::RunUntil([] { return !NetcodeManager::IsStartingOver() && !LevelSceneManager::IsLoading(); });
+}
+
+/// Two people's duel that has begun, with a turret on each side.
+void BeginDuel() {
+    static const std::unique_ptr<UdpTransport> server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    Settings::Set("duel_port", server->Port());
+    GameStateManager::AddDuel();
+    GameManager::SetCurrentSeason(SeasonNumbers::kDuel);
+    const Ref<NetcodeManager> last = NetcodeManager::Instance;
+    LevelSceneManager::Load("Duel-Network");
+    TestGame::RunUntil([&] { return !last && NetcodeManager::Instance && !LevelSceneManager::IsLoading(); });
+    NetcodeManager& duel = *NetcodeManager::Instance;
+    duel.Receive(Encoded(BothConnected()));
+    const auto byX = [](const Ref<EmptyCell>& cell) { return cell->x; };
+    const Ref<EmptyCell> own = std::ranges::min(EmptyCell::AvailableEmpties, {}, byX);
+    const Ref<EmptyCell> theirs = std::ranges::max(EmptyCell::AvailableEmpties, {}, byX);
+    duel.sendCreateMsg(duel.turretsData.at(0), own->x, own->y);
+    CreateTowerInput build;
+    build.frame = Tickmanager::frame + 1;
+    build.posX = static_cast<int16_t>(-theirs->x);
+    build.posY = static_cast<int16_t>(-theirs->y);
+    duel.Receive(Encoded(build));
+    for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
+    if (TurretCell::AvailableTurrets.size() != 2) Fault("the duel does not begin with a turret on each side");
+}
+
+/// The other player's messages to a running duel, each as a byte of ticks to run first, a byte of length and the
+/// message. Then the snapshot is taken with both sides' turrets, and the match is played over from its start, which
+/// must bring it to the same hashes.
+void RunningDuel(std::string_view input) {
+    BeginDuel();
+    while (input.size() >= 2 && NetcodeManager::Instance) {
+        const int ticks = static_cast<uint8_t>(input[0]) % 8;
+        const std::string_view message = input.substr(2, static_cast<uint8_t>(input[1]));
+        input.remove_prefix(std::min(input.size(), 2 + message.size()));
+        for (int tick = 0; tick < ticks; ++tick) Tickmanager::rawTick();
+        NetcodeManager::Instance->Receive(message);
+        Frame::Run();  // Where a move that came too late has the match played over.
+        UntilPlayedOver();
+    }
+    if (!NetcodeManager::Instance || LevelSceneManager::IsLoading() || LevelManager::Instance->IsOver()) return;
+    SnapshotManager::Instance->saveSnapShot();
+    Tickmanager::ticksPerSecond = 0;  // So that it stands where the replay must bring it.
+    const std::array<std::string, 2> before = HashesNow();
+    const uint32_t frame = Tickmanager::frame;
+    NetcodeManager::Instance->Receive(Encoded(Desync()));
+    Frame::Run();
+    UntilPlayedOver();
+    if (Tickmanager::frame != frame) Fault("the duel is played over to another frame");
+    if (HashesNow() != before) Fault("the duel played over is not the duel that was played");
+}
+
 /// Until the main menu has loaded again and shown itself for half a second.
 void ReloadMenu() {
     RunFrames(2);  // A load that was asked for in a task begins only then.
@@ -131,8 +213,10 @@ void ReloadMenu() {
     RunFrames(30);
 }
 
-/// The cloud's copy of a record, which the player has chosen to play on with: the game takes it and goes back to the
-/// main menu, which shows every mode and wallet from it.
+/// The cloud's copy of a record, which the player has chosen to play on with: its signing key is opened as the cloud
+/// hands it over, and the game takes it and goes back to the main menu, which shows every mode and wallet from it. The
+/// player must have a key to sign with afterwards, and a copy of this player's record whose key does not read must
+/// leave them the one the server knows.
 void CloudCopy(std::string_view input) {
     std::shared_ptr<GameState> record;
     try {
@@ -140,8 +224,16 @@ void CloudCopy(std::string_view input) {
     } catch (const DataError&) {
         return;
     }
+    OpenPlayerKey(*record);
+    const std::string keyBefore = GameStateManager::PlayerKey();
+    const bool keepsKey = record->UserID == GameStateManager::State->UserID &&
+                          FromHex(record->PlayerKey).value_or("").size() != kSigningKeySize;
     CloudManager::ApplyRetrievedGameState(std::move(record));
     ReloadMenu();
+    const std::string key = GameStateManager::PlayerKey();
+    if (key.size() != kSigningKeySize) Fault("the player has no key to sign with");
+    if (keepsKey && key != keyBefore)
+        Fault("a copy of this player's record whose key does not read takes their key away");
 }
 
 /// A file that the game keeps in its data folder beside the save, as it finds it at the start: the first byte says
@@ -230,15 +322,20 @@ void ServerAnswer(std::string_view input) {
 }
 
 /// A request that reaches the server from anyone on this machine: the name of a function, a line break, and its
-/// parameters. Parameters that form a JSON object are sealed as the game seals them, so that they pass the signature
-/// and reach the function itself; anything else arrives as the form, unsigned. A name that is no function still picks
-/// one. The server may refuse a request, but anything else it throws would be an error in its log and a failed answer.
+/// parameters, and, after another line break, the player's proof in place of the one the game would send. Parameters
+/// that form a JSON object are sealed as the game seals them, so that they pass the signature and reach the function
+/// itself; anything else arrives as the form, unsigned. A name that is no function still picks one. The server may
+/// refuse a request, but anything else it throws would be an error in its log and a failed answer.
 void ServerRequest(std::string_view input) {
     static server::Database database(BootGame().Path() / "server.db");
     const auto& functions = server::Function::All();
     const size_t lineBreak = input.find('\n');
     const std::string_view name = input.substr(0, lineBreak);
-    const std::string_view rest = lineBreak == std::string_view::npos ? "" : input.substr(lineBreak + 1);
+    std::string_view rest = lineBreak == std::string_view::npos ? "" : input.substr(lineBreak + 1);
+    const size_t proofBreak = rest.find('\n');
+    const std::optional<std::string_view> givenProof =
+        proofBreak == std::string_view::npos ? std::nullopt : std::optional(rest.substr(proofBreak + 1));
+    rest = rest.substr(0, proofBreak);
     auto chosen = functions.find(std::string(name));
     if (chosen == functions.end()) {
         chosen =
@@ -261,6 +358,7 @@ void ServerRequest(std::string_view input) {
         signature = sealed.headers.at(0).second;
         proof = sealed.headers.at(1).second;
     }
+    if (givenProof) proof = *givenProof;
     const DateTime now = DateTime::FromUnixSeconds(1736164800);  // Noon on 6 January 2025.
     try {
         (void)server::Answer(database, now, ConnectionUtils::PathOf(chosen->first), form, signature, proof);
@@ -276,9 +374,9 @@ struct Target {
 };
 
 constexpr Target kTargets[] = {
-    {"save", SaveFile},          {"catalogue", LevelCatalogue}, {"remote", RemoteDocument},
-    {"duel", DuelMessage},       {"level", PastedLevel},        {"answers", ServerAnswer},
-    {"requests", ServerRequest}, {"cloud", CloudCopy},          {"stored", StoredFile},
+    {"save", SaveFile},     {"catalogue", LevelCatalogue}, {"remote", RemoteDocument},  {"duel", DuelMessage},
+    {"level", PastedLevel}, {"answers", ServerAnswer},     {"requests", ServerRequest}, {"cloud", CloudCopy},
+    {"stored", StoredFile}, {"running-duel", RunningDuel},
 };
 
 const Target* Find(std::string_view name) {
