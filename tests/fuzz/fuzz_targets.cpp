@@ -72,7 +72,8 @@ const TestGame& BootGame() {
     return *game;
 }
 
-/// The save file's two layers: the cipher, and the record as text. A record that reads must write and read back alike.
+/// The save file's two layers: the cipher, and the record as text. A record that reads must write and read back alike,
+/// and once the game has taken it, the player has a key to sign with: the one it holds, if that is one.
 void SaveFile(std::string_view input) {
     try {
         (void)Encryption::Decrypt(input, Key::GetKey());
@@ -90,6 +91,12 @@ void SaveFile(std::string_view input) {
     } catch (const DataError& error) {
         Fault(std::string("a record that was written does not read: ") + error.what());
     }
+    const std::optional<std::string> heldKey = FromHex(record->PlayerKey);
+    const bool holdsKey = heldKey && heldKey->size() == kSigningKeySize;
+    GameStateManager::Adopt(std::move(record));
+    const std::string key = GameStateManager::PlayerKey();
+    if (key.size() != kSigningKeySize || (holdsKey && key != *heldKey))
+        Fault("the record's signing key is not the player's");
 }
 
 /// The downloaded level catalogue, as the cache holds it. The first byte says whether the input is the catalogue's
