@@ -10,6 +10,7 @@
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
 #include "app/widgets/time_seconds.h"
+#include "base/log.h"
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "level/catalogue/remote_level_manager.h"
@@ -75,7 +76,14 @@ TimeSpan TrainModeManager::GetRemainingTime() {
 }
 
 TrainModeData& TrainModeManager::GetPlayersData() {
-    return GameStateManager::State->TrainModeData;
+    TrainModeData& race = GameStateManager::State->TrainModeData;
+    // Whatever record the game has taken, from the save or the cloud, every reader of the race comes here first.
+    if (race.State != TrainModeState::NotStarted && !TrainRace::CanRun(race, GetConfig())) {
+        Log::Warning("The train race cannot be run as it was stored, so it will begin again");
+        race.State = TrainModeState::NotStarted;
+        race.PlayersData.clear();
+    }
+    return race;
 }
 
 int TrainModeManager::GetPlayerRank() {

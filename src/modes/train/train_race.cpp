@@ -61,6 +61,19 @@ bool IsInFinalStation(const TrainPlayerData& racer) {
     return racer.StationIndex >= SizeOf(racer.Stars) - 1;
 }
 
+bool CanRun(const TrainModeData& race, const TrainModeConfig& config) {
+    if (SizeOf(race.PlayersData) != TrainModeConfig::kRacers) return false;
+    const auto isStation = [&](int station) { return station >= 0 && station < config.StationCount(); };
+    for (int index = 0; index < TrainModeConfig::kRacers; ++index) {
+        const TrainPlayerData& racer = race.PlayersData[index];
+        if (racer.IsUser != (index == 0) || SizeOf(racer.Stars) != config.StationCount() ||
+            !isStation(racer.StationIndex) || !isStation(racer.PreviousStationIndex)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int RankOf(const TrainModeData& race, int racer) {
     const auto own = Standing(race.PlayersData.at(racer));
     int rank = 1;

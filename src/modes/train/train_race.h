@@ -20,6 +20,10 @@ void Advance(TrainPlayerData& racer, int stars);
 
 bool IsInFinalStation(const TrainPlayerData& racer);
 
+/// Whether the race can be run with this configuration: five racers, the player first, each with a star count for every
+/// station and standing at one. A damaged save or copy may hold any other.
+bool CanRun(const TrainModeData& race, const TrainModeConfig& config);
+
 /// From 1: by station, then wagons, then stars. Of equals the earlier racer is ahead.
 int RankOf(const TrainModeData& race, int racer);
 

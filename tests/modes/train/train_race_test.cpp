@@ -1,11 +1,14 @@
 #include "modes/train/train_race.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/boot/device_up_time_manager.h"
 #include "app/game/game_manager.h"
 #include "modes/train/train_mode_config.h"
 #include "modes/train/train_mode_manager.h"
+#include "state/game_state_manager.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {
@@ -55,6 +58,37 @@ TEST(TrainRace, OneThatEndedUnwatchedStillMovesItsBotsAndPaysOnce) {
     TrainModeManager::ClaimReward();
     TrainModeManager::ClaimReward();
     EXPECT_EQ(GameManager::GetToken(), before + config.Rewards[0].TokenCount);
+}
+
+// A race in a damaged save or cloud copy that this game cannot run begins again, where each reader of it failed: the
+// main menu's race panel first of all.
+TEST(TrainRace, OneStoredSoThatItCannotRunBeginsAgain) {
+    TestGame game;
+    const TrainModeConfig& config = TrainModeManager::GetConfig();
+    const TrainModeData whole = TrainRace::Begin(config, DeviceUpTimeManager::Now());
+    const std::function<void(TrainModeData&)> damages[] = {
+        [](TrainModeData& race) { race.PlayersData.clear(); },
+        [](TrainModeData& race) { race.PlayersData.pop_back(); },
+        [](TrainModeData& race) { race.PlayersData.push_back(race.PlayersData.back()); },
+        [](TrainModeData& race) { std::swap(race.PlayersData[0], race.PlayersData[1]); },
+        [](TrainModeData& race) { race.PlayersData[2].Stars.pop_back(); },
+        [&](TrainModeData& race) { race.PlayersData[0].StationIndex = config.StationCount(); },
+        [](TrainModeData& race) { race.PlayersData[3].PreviousStationIndex = -1; },
+    };
+    int row = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(row++);
+        TrainModeData& race = GameStateManager::State->TrainModeData;
+        race = whole;
+        race.State = row % 2 == 0 ? TrainModeState::InProgress : TrainModeState::Finished;
+        damage(race);
+        EXPECT_EQ(TrainModeManager::GetPlayersData().State, TrainModeState::NotStarted);
+        TrainModeManager::StartMode();
+        EXPECT_TRUE(TrainRace::CanRun(TrainModeManager::GetPlayersData(), config));
+        EXPECT_EQ(TrainModeManager::GetPlayerRank(), 1);
+    }
+    GameStateManager::State->TrainModeData = whole;
+    EXPECT_EQ(TrainModeManager::GetPlayersData().State, TrainModeState::InProgress) << "a whole race goes on";
 }
 
 }  // namespace
