@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/core.h>
 #include <malloc.h>
 
@@ -32,23 +33,72 @@ void Require(bool succeeded, std::string_view what) {
     if (!succeeded) throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
 }
 
+bool IsOpenGl() {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
 /// Changes what is drawn to. OpenGL keeps a texture that has been drawn to bound to a framebuffer of its size until
 /// another texture of that size is drawn to, and with it the texture's memory, however long ago it was destroyed.
 /// So the texture is let go of here, once what was drawn to it is done.
 void SetTarget(SDL_Texture* next) {
-    using AttachTexture = void (*)(unsigned target, unsigned attachment, unsigned kind, unsigned texture, int level);
-    constexpr unsigned kFramebuffer = 0x8D40, kColour = 0x8CE0, kTexture2d = 0x0DE1;
-    static const auto attach = [] {
-        SDL_RendererInfo info;
-        const bool isOpenGl = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
-        return isOpenGl ? reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT")) : nullptr;
-    }();
+    static const auto attach =
+        IsOpenGl()
+            ? reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"))
+            : nullptr;
     SDL_Texture* const current = SDL_GetRenderTarget(renderer);
     if (current && current != next && attach) {
         SDL_RenderFlush(renderer);
-        attach(kFramebuffer, kColour, kTexture2d, 0, 0);
+        attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
     }
     Require(SDL_SetRenderTarget(renderer, next) == 0, "draw to a picture");
+}
+
+/// Without a graphics card, a frame is drawn on threads of its own while the game goes on to the next. Until it is
+/// done it holds a copy of all it draws, and every texture that it reads, even one that has gone since. A display
+/// makes the game wait for the frame before to be shown, but without one nothing did: dozens of frames piled up, and
+/// with them tens of megabytes and the textures of scenes long gone. So a frame is drawn only once the one before has
+/// been, while the game's own work on it still runs beside that one.
+class LastFrame {
+public:
+    /// After a frame has been handed over.
+    void Sent() {
+        Wait();
+        if (calls) sent = calls->fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
+    /// Before the next is drawn.
+    void Wait() {
+        constexpr GLuint64 kPatienceNanoseconds = 2'000'000'000;
+        if (!sent) return;
+        calls->wait(sent, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNanoseconds);
+        calls->remove(sent);
+        sent = nullptr;
+    }
+
+private:
+    struct Calls {
+        PFNGLFENCESYNCPROC fence;
+        PFNGLCLIENTWAITSYNCPROC wait;
+        PFNGLDELETESYNCPROC remove;
+    };
+    static std::optional<Calls> Find() {
+        if (!IsOpenGl()) return std::nullopt;
+        const Calls found{reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync")),
+                          reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync")),
+                          reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"))};
+        if (!found.fence || !found.wait || !found.remove) return std::nullopt;
+        return found;
+    }
+
+    const std::optional<Calls> calls = Find();
+    GLsync sent = nullptr;
+};
+
+/// Made with the renderer, whose calls it looks up.
+LastFrame& Frames() {
+    static LastFrame& frames = *new LastFrame;
+    return frames;
 }
 
 void Start(const std::string& title, int width, int height) {
@@ -132,6 +182,7 @@ void Window::Resize(int width, int height) {
 void Window::Show(const Painter& painter) {
     Render(painter, nullptr);
     SDL_RenderPresent(renderer);
+    Frames().Sent();
 }
 
 Bitmap Window::Capture(const Painter& painter) {
@@ -143,6 +194,7 @@ Bitmap Window::Capture(const Painter& painter) {
     Require(SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), whole.w * 4) == 0,
             "read the frame");
     if (isOpen) SDL_RenderPresent(renderer);
+    Frames().Sent();
     return bitmap;
 }
 
@@ -158,6 +210,7 @@ void Window::FreeGoneTextures() {
 
 void Window::Render(const Painter& painter, Texture* target) {
     if (!renderer) StartWithoutDisplay();
+    Frames().Wait();
     FreeGoneTextures();
     // Uploading may draw, to carry a texture's pixels over to a larger one, so it is done before the frame begins.
     SDL_Texture* const drawnTo = target ? Upload(*target) : nullptr;
