@@ -16,6 +16,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/mask.h"
 #include "platform/ads/sandbox_ad.h"
+#include "tools/drive/sight_overlaps.h"
 
 namespace redoubt::drive {
 namespace {
@@ -194,6 +195,7 @@ std::vector<std::string> Flaws() {
         flaws.push_back(fmt::format("{}: it is outside the window, at ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})",
                                     control->Host().Path(), bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y));
     }
+    std::ranges::move(Overlaps(), std::back_inserter(flaws));
     return flaws;
 }
 

@@ -35,7 +35,7 @@ std::optional<Vec2> CentreOfShown(std::string_view name);
 /// Without their tags.
 std::vector<std::string> VisibleTexts();
 
-/// Text that does not fit or is not finished, and controls outside the window.
+/// Text that does not fit or is not finished, controls outside the window, and what lies over something else.
 std::vector<std::string> Flaws();
 
 }  // namespace redoubt::drive

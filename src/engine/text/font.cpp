@@ -138,4 +138,17 @@ GlyphBitmap Font::Rasterise(unsigned glyph, int pixels, float outline) const {
     return bitmap;
 }
 
+Rect Font::InkBounds(unsigned glyph) const {
+    const auto [entry, isNew] = _inkBounds.try_emplace(glyph);
+    if (!isNew || FT_Load_Glyph(_face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return entry->second;
+    const FT_Glyph_Metrics& metrics = _face->glyph->metrics;
+    const auto ems = [&](FT_Pos units) { return static_cast<float>(units) / static_cast<float>(_face->units_per_EM); };
+    if (metrics.width > 0 && metrics.height > 0) {
+        entry->second = {{ems(metrics.horiBearingX), ems(metrics.horiBearingY - metrics.height)},
+                         {ems(metrics.horiBearingX + metrics.width), ems(metrics.horiBearingY)}};
+    }
+    return entry->second;
+}
+
 }  // namespace redoubt

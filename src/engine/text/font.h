@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/geometry.h"
@@ -50,10 +51,13 @@ public:
 
     /// The glyph at `pixels` to the em, grown on every side by `outline` pixels.
     GlyphBitmap Rasterise(unsigned glyph, int pixels, float outline) const;
+    /// Where the glyph puts ink, in ems from the pen. Empty for a space.
+    Rect InkBounds(unsigned glyph) const;
 
 private:
     FT_FaceRec_* _face = nullptr;
     hb_font_t* _shaper = nullptr;
+    mutable std::unordered_map<unsigned, Rect> _inkBounds;
 };
 
 }  // namespace redoubt

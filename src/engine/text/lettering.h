@@ -86,6 +86,8 @@ public:
     float FittedSize() const { return Layout().size; }
     /// What a player would notice as wrong, each in a sentence.
     std::vector<std::string> Flaws() const;
+    /// Where the shown letters and pictures lie, in the space that the text is painted in.
+    std::vector<Rect> InkAreas() const { return redoubt::InkAreas(Shaped(), Layout(), visibleCharacters); }
 
     const ShapedText& Shaped() const;
     const TextLayout& Layout() const;

@@ -36,6 +36,20 @@ Picture ToPicture(const GlyphBitmap& glyph, float pixelsPerEm) {
     return Picture::FromBitmap(bitmap.Padded(1, false), {bottomLeft / pixelsPerEm, topRight / pixelsPerEm});
 }
 
+/// Where the glyph's pen stands, and how many units its em takes there.
+std::pair<Vec2, float> PenOf(const ShapedText& text, const TextLayout& layout, const ShapedText::Glyph& glyph) {
+    const float em = layout.size * text.characters[glyph.character].scale;
+    return {layout.origins[glyph.character] + glyph.offset * layout.size, em};
+}
+
+/// The square that an inline picture of these proportions fills.
+Rect SpriteArea(const ShapedText& text, const TextLayout& layout, size_t character, Vec2 proportions) {
+    const Vec2 half = proportions / std::max(proportions.x, proportions.y) *
+                      (kInlineSpriteSize * text.characters[character].scale * layout.size / 2);
+    const Vec2 centre = layout.origins[character] + Vec2(text.cells[character].width / 2, MiddleOf(text)) * layout.size;
+    return {centre - half, centre + half};
+}
+
 const Picture& GlyphPicture(const ShapedText::Glyph& glyph, int pixels, float outline) {
     static std::map<std::tuple<unsigned, int, int, const Font*>, Picture> pictures;
     const int steps = static_cast<int>(std::lround(outline * pixels * kOutlineStepsPerPixel));
@@ -67,10 +81,10 @@ struct TextPainter {
         for (const ShapedText::Glyph& glyph : text.glyphs) {
             if (glyph.character >= paint.visibleCharacters) continue;
             const MarkedCharacter& character = text.characters[glyph.character];
-            const float em = layout.size * character.scale;
+            auto [pen, em] = PenOf(text, layout, glyph);
             const Picture& picture = GlyphPicture(glyph, RasterSize(em * pixelsPerUnit), outline);
 
-            const Vec2 pen = layout.origins[glyph.character] + glyph.offset * layout.size - Vec2(0, drop * em);
+            pen.y -= drop * em;
             const Rect bounds = picture.Bounds();
             const Color color = edge.value_or(character.color.value_or(paint.color).WithAlpha(1));
             painter.Draw(picture, space, {pen + bounds.min * em, pen + bounds.max * em}, {Finished(color, character)});
@@ -82,10 +96,7 @@ struct TextPainter {
             const MarkedCharacter& character = text.characters[i];
             const Picture picture = character.sprite.empty() ? Picture() : InlineSprite(character.sprite);
             if (!picture) continue;
-            const Vec2 size = picture.Size();
-            const Vec2 half = size / std::max(size.x, size.y) * (kInlineSpriteSize * character.scale * layout.size / 2);
-            const Vec2 centre = layout.origins[i] + Vec2(text.cells[i].width / 2, MiddleOf(text)) * layout.size;
-            painter.Draw(picture, space, {centre - half, centre + half},
+            painter.Draw(picture, space, SpriteArea(text, layout, i, picture.Size()),
                          {Finished(Colors::kWhite, character), paint.greyscale ? Look::Greyscale : Look::Normal});
         }
     }
@@ -102,6 +113,23 @@ void PaintText(Painter& painter, const Affine& space, const ShapedText& text, co
     if (paint.outline > 0) layers.Glyphs(paint.outline, 0, paint.edgeColor);
     layers.Glyphs(0, 0, std::nullopt);
     layers.Sprites();
+}
+
+std::vector<Rect> InkAreas(const ShapedText& text, const TextLayout& layout, size_t visibleCharacters) {
+    std::vector<Rect> areas;
+    for (const ShapedText::Glyph& glyph : text.glyphs) {
+        if (glyph.character >= visibleCharacters) continue;
+        const Rect ink = glyph.font->InkBounds(glyph.id);
+        if (ink.IsEmpty()) continue;
+        const auto [pen, em] = PenOf(text, layout, glyph);
+        areas.push_back({pen + ink.min * em, pen + ink.max * em});
+    }
+    for (size_t i = 0; i < std::min(text.characters.size(), visibleCharacters); ++i) {
+        const std::string& sprite = text.characters[i].sprite;
+        const Picture picture = sprite.empty() ? Picture() : InlineSprite(sprite);
+        if (picture) areas.push_back(SpriteArea(text, layout, i, picture.Size()));
+    }
+    return areas;
 }
 
 }  // namespace redoubt

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -28,5 +29,10 @@ struct TextPaint {
 /// Glyphs are rasterised as they are first needed, finely enough for the size at which `space` shows them.
 void PaintText(Painter& painter, const Affine& space, const ShapedText& text, const TextLayout& layout,
                const TextPaint& paint);
+
+/// Where the letters and inline pictures that `PaintText` draws put ink, one rectangle for each, in the space that is
+/// painted in. Outline and shadow are left out.
+std::vector<Rect> InkAreas(const ShapedText& text, const TextLayout& layout,
+                           size_t visibleCharacters = TextPaint::kAllCharacters);
 
 }  // namespace redoubt
