@@ -78,6 +78,8 @@ public:
     bool Arrange(const Rect& area) override;
 
     void SetCell(Vec2 cell) { _cell = cell; }
+    /// 0 while the width decides.
+    int Columns() const { return _columns; }
     void SetColumns(int columns) { _columns = columns; }
 
 private:

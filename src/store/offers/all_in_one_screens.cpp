@@ -1,5 +1,7 @@
 // The all-in-one offer on screen: its dialog, its bundles' cards and the menu's button to it.
 
+#include <limits>
+
 #include "app/localization/text_localizer.h"
 #include "app/resources/asset_loader.h"
 #include "app/screens/ui_manager.h"
@@ -9,6 +11,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "liveops/skins/saint_patrick_character.h"
 #include "liveops/skins/timed_sale_pack_skin_type.h"
 #include "liveops/skins/utils_event.h"
@@ -72,8 +75,11 @@ private:
         _rewardsOf = Data;
         _rewardsContainer->DestroyChildren();
         const IAPAllInOneOfferItemData& bundle = Bundle();
-        const auto add = [this](const Picture& icon, const std::string& text, float height) {
-            _rewardTemplate.Create(_rewardsContainer)->Init(icon, text, true, height);
+        // The plus signs join the rewards of a row; one before the first of a row would hang over the card's edge.
+        const Ref<Grid> grid = _rewardsContainer->Get<Grid>();
+        const int perRow = grid && grid->Columns() > 0 ? grid->Columns() : std::numeric_limits<int>::max();
+        auto add = [this, perRow, index = 0](const Picture& icon, const std::string& text, float height) mutable {
+            _rewardTemplate.Create(_rewardsContainer)->Init(icon, text, index++ % perRow != 0, height);
         };
         const auto times = [](int amount) { return Format("x{0}", amount); };
         // The currencies' pictures are drawn smaller than the powers'.
