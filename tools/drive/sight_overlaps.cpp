@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "app/screens/ui_screen.h"
+#include "editor/shell/sliding_panel.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -26,7 +27,8 @@ constexpr float kSlack = 3;
 constexpr float kFaintest = 0.02f;
 /// A plate at least this opaque hides what lies below it, as a dialog's dimmed backdrop does.
 constexpr float kCovering = 0.5f;
-/// Fainter than this, a text or icon is fading in or out, as a screen that gives way to another does, and is let be.
+/// Fainter than this, a text, icon or control is fading in or out, as a screen that gives way to another does, and is
+/// let be.
 constexpr float kJudged = 0.5f;
 
 /// One object of the interface, in the order in which it is painted.
@@ -74,6 +76,14 @@ std::string Place(const Rect& area) {
 
 bool Related(const Object& a, const Object& b) {
     return a.IsWithin(b) || b.IsWithin(a);
+}
+
+/// The screen, or the panel sliding in over one, that it belongs to: each lies over what was there before on purpose.
+const Object* ScreenOf(const Object& object) {
+    for (const Object* above = &object; above != nullptr; above = above->Parent().Get()) {
+        if (above->Get<UIScreen>() || above->Get<SlidingPanel>()) return above;
+    }
+    return nullptr;
 }
 
 bool CoversScreen(const Rect& area) {
@@ -139,7 +149,7 @@ private:
         if (opacity >= kCovering && !painted.bounds.IsEmpty()) _covers.push_back({&painted, painted.bounds});
 
         if (const Ref<Control> control = painted.object->Get<Control>(); control && control->IsRunning()) {
-            if (Draws(*painted.object) && !CoversScreen(painted.bounds))
+            if (painted.alpha >= kJudged && Draws(*painted.object) && !CoversScreen(painted.bounds))
                 _controls.push_back({&painted, painted.bounds});
         }
 
@@ -192,11 +202,11 @@ private:
 
     /// Whether an opaque plate over all of `area` keeps one of the two out of sight there. One painted after both hides
     /// them both. One painted between them hides the first, and so is meant, unless it is the card or plate that holds
-    /// the second, on the same screen, and leaves part of the first showing: then it lies over what can no longer be
-    /// read or reached. Pages stacked on one another hide the lower ones whole.
+    /// the second, on the same screen or sliding panel, and leaves part of the first showing: then it lies over what
+    /// can no longer be read or reached. Pages stacked on one another hide the lower ones whole.
     bool Parted(const Party& a, const Party& b, const Rect& area) const {
         const auto& [first, last] = a.at->order < b.at->order ? std::tie(a, b) : std::tie(b, a);
-        const bool oneScreen = a.at->object->GetInParents<UIScreen>() == b.at->object->GetInParents<UIScreen>();
+        const bool oneScreen = ScreenOf(*a.at->object) == ScreenOf(*b.at->object);
         return std::ranges::any_of(_covers, [&](const Plate& cover) {
             const Object& plate = *cover.at->object;
             if (cover.at->order <= first.at->order || plate.IsWithin(*first.at->object)) return false;
@@ -232,8 +242,10 @@ private:
             return;
         const std::optional<Rect> meeting = Meeting(text, {control.area});
         if (!meeting || Parted({text.at, text.extent}, {control.at, control.area}, *meeting)) return;
-        flaws.push_back(fmt::format("{}: \"{}\" lies over the control {}, at {}", text.at->object->Path(),
-                                    text.label->ShownText(), control.at->object->Path(), Place(*meeting)));
+        // Where the control stands is named as well, so that one passing by changes the flaw from check to check.
+        flaws.push_back(fmt::format("{}: \"{}\" lies over the control {}, at {}; the control stands at {}",
+                                    text.at->object->Path(), text.label->ShownText(), control.at->object->Path(),
+                                    Place(*meeting), Place(control.area)));
     }
 
     /// The nearest picture around it that frames it, unless a mask or a canvas comes first.
