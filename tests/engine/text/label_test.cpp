@@ -130,6 +130,24 @@ TEST_F(LabelTest, PaintsOnlyTheVisibleCharactersInOneBatch) {
     EXPECT_EQ(batches[0].quadCount, 5) << "two digits, their outlines and the picture";
 }
 
+TEST_F(LabelTest, ItsInkLiesInItsBoxWhereTheShownLettersAndPicturesStand) {
+    const Ref<Label> label = Show("fixed");
+    label->SetText("<sprite=Token>1 2");
+    RunFrames(1);
+    const Rect box = label->GetBox().PlacedArea();
+    const std::vector<Rect> ink = label->InkAreas();
+    ASSERT_EQ(ink.size(), 3u) << "two digits and the picture; the space has none";
+    for (const Rect& area : ink) {
+        EXPECT_FALSE(area.IsEmpty());
+        EXPECT_TRUE(box.Contains(area.min) && box.Contains(area.max));
+    }
+    EXPECT_LT(ink[0].max.x, ink[1].min.x) << "the 1 stands left of the 2";
+    EXPECT_LT(ink[2].max.x, ink[0].min.x) << "the picture comes first";
+
+    label->visibleCharacters = 2;
+    EXPECT_EQ(label->InkAreas().size(), 2u);
+}
+
 TEST(Translations, FaultyEntriesAreNamedAndCostOnlyThemselves) {
     const TestDocuments documents{
         {"texts/a", "{TWICE: {en: a, fa: b}, HALF: {en: a}, PLACES: {en: '{0}', fa: b}, GOOD: {en: '', fa: b}}"},
