@@ -31,7 +31,7 @@ constexpr float kCovering = 0.5f;
 /// let be.
 constexpr float kJudged = 0.5f;
 
-/// One object of the interface, in the order in which it is painted.
+/// One object of the interface, in the order in which it is painted, with the parts that count here.
 struct Painted {
     Object* object = nullptr;
     int canvas = 0;
@@ -40,6 +40,11 @@ struct Painted {
     /// In screen units, cut by the masks around it.
     Rect bounds;
     Rect clip;
+    /// How opaque its own picture is seen, or 0 if it has none.
+    float opacity = 0;
+    bool masks = false;
+    const Control* control = nullptr;
+    const Label* label = nullptr;
 };
 
 struct Text {
@@ -90,14 +95,6 @@ bool CoversScreen(const Rect& area) {
     return area.Contains(Screen::Bounds().min + kSlack) && area.Contains(Screen::Bounds().max - kSlack);
 }
 
-/// How opaque its own picture is seen, or 0 if it has none.
-float Opacity(const Painted& painted) {
-    if (const Ref<Shade> shade = painted.object->Get<Shade>(); shade && shade->IsRunning())
-        return painted.alpha * shade->GetColor().a;
-    const Ref<Image> image = painted.object->Get<Image>();
-    return image && image->IsRunning() && image->GetPicture() ? painted.alpha * image->GetColor().a : 0;
-}
-
 class Scan {
 public:
     Scan() {
@@ -128,14 +125,29 @@ private:
         Box* box = Box::On(object);
         if (box == nullptr || !object.IsActiveInScene()) return;
         if (object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
-        if (const Ref<Group> group = object.Get<Group>(); group && group->IsRunning()) alpha *= group->GetAlpha();
+        Painted painted{.object = &object, .canvas = canvas, .order = static_cast<int>(_painted.size())};
+        float seen = 0;
+        for (Widget* widget : box->Parts().widgets) {
+            if (!widget->IsRunning()) continue;
+            if (const auto* group = dynamic_cast<const Group*>(widget)) alpha *= group->GetAlpha();
+            if (dynamic_cast<const Mask*>(widget) != nullptr) painted.masks = true;
+            if (const auto* shade = dynamic_cast<const Shade*>(widget)) seen = std::max(seen, shade->GetColor().a);
+            if (const auto* image = dynamic_cast<const Image*>(widget); image && image->GetPicture())
+                seen = std::max(seen, image->GetColor().a);
+            if (const auto* control = dynamic_cast<const Control*>(widget)) painted.control = control;
+            if (const auto* label = dynamic_cast<const Label*>(widget)) painted.label = label;
+        }
         if (alpha < kFaintest) return;
-        const Rect bounds = box->ScreenBounds();
-        if (const Ref<Mask> mask = object.Get<Mask>(); mask && mask->IsRunning()) clip = clip.Intersection(bounds);
+        // As last laid out: working it out afresh, as `ScreenBounds` does, costs this check most of its time.
+        const Rect bounds = BoundsIn(Interface::ToScreen(object), box->PlacedArea());
+        if (painted.masks) clip = clip.Intersection(bounds);
         if (clip.IsEmpty()) return;
 
-        _painted.push_back(
-            {&object, canvas, static_cast<int>(_painted.size()), alpha, bounds.Intersection(clip), clip});
+        painted.alpha = alpha;
+        painted.opacity = alpha * seen;
+        painted.bounds = bounds.Intersection(clip);
+        painted.clip = clip;
+        _painted.push_back(painted);
         for (int i = 0; i < object.ChildCount(); ++i) {
             Object& child = object.Child(i);
             Box* childBox = Box::On(child);
@@ -145,17 +157,14 @@ private:
     }
 
     void Sort(const Painted& painted) {
-        const float opacity = Opacity(painted);
-        if (opacity >= kCovering && !painted.bounds.IsEmpty()) _covers.push_back({&painted, painted.bounds});
+        if (painted.opacity >= kCovering && !painted.bounds.IsEmpty()) _covers.push_back({&painted, painted.bounds});
+        if (painted.control != nullptr && painted.alpha >= kJudged && Draws(*painted.object) &&
+            !CoversScreen(painted.bounds))
+            _controls.push_back({&painted, painted.bounds});
 
-        if (const Ref<Control> control = painted.object->Get<Control>(); control && control->IsRunning()) {
-            if (painted.alpha >= kJudged && Draws(*painted.object) && !CoversScreen(painted.bounds))
-                _controls.push_back({&painted, painted.bounds});
-        }
-
-        const Ref<Label> label = painted.object->Get<Label>();
-        if (label && label->IsRunning() && !label->Text().empty() && painted.alpha * label->GetColor().a >= kJudged) {
-            Text text{&painted, label.Get(), {}, {}};
+        const Label* label = painted.label;
+        if (label && !label->Text().empty() && painted.alpha * label->GetColor().a >= kJudged) {
+            Text text{&painted, label, {}, {}};
             const Affine space = Interface::ToScreen(*painted.object);
             for (const Rect& ink : label->InkAreas()) {
                 const Rect seen = BoundsIn(space, ink).Intersection(painted.clip);
@@ -164,7 +173,7 @@ private:
                 text.extent = Union(text.extent, seen);
             }
             if (!text.ink.empty()) _texts.push_back(std::move(text));
-        } else if (opacity >= kJudged && !painted.bounds.IsEmpty() && !HasShownChild(*painted.object)) {
+        } else if (painted.opacity >= kJudged && !painted.bounds.IsEmpty() && !HasShownChild(*painted.object)) {
             _icons.push_back({&painted, painted.bounds});
         }
     }
@@ -253,9 +262,8 @@ private:
         for (Ref<Object> above = painted.object->Parent(); above; above = above->Parent()) {
             const auto found = _index.find(above.Get());
             if (found == _index.end() || found->second->canvas != painted.canvas) return nullptr;
-            if (const Ref<Mask> mask = above->Get<Mask>(); mask && mask->IsRunning()) return nullptr;
-            if (CoversScreen(found->second->bounds)) return nullptr;
-            if (Opacity(*found->second) >= kCovering) return found->second;
+            if (found->second->masks || CoversScreen(found->second->bounds)) return nullptr;
+            if (found->second->opacity >= kCovering) return found->second;
         }
         return nullptr;
     }
