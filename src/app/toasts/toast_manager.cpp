@@ -1,5 +1,7 @@
 #include "app/toasts/toast_manager.h"
 
+#include <algorithm>
+
 #include "app/pools/pool_object_manager.h"
 #include "app/screens/ui_manager.h"
 #include "engine/scene/time.h"
@@ -16,10 +18,7 @@ constexpr float kToastSeconds = 3;
 class ToastObject : public Component {
 public:
     void Describe(Fields& fields) override { FIELDS(_messageLabel); }
-    void Initialize(const std::string& key, const std::string& text) {
-        if (key.empty()) return _messageLabel->SetText(text);
-        _messageLabel->SetKey(key);
-    }
+    void Initialize(const Wording& message) { _messageLabel->SetWording(message); }
 
 private:
     Ref<Label> _messageLabel;
@@ -28,17 +27,25 @@ private:
 REGISTER_COMPONENT(ToastManager);
 REGISTER_COMPONENT(ToastObject);
 
-void ToastManager::ShowToast(const std::string& message) {
-    Queue({.text = message});
+namespace {
+std::string TextNow(const Wording& message) {
+    return message.compose ? message.compose() : message.text;
+}
+}  // namespace
+
+void ToastManager::ShowToast(const Wording& message) {
+    Queue(message);
 }
 
 void ToastManager::ShowLocalizedToast(const std::string& key) {
-    Queue({.key = key});
+    Queue(Wording::Of(key));
 }
 
-void ToastManager::Queue(Toast toast) {
-    std::deque<Toast>& toasts = Instance->_toasts;
-    if (std::ranges::find(toasts, toast) == toasts.end()) toasts.push_back(std::move(toast));
+void ToastManager::Queue(const Wording& message) {
+    std::deque<Wording>& toasts = Instance->_toasts;
+    const std::string text = TextNow(message);
+    if (std::ranges::none_of(toasts, [&](const Wording& waiting) { return TextNow(waiting) == text; }))
+        toasts.push_back(message);
     Instance->CheckShow();
 }
 
@@ -60,7 +67,7 @@ void ToastManager::CheckShow() {
     const auto toast = PoolObjectManager::GetObject<ToastObject>(
         PoolIds::TOAST_OBJECT, UIManager::GetScreenParent(ScreenLocationTypes::Toast));
     if (!toast) return;
-    toast->Initialize(_toasts.front().key, _toasts.front().text);
+    toast->Initialize(_toasts.front());
     _toasts.pop_front();
     _toastObject = toast->Host();
 }

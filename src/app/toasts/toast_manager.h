@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/boot/base_initializer.h"
+#include "engine/text/lettering.h"
 
 namespace redoubt {
 
@@ -11,25 +12,17 @@ namespace redoubt {
 /// is not queued again.
 class ToastManager : public Manager<ToastManager> {
 public:
-    static void ShowToast(const std::string& message);
-    /// Follows the language while it shows.
+    /// A wording that is put together follows the language while it shows, as a key does.
+    static void ShowToast(const Wording& message);
     static void ShowLocalizedToast(const std::string& key);
 
     void FrameUpdate() override;
 
 private:
-    /// A text key, or else a text as it stands.
-    struct Toast {
-        std::string key;
-        std::string text;
-
-        bool operator==(const Toast&) const = default;
-    };
-
-    static void Queue(Toast toast);
+    static void Queue(const Wording& message);
     void CheckShow();
 
-    std::deque<Toast> _toasts;
+    std::deque<Wording> _toasts;
     Ref<Object> _toastObject;
     /// Game seconds since a toast appeared, or since the queue was last looked at.
     float _timer = 0;

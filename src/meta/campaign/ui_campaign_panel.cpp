@@ -110,7 +110,7 @@ void UICampaignPanel::OnSeasonItemClicked(int index) {
     const SeasonData& season = LevelSceneManager::GetSeasonData(index);
     switch (season.AccessAt(index)) {
         case SeasonAccess::ComingSoon: return ToastManager::ShowLocalizedToast("COMING_SOON");
-        case SeasonAccess::Locked: return ToastManager::ShowToast(season.UnlockMessage());
+        case SeasonAccess::Locked: return ToastManager::ShowToast([season] { return season.UnlockMessage(); });
         case SeasonAccess::Earned:
         case SeasonAccess::Entered: return LoadClickedLevel(index);
     }

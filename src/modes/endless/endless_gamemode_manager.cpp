@@ -77,7 +77,8 @@ void EndlessGamemodeManager::OnDeactivated() {
 bool EndlessGamemodeManager::RefuseAtCap() {
     const Ref<EndlessGamemodeManager> run = Instance;
     if (!TurretTrade::IsEndless() || !run || run->currentTurrets < run->maxTurrets) return false;
-    ToastManager::ShowToast(Format(Translations::Get("ENDLESS_MAX_TURRET_WARNING"), run->maxTurrets));
+    ToastManager::ShowToast(
+        [most = run->maxTurrets] { return Format(Translations::Get("ENDLESS_MAX_TURRET_WARNING"), most); });
     run->WarningText();
     return true;
 }

@@ -9,7 +9,8 @@ namespace redoubt {
 
 void GiveTokens(int amount, const std::string& itemType) {
     GameManager::EarnToken(amount, itemType);
-    ToastManager::ShowToast(Format(TextLocalizer::GetStringFromMainTable("REFERRAL_TOKENS_EARNED"), amount));
+    ToastManager::ShowToast(
+        [amount] { return Format(TextLocalizer::GetStringFromMainTable("REFERRAL_TOKENS_EARNED"), amount); });
 }
 
 }  // namespace redoubt
