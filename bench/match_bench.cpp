@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <numeric>
+#include <vector>
 
 #include "bench/frame_costs.h"
 #include "combat/turrets/turret_cell.h"
@@ -18,6 +22,10 @@ constexpr int kWarmUpTicks = 240;
 /// With the warm-up, no enemy gets from the crowded stretch of the road to the base in this time.
 constexpr int kMeasuredTicks = 240;
 constexpr float kCrowdedShare = 0.7f;
+/// The two boards whose ticks the budget compares.
+constexpr int kSmallCrowd = 200;
+constexpr int kLargeCrowd = 2000;
+constexpr int kRatioRounds = 9;
 
 constexpr TurretID kTurretMix[] = {
     TurretID::MG_S4,           TurretID::Canon_S4, TurretID::Sniper_S4,       TurretID::TimeWarping_S4,
@@ -76,26 +84,90 @@ public:
     }
 };
 
-/// Only the tick is timed, but a frame runs between two, as in the game.
-void Tick(benchmark::State& state) {
-    const BusyBoard board(static_cast<int>(state.range()));
+/// What each of a run of ticks took, and what they allocated in all.
+struct TickCosts {
+    std::vector<double> seconds;
+    /// Of this thread's time on a processor, which leaves out the time that the machine gave to others.
+    std::vector<double> processorSeconds;
+    std::int64_t allocations = 0;
+};
+
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// Times `ticks` ticks of a board of that many enemies, after its warm-up. Only the tick is timed, but a frame runs
+/// between two, as in the game.
+TickCosts TimeTicks(int enemyCount, int ticks) {
+    const BusyBoard board(enemyCount);
     for (int tick = 0; tick < kWarmUpTicks; ++tick) Frame::Run();
 
     Tickmanager::SetPlaybackSpeed(0);
-    std::int64_t allocated = 0;
-    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): each step of the loop is one timed run.
-    for (auto _ : state) {
+    TickCosts costs;
+    costs.seconds.reserve(static_cast<size_t>(ticks));
+    costs.processorSeconds.reserve(static_cast<size_t>(ticks));
+    for (int tick = 0; tick < ticks; ++tick) {
         const std::int64_t allocationsBefore = AllocationCount();
+        const double processorStart = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
         Tickmanager::rawTick();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        allocated += AllocationCount() - allocationsBefore;
+        costs.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        costs.processorSeconds.push_back(ThreadSeconds() - processorStart);
+        costs.allocations += AllocationCount() - allocationsBefore;
         Frame::Run();
     }
     Tickmanager::SetPlaybackSpeed(1);
-    state.counters["allocations"] = {static_cast<double>(allocated), benchmark::Counter::kAvgIterations};
+    return costs;
 }
-BENCHMARK(Tick)->Arg(200)->Arg(2000)->UseManualTime()->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
+
+void Tick(benchmark::State& state) {
+    const TickCosts costs = TimeTicks(static_cast<int>(state.range()), static_cast<int>(state.max_iterations));
+    size_t tick = 0;
+    for (auto _ : state) state.SetIterationTime(costs.seconds.at(tick++));
+    state.counters["allocations"] = {static_cast<double>(costs.allocations), benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(Tick)
+    ->Arg(kSmallCrowd)
+    ->Arg(kLargeCrowd)
+    ->UseManualTime()
+    ->Iterations(kMeasuredTicks)
+    ->Unit(benchmark::kMicrosecond);
+
+double Mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// The large tick against the small one, from rounds that time one board of each size in turn: a busy machine slows
+/// a whole run, so runs of the two sizes taken apart give a ratio of the machine's moods. Each round's figures are
+/// those of `Tick`; the counters are the middle of the rounds, the worst round's ratio, and the middle ratio of the
+/// time on a processor.
+void TickRatio(benchmark::State& state) {
+    std::vector<double> small, large, ratios, processorRatios;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): each step of the loop is one round.
+    for (auto _ : state) {
+        const TickCosts smallCosts = TimeTicks(kSmallCrowd, kMeasuredTicks);
+        const TickCosts largeCosts = TimeTicks(kLargeCrowd, kMeasuredTicks);
+        small.push_back(Mean(smallCosts.seconds));
+        large.push_back(Mean(largeCosts.seconds));
+        ratios.push_back(large.back() / small.back());
+        processorRatios.push_back(Mean(largeCosts.processorSeconds) / Mean(smallCosts.processorSeconds));
+    }
+    constexpr double kMicroseconds = 1e6;
+    state.counters = {{"small_us", Median(small) * kMicroseconds},
+                      {"large_us", Median(large) * kMicroseconds},
+                      {"ratio", Median(ratios)},
+                      {"worst_ratio", std::ranges::max(ratios)},
+                      {"processor_ratio", Median(processorRatios)}};
+}
+BENCHMARK(TickRatio)->Name("Tick/ratio")->Iterations(kRatioRounds)->Unit(benchmark::kSecond);
 
 void BusyFrame(benchmark::State& state) {
     const BusyBoard board(200);
