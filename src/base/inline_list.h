@@ -28,11 +28,11 @@ public:
         if (this == &other) return *this;
         _spilled = other._spilled;
         _size = other._size;
-        if (_spilled.empty()) std::memcpy(_inline, other._inline, _size * sizeof(T));
+        if (!IsSpilled()) std::memcpy(_inline, other._inline, _size * sizeof(T));
         return *this;
     }
 
-    size_t size() const { return _spilled.empty() ? _size : _spilled.size(); }
+    size_t size() const { return _size; }
     bool empty() const { return size() == 0; }
 
     T* begin() { return Data(); }
@@ -44,25 +44,24 @@ public:
     const T& operator[](size_t index) const { return Data()[index]; }
 
     void push_back(const T& value) {
-        if (!_spilled.empty()) return _spilled.push_back(value);
-        if (_size < Capacity) {
+        if (IsSpilled()) {
+            _spilled.push_back(value);
+        } else if (_size < Capacity) {
             ::new (static_cast<void*>(_inline + _size * sizeof(T))) T(value);
-            ++_size;
-            return;
+        } else {
+            _spilled.reserve(2 * Capacity);
+            _spilled.assign(begin(), end());
+            _spilled.push_back(value);
         }
-        _spilled.reserve(2 * Capacity);
-        _spilled.assign(begin(), end());
-        _spilled.push_back(value);
-        _size = 0;
+        ++_size;
     }
 
     /// The one after the erased, as in a vector.
     T* erase(const T* position) {
         const auto index = static_cast<size_t>(position - begin());
-        if (!_spilled.empty()) {
+        if (IsSpilled()) {
             _spilled.erase(_spilled.begin() + static_cast<std::ptrdiff_t>(index));
-            if (_spilled.size() > Capacity) return begin() + index;
-            _size = _spilled.size();
+            if (--_size > Capacity) return begin() + index;
             std::memcpy(_inline, _spilled.data(), _size * sizeof(T));
             _spilled.clear();
             return begin() + index;
@@ -79,11 +78,13 @@ public:
     }
 
 private:
+    /// They are on the heap exactly when they would not fit, so a short list's size and values are all that a reader
+    /// touches.
+    bool IsSpilled() const { return _size > Capacity; }
     // The bytes hold plain values, which come to life as they are copied in.
-    T* Data() { return _spilled.empty() ? reinterpret_cast<T*>(_inline) : _spilled.data(); }
-    const T* Data() const { return _spilled.empty() ? reinterpret_cast<const T*>(_inline) : _spilled.data(); }
+    T* Data() { return IsSpilled() ? _spilled.data() : reinterpret_cast<T*>(_inline); }
+    const T* Data() const { return IsSpilled() ? _spilled.data() : reinterpret_cast<const T*>(_inline); }
 
-    /// How many are inline; 0 while they are on the heap.
     size_t _size = 0;
     alignas(T) std::byte _inline[Capacity * sizeof(T)];
     /// All of them, once there were more than `Capacity`; empty otherwise.

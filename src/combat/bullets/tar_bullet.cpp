@@ -50,16 +50,14 @@ void TarBullet::Fly() {
 
 void TarBullet::SlowEnemies() const {
     constexpr EffectId kTar(Utilities::TAR_ID);
-    const EnemySide& side = EnemyECS::Side(isPlayer1);
-    const std::span<const EnemySpot> spots = side.Spots();
     const Vec2 centre = Position();
-    for (size_t index = 0; index < spots.size(); ++index) {
-        const EnemySpot& spot = spots[index];
+    const auto isHit = [&](const EnemySpot& spot) {
         const float reach = _collisionDistance + spot.radius;
-        if (Utilities::LengthSquared(spot.pos - centre) > reach * reach || !Overlaps(spot.category, _enemyCategory))
-            continue;
-        EnemyECS::addEffect(side.At(static_cast<int>(index)), TarEffect{_slowDownPercent}, _effectDurationTicks, kTar);
-    }
+        return Utilities::LengthSquared(spot.pos - centre) <= reach * reach && Overlaps(spot.category, _enemyCategory);
+    };
+    EnemyECS::Side(isPlayer1).AffectWhere(isHit, [&](EnemyVar& enemy) {
+        EnemyECS::addEffect(enemy, TarEffect{_slowDownPercent}, _effectDurationTicks, kTar);
+    });
 }
 
 }  // namespace redoubt

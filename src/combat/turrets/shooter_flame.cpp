@@ -50,20 +50,17 @@ void ShooterFlame::BurnEnemiesInArc() {
     const Vec2 centre = Position();
     const float reach = isBlocked ? rad : _data.Radius;
     const EffectId ownFire{Utilities::FLAME_ID, Host().Name()};
-    const EnemySide& side = EnemyECS::Side(true);
-    const std::span<const EnemySpot> spots = side.Spots();
-    for (size_t i = 0; i < spots.size(); ++i) {
-        const EnemySpot& spot = spots[i];
+    const auto isInArc = [&](const EnemySpot& spot) {
         const float outer = reach + spot.radius;
-        if (glm::dot(spot.pos - centre, spot.pos - centre) > outer * outer || spot.isInTunnel) continue;
-        if (!Utilities::PointInArc(spot.pos, centre, _data.ArcAngle, q, outer * outer)) continue;
-
-        EnemyVar& enemy = *side.List()[i];
+        if (glm::dot(spot.pos - centre, spot.pos - centre) > outer * outer || spot.isInTunnel) return false;
+        return Utilities::PointInArc(spot.pos, centre, _data.ArcAngle, q, outer * outer);
+    };
+    EnemyECS::Side(true).AffectWhere(isInArc, [&](EnemyVar& enemy) {
         EnemyECS::addEffect(enemy, FlameThrowerEffect{_data.Damage}, _data.Duration, ownFire);
         if (EnemyECS::SearchEffect<TarEffect>(enemy)) {
             EnemyECS::addEffect(enemy, FlameThrowerEffect{_data.DamagePerSec}, _data.Duration2, kBurningTar);
         }
-    }
+    });
 }
 
 }  // namespace redoubt

@@ -34,9 +34,9 @@ struct EnemyEffect {
     using Kind = std::variant<TarEffect, FreezeEffect, FlameThrowerEffect>;
 
     Kind kind;
-    EffectId id;
-    /// Ticks left.
+    /// Ticks left. Before the id, whose alignment would otherwise pad the effect from 24 bytes to 32.
     int lifeTime = 0;
+    EffectId id;
 };
 
 /// Fire is all that can befall an obstacle or a carrier.

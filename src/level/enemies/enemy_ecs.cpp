@@ -1,5 +1,7 @@
 #include "level/enemies/enemy_ecs.h"
 
+#include <utility>
+
 #include "app/events/event_manager.h"
 #include "app/utilities/utilities.h"
 #include "base/numbers.h"
@@ -345,6 +347,7 @@ int EnemyECS::KillReward(EnemyType type) {
 void EnemyECS::TakeDamage(EnemyVar& enemy, float dmg) {
     if (std::isnan(dmg)) return;
     enemy.health -= dmg;
+    if (enemy.health <= 0 && enemy.IsListed()) Side(enemy.isPlayer1)._mayHoldDead = true;
     if (EnemyRender* view = enemy.Go.Get()) view->Hit();
 }
 
@@ -354,7 +357,7 @@ void EnemyECS::TakeDamage2(int index, float dmg, int fixedIndex) {
 }
 
 void EnemyECS::addEffect(EnemyVar& enemy, const EnemyEffect::Kind& effect, int time, EffectId id) {
-    if (!Renew(enemy.effects, id, time)) StartEffect(enemy, {effect, id, time});
+    if (!Renew(enemy.effects, id, time)) StartEffect(enemy, {.kind = effect, .lifeTime = time, .id = id});
 }
 
 void EnemyECS::SetFireExtraPower(int index, float damage, int duration) {
@@ -376,6 +379,8 @@ void EnemyECS::Tick() {
 }
 
 void EnemyECS::RemoveDead(EnemySide& side) {
+    // Health falls only through `TakeDamage`, which tells the side, as does the coming of an enemy.
+    if (!std::exchange(side._mayHoldDead, false)) return;
     for (int index = 0; index < side.Count();) {
         side.Prefetch(index + kPrefetchAhead);
         if (side.At(index).health <= 0) {

@@ -27,6 +27,7 @@ float EnemySide::SearchMargin(Vec2 from, float half) {
 
 void EnemySide::Add(std::shared_ptr<EnemyVar> enemy, float radius, EnemyCategory category) {
     enemy->listIndex = Count();
+    _mayHoldDead = true;
     _spots.push_back({.radius = radius, .category = category});
     UpdateSpot(*enemy);
     _list.push_back(std::move(enemy));
@@ -43,6 +44,7 @@ void EnemySide::Remove(int index) {
 
 void EnemySide::Clear() {
     _isGridStale = true;
+    _mayHoldDead = false;
     for (const auto& enemy : _list) enemy->listIndex = -1;
     _list.clear();
     _spots.clear();

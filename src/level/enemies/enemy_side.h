@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -50,6 +51,23 @@ public:
         return best.index;
     }
 
+    /// Calls `affect(record)`, in list order, for each enemy whose spot `isIn` accepts. The spots are looked at a
+    /// batch ahead, and the lasting effects of the enemies found are asked for from memory together, rather than each
+    /// when it comes to be affected. `affect` may deal damage and effects, but must not add or remove enemies.
+    void AffectWhere(const auto& isIn, const auto& affect) const {
+        constexpr int kBatch = 32;
+        std::array<int, kBatch> found{};
+        for (int next = 0; next < Count();) {
+            int count = 0;
+            for (; next < Count() && count < kBatch; ++next) {
+                if (!isIn(_spots[next])) continue;
+                found[count++] = next;
+                PrefetchEffects(next);
+            }
+            for (int at = 0; at < count; ++at) affect(At(found[at]));
+        }
+    }
+
     /// With the index of an enemy that has passed a point of its path.
     Signal<int> OnWaypointChanged;
 
@@ -62,6 +80,13 @@ private:
     /// Starts to bring that enemy's record into the cache, if there is one.
     void Prefetch(int index) const {
         if (index < Count()) __builtin_prefetch(_list[index].get());
+    }
+    /// The line of memory where that enemy's list of effects begins, and the next, where the first of them ends.
+    void PrefetchEffects(int index) const {
+        constexpr int kLine = 64;
+        const auto* effects = reinterpret_cast<const char*>(&_list[index]->effects);
+        __builtin_prefetch(effects);
+        __builtin_prefetch(effects + kLine);
     }
     void UpdateSpot(const EnemyVar& enemy) {
         _isGridStale = true;
@@ -105,6 +130,9 @@ private:
     std::vector<EnemySpot> _spots;
     mutable SpotGrid _grid;
     mutable bool _isGridStale = true;
+    /// Whether an enemy may have come or been left without health since the last look for the dead, which would
+    /// otherwise touch every record in every tick only to find them all alive.
+    bool _mayHoldDead = false;
 };
 
 }  // namespace redoubt

@@ -33,6 +33,8 @@ struct EnemyVar {
     /// For the duel's snapshot dumps.
     std::string toString() const;
 
+    // What every tick reads of every enemy comes first, so that it lies in the first two lines of memory of the record.
+
     Vec2 pos{};
     /// The unit direction of its last step.
     Vec2 dir{};
@@ -44,10 +46,7 @@ struct EnemyVar {
     float PathLength = 0;
     /// The fraction of its speed that it has lost.
     float slowDown = 0;
-    /// The time warp that holds it, by its `FrameDependent::index`.
-    int slowDownIndex = -1;
     float health = 0;
-    float maxHealth = 0;
 
     int typeIndex = 0;
     /// Of its next point, in `EnemyECS::wayPoints`.
@@ -66,17 +65,21 @@ struct EnemyVar {
 
     /// False on the duel opponent's board.
     bool isPlayer1 = true;
+    /// The time warp that holds it, by its `FrameDependent::index`.
+    int slowDownIndex = -1;
+
+    std::vector<std::unique_ptr<EnemyAbility>> abilities;
+    /// Tar, a stun and two fires fit in the record itself, where the tick finds them without another trip to memory.
+    InlineList<EnemyEffect, 4> effects;
+    /// Empty in a scene without an `EnemyRenderManager`, and after its removal.
+    Ref<EnemyRender> Go;
+
+    float maxHealth = 0;
     /// The attack of the wave that it counts towards.
     int indexMiniWave = 0;
     /// Never given to another enemy.
     int fixedIndex = 0;
     uint32_t spawnedFrame = 0;
-
-    /// Tar, a stun and two fires fit in the record itself, where the tick finds them without another trip to memory.
-    InlineList<EnemyEffect, 4> effects;
-    std::vector<std::unique_ptr<EnemyAbility>> abilities;
-    /// Empty in a scene without an `EnemyRenderManager`, and after its removal.
-    Ref<EnemyRender> Go;
 };
 
 }  // namespace redoubt

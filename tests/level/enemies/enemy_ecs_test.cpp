@@ -62,6 +62,52 @@ TEST_F(EnemyTest, OnlyAKillPaysAndOnlyAtTheNextStep) {
     EXPECT_EQ(std::tuple(Match().Money, Match().Health, Spawner().RemainedEnemy()), std::tuple(108, 10, owed));
 }
 
+TEST_F(EnemyTest, OneWithoutHealthLeavesAtTheNextStepHoweverItCameToHaveNone) {
+    Start();
+    const std::pair<const char*, void (*)()> ways[] = {
+        {"shot after a step",
+         [] {
+             const auto enemy = Spawn(EnemyType::SimpleSoldier);
+             Tick();
+             EnemyECS::TakeDamage(*enemy, enemy->health);
+         }},
+        {"spawned dead",
+         [] {
+             Spawner().IncreaseRemainingEnemy(1, 0);
+             EnemyECS::SpawnEnemy({.type = EnemyType::SimpleSoldier, .defaultDamage = 1e6f});
+         }},
+        // As when a duel goes back to a snapshot taken between the blow and the step.
+        {"restored dead",
+         [] {
+             const auto enemy = Spawn(EnemyType::SimpleSoldier);
+             EnemyECS::TakeDamage(*enemy, enemy->health);
+             Tick();
+             EnemyECS::Restore({enemy}, {});
+         }},
+    };
+    for (const auto& [way, leaveWithoutHealth] : ways) {
+        leaveWithoutHealth();
+        ASSERT_EQ(Enemies(), 1) << way;
+        Tick();
+        EXPECT_EQ(Enemies(), 0) << way;
+    }
+}
+
+TEST_F(EnemyTest, AnAreaReachesEveryEnemyInItInTheOrderTheyCame) {
+    Start();
+    constexpr int kCount = 100;  // several batches of the look ahead
+    for (int i = 0; i < kCount; ++i) Spawn(EnemyType::SimpleSoldier);
+    int looked = 0;
+    std::vector<int> reached, wanted;
+    EnemyECS::Side(true).AffectWhere([&](const EnemySpot&) { return looked++ % 3 != 0; },
+                                     [&](EnemyVar& enemy) { reached.push_back(enemy.listIndex); });
+    for (int i = 0; i < kCount; ++i) {
+        if (i % 3 != 0) wanted.push_back(i);
+    }
+    EXPECT_EQ(looked, kCount);
+    EXPECT_EQ(reached, wanted);
+}
+
 TEST_F(EnemyTest, IsHiddenOnlyWhileWhollyInsideATunnelAndRisesOnABridge) {
     layout.TunnelsInfo.Tunnels = {{0, 2, 5}};
     layout.BridgesInfo.Bridges = {{0, 8, 9}};
