@@ -17,8 +17,9 @@ class EnemyAbility;
 class EnemyRender;
 
 /// One enemy in the simulation. Whoever aims at it keeps a `shared_ptr`, which stays readable after the enemy has left
-/// the board: a bullet flies on to where it fell.
-struct EnemyVar {
+/// the board: a bullet flies on to where it fell. It begins a line of memory, so that what every tick reads of it,
+/// which comes first, fills two lines and never straddles a third.
+struct alignas(64) EnemyVar {
     EnemyVar();
     EnemyVar(const EnemyVar&) = delete;
     EnemyVar& operator=(const EnemyVar&) = delete;
@@ -33,7 +34,7 @@ struct EnemyVar {
     /// For the duel's snapshot dumps.
     std::string toString() const;
 
-    // What every tick reads of every enemy comes first, so that it lies in the first two lines of memory of the record.
+    // What every tick reads of every enemy.
 
     Vec2 pos{};
     /// The unit direction of its last step.
@@ -73,6 +74,8 @@ struct EnemyVar {
     InlineList<EnemyEffect, 4> effects;
     /// Empty in a scene without an `EnemyRenderManager`, and after its removal.
     Ref<EnemyRender> Go;
+
+    // What only some ticks read.
 
     float maxHealth = 0;
     /// The attack of the wave that it counts towards.
