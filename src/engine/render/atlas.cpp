@@ -13,8 +13,8 @@ namespace {
 
 /// A whole battle fits on one page. Spread over two, its pictures alternate between them in a hundred draw calls.
 constexpr int kPageSize = 4096;
-/// A shared page's texture grows by this many rows while it fills, so that a scene with few pictures holds few rows.
-/// It stops growing once it has been shown, and the pictures that come later fill the rows left below the last.
+/// A shared page's texture starts this high and grows by as much while it fills, so that a scene with few pictures
+/// holds few rows.
 constexpr int kPageGrowth = kPageSize / 8;
 constexpr int kMargin = 1;
 /// A picture with more pixels than this, a backdrop say, gets a page to itself.
@@ -57,7 +57,7 @@ public:
             for (size_t under = run; under < _skyline.size() && _skyline[under].x < x + width; ++under) {
                 y = std::max(y, _skyline[under].depth);
             }
-            if (y + height <= Limit() && (!best || y < best->y)) {
+            if (y + height <= _mostHeight && (!best || y < best->y)) {
                 best = Spot{&_texture, x, y};
                 bestRun = run;
             }
@@ -78,9 +78,6 @@ public:
     std::optional<Holder> backdrop;
 
 private:
-    /// Once the texture is on the graphics card, what does not fit in it goes to another page.
-    int Limit() const { return _texture.IsSettled() ? _texture.Height() : _mostHeight; }
-
     struct Run {
         int x;
         int depth;

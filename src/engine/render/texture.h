@@ -25,14 +25,9 @@ public:
     void MarkPainted(int frame) { _lastPainted = frame; }
     int LastPainted() const { return _lastPainted; }
 
-    /// Adds rows at the bottom, until the texture is first shown: its size is settled then. What was written keeps
-    /// its place, so that a texture can start as small as what it holds.
-    void GrowTo(int height) {
-        if (!IsSettled()) _height = std::max(_height, height);
-    }
-    /// It has been sent to the graphics card. Making it larger there would hold the old and the new at once, for a
-    /// moment, and without a graphics card both lie in main memory.
-    bool IsSettled() const { return _uploaded != nullptr; }
+    /// Adds rows at the bottom. What was written keeps its place, so that a texture can start as small as what it
+    /// holds.
+    void GrowTo(int height) { _height = std::max(_height, height); }
 
 private:
     friend class Window;
@@ -47,6 +42,7 @@ private:
     int _height;
     std::vector<Patch> _patches;
     std::shared_ptr<SDL_Texture> _uploaded;
+    int _uploadedHeight = 0;
     int _lastPainted = 0;
 };
 

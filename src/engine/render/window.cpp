@@ -212,6 +212,7 @@ void Window::Render(const Painter& painter, Texture* target) {
     if (!renderer) StartWithoutDisplay();
     Frames().Wait();
     FreeGoneTextures();
+    // Uploading may draw, to carry a texture's pixels over to a larger one, so it is done before the frame begins.
     SDL_Texture* const drawnTo = target ? Upload(*target) : nullptr;
     for (const Painter::Batch& batch : painter.Batches()) {
         if (batch.texture != target) Upload(*batch.texture);
@@ -233,11 +234,21 @@ void Window::Render(const Painter& painter, Texture* target) {
 }
 
 SDL_Texture* Window::Upload(Texture& texture) {
-    if (!texture._uploaded) {
+    if (texture._uploadedHeight != texture._height) {
         SDL_Texture* created = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                                  texture._width, texture._height);
         Require(created, "create a texture");
+        if (SDL_Texture* const smaller = texture._uploaded.get()) {
+            const SDL_Rect kept{0, 0, texture._width, texture._uploadedHeight};
+            SDL_SetTextureBlendMode(smaller, SDL_BLENDMODE_NONE);
+            SetTarget(created);
+            Require(SDL_RenderCopy(renderer, smaller, &kept, &kept) == 0, "enlarge a texture");
+            // The copy waits in the renderer's queue, while what is written next goes to the texture at once: it
+            // must be done first, or it would paint the old rows over what has been written into their gaps since.
+            SDL_RenderFlush(renderer);
+        }
         texture._uploaded.reset(created, [](SDL_Texture* unused) { retired.push_back(unused); });
+        texture._uploadedHeight = texture._height;
         const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

@@ -125,34 +125,31 @@ TEST_F(PainterTest, TheAtlasLetsGoOfOldPicturesAndBringsBackThoseStillUsed) {
     }
 }
 
-TEST_F(PainterTest, AnAtlasPageGrowsUntilItIsShownAndThenLeavesWhatDoesNotFitToAnother) {
+TEST_F(PainterTest, AnAtlasPageGrowsWithWhatItHoldsAndKeepsWhatItHeld) {
     // A page grows by steps of this many rows.
     constexpr long kRows = 512, kPageWidth = 4096;
-    // Five tiles this size and the flag lie side by side in 702 rows, margins included; a sixth would start a row
-    // below them. Each is drawn at its own size and shows a strip of its own beside the last.
+    const Picture flag = Flag();
+    painter.Draw(flag, {}, whole);
+    Window::Capture(painter);
+    EXPECT_EQ(Atlas::HeldPixels(), kRows * kPageWidth);
+
+    // Six pictures this size lie in two rows of 702, the flag's margin included, below which the page ends. The
+    // first row begins beside the flag, in the rows that the page had before it grew.
     constexpr int kTiles = 6, kStrip = 8;
     std::vector<Picture> tiles;
     tiles.reserve(kTiles);
     for (int tile = 0; tile < kTiles; ++tile) tiles.push_back(Picture::FromBitmap(Bitmap(700, 700, kGreen), whole));
-    const Picture flag = Flag();
-    const auto paint = [&](int tileCount) {
-        painter.Begin({100, 100}, 1);
-        for (int tile = 0; tile < tileCount; ++tile) {
-            const float left = 50.0f + static_cast<float>(tile * kStrip);
-            painter.Draw(tiles[tile], {}, {{left, -600}, {left + 700, 100}});
-        }
-        painter.Draw(flag, {}, {{0, 0}, {50, 100}});
-        return Window::Capture(painter);
-    };
-    paint(kTiles - 1);
+    painter.Begin({100, 100}, 1);
+    // Each is drawn at its own size and shows the top of a strip of its own beside the last: for the first, that
+    // lies in the rows that the page had before it grew.
+    for (int tile = 0; tile < kTiles; ++tile) {
+        const float left = 50.0f + static_cast<float>(tile * kStrip);
+        painter.Draw(tiles[tile], {}, {{left, -600}, {left + 700, 100}});
+    }
+    painter.Draw(flag, {}, {{0, 0}, {50, 100}});
+    const Bitmap shot = Window::Capture(painter);
     EXPECT_EQ(Atlas::PageCount(), 1);
-    EXPECT_EQ(Atlas::HeldPixels(), 2 * kRows * kPageWidth);
-
-    // The sixth would reach below the rows that the page was shown with, so it goes to another page, and the first
-    // keeps its size and what it held.
-    const Bitmap shot = paint(kTiles);
-    EXPECT_EQ(Atlas::PageCount(), 2);
-    EXPECT_EQ(Atlas::HeldPixels(), 4 * kRows * kPageWidth);
+    EXPECT_EQ(Atlas::HeldPixels(), 3 * kRows * kPageWidth);
     EXPECT_THAT(At(shot, 12, 50), Is(kRed));
     EXPECT_THAT(At(shot, 37, 50), Is(kBlue));
     for (int tile = 0; tile < kTiles; ++tile) {
