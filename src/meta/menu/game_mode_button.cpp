@@ -60,7 +60,14 @@ void GameModeButton::ChangeStateGlow(bool isGlowing) {
 
 void GameModeButton::OnSelectButtonClicked() {
     if (!_isOpen) {
-        return _comingSoon ? ToastManager::ShowLocalizedToast("COMING_SOON") : ToastManager::ShowToast(messageStr);
+        if (_comingSoon) return ToastManager::ShowLocalizedToast("COMING_SOON");
+        // What is missing is told again in the player's language, should they switch it while the toast shows.
+        return ToastManager::ShowToast([mode = _data, shown = messageStr] {
+            for (const UnlockCondition& condition : mode->UnlockConditions) {
+                if (const Result missing = CheckCondition(condition); missing.IsFailure()) return missing.Error();
+            }
+            return shown;
+        });
     }
     _data->SetAnnouncement(ModeAnnouncement::Opened);
     ChangeStateGlow(false);
