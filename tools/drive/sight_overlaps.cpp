@@ -27,8 +27,8 @@ constexpr float kSlack = 3;
 constexpr float kFaintest = 0.02f;
 /// A plate at least this opaque hides what lies below it, as a dialog's dimmed backdrop does.
 constexpr float kCovering = 0.5f;
-/// Fainter than this, a text, icon or control is fading in or out, as a screen that gives way to another does, and is
-/// let be.
+/// Fainter than this, a text, picture or control is fading in or out, as a screen that gives way to another does,
+/// and is let be.
 constexpr float kJudged = 0.5f;
 
 /// One object of the interface, in the order in which it is painted, with the parts that count here.
@@ -114,8 +114,8 @@ public:
             for (const Plate& control : _controls) TextOverControl(_texts[i], control, flaws);
             Spill(*_texts[i].at, _texts[i].extent, "\"" + _texts[i].label->ShownText() + "\"", flaws);
         }
-        for (const Plate& icon : _icons) {
-            if (IsLaidOut(*icon.at->object)) Spill(*icon.at, icon.area, "", flaws);
+        for (const Plate& picture : _pictures) {
+            if (IsLaidOut(*picture.at->object)) Spill(*picture.at, picture.area, "", flaws);
         }
         return flaws;
     }
@@ -173,13 +173,13 @@ private:
                 text.extent = Union(text.extent, seen);
             }
             if (!text.ink.empty()) _texts.push_back(std::move(text));
-        } else if (painted.opacity >= kJudged && !painted.bounds.IsEmpty() && !HasShownChild(*painted.object)) {
-            _icons.push_back({&painted, painted.bounds});
+        } else if (painted.opacity >= kJudged && !painted.bounds.IsEmpty()) {
+            _pictures.push_back({&painted, painted.bounds});
         }
     }
 
-    /// An icon that is set by hand on its card's edge, as on a corner or below a tip, hangs over it on purpose; one
-    /// that a row or column has placed has been crowded out.
+    /// A picture that is set by hand on its card's edge, as an icon on a corner or the tail below a tip, hangs over it
+    /// on purpose; an icon or card that a row or column has placed has been crowded out.
     static bool IsLaidOut(const Object& object) {
         const Box* box = Box::On(object);
         const Ref<Layout> layout = object.Parent() ? object.Parent()->Get<Layout>() : nullptr;
@@ -200,13 +200,6 @@ private:
     static bool Draws(const Object& control) {
         return std::ranges::any_of(control.GetAllInChildren<Image>(),
                                    [](const Ref<Image>& image) { return image->IsRunning() && image->GetPicture(); });
-    }
-
-    static bool HasShownChild(const Object& object) {
-        for (int i = 0; i < object.ChildCount(); ++i) {
-            if (object.Child(i).IsActiveInScene()) return true;
-        }
-        return false;
     }
 
     /// Whether an opaque plate over all of `area` keeps one of the two out of sight there. One painted after both hides
@@ -290,7 +283,7 @@ private:
     std::vector<Text> _texts;
     std::vector<Plate> _covers;
     std::vector<Plate> _controls;
-    std::vector<Plate> _icons;
+    std::vector<Plate> _pictures;
 };
 
 }  // namespace
