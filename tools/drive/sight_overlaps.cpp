@@ -126,17 +126,7 @@ private:
         if (box == nullptr || !object.IsActiveInScene()) return;
         if (object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
         Painted painted{.object = &object, .canvas = canvas, .order = static_cast<int>(_painted.size())};
-        float seen = 0;
-        for (Widget* widget : box->Parts().widgets) {
-            if (!widget->IsRunning()) continue;
-            if (const auto* group = dynamic_cast<const Group*>(widget)) alpha *= group->GetAlpha();
-            if (dynamic_cast<const Mask*>(widget) != nullptr) painted.masks = true;
-            if (const auto* shade = dynamic_cast<const Shade*>(widget)) seen = std::max(seen, shade->GetColor().a);
-            if (const auto* image = dynamic_cast<const Image*>(widget); image && image->GetPicture())
-                seen = std::max(seen, image->GetColor().a);
-            if (const auto* control = dynamic_cast<const Control*>(widget)) painted.control = control;
-            if (const auto* label = dynamic_cast<const Label*>(widget)) painted.label = label;
-        }
+        const float seen = ReadParts(*box, painted, alpha);
         if (alpha < kFaintest) return;
         // As last laid out: working it out afresh, as `ScreenBounds` does, costs this check most of its time.
         const Rect bounds = BoundsIn(Interface::ToScreen(object), box->PlacedArea());
@@ -154,6 +144,23 @@ private:
             const Canvas* own = childBox != nullptr ? childBox->Parts().canvas : nullptr;
             if (own == nullptr || !own->IsRunning()) Visit(child, canvas, alpha, clip);
         }
+    }
+
+    /// Notes what of the object's own parts counts here, and how faint its groups make it; gives how opaque its own
+    /// picture is.
+    static float ReadParts(Box& box, Painted& painted, float& alpha) {
+        float seen = 0;
+        for (Widget* widget : box.Parts().widgets) {
+            if (!widget->IsRunning()) continue;
+            if (const auto* group = dynamic_cast<const Group*>(widget)) alpha *= group->GetAlpha();
+            if (dynamic_cast<const Mask*>(widget) != nullptr) painted.masks = true;
+            if (const auto* shade = dynamic_cast<const Shade*>(widget)) seen = std::max(seen, shade->GetColor().a);
+            if (const auto* image = dynamic_cast<const Image*>(widget); image && image->GetPicture())
+                seen = std::max(seen, image->GetColor().a);
+            if (const auto* control = dynamic_cast<const Control*>(widget)) painted.control = control;
+            if (const auto* label = dynamic_cast<const Label*>(widget)) painted.label = label;
+        }
+        return seen;
     }
 
     void Sort(const Painted& painted) {
@@ -207,7 +214,9 @@ private:
     /// the second, on the same screen or sliding panel, and leaves part of the first showing: then it lies over what
     /// can no longer be read or reached. Pages stacked on one another hide the lower ones whole.
     bool Parted(const Party& a, const Party& b, const Rect& area) const {
-        const auto& [first, last] = a.at->order < b.at->order ? std::tie(a, b) : std::tie(b, a);
+        const bool aFirst = a.at->order < b.at->order;
+        const Party& first = aFirst ? a : b;
+        const Party& last = aFirst ? b : a;
         const bool oneScreen = ScreenOf(*a.at->object) == ScreenOf(*b.at->object);
         return std::ranges::any_of(_covers, [&](const Plate& cover) {
             const Object& plate = *cover.at->object;
