@@ -172,10 +172,15 @@ Aim AimAt(std::string_view name) {
     return {.obstacle = obstacles.empty() ? fmt::format("nothing named {} is active", name) : Join(obstacles, "; ")};
 }
 
-std::optional<Vec2> CentreOfShown(std::string_view name) {
+std::optional<Rect> BoundsOfShown(std::string_view name) {
     const Objects named = Named(name);
     const auto shown = std::ranges::find_if(named, IsShown);
-    return shown == named.end() ? std::nullopt : std::optional(ScreenBoundsOf(**shown).Centre());
+    return shown == named.end() ? std::nullopt : std::optional(ScreenBoundsOf(**shown));
+}
+
+std::optional<Vec2> CentreOfShown(std::string_view name) {
+    const std::optional<Rect> bounds = BoundsOfShown(name);
+    return bounds ? std::optional(bounds->Centre()) : std::nullopt;
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -30,6 +30,7 @@ struct Aim {
 Aim AimAt(std::string_view name);
 
 /// Of the first object of that name that is active, in the window and not faded out.
+std::optional<Rect> BoundsOfShown(std::string_view name);
 std::optional<Vec2> CentreOfShown(std::string_view name);
 
 /// Without their tags.

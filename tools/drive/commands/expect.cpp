@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/format.h"
 #include "base/strings.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
@@ -73,7 +74,8 @@ Json ValueAt(const std::string& pointer) {
 Condition ReadValueCondition(Arguments& arguments) {
     const bool counts = arguments.Accept("count");
     const std::string pointer = arguments.Word();
-    if (!pointer.starts_with('/')) Fail("A condition starts with a pointer, count, control, shown, text or not");
+    if (!pointer.starts_with('/'))
+        Fail("A condition starts with a pointer, count, control, shown, covers, text or not");
     const Comparison comparison = ReadComparison(arguments);
     return [=, wanted = arguments.Value()] {
         Json seen = ValueAt(pointer);
@@ -99,6 +101,19 @@ Condition ReadCondition(Arguments& arguments) {
         return [name = arguments.Word()] {
             const bool shown = CentreOfShown(name).has_value();
             return Verdict{shown, shown ? "it shown" : "it hidden"};
+        };
+    }
+    if (arguments.Accept("covers")) {
+        // Whatever canvas each is on: a plate of one screen that hides another's text is no flaw, but it may be a
+        // fault all the same.
+        return [front = arguments.Word(), back = arguments.Word()] {
+            const std::optional<Rect> a = BoundsOfShown(front);
+            const std::optional<Rect> b = BoundsOfShown(back);
+            if (!a || !b) return Verdict{false, fmt::format("{} hidden", a ? back : front)};
+            const Rect both = a->Intersection(*b);
+            const Vec2 overlap = both.Size();
+            return Verdict{!both.IsEmpty(), fmt::format("{} over {} by {:.0f} x {:.0f}", front, back,
+                                                        std::max(overlap.x, 0.f), std::max(overlap.y, 0.f))};
         };
     }
     if (arguments.Accept("text")) {

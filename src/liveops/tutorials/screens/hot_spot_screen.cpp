@@ -29,7 +29,7 @@ Rect SpotOf(const Object& hotSpot) {
 }  // namespace
 
 void HotSpotScreen::Describe(Fields& fields) {
-    FIELDS(_steps, _hand, _cover, _text);
+    FIELDS(_steps, _hand, _cover, _bubble, _text);
 }
 
 void HotSpotScreen::OnCreated() {
@@ -48,6 +48,7 @@ void HotSpotScreen::OnCloseStarted() {
 Task HotSpotScreen::ShowStep(int index) {
     _index = index;
     _hand->SetActive(false);
+    _bubble->Host().SetLocalPosition({0, -_steps.at(index).Lower});
     _text->SetKey(_steps.at(index).Text);
     _cover->Initialize(Vec2(0.5f), Vec2(1));
     co_await RealSeconds(0.5f);  // Until what it points at has come to rest.

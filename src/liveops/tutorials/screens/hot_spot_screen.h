@@ -4,6 +4,7 @@
 
 namespace redoubt {
 
+class Box;
 class HoleEffect;
 class Label;
 class TutorialHandV2;
@@ -29,8 +30,11 @@ private:
         std::string Text;
         /// Of the hand, which hangs below its fingertip unless it is turned.
         float Angle = 0;
+        /// How far below its place in the template the bubble hangs in this step, where that place would cover what
+        /// the step shows or needs.
+        float Lower = 0;
 
-        void Describe(Fields& fields) { FIELDS(HotSpot, Text, Angle); }
+        void Describe(Fields& fields) { FIELDS(HotSpot, Text, Angle, Lower); }
     };
 
     Task ShowStep(int index);
@@ -40,6 +44,7 @@ private:
     Ref<TutorialHandV2> _hand;
     /// Dark but for the hot spot of the step.
     Ref<HoleEffect> _cover;
+    Ref<Box> _bubble;
     Ref<Label> _text;
     int _index = 0;
 };
