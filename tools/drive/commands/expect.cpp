@@ -75,7 +75,7 @@ Condition ReadValueCondition(Arguments& arguments) {
     const bool counts = arguments.Accept("count");
     const std::string pointer = arguments.Word();
     if (!pointer.starts_with('/'))
-        Fail("A condition starts with a pointer, count, control, shown, covers, text or not");
+        Fail("A condition starts with a pointer, count, control, shown, covers, inside, text or not");
     const Comparison comparison = ReadComparison(arguments);
     return [=, wanted = arguments.Value()] {
         Json seen = ValueAt(pointer);
@@ -114,6 +114,17 @@ Condition ReadCondition(Arguments& arguments) {
             const Vec2 overlap = both.Size();
             return Verdict{!both.IsEmpty(), fmt::format("{} over {} by {:.0f} x {:.0f}", front, back,
                                                         std::max(overlap.x, 0.f), std::max(overlap.y, 0.f))};
+        };
+    }
+    if (arguments.Accept("inside")) {
+        // Whole within the other, as a strip's first title within the strip that clips it.
+        return [part = arguments.Word(), whole = arguments.Word()] {
+            const std::optional<Rect> a = BoundsOfShown(part);
+            const std::optional<Rect> b = BoundsOfShown(whole);
+            if (!a || !b) return Verdict{false, fmt::format("{} hidden", a ? whole : part)};
+            const bool inside = a->Intersection(*b) == *a;
+            return Verdict{inside, fmt::format("{} from {:.0f} to {:.0f}, {} from {:.0f} to {:.0f}", part, a->min.x,
+                                               a->max.x, whole, b->min.x, b->max.x)};
         };
     }
     if (arguments.Accept("text")) {
