@@ -5,8 +5,10 @@
 
 #include <fmt/core.h>
 
+#include "app/screens/ui_manager.h"
 #include "app/screens/ui_screen.h"
 #include "editor/shell/sliding_panel.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -83,10 +85,12 @@ bool Related(const Object& a, const Object& b) {
     return a.IsWithin(b) || b.IsWithin(a);
 }
 
-/// The screen, or the panel sliding in over one, that it belongs to: each lies over what was there before on purpose.
+/// The screen, the panel sliding in over one, or the toast that it belongs to: each lies over what was there before on
+/// purpose.
 const Object* ScreenOf(const Object& object) {
+    const Ref<Object> toasts = UIManager::Instance ? UIManager::GetScreenParent(ScreenLocationTypes::Toast) : nullptr;
     for (const Object* above = &object; above != nullptr; above = above->Parent().Get()) {
-        if (above->Get<UIScreen>() || above->Get<SlidingPanel>()) return above;
+        if (above->Get<UIScreen>() || above->Get<SlidingPanel>() || above == toasts.Get()) return above;
     }
     return nullptr;
 }
@@ -298,6 +302,8 @@ private:
 }  // namespace
 
 std::vector<std::string> Overlaps() {
+    // What a finger holds, such as a page half dragged under the side buttons, is where the player put it.
+    if (Input::PointerIsHeld()) return {};
     return Scan().Flaws();
 }
 
