@@ -125,7 +125,7 @@ TickCosts TimeTicks(int enemyCount, int ticks) {
 void Tick(benchmark::State& state) {
     const TickCosts costs = TimeTicks(static_cast<int>(state.range()), static_cast<int>(state.max_iterations));
     size_t tick = 0;
-    for (auto _ : state) state.SetIterationTime(costs.seconds.at(tick++));
+    for ([[maybe_unused]] auto _ : state) state.SetIterationTime(costs.seconds.at(tick++));
     state.counters["allocations"] = {static_cast<double>(costs.allocations), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(Tick)

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "base/format.h"
 #include "base/strings.h"
@@ -84,25 +85,8 @@ Condition ReadValueCondition(Arguments& arguments) {
     };
 }
 
-Condition ReadCondition(Arguments& arguments) {
-    if (arguments.Accept("not")) {
-        return [opposite = ReadCondition(arguments)] {
-            Verdict verdict = opposite();
-            return Verdict{!verdict.holds, std::move(verdict.seen)};
-        };
-    }
-    if (arguments.Accept("control")) {
-        return [name = arguments.Word()] {
-            const Aim aim = AimAt(name);
-            return Verdict{aim.point.has_value(), aim.point ? "it within reach" : aim.obstacle};
-        };
-    }
-    if (arguments.Accept("shown")) {
-        return [name = arguments.Word()] {
-            const bool shown = CentreOfShown(name).has_value();
-            return Verdict{shown, shown ? "it shown" : "it hidden"};
-        };
-    }
+/// Where two shown objects lie against each other: one over the other, or one wholly within the other.
+std::optional<Condition> ReadPlacement(Arguments& arguments) {
     if (arguments.Accept("covers")) {
         // Whatever canvas each is on: a plate of one screen that hides another's text is no flaw, but it may be a
         // fault all the same.
@@ -127,6 +111,29 @@ Condition ReadCondition(Arguments& arguments) {
                                                a->max.x, whole, b->min.x, b->max.x)};
         };
     }
+    return std::nullopt;
+}
+
+Condition ReadCondition(Arguments& arguments) {
+    if (arguments.Accept("not")) {
+        return [opposite = ReadCondition(arguments)] {
+            Verdict verdict = opposite();
+            return Verdict{!verdict.holds, std::move(verdict.seen)};
+        };
+    }
+    if (arguments.Accept("control")) {
+        return [name = arguments.Word()] {
+            const Aim aim = AimAt(name);
+            return Verdict{aim.point.has_value(), aim.point ? "it within reach" : aim.obstacle};
+        };
+    }
+    if (arguments.Accept("shown")) {
+        return [name = arguments.Word()] {
+            const bool shown = CentreOfShown(name).has_value();
+            return Verdict{shown, shown ? "it shown" : "it hidden"};
+        };
+    }
+    if (std::optional<Condition> placement = ReadPlacement(arguments)) return *std::move(placement);
     if (arguments.Accept("text")) {
         return [part = ToLower(arguments.Word())] {  // Many labels show their text in capitals.
             const std::string texts = Join(VisibleTexts(), " | ");
