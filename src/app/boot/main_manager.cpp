@@ -2,7 +2,7 @@
 
 #include "app/backend/backend_services_manager.h"
 #include "app/boot/base_initializer.h"
-#include "base/log.h"
+#include "app/utilities/debug_color.h"
 #include "engine/scene/guarded.h"
 #include "state/game_state_manager.h"
 
@@ -37,7 +37,7 @@ Task MainManager::Load() {
 }
 
 void MainManager::ClearCach() {
-    Log::Info("<color=red>Clear cach</color>");
+    DebugColor::Red("Clear cach");
     GameStateManager::DeleteLocalData();
 }
 

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "liveops/updates/force_update_data.h"
+#include "modes/conveyor/conveyor_event_logic_type.h"
 #include "platform/network/remote_values.h"
 #include "platform/settings.h"
 #include "state/game_state_manager.h"

@@ -44,6 +44,17 @@ TEST(MainMenu, ComesBackOnThePageOfTheModeThatWasPlayed) {
     EXPECT_EQ(GameManager::CurrentSeason(), 0);
 }
 
+// Shows every button of a side column, as if each offer ran, and each countdown with a long time left.
+void ShowEveryPlace(Object& column) {
+    for (const Ref<Object>& place : column.Children()) {
+        place->SetActive(true);
+        if (const Ref<Object> clock = place->Find("Clock")) {
+            clock->SetActive(true);
+            clock->Find("Timer")->Get<Label>()->SetText("12d : 23h : 59m : 59s");
+        }
+    }
+}
+
 // The side columns grow countdowns towards the middle while offers run; the seasons must stay clear of them however
 // narrow or wide the window is.
 TEST(MainMenu, SeasonsKeepClearOfTheSideColumnsAndTheirCountdowns) {
@@ -62,13 +73,7 @@ TEST(MainMenu, SeasonsKeepClearOfTheSideColumnsAndTheirCountdowns) {
         std::vector<std::pair<std::string, Rect>> sides;
         for (const std::string_view column : {"LeftColumn", "RightColumn"}) {
             const Ref<Object> side = menu.Find(column);
-            for (const Ref<Object>& place : side->Children()) {
-                place->SetActive(true);
-                if (const Ref<Object> clock = place->Find("Clock")) {
-                    clock->SetActive(true);
-                    clock->Find("Timer")->Get<Label>()->SetText("12d : 23h : 59m : 59s");
-                }
-            }
+            ShowEveryPlace(*side);
             side->Get<Box>()->LayOutNow();
             sides.emplace_back(column, side->Get<Box>()->ScreenBounds());
             for (const Ref<Object>& place : side->Children())
@@ -94,13 +99,7 @@ TEST(MainMenu, SeasonsKeepClearOfTheSideColumnsAndTheirCountdowns) {
 // Every offer running, each with a long time left, and where its countdown reaches to.
 std::vector<std::pair<std::string, Rect>> Countdowns(Object& menu) {
     std::vector<std::pair<std::string, Rect>> countdowns;
-    for (const Ref<Object>& place : menu.Find("LeftColumn")->Children()) {
-        place->SetActive(true);
-        if (const Ref<Object> clock = place->Find("Clock")) {
-            clock->SetActive(true);
-            clock->Find("Timer")->Get<Label>()->SetText("12d : 23h : 59m : 59s");
-        }
-    }
+    ShowEveryPlace(*menu.Find("LeftColumn"));
     menu.Find("ShopPlace/OfferTip/Tip")->SetActive(true);
     RunFor(0.5f);
     for (const std::string_view path :
