@@ -53,6 +53,28 @@ Texts SignedParameters(std::string_view form, const std::string& signature) {
     return parameters;
 }
 
+/// A proof is taken once, and only while its time lies within this of the server's, so that a proof that has been
+/// seen (by a proxy, say, or in a log) does nothing when it is sent again. The time is the device's calendar, which the
+/// player may have set wrong, so the window is wide; a request sent again is refused as well within it, since every
+/// proof taken is remembered as long as its time lies within the window.
+constexpr int64_t kSecondsAProofHolds = 24 * 60 * 60;
+constexpr size_t kLongestNonce = 64;
+
+void TakeProof(const Call& call) {
+    const int64_t now = call.now.UnixSeconds();
+    const std::optional<int64_t> time = ParseInt64(call.proof.time);
+    if (!time || *time < now - kSecondsAProofHolds || *time > now + kSecondsAProofHolds) {
+        throw Refusal("The request was signed too long ago, or ahead of the server's time", Refusal::kForbidden);
+    }
+    if (call.proof.nonce.empty() || call.proof.nonce.size() > kLongestNonce) {
+        throw Refusal("The request's nonce is missing or too long");
+    }
+    call.database.Change("DELETE FROM proofs WHERE at < ?1", {now - kSecondsAProofHolds});
+    if (!call.database.Change("INSERT OR IGNORE INTO proofs VALUES (?1, ?2)", {call.proof.nonce, *time})) {
+        throw Refusal("The request has been taken before", Refusal::kConflict);
+    }
+}
+
 Function::Body FunctionAt(std::string_view path) {
     for (const auto& [name, body] : Function::All()) {
         if (ConnectionUtils::PathOf(name) == path) return body;
@@ -88,8 +110,10 @@ std::string Call::Player(std::string_view key) const {
 
 bool Call::IsSignedBy(std::string_view publicKey) const {
     const std::optional<std::string> key = FromHex(publicKey);
-    const std::optional<std::string> signature = FromHex(proof);
-    return key && signature && SignatureHolds(*key, provenText, *signature);
+    const std::optional<std::string> signature = FromHex(proof.signature);
+    if (!key || !signature || !SignatureHolds(*key, provenText, *signature)) return false;
+    if (!std::exchange(isProofTaken, true)) TakeProof(*this);
+    return true;
 }
 
 bool Call::MayActAs(const std::string& user) const {
@@ -116,9 +140,10 @@ Json ResultWith(std::string_view key, Json::Members document) {
 }
 
 std::string Answer(Database& database, DateTime now, std::string_view path, std::string_view form,
-                   const std::string& signature, const std::string& proof) {
+                   const std::string& signature, const Proof& proof) {
     const Function::Body function = FunctionAt(path);
-    const Call call{SignedParameters(form, signature), database, now, proof, ConnectionUtils::ProvenText(path, form)};
+    const Call call{SignedParameters(form, signature), database, now, proof,
+                    ConnectionUtils::ProvenText(path, form, proof.time, proof.nonce)};
     const std::string payload = database.InTransaction([&] { return function(call); }).Text();
     return Json(Json::Members{{"d1", ConnectionUtils::TX(payload)},
                               {"d3", ConnectionUtils::HMACSHA1_Hash(payload + signature)}})

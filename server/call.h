@@ -13,6 +13,7 @@ struct Refusal : std::runtime_error {
     static constexpr int kBadRequest = 400;
     static constexpr int kForbidden = 403;
     static constexpr int kNotFound = 404;
+    static constexpr int kConflict = 409;
 
     explicit Refusal(const std::string& reason, int httpStatus = kBadRequest)
         : std::runtime_error(reason), status(httpStatus) {}
@@ -20,13 +21,22 @@ struct Refusal : std::runtime_error {
     int status;
 };
 
+/// What a request brings to show that the player it acts for sent it, as the headers carry it; all empty without.
+struct Proof {
+    /// In hexadecimal.
+    std::string signature;
+    /// When it was signed, in Unix seconds, and a value of the sender's own that no other request carries.
+    std::string time;
+    std::string nonce;
+};
+
 /// One request whose signature holds. Asking for a parameter that is missing or of the wrong form throws `Refusal`.
 struct Call {
     std::map<std::string, std::string, std::less<>> parameters;
     Database& database;
     DateTime now;
-    /// The player's signature that came with it, in hexadecimal, and the text that it must sign.
-    std::string proof;
+    Proof proof;
+    /// The text that the player's signature must sign.
     std::string provenText;
 
     bool Has(std::string_view key) const { return parameters.contains(key); }
@@ -41,8 +51,12 @@ struct Call {
     bool MayActAs(const std::string& user) const;
     /// The same id, for a request that acts for that player; throws `Refusal` unless it may.
     std::string ActingAs(std::string user) const;
-    /// Whether the proof holds for that public key, in hexadecimal.
+    /// Whether the proof holds for that public key, in hexadecimal. A proof that holds is taken once: it throws
+    /// `Refusal` if the request was signed too long ago or ahead, or has been taken before.
     bool IsSignedBy(std::string_view publicKey) const;
+
+    /// Whether `IsSignedBy` has taken the proof already: a call may check it against more than one player's key.
+    mutable bool isProofTaken = false;
 };
 
 /// One function of the API is one constant at namespace scope. It answers the payload.
@@ -62,6 +76,6 @@ Json ResultWith(std::string_view key, Json::Members document);
 /// The body of the answer to a POST of that form with that signature, and with that player's proof, which may be
 /// empty. Throws `Refusal`.
 std::string Answer(Database& database, DateTime now, std::string_view path, std::string_view form,
-                   const std::string& signature, const std::string& proof);
+                   const std::string& signature, const Proof& proof);
 
 }  // namespace redoubt::server

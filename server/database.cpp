@@ -37,6 +37,8 @@ constexpr const char* kSchema = R"(
         request TEXT NOT NULL,
         at INTEGER NOT NULL,
         PRIMARY KEY (user, request));
+    CREATE TABLE IF NOT EXISTS proofs (nonce TEXT PRIMARY KEY, at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS proofs_by_time ON proofs (at);
     CREATE TABLE IF NOT EXISTS purchases (user TEXT NOT NULL, product TEXT NOT NULL, market TEXT NOT NULL);
     CREATE VIEW IF NOT EXISTS ranks AS
         SELECT board, user, score, row_number() OVER (PARTITION BY board ORDER BY score DESC, rowid) AS rank

@@ -61,6 +61,7 @@ Json RemoveFriend(const Call& call) {
     return Result(true);
 }
 
+// Whom a player has befriended, or asked, or been asked by, is for them alone to read: others see their card only.
 Json GetFriendList(const Call& call) {
     const Json::Array friends = call.database.Query(
         R"(SELECT user AS User_Id, code AS Short_Id, CAST(avatar AS TEXT) AS Avatar_Id, name AS UserNameShow,
@@ -68,7 +69,7 @@ Json GetFriendList(const Call& call) {
                   sender AS SenderId, target AS TargetId
            FROM friendships JOIN players ON user = iif(sender = ?1, target, sender)
            WHERE ?1 IN (sender, target) ORDER BY friendships.rowid)",
-        {call.Player("User_ID")});
+        {call.ActingAs(call.Player("User_ID"))});
     return ResultWith("FriendList", {{"resultNumber", friends.size()}, {"Friends", friends}});
 }
 
@@ -76,7 +77,7 @@ Json PendingFriends(const Call& call) {
     const Json::Array requests = call.database.Query(
         R"(SELECT sender AS SenderId, target AS TargetId, accepted AS State
            FROM friendships WHERE target = ?1 AND NOT accepted)",
-        {call.Player("UserId")});
+        {call.ActingAs(call.Player("UserId"))});
     return ResultWith("PendingFriends", {{"resultNumber", requests.size()}, {"pendingFriends", requests}});
 }
 

@@ -78,9 +78,11 @@ Json SetStarCount(const Call& call) {
                                        {call.ActingAs(call.Text("User_ID")), call.Number("StarCount")}));
 }
 
+// Which of their referral rewards a player has claimed is theirs alone to read.
 Json GetRewardState(const Call& call) {
-    const Json reward = call.database.QueryOne(
-        "SELECT user AS User_Id, reward_state AS RewardData FROM players WHERE user = ?1", {call.Player("User_Id")});
+    const Json reward =
+        call.database.QueryOne("SELECT user AS User_Id, reward_state AS RewardData FROM players WHERE user = ?1",
+                               {call.ActingAs(call.Player("User_Id"))});
     return ResultWith("GetRewardState", {{"userReward", reward}});
 }
 

@@ -80,7 +80,9 @@ void Serve(const std::filesystem::path& home, int port, TimeSpan ahead) {
             if (!form) throw Refusal("The body is no form, or too long");
             return Answer(database, SystemNow() + ahead, request.path, *form,
                           request.get_header_value(ConnectionSettings::SECRET_NAME),
-                          request.get_header_value(ConnectionSettings::PROOF_NAME));
+                          {.signature = request.get_header_value(ConnectionSettings::PROOF_NAME),
+                           .time = request.get_header_value(ConnectionSettings::PROOF_TIME_NAME),
+                           .nonce = request.get_header_value(ConnectionSettings::PROOF_NONCE_NAME)});
         });
     });
     server.Get(R"(/remote_config\.json)", [&](const httplib::Request&, httplib::Response& response) {

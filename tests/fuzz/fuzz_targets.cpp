@@ -357,15 +357,15 @@ void ServerRequest(std::string_view input) {
     }
     std::string form(rest);
     std::string signature;
-    std::string proof;
+    server::Proof proof;
     if (isDocument) {
         // One player's key signs every document; a seed ties it to a player as their "PublicKey".
         Http::Request sealed = RequestHandler::Seal(chosen->first, parameters, std::string(kSigningKeySize, 'k'));
         form = *std::move(sealed.body);
         signature = sealed.headers.at(0).second;
-        proof = sealed.headers.at(1).second;
+        proof = {sealed.headers.at(1).second, sealed.headers.at(2).second, sealed.headers.at(3).second};
     }
-    if (givenProof) proof = *givenProof;
+    if (givenProof) proof.signature = *givenProof;
     const DateTime now = DateTime::FromUnixSeconds(1736164800);  // Noon on 6 January 2025.
     try {
         (void)server::Answer(database, now, ConnectionUtils::PathOf(chosen->first), form, signature, proof);

@@ -7,6 +7,7 @@
 #include "base/cipher.h"
 #include "base/encoding.h"
 #include "base/log.h"
+#include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
 #include "engine/ui/button.h"
@@ -21,7 +22,9 @@
 #include "online/profile/profile_manager.h"
 #include "online/profile/profile_requests.h"
 #include "online/profile/user_profile_data.h"
+#include "online/requests/connection_utils.h"
 #include "online/requests/log_requests.h"
+#include "online/requests/request_handler.h"
 #include "online/support/catch_exception_handler.h"
 #include "online/support/support_desk_manager.h"
 #include "platform/network/http.h"
@@ -38,10 +41,15 @@ namespace {
 class Online : public testing::Test {
 protected:
     void SetUp() override {
-        const Json settings = LocalServer::Start(_game / "server");
-        for (const auto& [key, value] : settings.AsObject()) Settings::Set(key, value);
+        StartServer();
         ProfileManager::ForceSetUser();
         Settle();
+    }
+
+    /// Again, too, on the game's calendar as it stands, as a server would have moved on with it.
+    void StartServer() const {
+        const Json settings = LocalServer::Start(_game / "server");
+        for (const auto& [key, value] : settings.AsObject()) Settings::Set(key, value);
     }
 
     static void Settle() {
@@ -161,6 +169,10 @@ TEST_F(Online, NobodyElseActsForAPlayerWhoHasTiedAKey) {
         {"RemoveFriend", {{"UserId", me}, {"TargetId", "rival"}}},
         {"EnterInviteCode", {{"UserId", me}, {"ShortId", "RIVALS"}}},
         {"ChangeFriendshipState", {{"SenderId", "rival"}, {"TargetId", me}, {"State", 1}}},
+        // What only the player sees.
+        {"GetFriendList", {{"User_ID", me}}},
+        {"PendingFriends", {{"UserId", me}}},
+        {"GetRewardState", {{"User_Id", me}}},
         {"logpurchase", {{"User_ID", me}, {"Product_IDS", R"(["a_small_pack"])"}, {"Market", "sandbox"}}},
         {"SetUser",
          {{"User_ID", me},
@@ -212,6 +224,80 @@ TEST_F(Online, AScoreSentAgainCountsOnce) {
     EXPECT_EQ(total(), 47);
     resend({{40, 60, 3, "run-1"}, {7, 10, 1, given}});
     EXPECT_EQ(total(), 47);
+}
+
+/// Sends a request exactly as it was sealed, as whoever has seen it might send it again: the payload, or the status
+/// and reason of a refusal.
+std::string SentAsSealed(const Http::Request& sealed) {
+    std::optional<Http::Response> answer;
+    Http::Send(sealed, Owner::Process(), [&](const Http::Response& response) { answer = response; });
+    while (!answer) Http::Update(1);
+    if (!answer->Succeeded()) return fmt::format("{} {}", answer->status, answer->body);
+    return ConnectionUtils::FX(Json::Parse(answer->body).At("d1").AsString()).value();
+}
+
+Http::Request SealedByThePlayer(const char* function, const Json& parameters) {
+    JsonDict document;
+    document.Read(parameters.Text());
+    return RequestHandler::Seal(function, document, GameStateManager::PlayerKey());
+}
+
+// A proxy or a log that has seen the player's requests cannot have them act again: neither to undo what the player
+// did since, nor once the server has forgotten them.
+TEST_F(Online, ASignedRequestSentAgainActsOnce) {
+    const std::string me = ProfileManager::UserId();
+    AddRival("rival", 10);
+    const Http::Request seen[] = {
+        SealedByThePlayer("ChangeProfile", Json::Members{{"User_ID", me}, {"Avatar_ID", 1}, {"UserName", "Ana"}}),
+        SealedByThePlayer("AddFriend", Json::Members{{"SenderId", me}, {"TargetId", "rival"}}),
+        SealedByThePlayer(
+            "AddOrUpdateLeaderboard",
+            Json::Members{{"LeaderboardType", "Endless"}, {"EventId", -1}, {"User_Id", me}, {"NewScore", 9}}),
+    };
+    for (const Http::Request& request : seen) EXPECT_EQ(SentAsSealed(request), R"({"result":true})") << request.url;
+    const std::string key = GameStateManager::PlayerKey();
+    ASSERT_EQ(Outcome("ChangeProfile", Json::Members{{"User_ID", me}, {"Avatar_ID", 2}, {"UserName", "Bea"}}, key),
+              R"({"result":true})");
+    ASSERT_EQ(Outcome("RemoveFriend", Json::Members{{"UserId", me}, {"TargetId", "rival"}}, key), R"({"result":true})");
+
+    for (const Http::Request& request : seen)
+        EXPECT_THAT(SentAsSealed(request), testing::StartsWith("409")) << request.url;
+    EXPECT_THAT(Outcome("GetProfile", Json::Members{{"User_ID", me}}), testing::HasSubstr("Bea"));
+    EXPECT_THAT(Outcome("GetFriendList", Json::Members{{"User_ID", me}}, key),
+                testing::HasSubstr(R"(resultNumber\":0)"));
+    const Json mine = LocalServer::Call("GetUserScoreLeaderboard",
+                                        Json::Members{{"LeaderboardType", "Endless"}, {"EventId", -1}, {"UserId", me}});
+    EXPECT_EQ(Json::Parse(mine.At("UserData").AsString()).At("UserScore").At("Score").AsNumber(), 9);
+
+    constexpr double kTwoDays = 2 * 24 * 60 * 60;
+    Clock::Skip(-kTwoDays);
+    const Http::Request old =
+        SealedByThePlayer("ChangeProfile", Json::Members{{"User_ID", me}, {"Avatar_ID", 3}, {"UserName", "Cyd"}});
+    Clock::Skip(kTwoDays);
+    EXPECT_THAT(SentAsSealed(old), testing::StartsWith("403"));
+    EXPECT_THAT(Outcome("GetProfile", Json::Members{{"User_ID", me}}), testing::HasSubstr("Bea"));
+}
+
+// A score that could not be posted while the game was offline waits in the save; days later, with the game online
+// again, it is taken, once.
+TEST_F(Online, AScoreQueuedOfflineIsTakenWhenTheGameIsBack) {
+    const std::string host = Settings::Text("api_host");
+    Settings::Set("api_host", "");
+    LeaderboardManager::PostScore(LeaderboardTypes::Endless, kCurrentEndlessBoard, {40, 60, 3});
+    TestGame::RunUntil(
+        [] { return GameStateManager::State->Endless && !GameStateManager::State->Endless->notSubmitted.empty(); });
+
+    Clock::Skip(3 * 24 * 60 * 60);
+    StartServer();
+    for (int pass = 0; pass < 2; ++pass) RequestQueueManager::requestQueue();
+    TestGame::RunUntil([] {
+        Settle();
+        return GameStateManager::State->Endless->notSubmitted.empty();
+    });
+    const Json mine = LocalServer::Call(
+        "GetUserScoreLeaderboard",
+        Json::Members{{"LeaderboardType", "Endless"}, {"EventId", -1}, {"UserId", ProfileManager::UserId()}});
+    EXPECT_EQ(Json::Parse(mine.At("UserData").AsString()).At("UserScore").At("Score").AsNumber(), 40);
 }
 
 /// Registers a player as another game would: without a key, as before there were any, or with one.

@@ -40,6 +40,10 @@ constexpr char LEADERBOARD[] = "/api/Leaderboard";
 constexpr char SECRET_NAME[] = "secret_name";
 /// The header that proves a request to come from the player it acts for: see `ConnectionUtils::ProvenText`.
 constexpr char PROOF_NAME[] = "player_proof";
+/// When the proof was signed, in Unix seconds, and a value that no other request carries, both signed with it: the
+/// server takes each proof once.
+constexpr char PROOF_TIME_NAME[] = "player_proof_time";
+constexpr char PROOF_NONCE_NAME[] = "player_proof_nonce";
 
 // Seconds between polls.
 constexpr int SET_USER_INTERVAL = 5;

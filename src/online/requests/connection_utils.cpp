@@ -57,8 +57,8 @@ std::string HMACSHA1_Hash(std::string_view text) {
     return ToHex(HmacSha1(Settings::Text("api_signing_key"), ascii));
 }
 
-std::string ProvenText(std::string_view path, std::string_view form) {
-    return fmt::format("{}\n{}", path, form);
+std::string ProvenText(std::string_view path, std::string_view form, std::string_view time, std::string_view nonce) {
+    return fmt::format("{}\n{}\n{}\n{}", path, form, time, nonce);
 }
 
 std::string PathOf(std::string_view functionName) {

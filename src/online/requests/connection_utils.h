@@ -16,9 +16,10 @@ std::optional<std::string> FX(std::string_view text);
 /// In lower-case hexadecimal. Each character outside ASCII is signed as "?".
 std::string HMACSHA1_Hash(std::string_view text);
 
-/// What a player's key signs for a request that acts for them: the path, a line break and the form exactly as sent,
-/// so that no field, key or function can be changed or swapped without the player's key.
-std::string ProvenText(std::string_view path, std::string_view form);
+/// What a player's key signs for a request that acts for them: the path, the form exactly as sent, the time and the
+/// nonce, each on a line of its own, so that no field, key or function can be changed or swapped without the player's
+/// key, nor the request be made to pass for a new one.
+std::string ProvenText(std::string_view path, std::string_view form, std::string_view time, std::string_view nonce);
 
 /// Such as "/api/UserFriend/AddFriend/".
 std::string PathOf(std::string_view functionName);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kTimeoutSeconds = 8;
 constexpr size_t kLongestAnswer = 1 << 20;
+constexpr int64_t kMillisecondsPerSecond = 1000;
+constexpr size_t kNonceBytes = 16;
 
 std::string FieldText(const JsonValue& value) {
     if (const std::optional<int64_t> number = value.Integer()) return std::to_string(*number);
@@ -72,8 +74,14 @@ Http::Request RequestHandler::Seal(std::string_view functionName, const JsonDict
                           .timeoutSeconds = kTimeoutSeconds,
                           .maxBytes = kLongestAnswer};
     if (!playerKey.empty()) {
-        const std::string proven = ConnectionUtils::ProvenText(ConnectionUtils::PathOf(functionName), *request.body);
+        // Sealed afresh at each try, so that a score that waited in the queue for days is taken when it goes.
+        const std::string time = std::to_string(Clock::UnixMilliseconds() / kMillisecondsPerSecond);
+        const std::string nonce = ToHex(SecureRandomBytes(kNonceBytes));
+        const std::string proven =
+            ConnectionUtils::ProvenText(ConnectionUtils::PathOf(functionName), *request.body, time, nonce);
         request.headers.emplace_back(ConnectionSettings::PROOF_NAME, ToHex(SignWith(playerKey, proven)));
+        request.headers.emplace_back(ConnectionSettings::PROOF_TIME_NAME, time);
+        request.headers.emplace_back(ConnectionSettings::PROOF_NONCE_NAME, nonce);
     }
     return request;
 }
