@@ -35,6 +35,17 @@ public:
     /// refused. The first is a minute at the usual pace.
     static constexpr uint32_t kFramesAheadAtMost = 3780;
     static constexpr size_t kMostMovesInAFrame = 64;
+    /// Nor is any client in step five seconds behind the other, so a move for a frame further back is refused too;
+    /// should it be real, the server's `Desync` brings both together again.
+    static constexpr uint32_t kFramesLateAtMost = 315;
+    /// A peer's moves come at a person's pace: twice a frame's most at once, and then eight a second.
+    static constexpr double kPeerMovesAtOnce = 2.0 * kMostMovesInAFrame;
+    static constexpr double kPeerMovesPerFrame = 8.0 / 63;
+    /// The match is played over at most three times at once, and then once in ten seconds, however often moves come
+    /// late: each time the player waits for the board to be built again. A late move that comes meanwhile waits for the
+    /// next time, and is played in its own frame then.
+    static constexpr double kReplaysAtOnce = 3;
+    static constexpr double kReplaysPerSecond = 0.1;
 
     NetcodeManager();
     ~NetcodeManager() override;
@@ -90,6 +101,17 @@ public:
     void OnDestroyed() override;
 
 private:
+    /// Up to `size` at once, and then `perUnit` for each unit that the clock moves on.
+    struct Allowance {
+        double size = 0;
+        double perUnit = 0;
+        double left = size;
+        double at = 0;
+
+        /// Whether one may be had at that time; if so, it is.
+        bool Take(double now);
+    };
+
     /// From that wave on, the build limit lies there.
     struct WavePos {
         int wave = 0;
@@ -128,6 +150,9 @@ private:
     /// Turrets built so far, the player's and the opponent's.
     std::array<int, 2> _built{};
     bool _isStartOverDue = false;
+    /// The peer's moves, by the match's frame, and the times the match is played over, by real time.
+    Allowance _peerMoves{.size = kPeerMovesAtOnce, .perUnit = kPeerMovesPerFrame};
+    Allowance _replays{.size = kReplaysAtOnce, .perUnit = kReplaysPerSecond};
     bool _isFirstFrame = true;
     bool _hasBegun = false;
     /// Both sides' money and hearts as the match began, from which it is played over.

@@ -445,6 +445,97 @@ TEST(Lockstep, APeerCannotFloodTheDuelWithMoves) {
     EXPECT_EQ(waiting.size(), 2u) << "the later ones wait";
 }
 
+// Moves sent at a person's pace all run; a flood adds no more than such a pace would, however it stamps them.
+TEST(Lockstep, APeerFloodingMovesAddsNoMoreThanAPersonCould) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager& duel = *NetcodeManager::Instance;
+    duel.Receive(Encoded(BothConnected()));
+    const NetworkInputList& ran = SnapshotManager::Instance->Snaps().inputs;
+    ObstaclePointerInput mark;  // On nothing: it runs, and changes nothing.
+    mark.posX = 500;
+    const auto playSeconds = [&](int seconds, int movesPerFrame) {
+        for (int tick = 0; tick < seconds * 63; ++tick) {
+            for (int move = 0; move < movesPerFrame; ++move) {
+                mark.frame = Tickmanager::frame + 1;
+                duel.Receive(Encoded(mark));
+            }
+            Tickmanager::rawTick();
+        }
+    };
+
+    playSeconds(2, 1);
+    const size_t paced = ran.size();
+    EXPECT_GT(paced, 2 * 63 / 2) << "a burst and then eight a second";
+    playSeconds(10, 20);
+    const double most = NetcodeManager::kPeerMovesAtOnce + 10 * 63 * NetcodeManager::kPeerMovesPerFrame + 1;
+    EXPECT_LE(static_cast<double>(ran.size() - paced), most);
+    EXPECT_GE(static_cast<double>(ran.size() - paced), 10 * 8);
+}
+
+// A move too late for its frame has the match played over, but no peer can keep the player waiting for that: a move
+// more than five seconds late is refused, and replays come at most a few at once and then one in ten seconds. One that
+// has to wait still plays in its own frame.
+TEST(Lockstep, APeerCannotHaveTheDuelPlayedOverAgainAndAgain) {
+    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
+    const DuelClient client("Duel-Network", server->Port());
+    NetcodeManager::Instance->Receive(Encoded(BothConnected()));
+    for (uint32_t tick = 0; tick < 2 * NetcodeManager::kFramesLateAtMost; ++tick) Tickmanager::rawTick();
+    ObstaclePointerInput mark;
+    mark.posX = 500;
+    std::set<int16_t> sent;
+    const auto sendLate = [&](uint32_t framesAgo) {
+        mark.frame = Tickmanager::frame - framesAgo;
+        ++mark.posY;
+        NetcodeManager::Instance->Receive(Encoded(mark));
+        if (framesAgo <= NetcodeManager::kFramesLateAtMost) sent.insert(mark.posY);
+    };
+    int replays = 0;
+    // Each frame, while the match is not being played over, the peer may send a late move and a tick may run.
+    const auto runSeconds = [&](int seconds, const std::function<void()>& inEachFrame = {}) {
+        for (int step = 0; step < seconds * 60; ++step) {
+            if (!NetcodeManager::IsStartingOver() && inEachFrame) inEachFrame();
+            const bool wasStartingOver = NetcodeManager::IsStartingOver();
+            Frame::Run();
+            if (!wasStartingOver && NetcodeManager::IsStartingOver()) ++replays;
+        }
+    };
+    const auto ranLate = [] {
+        std::set<int16_t> marks;
+        for (const auto& input : SnapshotManager::Instance->Snaps().inputs) {
+            if (!input->isPlayer1) marks.insert(static_cast<ObstaclePointerInput&>(*input).posY);
+        }
+        return marks;
+    };
+
+    sendLate(NetcodeManager::kFramesLateAtMost + 1);
+    runSeconds(1);
+    EXPECT_EQ(replays, 0);
+    EXPECT_TRUE(ranLate().empty());
+    sendLate(NetcodeManager::kFramesLateAtMost);
+    runSeconds(1);
+    EXPECT_EQ(replays, 1);
+
+    // A late move in every frame for twenty seconds, while the match goes on.
+    runSeconds(20, [&] {
+        sendLate(1);
+        Tickmanager::rawTick();
+    });
+    EXPECT_LE(replays, 1 + NetcodeManager::kReplaysAtOnce + 20 * NetcodeManager::kReplaysPerSecond);
+    EXPECT_GT(ranLate().size(), static_cast<size_t>(replays)) << "many moves wait for one replay";
+    runSeconds(2, [] { Tickmanager::rawTick(); });
+    const uint32_t reached = Tickmanager::frame;
+    const int before = replays;
+    sendLate(2);
+    runSeconds(11);
+    EXPECT_EQ(replays, before + 1);
+    EXPECT_EQ(Tickmanager::frame, reached);
+    std::set<int16_t> kept;
+    std::ranges::set_intersection(ranLate(), sent, std::inserter(kept, kept.end()));
+    EXPECT_EQ(kept, ranLate()) << "only moves sent in time are kept";
+    EXPECT_TRUE(ranLate().contains(mark.posY)) << "the last one, which waited, is kept";
+}
+
 // The server starts a duel once. Should it say so again, the running match keeps the opponent's hangar, and the money
 // from which it is played over.
 TEST(Lockstep, ASecondStartChangesNothingOfTheRunningDuel) {

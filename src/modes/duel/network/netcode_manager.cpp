@@ -79,6 +79,8 @@ struct NetcodeManager::Rerun {
     int ticksPerSecond = kUsualTicksPerSecond;
     float timer = 0;
     float timeToStop = 0;
+    Allowance peerMoves;
+    Allowance replays;
 };
 
 namespace {
@@ -156,7 +158,10 @@ void NetcodeManager::FrameUpdate() {
     }
     if (IsStartingOver()) return;
     HandleNetwork();
-    if (std::exchange(_isStartOverDue, false)) return StartOver();
+    if (_isStartOverDue && _replays.Take(Time::RealNow())) {
+        _isStartOverDue = false;
+        return StartOver();
+    }
     timer += Time::Delta();
     if (timer >= timeToStop) Tickmanager::ticksPerSecond = 0;
 }
@@ -177,7 +182,9 @@ void NetcodeManager::StartOver() {
                                                .ratingAtStart = ratingAtStart,
                                                .ticksPerSecond = Tickmanager::ticksPerSecond,
                                                .timer = timer,
-                                               .timeToStop = timeToStop});
+                                               .timeToStop = timeToStop,
+                                               .peerMoves = _peerMoves,
+                                               .replays = _replays});
     // Those of past frames that wait here have run, and are among the match's moves already.
     for (const auto& input : SnapshotManager::Instance->receivedInputs.All()) {
         if (input->frame >= Tickmanager::frame) rerun->inputs.push_back(input);
@@ -215,6 +222,8 @@ Task NetcodeManager::PlayOver() {
     Tickmanager::ticksPerSecond = rerun->ticksPerSecond;
     timer = rerun->timer;
     timeToStop = rerun->timeToStop;
+    _peerMoves = rerun->peerMoves;
+    _replays = rerun->replays;
     Tickmanager::SetAdditionalPlaybackSpeed(kPauseKey, 1);
     ShowCaughtUp();
     isPlayingOver = false;
@@ -249,18 +258,30 @@ void NetcodeManager::Receive(std::string_view message) {
     }
 }
 
+bool NetcodeManager::Allowance::Take(double now) {
+    left = std::min(size, left + std::max(0.0, now - at) * perUnit);
+    at = now;
+    if (left < 1) return false;
+    --left;
+    return true;
+}
+
 void NetcodeManager::Accept(std::shared_ptr<NetworkInputs> input) {
     if (!input->Validate()) throw BadMessage("it names a kind that this duel lacks");
-    SnapshotManager& snapshots = *SnapshotManager::Instance;
+    const uint32_t now = Tickmanager::frame;
     // One for the frame about to run is still in time.
-    if (Tickmanager::frame > input->frame) {
-        Tickmanager::RollBack(snapshots.addInput(std::move(input)));
-        return;
-    }
-    if (input->frame - Tickmanager::frame > kFramesAheadAtMost) throw BadMessage("it is for a frame too far ahead");
-    if (snapshots.receivedInputs.CountAt(input->frame, false) >= kMostMovesInAFrame)
+    const bool isLate = now > input->frame;
+    if (isLate && now - input->frame > kFramesLateAtMost) throw BadMessage("it is for a frame long past");
+    if (!isLate && input->frame - now > kFramesAheadAtMost) throw BadMessage("it is for a frame too far ahead");
+    SnapshotManager& snapshots = *SnapshotManager::Instance;
+    if (!isLate && snapshots.receivedInputs.CountAt(input->frame, false) >= kMostMovesInAFrame)
         throw BadMessage("its side has too many moves in that frame");
-    snapshots.receivedInputs.Add(std::move(input));
+    if (!_peerMoves.Take(now)) throw BadMessage("its side sends moves faster than anyone plays");
+    if (isLate) {
+        Tickmanager::RollBack(snapshots.addInput(std::move(input)));
+    } else {
+        snapshots.receivedInputs.Add(std::move(input));
+    }
 }
 
 int NetcodeManager::RateFor(int64_t frames, int roundTripMilliseconds) {
