@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kUsualTicksPerSecond = 63;
 static_assert(NetcodeManager::kFramesAheadAtMost == 60 * kUsualTicksPerSecond);
+static_assert(NetcodeManager::kFramesLateAtMost == 5 * kUsualTicksPerSecond);
 /// Beyond it one frame's ticks would freeze the game.
 constexpr float kHighestTicksPerSecond = 6300;
 constexpr float kSecondsToLoad = 3;
