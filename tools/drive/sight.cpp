@@ -38,10 +38,22 @@ Objects NamedBelow(const Objects& tops, std::string_view name) {
     return found;
 }
 
+Objects ChildrenOf(const Objects& parents) {
+    Objects found;
+    for (const Ref<Object>& parent : parents) {
+        for (const Ref<Object>& child : parent->Children()) found.push_back(child);
+    }
+    return found;
+}
+
 /// The active objects that a name can mean, in the order of the scene.
 Objects Named(std::string_view name) {
     Objects found{Scene::Root(), Scene::Kept()};
     for (const std::string& step : Split(name, '/')) {
+        if (step == "*") {
+            found = ChildrenOf(found);
+            continue;
+        }
         const size_t bracket = step.ends_with(']') ? step.rfind('[') : std::string::npos;
         found = NamedBelow(found, step.substr(0, bracket));
         if (bracket == std::string::npos) continue;
@@ -176,6 +188,14 @@ std::optional<Rect> BoundsOfShown(std::string_view name) {
     const Objects named = Named(name);
     const auto shown = std::ranges::find_if(named, IsShown);
     return shown == named.end() ? std::nullopt : std::optional(ScreenBoundsOf(**shown));
+}
+
+std::vector<ShownObject> AllShown(std::string_view name) {
+    std::vector<ShownObject> shown;
+    for (const Ref<Object>& object : Named(name)) {
+        if (IsShown(object)) shown.push_back({object->Name(), ScreenBoundsOf(*object)});
+    }
+    return shown;
 }
 
 std::optional<Vec2> CentreOfShown(std::string_view name) {

@@ -8,7 +8,8 @@
 #include "base/geometry.h"
 
 // What a player could see and touch in this frame. A *name* is an object's own, or a path such as "Dialog/Close" that
-// adds as many of its ancestors as it takes; "Row[2]" is the third of several that fit. Places are in screen units.
+// adds as many of its ancestors as it takes; "Row[2]" is the third of several that fit, and "Levels/*" every child of
+// Levels. Places are in screen units.
 namespace redoubt::drive {
 
 struct SeenControl {
@@ -32,6 +33,13 @@ Aim AimAt(std::string_view name);
 /// Of the first object of that name that is active, in the window and not faded out.
 std::optional<Rect> BoundsOfShown(std::string_view name);
 std::optional<Vec2> CentreOfShown(std::string_view name);
+
+struct ShownObject {
+    std::string name;
+    Rect bounds;
+};
+/// Of every object of that name that is shown.
+std::vector<ShownObject> AllShown(std::string_view name);
 
 /// Without their tags.
 std::vector<std::string> VisibleTexts();

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/strings.h"
+#include "engine/text/translations.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/json_pointer.h"
@@ -76,7 +77,7 @@ Condition ReadValueCondition(Arguments& arguments) {
     const bool counts = arguments.Accept("count");
     const std::string pointer = arguments.Word();
     if (!pointer.starts_with('/'))
-        Fail("A condition starts with a pointer, count, control, shown, covers, inside, text or not");
+        Fail("A condition starts with a pointer, count, control, shown, covers, inside, before, text or not");
     const Comparison comparison = ReadComparison(arguments);
     return [=, wanted = arguments.Value()] {
         Json seen = ValueAt(pointer);
@@ -85,19 +86,25 @@ Condition ReadValueCondition(Arguments& arguments) {
     };
 }
 
-/// Where two shown objects lie against each other: one over the other, or one wholly within the other.
+/// Where two shown objects lie against each other: one over the other, one wholly within the other, or one before the
+/// other as the language reads.
 std::optional<Condition> ReadPlacement(Arguments& arguments) {
     if (arguments.Accept("covers")) {
         // Whatever canvas each is on: a plate of one screen that hides another's text is no flaw, but it may be a
-        // fault all the same.
+        // fault all the same. Of several that the second name means, as "Levels/*", any one will do.
         return [front = arguments.Word(), back = arguments.Word()] {
             const std::optional<Rect> a = BoundsOfShown(front);
-            const std::optional<Rect> b = BoundsOfShown(back);
-            if (!a || !b) return Verdict{false, fmt::format("{} hidden", a ? back : front)};
-            const Rect both = a->Intersection(*b);
-            const Vec2 overlap = both.Size();
-            return Verdict{!both.IsEmpty(), fmt::format("{} over {} by {:.0f} x {:.0f}", front, back,
-                                                        std::max(overlap.x, 0.f), std::max(overlap.y, 0.f))};
+            const std::vector<ShownObject> backs = AllShown(back);
+            if (!a || backs.empty()) return Verdict{false, fmt::format("{} hidden", a ? back : front)};
+            Verdict verdict{false, fmt::format("{} over nothing of {}", front, back)};
+            for (const ShownObject& behind : backs) {
+                const Rect both = a->Intersection(behind.bounds);
+                if (both.IsEmpty()) continue;
+                verdict = {true, fmt::format("{} over {} by {:.0f} x {:.0f}", front, behind.name, both.Size().x,
+                                             both.Size().y)};
+                break;
+            }
+            return verdict;
         };
     }
     if (arguments.Accept("inside")) {
@@ -109,6 +116,18 @@ std::optional<Condition> ReadPlacement(Arguments& arguments) {
             const bool inside = a->Intersection(*b) == *a;
             return Verdict{inside, fmt::format("{} from {:.0f} to {:.0f}, {} from {:.0f} to {:.0f}", part, a->min.x,
                                                a->max.x, whole, b->min.x, b->max.x)};
+        };
+    }
+    if (arguments.Accept("before")) {
+        // In the reader's order: at the left in a left-to-right language, at the right in a right-to-left one, as an
+        // icon before its number.
+        return [first = arguments.Word(), later = arguments.Word()] {
+            const std::optional<Rect> a = BoundsOfShown(first);
+            const std::optional<Rect> b = BoundsOfShown(later);
+            if (!a || !b) return Verdict{false, fmt::format("{} hidden", a ? later : first)};
+            const bool before = Translations::Current().rightToLeft ? a->min.x >= b->max.x : a->max.x <= b->min.x;
+            return Verdict{before, fmt::format("{} from {:.0f} to {:.0f}, {} from {:.0f} to {:.0f}", first, a->min.x,
+                                               a->max.x, later, b->min.x, b->max.x)};
         };
     }
     return std::nullopt;
