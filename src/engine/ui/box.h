@@ -46,6 +46,7 @@ public:
     /// Also turned about in a right-to-left language when the box is `mirror`ed.
     Vec2 Pivot() const;
     void SetPivot(Vec2 pivot);
+    const Insets& Margins() const { return _margins; }
     void SetMargins(const Insets& margins);
 
     /// Its share of the room that a row or column has left over.

@@ -34,6 +34,7 @@ void HotSpotScreen::Describe(Fields& fields) {
 
 void HotSpotScreen::OnCreated() {
     _hand->onClick.Connect(this, &HotSpotScreen::OnHandClicked);
+    _bubblePlace = {_bubble->GetAnchor(), _bubble->Margins(), _bubble->Height()};
 }
 
 void HotSpotScreen::OnActivated() {
@@ -48,13 +49,21 @@ void HotSpotScreen::OnCloseStarted() {
 Task HotSpotScreen::ShowStep(int index) {
     _index = index;
     _hand->SetActive(false);
-    _bubble->Host().SetLocalPosition({0, -_steps.at(index).Lower});
+    PlaceBubble(_steps.at(index));
     _text->SetKey(_steps.at(index).Text);
     _cover->Initialize(Vec2(0.5f), Vec2(1));
     co_await RealSeconds(0.5f);  // Until what it points at has come to rest.
     const Step& step = _steps.at(index);
     _hand->Setup({.ObjectID = step.HotSpot, .Angle = step.Angle, .Scale = Vec2(0.8f)});
     if (const Ref<Object> hotSpot = TutorialObjectID::Find(step.HotSpot)) _cover->InitializeOver(SpotOf(*hotSpot));
+}
+
+void HotSpotScreen::PlaceBubble(const Step& step) {
+    const bool own = step.Middle.has_value();
+    _bubble->SetAnchor(own ? Anchor::At(Vec2(0.5f)) : _bubblePlace.anchor);
+    _bubble->SetMargins(own ? Insets() : _bubblePlace.margins);
+    _bubble->SetHeight(own ? step.Height.value_or(_bubblePlace.height) : _bubblePlace.height);
+    _bubble->Host().SetLocalPosition(step.Middle.value_or(Vec2()));
 }
 
 void HotSpotScreen::OnHandClicked() {

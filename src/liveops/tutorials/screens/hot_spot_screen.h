@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "app/screens/ui_screen.h"
+#include "base/geometry.h"
+#include "engine/ui/anchor.h"
 
 namespace redoubt {
 
@@ -30,14 +34,25 @@ private:
         std::string Text;
         /// Of the hand, which hangs below its fingertip unless it is turned.
         float Angle = 0;
-        /// How far below its place in the template the bubble hangs in this step, where that place would cover what
-        /// the step shows or needs.
-        float Lower = 0;
+        /// Where the bubble's middle hangs in this step, from the middle of the screen, where its place in the
+        /// template would cover what the step shows or needs: on a map that keeps to the middle of any shape of
+        /// screen, a gap between its level buttons.
+        std::optional<Vec2> Middle;
+        /// The bubble's height there, for a gap narrower than the template's bubble.
+        std::optional<float> Height;
 
-        void Describe(Fields& fields) { FIELDS(HotSpot, Text, Angle, Lower); }
+        void Describe(Fields& fields) { FIELDS(HotSpot, Text, Angle, Middle, Height); }
+    };
+
+    /// Where the template hangs the bubble.
+    struct Place {
+        Anchor anchor;
+        Insets margins;
+        float height = 0;
     };
 
     Task ShowStep(int index);
+    void PlaceBubble(const Step& step);
     void OnHandClicked();
 
     std::vector<Step> _steps;
@@ -45,6 +60,7 @@ private:
     /// Dark but for the hot spot of the step.
     Ref<HoleEffect> _cover;
     Ref<Box> _bubble;
+    Place _bubblePlace;
     Ref<Label> _text;
     int _index = 0;
 };
