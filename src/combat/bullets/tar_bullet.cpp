@@ -55,7 +55,7 @@ void TarBullet::SlowEnemies() const {
         const float reach = _collisionDistance + spot.radius;
         return Utilities::LengthSquared(spot.pos - centre) <= reach * reach && Overlaps(spot.category, _enemyCategory);
     };
-    EnemyECS::Side(isPlayer1).AffectWhere(isHit, [&](EnemyVar& enemy) {
+    EnemyECS::Side(isPlayer1).AffectWhere(centre, _collisionDistance, isHit, [&](EnemyVar& enemy) {
         EnemyECS::addEffect(enemy, TarEffect{_slowDownPercent}, _effectDurationTicks, kTar);
     });
 }

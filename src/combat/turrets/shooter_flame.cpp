@@ -55,7 +55,7 @@ void ShooterFlame::BurnEnemiesInArc() {
         if (glm::dot(spot.pos - centre, spot.pos - centre) > outer * outer || spot.isInTunnel) return false;
         return Utilities::PointInArc(spot.pos, centre, _data.ArcAngle, q, outer * outer);
     };
-    EnemyECS::Side(true).AffectWhere(isInArc, [&](EnemyVar& enemy) {
+    EnemyECS::Side(true).AffectWhere(centre, reach, isInArc, [&](EnemyVar& enemy) {
         EnemyECS::addEffect(enemy, FlameThrowerEffect{_data.Damage}, _data.Duration, ownFire);
         if (EnemyECS::SearchEffect<TarEffect>(enemy)) {
             EnemyECS::addEffect(enemy, FlameThrowerEffect{_data.DamagePerSec}, _data.Duration2, kBurningTar);

@@ -48,10 +48,9 @@ bool TimeWarping::HoldEnemies(float reach) {
     const bool wasHolding = !_held.empty();
 
     const EnemySide& side = EnemyECS::Side(_data.IsPlayer1);
-    const std::span<const EnemySpot> spots = side.Spots();
-    for (size_t i = 0; i < spots.size(); ++i) {
-        if (isInside(spots[i].pos)) Hold(side.List()[i]);
-    }
+    side.ForEachNear(centre, reach, [&](int index) {
+        if (isInside(side.Spots()[index].pos)) Hold(side.List()[index]);
+    });
     return wasHolding;
 }
 

@@ -20,6 +20,17 @@ const SpotGrid& EnemySide::Grid() const {
     return _grid;
 }
 
+bool EnemySide::MarkNear(Vec2 centre, float reach) const {
+    const SpotGrid& grid = Grid();
+    const float half = std::abs(reach) + grid.LargestRadius();
+    if (!grid.IsUsable() || !std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(half)) return false;
+    _marks.assign((_spots.size() + kMarkBits - 1) / kMarkBits, 0);
+    grid.ForEachCellNear(centre, half + SearchMargin(centre, half), [&](std::span<const uint32_t> cell) {
+        for (const uint32_t index : cell) _marks[index / kMarkBits] |= uint64_t{1} << (index % kMarkBits);
+    });
+    return true;
+}
+
 float EnemySide::SearchMargin(Vec2 from, float half) {
     constexpr float kShare = 1e-3f;
     return kShare * (1 + half + std::abs(from.x) + std::abs(from.y));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <span>
@@ -51,21 +53,42 @@ public:
         return best.index;
     }
 
-    /// Calls `affect(record)`, in list order, for each enemy whose spot `isIn` accepts. The spots are looked at a
-    /// batch ahead, and the lasting effects of the enemies found are asked for from memory together, rather than each
-    /// when it comes to be affected. `affect` may deal damage and effects, but must not add or remove enemies.
-    void AffectWhere(const auto& isIn, const auto& affect) const {
+    /// Calls `visit(index)`, in list order, for each enemy whose spot may lie within `reach` of `centre`: all those
+    /// that do and some that do not, which `visit` tells apart. A spot's radius is taken into account, as far as the
+    /// largest radius goes. `visit` must not add or remove enemies.
+    void ForEachNear(Vec2 centre, float reach, const auto& visit) const {
+        if (_isMarking || !MarkNear(centre, reach)) {
+            for (int index = 0; index < Count(); ++index) visit(index);
+            return;
+        }
+        // A look nested in `visit` would mark over these, so it looks at every enemy instead.
+        const MarkingScope marking(*this);
+        for (size_t word = 0; word < _marks.size(); ++word) {
+            for (uint64_t bits = _marks[word]; bits != 0; bits &= bits - 1) {
+                visit(static_cast<int>(word * kMarkBits) + std::countr_zero(bits));
+            }
+        }
+    }
+
+    /// Calls `affect(record)`, in list order, for each enemy near `centre` whose spot `isIn` accepts; `reach` is as
+    /// for `ForEachNear`. The spots are looked at a batch ahead, and the lasting effects of the enemies found are asked
+    /// for from memory together, rather than each when it comes to be affected. `affect` may deal damage and effects,
+    /// but must not add or remove enemies.
+    void AffectWhere(Vec2 centre, float reach, const auto& isIn, const auto& affect) const {
         constexpr int kBatch = 32;
         std::array<int, kBatch> found{};
-        for (int next = 0; next < Count();) {
-            int count = 0;
-            for (; next < Count() && count < kBatch; ++next) {
-                if (!isIn(_spots[next])) continue;
-                found[count++] = next;
-                PrefetchEffects(next);
-            }
+        int count = 0;
+        const auto affectFound = [&] {
             for (int at = 0; at < count; ++at) affect(At(found[at]));
-        }
+            count = 0;
+        };
+        ForEachNear(centre, reach, [&](int index) {
+            if (!isIn(_spots[index])) return;
+            found[count++] = index;
+            PrefetchEffects(index);
+            if (count == kBatch) affectFound();
+        });
+        affectFound();
     }
 
     /// With the index of an enemy that has passed a point of its path.
@@ -121,6 +144,20 @@ private:
         }
     }
 
+    static constexpr int kMarkBits = 64;
+    /// Marks in `_marks` the enemies of the grid's cells about that circle. False if the grid cannot tell them.
+    bool MarkNear(Vec2 centre, float reach) const;
+    /// While the marks are being read.
+    struct MarkingScope {
+        explicit MarkingScope(const EnemySide& side) : _side(side) { _side._isMarking = true; }
+        MarkingScope(const MarkingScope&) = delete;
+        MarkingScope& operator=(const MarkingScope&) = delete;
+        ~MarkingScope() { _side._isMarking = false; }
+
+    private:
+        const EnemySide& _side;
+    };
+
     /// The grid of the spots as they are now, built again after any change.
     const SpotGrid& Grid() const;
     /// What the search adds to the square about a turret so that rounding cannot leave an enemy in reach outside it.
@@ -130,6 +167,9 @@ private:
     std::vector<EnemySpot> _spots;
     mutable SpotGrid _grid;
     mutable bool _isGridStale = true;
+    /// One bit an enemy, by its place in the list: those that `ForEachNear` visits.
+    mutable std::vector<uint64_t> _marks;
+    mutable bool _isMarking = false;
     /// Whether an enemy may have come or been left without health since the last look for the dead, which would
     /// otherwise touch every record in every tick only to find them all alive.
     bool _mayHoldDead = false;

@@ -93,19 +93,51 @@ TEST_F(EnemyTest, OneWithoutHealthLeavesAtTheNextStepHoweverItCameToHaveNone) {
     }
 }
 
-TEST_F(EnemyTest, AnAreaReachesEveryEnemyInItInTheOrderTheyCame) {
+TEST_F(EnemyTest, AnAreaReachesEveryEnemyInItOnceInTheOrderTheyCame) {
     Start();
-    constexpr int kCount = 100;  // several batches of the look ahead
-    for (int i = 0; i < kCount; ++i) Spawn(EnemyType::SimpleSoldier);
-    int looked = 0;
-    std::vector<int> reached, wanted;
-    EnemyECS::Side(true).AffectWhere([&](const EnemySpot&) { return looked++ % 3 != 0; },
-                                     [&](EnemyVar& enemy) { reached.push_back(enemy.listIndex); });
-    for (int i = 0; i < kCount; ++i) {
-        if (i % 3 != 0) wanted.push_back(i);
+    std::mt19937 random(11);
+    // On a lattice of quarters, so that many stand exactly at the edge of an area, and more than a batch of the look
+    // ahead fit in a large one.
+    for (int i = 0; i < 300; ++i) {
+        constexpr EnemyType kTypes[] = {EnemyType::Medium, EnemyType::Helicopter, EnemyType::Heavy1};
+        const Vec2 pos{static_cast<float>(random() % 80) / 4, static_cast<float>(random() % 48) / 4 - 6};
+        EnemyECS::SpawnEnemy({.type = kTypes[random() % 3], .place = EnemySpawn::Place{1, pos, 1}});
     }
-    EXPECT_EQ(looked, kCount);
-    EXPECT_EQ(reached, wanted);
+    const EnemySide& side = EnemyECS::Side(true);
+    const auto inside = [](Vec2 centre, float reach) {
+        return [=](const EnemySpot& spot) {
+            const float outer = reach + spot.radius;
+            return Utilities::LengthSquared(spot.pos - centre) <= outer * outer;
+        };
+    };
+    const auto reachedIn = [&](Vec2 centre, float reach) {
+        std::vector<int> reached;
+        side.AffectWhere(centre, reach, inside(centre, reach),
+                         [&](EnemyVar& enemy) { reached.push_back(enemy.listIndex); });
+        return reached;
+    };
+    for (const float reach : {0.25f, 1.f, 2.5f, 40.f}) {
+        for (int step = 0; step <= 100; ++step) {
+            const Vec2 centre{-3 + 0.25f * static_cast<float>(step), 6 - 0.125f * static_cast<float>(step)};
+            std::vector<int> wanted;
+            for (int index = 0; index < side.Count(); ++index) {
+                if (inside(centre, reach)(side.Spots()[index])) wanted.push_back(index);
+            }
+            ASSERT_EQ(reachedIn(centre, reach), wanted)
+                << "reach " << reach << " about " << centre.x << ", " << centre.y;
+        }
+    }
+
+    // A look within another is answered as truly, and leaves the outer one's to go on.
+    std::vector<std::vector<int>> inner;
+    std::vector<int> outer;
+    side.AffectWhere({10, 0}, 2, inside({10, 0}, 2), [&](EnemyVar& enemy) {
+        outer.push_back(enemy.listIndex);
+        inner.push_back(reachedIn(enemy.pos, 1));
+    });
+    ASSERT_FALSE(outer.empty());
+    EXPECT_EQ(outer, reachedIn({10, 0}, 2));
+    for (size_t at = 0; at < outer.size(); ++at) EXPECT_EQ(inner[at], reachedIn(side.At(outer[at]).pos, 1)) << at;
 }
 
 TEST_F(EnemyTest, IsHiddenOnlyWhileWhollyInsideATunnelAndRisesOnABridge) {
