@@ -32,17 +32,20 @@ uint32_t SortKey(float priority) {
 }  // namespace
 
 void SpotGrid::Build(std::span<const EnemySpot> spots) {
-    _isUsable = std::ranges::all_of(spots, IsSound);
+    _isUsable = true;
     Vec2 low{0};
     Vec2 high{0};
     _largestRadius = 0;
-    if (_isUsable && !spots.empty()) {
-        low = high = spots.front().pos;
-        for (const EnemySpot& spot : spots) {
-            low = glm::min(low, spot.pos);
-            high = glm::max(high, spot.pos);
-            _largestRadius = std::max(_largestRadius, std::abs(spot.radius));
-        }
+    if (!spots.empty()) low = high = spots.front().pos;
+    for (const EnemySpot& spot : spots) {
+        _isUsable = _isUsable && IsSound(spot);
+        low = glm::min(low, spot.pos);
+        high = glm::max(high, spot.pos);
+        _largestRadius = std::max(_largestRadius, std::abs(spot.radius));
+    }
+    if (!_isUsable) {
+        low = high = Vec2{0};
+        _largestRadius = 0;
     }
     const Vec2 extent = high - low;
     _origin = low;
@@ -64,37 +67,40 @@ void SpotGrid::Build(std::span<const EnemySpot> spots) {
     for (int cell = 0; cell < cells; ++cell) _starts[cell + 1] += _starts[cell];
     _filled.assign(_starts.begin(), _starts.end() - 1);
     _entries.resize(count);
-    for (const uint32_t i : _order) _entries[_filled[_cellOf[i]]++] = i;
+    for (const uint64_t key : _order) {
+        const auto i = static_cast<uint32_t>(key);
+        _entries[_filled[_cellOf[i]]++] = i;
+    }
 }
 
 void SpotGrid::Forget(int index) {
-    std::erase(_order, static_cast<uint32_t>(index));
-    for (uint32_t& later : _order) later -= later > static_cast<uint32_t>(index) ? 1 : 0;
+    const auto gone = static_cast<uint32_t>(index);
+    std::erase_if(_order, [&](uint64_t key) { return static_cast<uint32_t>(key) == gone; });
+    for (uint64_t& later : _order) later -= static_cast<uint32_t>(later) > gone ? 1 : 0;
 }
 
 void SpotGrid::SortByPriority(std::span<const EnemySpot> spots) {
     if (_order.size() > spots.size()) _order.clear();
-    while (_order.size() < spots.size()) _order.push_back(static_cast<uint32_t>(_order.size()));
+    while (_order.size() < spots.size()) _order.push_back(_order.size());
 
     // The index goes in the low half, so that the earlier in the list comes first among equal priorities.
-    _keys.resize(spots.size());
-    for (size_t at = 0; at < spots.size(); ++at) {
-        _keys[at] = uint64_t{SortKey(spots[_order[at]].priority)} << 32 | _order[at];
+    for (uint64_t& key : _order) {
+        const auto at = static_cast<uint32_t>(key);
+        key = uint64_t{SortKey(spots[at].priority)} << 32 | at;
     }
     // From one tick to the next only those that overtake others change places, so an insertion sort of the last
     // order has little to do. After a bigger change it would have much, and a full sort takes over.
     size_t budget = kMovesPerSpot * spots.size() + kMovesPerSpot;
     for (size_t at = 1; at < spots.size(); ++at) {
-        const uint64_t key = _keys[at];
+        const uint64_t key = _order[at];
         size_t to = at;
-        for (; to > 0 && _keys[to - 1] > key && budget > 0; --to, --budget) _keys[to] = _keys[to - 1];
-        _keys[to] = key;
+        for (; to > 0 && _order[to - 1] > key && budget > 0; --to, --budget) _order[to] = _order[to - 1];
+        _order[to] = key;
         if (budget == 0) {
-            std::sort(_keys.begin(), _keys.end());
+            std::sort(_order.begin(), _order.end());
             break;
         }
     }
-    for (size_t at = 0; at < spots.size(); ++at) _order[at] = static_cast<uint32_t>(_keys[at]);
 }
 
 }  // namespace redoubt

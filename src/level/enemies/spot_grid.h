@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    /// Leaves in `_order` the indices of the spots by priority, the earlier first among equals.
+    /// Leaves in `_order` the spots by priority, the earlier first among equals.
     void SortByPriority(std::span<const EnemySpot> spots);
 
     /// Monotonic in `x`, so a span of the board maps onto a span of columns.
@@ -71,9 +71,9 @@ private:
     // Kept from one build to the next for their room.
     std::vector<int> _filled;
     std::vector<int> _cellOf;
-    /// The indices of the spots by priority at the last build.
-    std::vector<uint32_t> _order;
-    std::vector<uint64_t> _keys;
+    /// The spots by priority at the last build: each its priority's sort key in the high half and its index in the
+    /// low, which the next build keys afresh.
+    std::vector<uint64_t> _order;
 };
 
 }  // namespace redoubt
