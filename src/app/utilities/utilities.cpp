@@ -36,9 +36,16 @@ Vec2 Round(Vec2 vector, int decimalPlaces) {
 }
 
 bool PointInArc(Vec2 point, Vec2 arcOrigin, float arcAngle, Vec2 arcDir, float radiusSquared) {
-    const Vec2 offset = point - arcOrigin;
+    return Arc(arcOrigin, arcAngle, arcDir).Holds(point, radiusSquared);
+}
+
+Arc::Arc(Vec2 origin, float angle, Vec2 dir)
+    : _origin(origin), _leastCosine(std::cos(angle * 0.5f * kRadiansPerDegree)), _unitDir(UnitOrZero(dir)) {}
+
+bool Arc::Holds(Vec2 point, float radiusSquared) const {
+    const Vec2 offset = point - _origin;
     if (LengthSquared(offset) > radiusSquared) return false;
-    return std::cos(arcAngle * 0.5f * kRadiansPerDegree) <= glm::dot(UnitOrZero(offset), UnitOrZero(arcDir));
+    return _leastCosine <= glm::dot(UnitOrZero(offset), _unitDir);
 }
 
 bool PointInArcWithDistance(Vec2 point, Vec2 arcOrigin, float arcAngle, Vec2 arcDir, float arcDistance) {

@@ -32,6 +32,18 @@ Vec2 Round(Vec2 vector, int decimalPlaces);
 /// Whether the point lies in a sector, edges included. `arcAngle` is the whole opening. A point on the origin, like any
 /// point when there is no direction, counts as lying at a right angle.
 bool PointInArc(Vec2 point, Vec2 arcOrigin, float arcAngle, Vec2 arcDir, float radiusSquared);
+/// One such sector, for many points: what depends only on the sector is worked out once.
+class Arc {
+public:
+    Arc(Vec2 origin, float angle, Vec2 dir);
+    /// As `PointInArc` answers.
+    bool Holds(Vec2 point, float radiusSquared) const;
+
+private:
+    Vec2 _origin;
+    float _leastCosine;
+    Vec2 _unitDir;
+};
 /// The same by plain radius, except that such a point is always inside.
 bool PointInArcWithDistance(Vec2 point, Vec2 arcOrigin, float arcAngle, Vec2 arcDir, float arcDistance);
 /// Whether a segment touches a circle. One without length touches nothing.

@@ -50,10 +50,11 @@ void ShooterFlame::BurnEnemiesInArc() {
     const Vec2 centre = Position();
     const float reach = isBlocked ? rad : _data.Radius;
     const EffectId ownFire{Utilities::FLAME_ID, Host().Name()};
+    const Utilities::Arc arc(centre, _data.ArcAngle, q);
     const auto isInArc = [&](const EnemySpot& spot) {
         const float outer = reach + spot.radius;
         if (glm::dot(spot.pos - centre, spot.pos - centre) > outer * outer || spot.isInTunnel) return false;
-        return Utilities::PointInArc(spot.pos, centre, _data.ArcAngle, q, outer * outer);
+        return arc.Holds(spot.pos, outer * outer);
     };
     EnemyECS::Side(true).AffectWhere(centre, reach, isInArc, [&](EnemyVar& enemy) {
         EnemyECS::addEffect(enemy, FlameThrowerEffect{_data.Damage}, _data.Duration, ownFire);
