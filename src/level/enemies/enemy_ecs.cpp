@@ -348,7 +348,7 @@ void EnemyECS::TakeDamage(EnemyVar& enemy, float dmg) {
     if (std::isnan(dmg)) return;
     enemy.health -= dmg;
     if (enemy.health <= 0 && enemy.IsListed()) Side(enemy.isPlayer1)._mayHoldDead = true;
-    if (EnemyRender* view = enemy.Go.Get()) view->Hit();
+    ++enemy.blows;
 }
 
 void EnemyECS::TakeDamage2(int index, float dmg, int fixedIndex) {

@@ -66,6 +66,9 @@ struct alignas(64) EnemyVar {
 
     /// False on the duel opponent's board.
     bool isPlayer1 = true;
+    /// Counts the blows it has taken, round and round, so that its view can show a new one without the blow touching
+    /// the view.
+    uint16_t blows = 0;
     /// The time warp that holds it, by its `FrameDependent::index`.
     int slowDownIndex = -1;
 

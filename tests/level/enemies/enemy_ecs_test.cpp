@@ -261,6 +261,26 @@ TEST_F(EnemyTest, EveryKindWalksIsHitAndDies) {
     EXPECT_EQ(Match().Money, 100 + worth);
 }
 
+TEST_F(EnemyTest, ABlowShowsOnTheViewWithTheNextFrameAndOnlyANewOne) {
+    Start();
+    const auto enemy = Spawn(EnemyType::Heavy1);
+    const auto isBarShown = [&] { return enemy->Go->Host().Find("HealthBar")->IsActive(); };
+    RunFrames(2);
+    EXPECT_FALSE(isBarShown());
+    EnemyECS::TakeDamage(*enemy, 1);
+    EXPECT_FALSE(isBarShown());
+    RunFrames(1);
+    EXPECT_TRUE(isBarShown());
+
+    // Put back from a duel's snapshot, it comes with a view of its own, which has no blow to show.
+    EnemyECS::Restore({enemy}, {});
+    RunFrames(2);
+    EXPECT_FALSE(isBarShown());
+    EnemyECS::TakeDamage(*enemy, 1);
+    RunFrames(1);
+    EXPECT_TRUE(isBarShown());
+}
+
 TEST_F(EnemyTest, ALevelsThemeDressesTheKindsItNamesAndLeavesTheRestAsUsual) {
     inGameTheme = "winter";
     Start();

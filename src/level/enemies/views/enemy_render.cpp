@@ -57,7 +57,8 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
 
     _wanted = {};
     ShowAilments();
-    _wasHit = hasBeenHitOnce = false;
+    _blowsShown = _enemy->blows;
+    hasBeenHitOnce = false;
     _flashSeconds = 0;
     _flash->SetActive(false);
     HitParticle->SetActive(false);
@@ -91,7 +92,7 @@ void EnemyRender::FrameUpdate() {
     if (_wanted != _shown) ShowAilments();
     if (_shown.freeze) freezeEffect->SetPicture(_enemySprite->GetPicture());
     if (hasBeenHitOnce) CoolDown();
-    if (std::exchange(_wasHit, false)) ShowHit();
+    if (std::exchange(_blowsShown, _enemy->blows) != _enemy->blows) ShowHit();
 }
 
 void EnemyRender::SetDir(float share) {

@@ -23,7 +23,6 @@ public:
     /// Puts it where the enemy is and activates it.
     void Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer);
 
-    void Hit() { _wasHit = true; }
     void SetActiveTar(bool value) { _wanted.tar = value; }
     void SetActiveFire(bool value) { _wanted.fire = value; }
     void SetActiveFreeze(bool value) { _wanted.freeze = value && canFreeze; }
@@ -85,7 +84,8 @@ private:
     float _heading = 0;
     Ailments _wanted;
     Ailments _shown;
-    bool _wasHit = false;
+    /// Of its enemy's blows, those it has shown.
+    uint16_t _blowsShown = 0;
     bool hasBeenHitOnce = false;
     float _secondsSinceHit = 0;
     /// Until the next hit may flash: under steady fire it flickers instead of turning white.
