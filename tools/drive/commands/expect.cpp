@@ -86,50 +86,56 @@ Condition ReadValueCondition(Arguments& arguments) {
     };
 }
 
+/// One shown object over another, on whatever canvas each is on: a plate of one screen that hides another's text is no
+/// flaw, but it may be a fault all the same. Of several that the second name means, as "Levels/*", any one will do.
+Condition ReadCovers(Arguments& arguments) {
+    std::string front = arguments.Word();
+    std::string back = arguments.Word();
+    return [front = std::move(front), back = std::move(back)] {
+        const std::optional<Rect> a = BoundsOfShown(front);
+        const std::vector<ShownObject> backs = AllShown(back);
+        if (!a || backs.empty()) return Verdict{false, fmt::format("{} hidden", a ? back : front)};
+        for (const ShownObject& behind : backs) {
+            const Rect both = a->Intersection(behind.bounds);
+            if (!both.IsEmpty())
+                return Verdict{true, fmt::format("{} over {} by {:.0f} x {:.0f}", front, behind.name, both.Size().x,
+                                                 both.Size().y)};
+        }
+        return Verdict{false, fmt::format("{} over nothing of {}", front, back)};
+    };
+}
+
+/// Two shown objects, whose boxes `holds` judges in the order named. The message says where each reaches
+/// from left to right.
+Condition ReadTwoBoxes(Arguments& arguments, bool (*holds)(const Rect& first, const Rect& second)) {
+    std::string first = arguments.Word();
+    std::string second = arguments.Word();
+    return [first = std::move(first), second = std::move(second), holds] {
+        const std::optional<Rect> a = BoundsOfShown(first);
+        const std::optional<Rect> b = BoundsOfShown(second);
+        if (!a || !b) return Verdict{false, fmt::format("{} hidden", a ? second : first)};
+        return Verdict{holds(*a, *b), fmt::format("{} from {:.0f} to {:.0f}, {} from {:.0f} to {:.0f}", first, a->min.x,
+                                                  a->max.x, second, b->min.x, b->max.x)};
+    };
+}
+
+/// Wholly within the other, as a strip's first title within the strip that clips it.
+bool IsInside(const Rect& part, const Rect& whole) {
+    return part.Intersection(whole) == part;
+}
+
+/// In the reader's order: at the left in a left-to-right language, at the right in a right-to-left one, as an icon
+/// before its number.
+bool IsBefore(const Rect& first, const Rect& later) {
+    return Translations::Current().rightToLeft ? first.min.x >= later.max.x : first.max.x <= later.min.x;
+}
+
 /// Where two shown objects lie against each other: one over the other, one wholly within the other, or one before the
 /// other as the language reads.
 std::optional<Condition> ReadPlacement(Arguments& arguments) {
-    if (arguments.Accept("covers")) {
-        // Whatever canvas each is on: a plate of one screen that hides another's text is no flaw, but it may be a
-        // fault all the same. Of several that the second name means, as "Levels/*", any one will do.
-        return [front = arguments.Word(), back = arguments.Word()] {
-            const std::optional<Rect> a = BoundsOfShown(front);
-            const std::vector<ShownObject> backs = AllShown(back);
-            if (!a || backs.empty()) return Verdict{false, fmt::format("{} hidden", a ? back : front)};
-            Verdict verdict{false, fmt::format("{} over nothing of {}", front, back)};
-            for (const ShownObject& behind : backs) {
-                const Rect both = a->Intersection(behind.bounds);
-                if (both.IsEmpty()) continue;
-                verdict = {true, fmt::format("{} over {} by {:.0f} x {:.0f}", front, behind.name, both.Size().x,
-                                             both.Size().y)};
-                break;
-            }
-            return verdict;
-        };
-    }
-    if (arguments.Accept("inside")) {
-        // Whole within the other, as a strip's first title within the strip that clips it.
-        return [part = arguments.Word(), whole = arguments.Word()] {
-            const std::optional<Rect> a = BoundsOfShown(part);
-            const std::optional<Rect> b = BoundsOfShown(whole);
-            if (!a || !b) return Verdict{false, fmt::format("{} hidden", a ? whole : part)};
-            const bool inside = a->Intersection(*b) == *a;
-            return Verdict{inside, fmt::format("{} from {:.0f} to {:.0f}, {} from {:.0f} to {:.0f}", part, a->min.x,
-                                               a->max.x, whole, b->min.x, b->max.x)};
-        };
-    }
-    if (arguments.Accept("before")) {
-        // In the reader's order: at the left in a left-to-right language, at the right in a right-to-left one, as an
-        // icon before its number.
-        return [first = arguments.Word(), later = arguments.Word()] {
-            const std::optional<Rect> a = BoundsOfShown(first);
-            const std::optional<Rect> b = BoundsOfShown(later);
-            if (!a || !b) return Verdict{false, fmt::format("{} hidden", a ? later : first)};
-            const bool before = Translations::Current().rightToLeft ? a->min.x >= b->max.x : a->max.x <= b->min.x;
-            return Verdict{before, fmt::format("{} from {:.0f} to {:.0f}, {} from {:.0f} to {:.0f}", first, a->min.x,
-                                               a->max.x, later, b->min.x, b->max.x)};
-        };
-    }
+    if (arguments.Accept("covers")) return ReadCovers(arguments);
+    if (arguments.Accept("inside")) return ReadTwoBoxes(arguments, IsInside);
+    if (arguments.Accept("before")) return ReadTwoBoxes(arguments, IsBefore);
     return std::nullopt;
 }
 
