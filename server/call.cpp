@@ -54,9 +54,10 @@ Texts SignedParameters(std::string_view form, const std::string& signature) {
 }
 
 /// A proof is taken once, and only while its time lies within this of the server's, so that a proof that has been
-/// seen (by a proxy, say, or in a log) does nothing when it is sent again. The time is the device's calendar, which the
-/// player may have set wrong, so the window is wide; a request sent again is refused as well within it, since every
-/// proof taken is remembered as long as its time lies within the window.
+/// seen (by a proxy, say, or in a log) does nothing when it is sent again. The game signs with the time of the
+/// server's latest answer, but its first request of a session goes out on the device's calendar, which the player may
+/// have set wrong, so the window is wide. Within it a request sent again is refused as well, since every proof taken is
+/// remembered as long as its time lies within the window.
 constexpr int64_t kSecondsAProofHolds = 24 * 60 * 60;
 constexpr size_t kLongestNonce = 64;
 

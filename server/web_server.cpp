@@ -1,5 +1,7 @@
 #include "server/web_server.h"
 
+#include <array>
+
 // As Debian's library was built: they change the layout of its classes.
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
@@ -47,6 +49,15 @@ std::optional<std::string> ReadForm(const httplib::Request& request, const httpl
     return form;
 }
 
+/// As HTTP gives a time, such as "Tue, 29 Dec 2026 11:13:00 GMT".
+std::string HttpDate(DateTime time) {
+    static constexpr std::array<const char*, 7> kDays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return fmt::format("{}, {:02} {} {} GMT", kDays.at(static_cast<size_t>(time.DayOfWeek())), time.Day(),
+                       kMonths.at(static_cast<size_t>(time.Month() - 1)), time.ToString("yyyy HH:mm:ss"));
+}
+
 int Bind(httplib::Server& server, int port) {
     // By default the library would share a port with another server that has it.
     server.set_socket_options([](socket_t socket) {
@@ -73,6 +84,11 @@ void Serve(const std::filesystem::path& home, int port, TimeSpan ahead) {
     server.set_keep_alive_max_count(1);  // An idle connection would hold one of the few threads.
     server.set_tcp_nodelay(true);
 
+    // Every answer says what time it is here, so that a game whose calendar is wrong still signs its requests with a
+    // time that the server takes.
+    server.set_post_routing_handler([&](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Date", HttpDate(SystemNow() + ahead));
+    });
     server.Post("/api/.*", [&](const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader& reader) {
         const std::optional<std::string> form = ReadForm(request, reader);

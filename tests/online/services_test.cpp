@@ -278,6 +278,19 @@ TEST_F(Online, ASignedRequestSentAgainActsOnce) {
     EXPECT_THAT(Outcome("GetProfile", Json::Members{{"User_ID", me}}), testing::HasSubstr("Bea"));
 }
 
+// A device whose calendar is days off still acts for its player once the server has answered it anything: the game
+// signs with the server's time.
+TEST_F(Online, ADeviceWhoseCalendarIsDaysOffStillActs) {
+    Clock::Skip(3 * 24 * 60 * 60);  // The server's clock stays where it was.
+    ProfileManager::GetProfile();
+    Settle();
+    bool renamed = false;
+    ProfileManager::ChangeProfile(2, "Bea", [&](bool accepted) { renamed = accepted; });
+    Settle();
+    EXPECT_TRUE(renamed);
+    EXPECT_THAT(Outcome("GetProfile", Json::Members{{"User_ID", ProfileManager::UserId()}}), testing::HasSubstr("Bea"));
+}
+
 // A score that could not be posted while the game was offline waits in the save; days later, with the game online
 // again, it is taken, once.
 TEST_F(Online, AScoreQueuedOfflineIsTakenWhenTheGameIsBack) {

@@ -17,6 +17,10 @@ constexpr size_t kLongestAnswer = 1 << 20;
 constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr size_t kNonceBytes = 16;
 
+/// How far the server's clock is ahead of the device's calendar, as its latest answer said. The player's proof carries
+/// the server's time, so that a device whose calendar is set wrong still acts for them from its second request on.
+int64_t secondsTheServerIsAhead = 0;
+
 std::string FieldText(const JsonValue& value) {
     if (const std::optional<int64_t> number = value.Integer()) return std::to_string(*number);
     return value.Text().value_or("");
@@ -75,7 +79,8 @@ Http::Request RequestHandler::Seal(std::string_view functionName, const JsonDict
                           .maxBytes = kLongestAnswer};
     if (!playerKey.empty()) {
         // Sealed afresh at each try, so that a score that waited in the queue for days is taken when it goes.
-        const std::string time = std::to_string(Clock::UnixMilliseconds() / kMillisecondsPerSecond);
+        const std::string time =
+            std::to_string(Clock::UnixMilliseconds() / kMillisecondsPerSecond + secondsTheServerIsAhead);
         const std::string nonce = ToHex(SecureRandomBytes(kNonceBytes));
         const std::string proven =
             ConnectionUtils::ProvenText(ConnectionUtils::PathOf(functionName), *request.body, time, nonce);
@@ -92,6 +97,8 @@ void RequestHandler::PostRequest(Action onSuccess, Action onFail) {
     const auto finish = [self = shared_from_this(), signature = request.headers.front().second, onSuccess,
                          onFail](const Http::Response& response) {
         --self->_requestsInFlight;
+        if (response.date)
+            secondsTheServerIsAhead = *response.date - Clock::UnixMilliseconds() / kMillisecondsPerSecond;
         const std::string error = self->Judge(response, signature);
         if (error.empty()) {
             if (onSuccess) onSuccess();

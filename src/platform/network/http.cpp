@@ -10,6 +10,7 @@
 
 #include "base/encoding.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "platform/settings.h"
 
 namespace redoubt::Http {
@@ -35,6 +36,8 @@ public:
         Secure(request.url);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+        Set(CURLOPT_HEADERDATA, this);
         curl_multi_add_handle(Multi(), _handle.get());
     }
     Transfer(const Transfer&) = delete;
@@ -92,6 +95,16 @@ private:
         return count;
     }
 
+    static size_t ReceiveHeader(char* bytes, size_t, size_t count, void* self) {
+        constexpr std::string_view kDate = "Date:";
+        const std::string_view line(bytes, count);
+        if (line.size() > kDate.size() && EqualsIgnoringCase(line.substr(0, kDate.size()), kDate)) {
+            const time_t date = curl_getdate(Trim(line.substr(kDate.size())).c_str(), nullptr);
+            if (date >= 0) static_cast<Transfer*>(self)->_date = date;
+        }
+        return count;
+    }
+
     Response TakeResponse(CURLcode code) {
         if (code == CURLE_WRITE_ERROR) return {.error = "The answer is too long"};
         if (code != CURLE_OK) return {.error = curl_easy_strerror(code)};
@@ -102,13 +115,15 @@ private:
         return {.outcome = refused ? Outcome::ProtocolError : Outcome::Success,
                 .status = static_cast<int>(status),
                 .body = std::move(_body),
-                .error = refused ? fmt::format("HTTP status {}", status) : ""};
+                .error = refused ? fmt::format("HTTP status {}", status) : "",
+                .date = _date};
     }
 
     Owner _owner;
     std::function<void(const Response&)> _done;
     size_t _maxBytes;
     std::string _body;
+    std::optional<int64_t> _date;
     Held<curl_slist, curl_slist_free_all> _headers;
     Held<CURL, curl_easy_cleanup> _handle{curl_easy_init()};
 };

@@ -38,6 +38,8 @@ struct Response {
     std::string body;
     /// What went wrong, in words; empty on success.
     std::string error;
+    /// The server's time as its answer's `Date` header gives it, in Unix seconds, whatever the status.
+    std::optional<int64_t> date;
 
     bool Succeeded() const { return outcome == Outcome::Success; }
 };
