@@ -19,8 +19,12 @@ constexpr int kPageGrowth = kPageSize / 8;
 constexpr int kMargin = 1;
 /// A picture with more pixels than this, a backdrop say, gets a page to itself.
 constexpr int kMostSharedPixels = kPageSize * kPageSize / 32;
-constexpr long kLeastBudgetPixels = 3L * kPageSize * kPageSize / 2;
-/// A backdrop that has not been painted for this many frames goes, as a menu's does when a level begins.
+/// Without a graphics card every texture lies in main memory, and a page that grows is held twice for a frame, as
+/// its old texture is copied to the new: a page's worth of texels, copies included, is as much as a drawing driver
+/// can hold and stay within its budget.
+constexpr long kLeastBudgetPixels = static_cast<long>(kPageSize) * kPageSize;
+/// A backdrop that has not been painted for this many frames goes. One that the last scene showed goes as soon as a
+/// frame of the next has not painted it: a menu's, when a level begins.
 constexpr int kBackdropFrames = 300;
 
 int RoundUp(int value, int step) {
@@ -47,7 +51,8 @@ public:
         _skyline.push_back({0, 0, kPageSize});
     }
 
-    std::optional<Spot> Reserve(int width, int height) {
+    /// The texture grows to `mostRows` at most.
+    std::optional<Spot> Reserve(int width, int height, int mostRows = kPageSize) {
         std::optional<Spot> best;
         size_t bestRun = 0;
         for (size_t run = 0; run < _skyline.size(); ++run) {
@@ -57,13 +62,22 @@ public:
             for (size_t under = run; under < _skyline.size() && _skyline[under].x < x + width; ++under) {
                 y = std::max(y, _skyline[under].depth);
             }
-            if (y + height <= _mostHeight && (!best || y < best->y)) {
+            if (y + height <= std::min(_mostHeight, mostRows) && (!best || y < best->y)) {
                 best = Spot{&_texture, x, y};
                 bestRun = run;
             }
         }
         if (best) Fill(bestRun, best->x, width, best->y + height);
         return best;
+    }
+
+    /// The most rows this page may grow to while the atlas fits in `budget` texels: beside the `others` of the other
+    /// pages, this page and the copy of it that the graphics card makes as it grows.
+    int MostRows(long budget, long others) const {
+        const int width = _texture.Width(), copied = _texture.UploadedHeight();
+        if (copied == 0) return _mostHeight;
+        const long rows = (budget - others) / width - copied;
+        return std::clamp(static_cast<int>(rows / _growth * _growth), _texture.Height(), _mostHeight);
     }
 
     long Pixels() const { return static_cast<long>(_texture.Width()) * _texture.Height(); }
@@ -74,6 +88,7 @@ public:
         std::weak_ptr<PictureSource> picture;
         Look look;
         int halvings;
+        bool fromLastScene = false;
     };
     std::optional<Holder> backdrop;
 
@@ -125,6 +140,8 @@ long budgetPixels = kLeastBudgetPixels;
 bool justEmptied = false;
 bool sceneChanged = false;
 bool renewAsked = false;
+/// A picture did not fit within the budget, and went to a page of its own.
+bool overflowed = false;
 /// From the start, since the first scene may be loaded before anything is painted.
 [[maybe_unused]] const bool watchingScenes = [] {
     Scene::OnLoaded().Connect(Owner::Process(), [] { sceneChanged = true; });
@@ -138,17 +155,30 @@ Spot Reserve(int width, int height, const Page::Holder& holder) {
         page.backdrop = holder;
         return page.Reserve(width, height).value();
     }
+    const long held = HeldPixels();
     for (Page& page : pages) {
-        if (!page.backdrop) {
-            if (const auto spot = page.Reserve(width, height)) return *spot;
-        }
+        if (page.backdrop) continue;
+        const int mostRows = page.MostRows(budgetPixels, held - page.Pixels());
+        if (const auto spot = page.Reserve(width, height, mostRows)) return *spot;
+        // Two shared pages would alternate in every frame's draw calls: the next frame packs what it shows afresh.
+        overflowed = overflowed || mostRows < kPageSize;
     }
     return pages.emplace_back().Reserve(width, height).value();
 }
 
+long LargestSharedPage() {
+    long largest = 0;
+    for (const Page& page : pages) {
+        if (!page.backdrop) largest = std::max(largest, page.Pixels());
+    }
+    return largest;
+}
+
 void ForgetUnseenBackdrops() {
     pages.remove_if([](const Page& page) {
-        if (!page.backdrop || frame - page.Held().LastPainted() <= kBackdropFrames) return false;
+        if (!page.backdrop) return false;
+        const int patience = page.backdrop->fromLastScene ? 1 : kBackdropFrames;
+        if (frame - page.Held().LastPainted() <= patience) return false;
         if (const auto picture = page.backdrop->picture.lock()) {
             picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->halvings] = {};
         }
@@ -192,24 +222,37 @@ const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings) {
 void Trim() {
     ++frame;
     ForgetUnseenBackdrops();
-    // What a single frame needs must fit with room to spare, or every frame would read all its pictures again.
-    if (std::exchange(justEmptied, false)) budgetPixels = std::max(kLeastBudgetPixels, 2 * HeldPixels());
+    // What a single frame needs must fit with room to spare, a copy of its page as that grows included, or every
+    // frame would read all its pictures again.
+    if (std::exchange(justEmptied, false)) {
+        budgetPixels = std::max(kLeastBudgetPixels, HeldPixels() + LargestSharedPage() + 2L * kPageGrowth * kPageSize);
+    }
     const bool newScene = std::exchange(sceneChanged, false), renew = std::exchange(renewAsked, false);
-    if (!newScene && !renew && HeldPixels() <= budgetPixels) return;
+    const bool full = std::exchange(overflowed, false) || HeldPixels() > budgetPixels;
+    if (!newScene && !renew && !full) return;
     ++generation;
     justEmptied = true;
     // The last scene's backdrop is often painted once more in the first frame of the next. Kept, it is not read
-    // again only to be forgotten a few seconds later.
-    pages.remove_if([keepBackdrop = newScene && !renew](const Page& page) {
-        const auto picture = page.backdrop && keepBackdrop ? page.backdrop->picture.lock() : nullptr;
+    // again only to be forgotten a few seconds later. Nor is one that the last frame showed, when the shared pages
+    // are packed afresh.
+    pages.remove_if([&](const Page& page) {
+        const bool keep = page.backdrop && !renew && (newScene || page.Held().LastPainted() >= frame - 1);
+        const auto picture = keep ? page.backdrop->picture.lock() : nullptr;
         if (!picture) return true;
         picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->halvings].generation = generation;
         return false;
     });
+    if (newScene) {
+        for (Page& page : pages) page.backdrop->fromLastScene = true;
+    }
 }
 
 void Renew() {
     renewAsked = true;
+}
+
+bool Overflowed() {
+    return overflowed;
 }
 
 int PageCount() {

@@ -56,6 +56,10 @@ void Trim();
 /// what the frame before showed.
 void Renew();
 
+/// A picture of the frame being painted did not fit beside the others within the atlas's budget, and went to a page
+/// of its own. Painted again, the frame has its pictures packed afresh onto one page.
+bool Overflowed();
+
 int PageCount();
 /// The texels of every page, as they are or will be on the graphics card.
 long HeldPixels();

@@ -1,5 +1,6 @@
 #include "engine/render/draw_frame.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/window.h"
@@ -9,11 +10,15 @@ namespace redoubt {
 
 const Painter& PaintFrame() {
     static Painter painter;
-    painter.Begin();
-    Window::FreeGoneTextures();
-    painter.background = Colors::kInk;
-    if (const Ref<Camera> camera = Camera::Main()) camera->Draw(painter);
-    Interface::Paint(painter);
+    // A frame that outgrew the atlas is painted once more, from one page packed afresh, rather than drawn from two.
+    for (int pass = 0; pass < 2; ++pass) {
+        painter.Begin();
+        Window::FreeGoneTextures();
+        painter.background = Colors::kInk;
+        if (const Ref<Camera> camera = Camera::Main()) camera->Draw(painter);
+        Interface::Paint(painter);
+        if (!Atlas::Overflowed()) break;
+    }
     return painter;
 }
 

@@ -18,6 +18,8 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// The rows that the graphics card holds, which it copies when the texture grows; 0 before it is first shown.
+    int UploadedHeight() const { return _uploadedHeight; }
 
     /// (x, y) is the top left corner. Pixels that were never written are undefined.
     void Write(int x, int y, Bitmap bitmap) { _patches.push_back({x, y, std::move(bitmap)}); }

@@ -38,22 +38,6 @@ bool IsOpenGl() {
     return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
-/// Changes what is drawn to. OpenGL keeps a texture that has been drawn to bound to a framebuffer of its size until
-/// another texture of that size is drawn to, and with it the texture's memory, however long ago it was destroyed.
-/// So the texture is let go of here, once what was drawn to it is done.
-void SetTarget(SDL_Texture* next) {
-    static const auto attach =
-        IsOpenGl()
-            ? reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"))
-            : nullptr;
-    SDL_Texture* const current = SDL_GetRenderTarget(renderer);
-    if (current && current != next && attach) {
-        SDL_RenderFlush(renderer);
-        attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
-    }
-    Require(SDL_SetRenderTarget(renderer, next) == 0, "draw to a picture");
-}
-
 /// Without a graphics card, a frame is drawn on threads of its own while the game goes on to the next. Until it is
 /// done it holds a copy of all it draws, and every texture that it reads, even one that has gone since. A display
 /// makes the game wait for the frame before to be shown, but without one nothing did: dozens of frames piled up, and
@@ -65,6 +49,14 @@ public:
     void Sent() {
         Wait();
         if (calls) sent = calls->fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
+    /// Waits until all that has been handed over is drawn.
+    void Finish() {
+        if (!calls) return;
+        Wait();
+        sent = calls->fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        Wait();
     }
 
     /// Before the next is drawn.
@@ -99,6 +91,24 @@ private:
 LastFrame& Frames() {
     static LastFrame& frames = *new LastFrame;
     return frames;
+}
+
+/// Changes what is drawn to. OpenGL keeps a texture that has been drawn to bound to a framebuffer of its size until
+/// another texture of that size is drawn to, and with it the texture's memory, however long ago it was destroyed.
+/// Without a graphics card, so it keeps the textures that were read to draw to it, such as the atlas's pages for a
+/// canvas, unless that drawing is done before the target changes. So it is finished, and let go of, here.
+void SetTarget(SDL_Texture* next) {
+    static const auto attach =
+        IsOpenGl()
+            ? reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"))
+            : nullptr;
+    SDL_Texture* const current = SDL_GetRenderTarget(renderer);
+    if (current && current != next && attach) {
+        SDL_RenderFlush(renderer);
+        Frames().Finish();
+        attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+    }
+    Require(SDL_SetRenderTarget(renderer, next) == 0, "draw to a picture");
 }
 
 void Start(const std::string& title, int width, int height) {
@@ -204,6 +214,9 @@ void Window::DrawTo(const Picture& canvas, const Painter& painter) {
 
 void Window::FreeGoneTextures() {
     if (retired.empty()) return;
+    // Until the frame before is drawn, it holds the textures that it reads: the next pictures would be read while
+    // those it showed are still held.
+    Frames().Wait();
     SetTarget(nullptr);
     for (SDL_Texture* texture : std::exchange(retired, {})) SDL_DestroyTexture(texture);
 }

@@ -1,6 +1,8 @@
 #include "engine/render/painter.h"
 
+#include <array>
 #include <fstream>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -157,6 +159,57 @@ TEST_F(PainterTest, AnAtlasPageGrowsWithWhatItHoldsAndKeepsWhatItHeld) {
     }
 }
 
+/// Tiles that fill a page five to a row of 702 texels, their margins included, each in the colour of its place.
+std::vector<Picture> Tiles(int count) {
+    std::vector<Picture> tiles;
+    for (int tile = 0; tile < count; ++tile) {
+        const Pixel colour = std::array{kRed, kGreen, kBlue}[tile % 3];
+        tiles.push_back(Picture::FromBitmap(Bitmap(700, 700, colour), {{0, 0}, {700, 700}}));
+    }
+    return tiles;
+}
+
+/// Each tile is drawn at its own size, and shows a strip of four pixels beside the last one's.
+const Painter& Paint(Painter& painter, std::span<const Picture> tiles) {
+    painter.Begin({100, 100}, 1);
+    for (size_t tile = 0; tile < tiles.size(); ++tile) {
+        const auto left = static_cast<float>(4 * tile);
+        painter.Draw(tiles[tile], {}, {{left, -600}, {left + 700, 100}});
+    }
+    return painter;
+}
+
+Bitmap Show(Painter& painter, std::span<const Picture> tiles) {
+    return Window::Capture(Paint(painter, tiles));
+}
+
+TEST_F(PainterTest, APageThatWouldOutgrowTheBudgetWithItsCopyIsPackedAfresh) {
+    constexpr long kPageWidth = 4096;
+    const std::vector<Picture> tiles = Tiles(20);
+    Atlas::Trim();
+    Show(painter, std::span(tiles).first(1));
+    // Three rows of tiles: 2,560 rows on the graphics card, which the page would copy to grow again.
+    Atlas::Trim();
+    Show(painter, std::span(tiles).first(15));
+    EXPECT_EQ(Atlas::HeldPixels(), 2560 * kPageWidth);
+    EXPECT_FALSE(Atlas::Overflowed());
+
+    // A fourth row would take the page to 3,072 rows beside the copy of its 2,560.
+    Atlas::Trim();
+    Show(painter, tiles);
+    EXPECT_TRUE(Atlas::Overflowed());
+    EXPECT_EQ(Atlas::PageCount(), 2);
+
+    Atlas::Trim();
+    const Bitmap shot = Show(painter, tiles);
+    EXPECT_FALSE(Atlas::Overflowed());
+    EXPECT_EQ(Atlas::PageCount(), 1);
+    EXPECT_EQ(Atlas::HeldPixels(), 3072 * kPageWidth);
+    for (int tile = 0; tile < 20; ++tile) {
+        EXPECT_THAT(At(shot, 4 * tile + 2, 50), Is(std::array{kRed, kGreen, kBlue}[tile % 3])) << "tile " << tile;
+    }
+}
+
 TEST_F(PainterTest, ABackdropHasATextureOfItsOwnUntilItIsNoLongerPainted) {
     constexpr long kSharedPage = 512L * 4096, kBackdrop = 1002L * 602;
     const Picture flag = Flag(), backdrop = Picture::FromBitmap(Bitmap(1000, 600, kGreen), whole);
@@ -197,6 +250,13 @@ TEST_F(PainterTest, AnotherSceneLetsGoOfThePicturesOfTheLastButForItsBackdrop) {
     EXPECT_EQ(Atlas::PageCount(), 2);
     EXPECT_THAT(At(shot, 12, 50), Is(kRed));
     EXPECT_THAT(At(shot, 75, 50), Is(kGreen));
+
+    // It goes with the first frame of this scene that does not paint it, not seconds later.
+    painter.Begin();
+    painter.Draw(Flag(), {}, whole);
+    Window::Capture(painter);
+    Atlas::Trim();
+    EXPECT_EQ(Atlas::PageCount(), 1);
 }
 
 long ResidentMebibytes() {
@@ -227,6 +287,33 @@ TEST(Window, ATextureThatWasDrawnToGivesBackItsMemoryWhenItGoes) {
     for (int shown = 0; shown < 3; ++shown) Window::Capture(frame);
     // The six held 168 MiB between them, and would all still be held. The graphics driver keeps the last few.
     EXPECT_LT(ResidentMebibytes() - before, 100);
+}
+
+// A picture drawn to a canvas reads the atlas's pages. Without a graphics card, a page so read stayed in main memory
+// after it had gone, until another canvas of that size was drawn to.
+TEST(Window, APageReadForACanvasGivesBackItsMemoryWhenItGoes) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
+#endif
+#endif
+    const std::vector<Picture> tiles = Tiles(15);
+    const Picture canvas = Picture::Canvas(100, 100), flag = Flag();
+    Painter frame;
+    const auto show = [&] {
+        frame.Begin();
+        frame.Draw(flag, {}, {{0, 0}, {100, 100}});
+        Window::Show(frame);
+    };
+    show();
+    const long before = ResidentMebibytes();
+    // A page of 2,560 rows: 40 MiB.
+    Painter painter;
+    Window::DrawTo(canvas, Paint(painter, tiles));
+    for (int shown = 0; shown < 3; ++shown) show();
+    Atlas::Renew();
+    for (int shown = 0; shown < 3; ++shown) show();
+    EXPECT_LT(ResidentMebibytes() - before, 20);
 }
 
 }  // namespace

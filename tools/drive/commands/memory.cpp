@@ -1,4 +1,5 @@
 #include <fstream>
+#include <string_view>
 
 #include "engine/render/atlas.h"
 #include "engine/scene/scene.h"
@@ -7,11 +8,12 @@
 namespace redoubt::drive {
 namespace {
 
-/// In kibibytes, as the system counts the pages that the process holds; 0 where it does not say.
-int64_t ResidentKibibytes() {
+/// In kibibytes, as the system counts the pages that the process holds (`VmRSS`) or has held at most (`VmHWM`); 0
+/// where it does not say.
+int64_t StatusKibibytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
+        if (line.starts_with(field)) return std::stoll(line.substr(field.size()));
     }
     return 0;
 }
@@ -22,10 +24,11 @@ int64_t ObjectsIn(const Object& tree) {
     return count;
 }
 
-/// For long plays: what the game holds should level off, however long it runs. `texels` are the atlas's, which a
-/// drawing driver holds in main memory, four bytes each.
+/// For long plays: what the game holds should level off, however long it runs, and `peak` is the most it has held
+/// since it started. `texels` are the atlas's, which a drawing driver holds in main memory, four bytes each.
 const LookSection kMemory("memory", [] {
-    return Json(Json::Members{{"resident", ResidentKibibytes()},
+    return Json(Json::Members{{"resident", StatusKibibytes("VmRSS:")},
+                              {"peak", StatusKibibytes("VmHWM:")},
                               {"objects", ObjectsIn(Scene::Root()) + ObjectsIn(Scene::Kept())},
                               {"texels", Atlas::HeldPixels()}});
 });
