@@ -26,6 +26,7 @@ public:
 
     void OnActivated() override {
         FaceTheReader();
+        Translations::LanguageChanged().Connect(Activation(), [this] { FaceTheReader(); });
         for (const Ref<Image>& star : allStars) {
             Tween::CancelAll(star);
             star->SetAlpha(0);
