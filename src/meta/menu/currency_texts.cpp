@@ -13,16 +13,17 @@ namespace {
 /// order.
 class BalanceCounter : public Component {
 protected:
-    void Describe(Fields& fields) override { FIELDS(_icon, _value); }
+    void Describe(Fields& fields) override { FIELDS(_icon, _txt); }
 
     void Show(const std::string& sprite, int amount) {
         _icon->SetPicture(InlineSprite(sprite));
-        _value->SetText(Format("{0}", amount));
+        _txt->SetText(Format("{0}", amount));
     }
 
 private:
     Ref<Image> _icon;
-    Ref<Label> _value;
+    /// The amount.
+    Ref<Label> _txt;
 };
 
 /// Keeps the counter at the money of the content that is being played, with that content's icon.
@@ -49,11 +50,11 @@ class TokenText : public BalanceCounter {
 /// And for the train tickets.
 class TicketText : public BalanceCounter {
     void OnActivated() override {
-        Refresh();
-        EventManager::SubscribeWhileActive(EventKeys::ON_TICKET_CHANGED, this, &TicketText::Refresh);
+        UpdateTxt();
+        EventManager::SubscribeWhileActive(EventKeys::ON_TICKET_CHANGED, this, &TicketText::UpdateTxt);
     }
 
-    void Refresh() { Show("Ticket", GameManager::GetTicket()); }
+    void UpdateTxt() { Show("Ticket", GameManager::GetTicket()); }
 };
 
 REGISTER_COMPONENT(TicketText);
