@@ -253,7 +253,7 @@ int EnemyECS::GetPointIndex(int wayPointIndex, int pointIndex) {
 
 std::shared_ptr<EnemyVar> EnemyECS::SpawnEnemy(const EnemySpawn& spawn) {
     const EnemyProp& prop = enemyProps.at(static_cast<size_t>(spawn.type));
-    auto enemy = std::make_shared<EnemyVar>();
+    auto enemy = EnemyVar::Make();
     enemy->typeIndex = static_cast<int>(spawn.type);
     enemy->isPlayer1 = spawn.isPlayer1;
     enemy->indexMiniWave = spawn.indexWave;

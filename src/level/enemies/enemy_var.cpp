@@ -2,9 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "base/block_pool.h"
 #include "level/enemies/abilities/enemy_ability.h"
 
 namespace redoubt {
+
+std::shared_ptr<EnemyVar> EnemyVar::Make() {
+    return std::allocate_shared<EnemyVar>(PooledAllocator<EnemyVar>{});
+}
+
 EnemyVar::EnemyVar() = default;
 
 EnemyVar::~EnemyVar() = default;

@@ -20,6 +20,10 @@ class EnemyRender;
 /// the board: a bullet flies on to where it fell. It begins a line of memory, so that what every tick reads of it,
 /// which comes first, fills two lines and never straddles a third.
 struct alignas(64) EnemyVar {
+    /// A new record, in memory kept for records, so that those made one after another lie together and a pass
+    /// over the enemies reads from few pages.
+    static std::shared_ptr<EnemyVar> Make();
+
     EnemyVar();
     EnemyVar(const EnemyVar&) = delete;
     EnemyVar& operator=(const EnemyVar&) = delete;
