@@ -291,6 +291,25 @@ TEST_F(Online, ADeviceWhoseCalendarIsDaysOffStillActs) {
     EXPECT_THAT(Outcome("GetProfile", Json::Members{{"User_ID", ProfileManager::UserId()}}), testing::HasSubstr("Bea"));
 }
 
+// The player sets the device's calendar years off while the game runs, or before it starts: the next request that acts
+// for them is still taken, the first of a session after going again once with the server's time.
+TEST_F(Online, ADeviceWhoseCalendarIsSetAnewStillActs) {
+    const int64_t years = int64_t{3} * 365 * 24 * 60 * 60 * 1000;
+    for (const int64_t moved : {years, -years}) {
+        Clock::UseVirtual(Clock::UnixMilliseconds() + moved, Clock::UpTimeMilliseconds());
+        bool renamed = false;
+        ProfileManager::ChangeProfile(2, "Bea", [&](bool accepted) { renamed = accepted; });
+        Settle();
+        EXPECT_TRUE(renamed) << moved;
+    }
+    RequestHandler::ForgetServerTime();
+    bool renamed = false;
+    ProfileManager::ChangeProfile(3, "Cy", [&](bool accepted) { renamed = accepted; });
+    Settle();
+    EXPECT_TRUE(renamed);
+    EXPECT_THAT(Outcome("GetProfile", Json::Members{{"User_ID", ProfileManager::UserId()}}), testing::HasSubstr("Cy"));
+}
+
 // A score that could not be posted while the game was offline waits in the save; days later, with the game online
 // again, it is taken, once.
 TEST_F(Online, AScoreQueuedOfflineIsTakenWhenTheGameIsBack) {

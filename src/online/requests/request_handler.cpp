@@ -1,7 +1,10 @@
 #include "online/requests/request_handler.h"
 
+#include <cstdlib>
+
 #include "base/cipher.h"
 #include "base/encoding.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
 #include "engine/tasks/task.h"
@@ -17,9 +20,33 @@ constexpr size_t kLongestAnswer = 1 << 20;
 constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr size_t kNonceBytes = 16;
 
-/// How far the server's clock is ahead of the device's calendar, as its latest answer said. The player's proof carries
-/// the server's time, so that a device whose calendar is set wrong still acts for them from its second request on.
-int64_t secondsTheServerIsAhead = 0;
+constexpr int kForbidden = 403;
+/// A proof whose time is further than this from the server's, as the refusal's answer gives it, was refused for its
+/// time, and goes again with the server's. That is well inside the server's window, and a request goes again once.
+constexpr int64_t kSecondsOffForAnotherTry = 60 * 60;
+
+/// The server's time as its latest answer said, with the device's up-time then. The player's proof carries the server's
+/// time, moved on by the up-time since, which the player cannot set: so a device whose calendar is set wrong, or set
+/// anew while the game runs, still acts for them.
+struct ServerTime {
+    int64_t seconds = 0;
+    int64_t upTimeMilliseconds = 0;
+};
+std::optional<ServerTime> serverTime;
+
+int64_t ProofTime() {
+    if (!serverTime) return Clock::UnixMilliseconds() / kMillisecondsPerSecond;
+    return serverTime->seconds +
+           (Clock::UpTimeMilliseconds() - serverTime->upTimeMilliseconds) / kMillisecondsPerSecond;
+}
+
+/// The time that the request's proof carries, if it has one.
+std::optional<int64_t> ProofTimeOf(const Http::Request& request) {
+    for (const auto& [name, value] : request.headers) {
+        if (name == ConnectionSettings::PROOF_TIME_NAME) return ParseInt64(value);
+    }
+    return std::nullopt;
+}
 
 std::string FieldText(const JsonValue& value) {
     if (const std::optional<int64_t> number = value.Integer()) return std::to_string(*number);
@@ -79,8 +106,7 @@ Http::Request RequestHandler::Seal(std::string_view functionName, const JsonDict
                           .maxBytes = kLongestAnswer};
     if (!playerKey.empty()) {
         // Sealed afresh at each try, so that a score that waited in the queue for days is taken when it goes.
-        const std::string time =
-            std::to_string(Clock::UnixMilliseconds() / kMillisecondsPerSecond + secondsTheServerIsAhead);
+        const std::string time = std::to_string(ProofTime());
         const std::string nonce = ToHex(SecureRandomBytes(kNonceBytes));
         const std::string proven =
             ConnectionUtils::ProvenText(ConnectionUtils::PathOf(functionName), *request.body, time, nonce);
@@ -91,14 +117,25 @@ Http::Request RequestHandler::Seal(std::string_view functionName, const JsonDict
     return request;
 }
 
-void RequestHandler::PostRequest(Action onSuccess, Action onFail) {
+void RequestHandler::ForgetServerTime() {
+    serverTime.reset();
+}
+
+void RequestHandler::PostRequest(Action onSuccess, Action onFail, bool isAnotherTry) {
     const Http::Request request = Seal(_functionName, parameters, GameStateManager::PlayerKey());
     ++_requestsInFlight;
-    const auto finish = [self = shared_from_this(), signature = request.headers.front().second, onSuccess,
-                         onFail](const Http::Response& response) {
+    const auto finish = [self = shared_from_this(), signature = request.headers.front().second,
+                         proofTime = ProofTimeOf(request), onSuccess, onFail,
+                         isAnotherTry](const Http::Response& response) {
         --self->_requestsInFlight;
-        if (response.date)
-            secondsTheServerIsAhead = *response.date - Clock::UnixMilliseconds() / kMillisecondsPerSecond;
+        if (response.date) serverTime = ServerTime{*response.date, Clock::UpTimeMilliseconds()};
+        // The first request of a session goes out on the device's calendar; one that the server refused for that
+        // goes again at once, with the server's time, so that the player never sees it fail.
+        if (!isAnotherTry && response.status == kForbidden && proofTime && response.date &&
+            std::abs(*proofTime - *response.date) > kSecondsOffForAnotherTry) {
+            Log::Info("The request {} goes again, with the server's time", self->_functionName);
+            return self->PostRequest(onSuccess, onFail, true);
+        }
         const std::string error = self->Judge(response, signature);
         if (error.empty()) {
             if (onSuccess) onSuccess();

@@ -39,6 +39,8 @@ public:
     /// The scrambled and signed form of a document. With a player's private key it also carries the proof that the
     /// request comes from that player, which the server asks of whatever acts for a player who has registered a key.
     static Http::Request Seal(std::string_view functionName, const JsonDict& document, std::string_view playerKey = {});
+    /// As a new session begins: until the server answers again, proofs carry the device's calendar.
+    static void ForgetServerTime();
 
 protected:
     virtual JsonDict GetParameters() const { return {}; }
@@ -55,7 +57,7 @@ protected:
     JsonDict parameters;
 
 private:
-    void PostRequest(Action onSuccess, Action onFail);
+    void PostRequest(Action onSuccess, Action onFail, bool isAnotherTry = false);
     /// What is wrong with the answer; empty if nothing is.
     std::string Judge(const Http::Response& response, const std::string& signature);
 
