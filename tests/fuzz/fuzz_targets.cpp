@@ -1,5 +1,6 @@
 #include "tests/fuzz/fuzz_targets.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "base/data_error.h"
 #include "base/encoding.h"
 #include "base/fields.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "editor/level_sources.h"
@@ -278,14 +280,19 @@ class AnsweringServer {
 public:
     AnsweringServer() { Settings::Set("api_host", Replace(_server.Url(), "https://", "")); }
 
-    void SetPayload(std::string payload) {
+    /// Every answer from now on: its document, and the status and the `Date` header that come with it, if given.
+    void SetAnswer(std::string payload, std::optional<int> status, std::optional<std::string> date) {
         const std::scoped_lock lock(_mutex);
         _payload = std::move(payload);
+        _status = status;
+        _date = std::move(date);
     }
 
 private:
     std::optional<std::string> Answer(const LoopbackServer::Request& request) {
         const std::scoped_lock lock(_mutex);
+        if (_status) request.answerStatus(*_status);
+        if (_date) request.answerHeader("Date", *_date);
         const std::string signature = request.header("secret_name");
         return fmt::format(R"({{"d1":"{}","d3":"{}"}})", ConnectionUtils::TX(_payload),
                            ConnectionUtils::HMACSHA1_Hash(_payload + signature));
@@ -293,6 +300,8 @@ private:
 
     std::mutex _mutex;
     std::string _payload;
+    std::optional<int> _status;
+    std::optional<std::string> _date;
     LoopbackServer _server{BootGame().Path(), std::bind_front(&AnsweringServer::Answer, this)};
 };
 
@@ -305,7 +314,8 @@ void Settle() {
 }
 
 /// An answer of the game's server: the name of a call, a line break, and the document that answers it. A name that is
-/// no call still picks one.
+/// no call still picks one. The name may be followed by a tab and the answer's status, and by another tab and its
+/// `Date` header, which the game's proofs take their time from, and for which a refused request may go again.
 void ServerAnswer(std::string_view input) {
     static AnsweringServer server;
     using Call = void (*)();
@@ -319,8 +329,12 @@ void ServerAnswer(std::string_view input) {
         {"GetEventStatus", [] { EventManager::Fire(EventKeys::ON_PROFILE_RECEVIED); }},
     };
     const size_t lineBreak = input.find('\n');
-    const std::string_view name = input.substr(0, lineBreak);
-    server.SetPayload(std::string(lineBreak == std::string_view::npos ? "" : input.substr(lineBreak + 1)));
+    const std::vector<std::string> head = Split(input.substr(0, lineBreak), '\t');
+    const std::string name = head.empty() ? "" : head[0];
+    std::optional<int> status = head.size() > 1 ? ParseInt(head[1]) : std::nullopt;
+    if (status && (*status < 200 || *status > 599)) status.reset();
+    server.SetAnswer(std::string(lineBreak == std::string_view::npos ? "" : input.substr(lineBreak + 1)), status,
+                     head.size() > 2 ? std::optional(head[2]) : std::nullopt);
 
     const auto* call = std::ranges::find(kCalls, name, &std::pair<std::string_view, Call>::first);
     if (call == std::end(kCalls)) call = &kCalls[std::hash<std::string_view>{}(name) % std::size(kCalls)];
@@ -328,21 +342,36 @@ void ServerAnswer(std::string_view input) {
     Settle();
 }
 
+/// The lines of a text, the last holding whatever follows the first `count - 1` line breaks; missing lines are empty.
+std::vector<std::string_view> Lines(std::string_view text, size_t count) {
+    std::vector<std::string_view> lines;
+    while (lines.size() + 1 < count) {
+        const size_t lineBreak = text.find('\n');
+        if (lineBreak == std::string_view::npos) break;
+        lines.push_back(text.substr(0, lineBreak));
+        text.remove_prefix(lineBreak + 1);
+    }
+    lines.push_back(text);
+    lines.resize(count);
+    return lines;
+}
+
 /// A request that reaches the server from anyone on this machine: the name of a function, a line break, and its
-/// parameters, and, after another line break, the player's proof in place of the one the game would send. Parameters
-/// that form a JSON object are sealed as the game seals them, so that they pass the signature and reach the function
-/// itself; anything else arrives as the form, unsigned. A name that is no function still picks one. The server may
-/// refuse a request, but anything else it throws would be an error in its log and a failed answer.
+/// parameters. After another line break may come the player's proof in place of the one the game would send (unless
+/// the line reads "sealed"), and then a line with the time and one with the nonce that the game's proof is signed with
+/// in place of its own. Parameters that form a JSON object are sealed as the game seals them, so that they pass the
+/// signature and reach the function itself; anything else arrives as the form, unsigned. A name that is no function
+/// still picks one. The server may refuse a request, but anything else it throws would be an error in its log and a
+/// failed answer; and it never takes a proof whose time lies outside its window.
 void ServerRequest(std::string_view input) {
     static server::Database database(BootGame().Path() / "server.db");
     const auto& functions = server::Function::All();
-    const size_t lineBreak = input.find('\n');
-    const std::string_view name = input.substr(0, lineBreak);
-    std::string_view rest = lineBreak == std::string_view::npos ? "" : input.substr(lineBreak + 1);
-    const size_t proofBreak = rest.find('\n');
+    const std::vector<std::string_view> lines = Lines(input, 5);
+    const std::string_view name = lines[0];
+    const std::string_view rest = lines[1];
+    const size_t lineCount = static_cast<size_t>(std::ranges::count(input, '\n')) + 1;
     const std::optional<std::string_view> givenProof =
-        proofBreak == std::string_view::npos ? std::nullopt : std::optional(rest.substr(proofBreak + 1));
-    rest = rest.substr(0, proofBreak);
+        lineCount > 2 && lines[2] != "sealed" ? std::optional(lines[2]) : std::nullopt;
     auto chosen = functions.find(std::string(name));
     if (chosen == functions.end()) {
         chosen =
@@ -364,15 +393,26 @@ void ServerRequest(std::string_view input) {
         form = *std::move(sealed.body);
         signature = sealed.headers.at(0).second;
         proof = {sealed.headers.at(1).second, sealed.headers.at(2).second, sealed.headers.at(3).second};
+        if (lineCount > 3) {
+            proof.time = lines[3];
+            proof.nonce = lines[4];
+            const std::string proven =
+                ConnectionUtils::ProvenText(ConnectionUtils::PathOf(chosen->first), form, proof.time, proof.nonce);
+            proof.signature = ToHex(SignWith(std::string(kSigningKeySize, 'k'), proven));
+        }
     }
     if (givenProof) proof.signature = *givenProof;
-    const DateTime now = DateTime::FromUnixSeconds(1736164800);  // Noon on 6 January 2025.
+    constexpr int64_t kNow = 1736164800;  // Noon on 6 January 2025.
     try {
-        (void)server::Answer(database, now, ConnectionUtils::PathOf(chosen->first), form, signature, proof);
+        (void)server::Answer(database, DateTime::FromUnixSeconds(kNow), ConnectionUtils::PathOf(chosen->first), form,
+                             signature, proof);
     } catch (const server::Refusal&) {
     } catch (const std::exception& error) {
         Fault(std::string("the server fails a request: ") + error.what());
     }
+    constexpr int64_t kDay = 24 * 60 * 60;
+    if (!database.QueryOne("SELECT nonce FROM proofs WHERE at < ?1 OR at > ?2", {kNow - kDay, kNow + kDay}).IsNull())
+        Fault("the server took a proof signed outside its window");
 }
 
 struct Target {

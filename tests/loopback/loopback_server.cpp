@@ -30,9 +30,12 @@ LoopbackServer::LoopbackServer(const std::filesystem::path& folder, Answer answe
     Settings::Set("ca_file", (folder / "cert.pem").string());
 
     const auto handle = [answer](const httplib::Request& request, httplib::Response& response) {
+        std::optional<int> status;
         const auto body = answer({request.target, [&](const char* name) { return request.get_header_value(name); },
-                                  [&](const char* name) { return request.get_param_value(name); }});
-        response.status = body ? 200 : 404;
+                                  [&](const char* name) { return request.get_param_value(name); },
+                                  [&](const char* name, const std::string& value) { response.set_header(name, value); },
+                                  [&](int given) { status = given; }});
+        response.status = status.value_or(body ? 200 : 404);
         response.body = body.value_or("");
     };
     _running = std::make_unique<Running>(folder);

@@ -16,6 +16,10 @@ public:
         std::string target;
         std::function<std::string(const char*)> header;
         std::function<std::string(const char*)> parameter;
+        /// Adds a header to the answer.
+        std::function<void(const char*, const std::string&)> answerHeader;
+        /// Answers with this status, whatever the body.
+        std::function<void(int)> answerStatus;
     };
     /// Gives the body, or nothing for "not found". It runs on the server's thread.
     using Answer = std::function<std::optional<std::string>(const Request&)>;
