@@ -95,7 +95,7 @@ void CommonUI::OnActivated() {
     LoadProfile();
 
     Tween::CancelAll(_settingPanelPlace);
-    _settingPanelPlace->SetLocalPosition(_settingPanelStartPosition);
+    _settingPanelPlace->SetLocalPosition(SettingPosition(_settingPanelStartPosition));
     SetSettingShown(false);
 
     if (UICampaignPanel::HasMapToReopen()) return;
@@ -258,6 +258,8 @@ bool CommonUI::IsSettingOpen() const {
 }
 
 void CommonUI::OpenSetting() {
+    // From the side it hangs from now, which a switch of language since it last closed may have changed.
+    _settingPanelPlace->SetLocalPosition(SettingPosition(_settingPanelStartPosition));
     SetSettingShown(true);
     SlideSetting(_settingPanelEndPosition).Then(this, [this] { _settingCanvasGroup->SetInteractable(true); });
 }
@@ -270,7 +272,12 @@ void CommonUI::CloseSetting() {
 
 Tween CommonUI::SlideSetting(Vec2 position) {
     Tween::CancelAll(_settingPanelPlace);
-    return Tween::MoveLocal(_settingPanelPlace, position, kMoveSeconds).With(Ease::OutQuad);
+    return Tween::MoveLocal(_settingPanelPlace, SettingPosition(position), kMoveSeconds).With(Ease::OutQuad);
+}
+
+Vec2 CommonUI::SettingPosition(Vec2 position) const {
+    if (Box::Of(*_settingPanelPlace).IsMirrored()) position.x = -position.x;
+    return position;
 }
 
 void CommonUI::SetSettingShown(bool isShown) {

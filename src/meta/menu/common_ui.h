@@ -62,6 +62,9 @@ private:
 
     void OpenSetting();
     Tween SlideSetting(Vec2 position);
+    /// The drawer's offset as the language reads: the panel hangs from the other side in right-to-left ones, so it
+    /// slides in from there.
+    Vec2 SettingPosition(Vec2 position) const;
     void SetSettingShown(bool isShown);
 
     Ref<Button> _shopButton;
