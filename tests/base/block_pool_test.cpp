@@ -12,8 +12,10 @@ namespace {
 
 TEST(BlockPool, GivesAlignedBlocksInARowAndAFreedOneFirst) {
     BlockPool pool(100, 64);
+    constexpr int kTaken = 150;  // More than one piece holds.
     std::vector<void*> taken;
-    for (int i = 0; i < 150; ++i) taken.push_back(pool.Take());  // more than one piece holds
+    taken.reserve(kTaken);
+    for (int i = 0; i < kTaken; ++i) taken.push_back(pool.Take());
     std::set<uintptr_t> distinct;
     for (size_t at = 0; at < taken.size(); ++at) {
         const auto address = reinterpret_cast<uintptr_t>(taken[at]);
