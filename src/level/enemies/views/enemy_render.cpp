@@ -92,7 +92,7 @@ void EnemyRender::FrameUpdate() {
     if (_wanted != _shown) ShowAilments();
     if (_shown.freeze) freezeEffect->SetPicture(_enemySprite->GetPicture());
     if (hasBeenHitOnce) CoolDown();
-    if (std::exchange(_blowsShown, _enemy->blows) != _enemy->blows) ShowHit();
+    if (std::exchange(_blowsShown, _enemy->blows) != _enemy->blows) Hit();
 }
 
 void EnemyRender::SetDir(float share) {
@@ -110,7 +110,7 @@ void EnemyRender::ShowAilments() {
     freezeEffect->SetActive(_shown.freeze);
 }
 
-void EnemyRender::ShowHit() {
+void EnemyRender::Hit() {
     HealthBar->UpdateBar(_enemy->health);
     hasBeenHitOnce = true;
     _secondsSinceHit = 0;

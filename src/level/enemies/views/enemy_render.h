@@ -55,7 +55,8 @@ private:
     /// Turns by that share of the way to the direction of its stretch of path.
     void SetDir(float share);
     void ShowAilments();
-    void ShowHit();
+    /// Shows a blow that its enemy has taken: a flash, a spark, the health bar and the mood of one under attack.
+    void Hit();
     void CoolDown();
     void PlayEmojiState(EmojiStates state);
 
