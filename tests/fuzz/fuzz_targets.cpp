@@ -189,13 +189,21 @@ void BeginDuel() {
     if (TurretCell::AvailableTurrets.size() != 2) Fault("the duel does not begin with a turret on each side");
 }
 
+/// How many ticks a message's first byte runs before it: a few as a rule, and from 248 on some seconds' worth, so that
+/// a short input reaches the moves that come too late to be taken.
+int TicksBefore(uint8_t byte) {
+    constexpr uint8_t kFirstLong = 248;
+    constexpr int kLongStep = 64;
+    return byte < kFirstLong ? byte % 8 : (byte - kFirstLong + 1) * kLongStep;
+}
+
 /// The other player's messages to a running duel, each as a byte of ticks to run first, a byte of length and the
 /// message. Then the snapshot is taken with both sides' turrets, and the match is played over from its start, which
 /// must bring it to the same hashes.
 void RunningDuel(std::string_view input) {
     BeginDuel();
     while (input.size() >= 2 && NetcodeManager::Instance) {
-        const int ticks = static_cast<uint8_t>(input[0]) % 8;
+        const int ticks = TicksBefore(static_cast<uint8_t>(input[0]));
         const std::string_view message = input.substr(2, static_cast<uint8_t>(input[1]));
         input.remove_prefix(std::min(input.size(), 2 + message.size()));
         for (int tick = 0; tick < ticks; ++tick) Tickmanager::rawTick();
