@@ -56,6 +56,14 @@ protected:
         while (Http::IsBusy()) Http::Update(5);
     }
 
+    /// Whether the server took the player's change of avatar and name, once the game has heard back.
+    static bool Renames(int avatar, const std::string& name) {
+        bool renamed = false;
+        ProfileManager::ChangeProfile(avatar, name, [&](bool accepted) { renamed = accepted; });
+        Settle();
+        return renamed;
+    }
+
     static void AddRival(const std::string& name, int score) {
         LocalServer::Call(
             "SetUser",
@@ -284,10 +292,7 @@ TEST_F(Online, ADeviceWhoseCalendarIsDaysOffStillActs) {
     Clock::Skip(3 * 24 * 60 * 60);  // The server's clock stays where it was.
     ProfileManager::GetProfile();
     Settle();
-    bool renamed = false;
-    ProfileManager::ChangeProfile(2, "Bea", [&](bool accepted) { renamed = accepted; });
-    Settle();
-    EXPECT_TRUE(renamed);
+    EXPECT_TRUE(Renames(2, "Bea"));
     EXPECT_THAT(Outcome("GetProfile", Json::Members{{"User_ID", ProfileManager::UserId()}}), testing::HasSubstr("Bea"));
 }
 
@@ -297,16 +302,10 @@ TEST_F(Online, ADeviceWhoseCalendarIsSetAnewStillActs) {
     const int64_t years = int64_t{3} * 365 * 24 * 60 * 60 * 1000;
     for (const int64_t moved : {years, -years}) {
         Clock::UseVirtual(Clock::UnixMilliseconds() + moved, Clock::UpTimeMilliseconds());
-        bool renamed = false;
-        ProfileManager::ChangeProfile(2, "Bea", [&](bool accepted) { renamed = accepted; });
-        Settle();
-        EXPECT_TRUE(renamed) << moved;
+        EXPECT_TRUE(Renames(2, "Bea")) << moved;
     }
     RequestHandler::ForgetServerTime();
-    bool renamed = false;
-    ProfileManager::ChangeProfile(3, "Cy", [&](bool accepted) { renamed = accepted; });
-    Settle();
-    EXPECT_TRUE(renamed);
+    EXPECT_TRUE(Renames(3, "Cy"));
     EXPECT_THAT(Outcome("GetProfile", Json::Members{{"User_ID", ProfileManager::UserId()}}), testing::HasSubstr("Cy"));
 }
 
