@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 
 #include "base/json.h"
 #include "platform/reports/reports.h"
@@ -54,6 +55,47 @@ TEST(DataFolder, TakesOneGameAtATime) {
     EXPECT_THAT([&] { DataFolder::Open(folder.Path()); }, ThrowsMessage<StartError>(HasSubstr("already running")));
     close(otherGame);
     EXPECT_NO_THROW(DataFolder::Open(folder.Path()));
+}
+
+/// A read-only view of a folder, as a home on a disk mounted so. Making one takes a right that not every machine gives.
+class ReadOnlyView {
+public:
+    explicit ReadOnlyView(const std::filesystem::path& folder) {
+        _isMounted = mount(folder.c_str(), _view.Path().c_str(), nullptr, MS_BIND, nullptr) == 0;
+        _isReadOnly =
+            _isMounted && mount(nullptr, _view.Path().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    ReadOnlyView(const ReadOnlyView&) = delete;
+    ReadOnlyView& operator=(const ReadOnlyView&) = delete;
+    ~ReadOnlyView() {
+        if (_isMounted) umount2(_view.Path().c_str(), MNT_DETACH);
+    }
+
+    bool IsReadOnly() const { return _isReadOnly; }
+    const std::filesystem::path& Path() const { return _view.Path(); }
+
+private:
+    TemporaryFolder _view;
+    bool _isMounted = false;
+    bool _isReadOnly = false;
+};
+
+TEST(DataFolder, ThatIsReadOnlyIsPlayedFromOneGameAtATime) {
+    for (const bool hasLockFile : {false, true}) {
+        const TemporaryFolder folder;
+        WriteFile(folder / "GameState", "progress");
+        if (hasLockFile) WriteFile(folder / "lock", "");
+        const ReadOnlyView view(folder.Path());
+        if (!view.IsReadOnly()) GTEST_SKIP() << "This machine lets no test mount a folder read-only";
+
+        ASSERT_NO_THROW(DataFolder::Open(view.Path()));
+        EXPECT_EQ(DataFolder::Read("GameState"), "progress");
+        EXPECT_FALSE(DataFolder::Write("GameState", "nothing"));
+        const int otherGame = open((view.Path() / (hasLockFile ? "lock" : "")).c_str(), O_RDONLY);
+        EXPECT_NE(flock(otherGame, LOCK_EX | LOCK_NB), 0) << "with a lock file: " << hasLockFile;
+        close(otherGame);
+        DataFolder::Close();
+    }
 }
 
 TEST(DataFolder, KeepsNamesInsideAndReportsAFailedWrite) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 
 #include <gmock/gmock.h>
@@ -8,7 +9,10 @@
 #include "base/cipher.h"
 #include "base/encoding.h"
 #include "base/format.h"
+#include "base/json.h"
 #include "engine/scene/random.h"
+#include "engine/scene/scene.h"
+#include "engine/text/lettering.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "state/catalogue/catalogue_coding.h"
@@ -167,22 +171,40 @@ TEST(SaveFile, ThatCannotBeReadIsKeptAsideAndTheGameBeginsAnew) {
     EXPECT_FALSE(DataFolder::Has("GameState.damaged-2"));
 }
 
+/// Whether a text of the language in force shows anywhere in the scene.
+bool Shows(const std::string& key) {
+    const std::string text = Wording::Of(key).compose();
+    return std::ranges::any_of(Scene::FindAll<Lettering>(), [&](const Ref<Lettering>& lettering) {
+        return lettering.As<Component>()->IsRunning() && lettering->Text() == text;
+    });
+}
+
 TEST(SaveFile, SurvivesAFullDiskAndIsWrittenOnceThereIsRoom) {
     TestGame game;
     WriteTokens(1);
+    Preferences::SetInt("seen", 1);
+    RunFrames(1);
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit room{};
     getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit full{500, room.rlim_max};
+    const rlimit full{100, room.rlim_max};
 
     setrlimit(RLIMIT_FSIZE, &full);
     WriteTokens(2);
-    RunFrames(1);
+    Preferences::SetInt("seen", 2);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("SAVE_FAILED"));
+    RunSeconds(GameStateSaver::kReminderSeconds / 2);
+    EXPECT_FALSE(Shows("SAVE_FAILED"));
+    // While it goes on failing, the player is reminded.
+    TestGame::RunUntil([] { return Shows("SAVE_FAILED"); }, GameStateSaver::kReminderSeconds);
     setrlimit(RLIMIT_FSIZE, &room);
     EXPECT_EQ(RecordOnDisk()->Token, 1);
 
     RunSeconds(GameStateSaver::kRetrySeconds + 0.1);
     EXPECT_EQ(RecordOnDisk()->Token, 2);
+    EXPECT_EQ(Json::Parse(*DataFolder::Read("preferences.json")).Find("seen")->AsInteger(), 2);
+    TestGame::RunUntil([] { return Shows("SAVE_WORKS_AGAIN"); });
 }
 
 TEST(SaveFile, LosesAtMostTheLastWriteWhenTheProcessIsKilled) {

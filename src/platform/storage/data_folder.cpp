@@ -40,6 +40,11 @@ void Open(const fs::path& folder) {
     fs::create_directories(folder, error);
     // Programs that the game starts must not inherit the lock: a browser may well outlive it.
     lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A folder that the game may only read is still played from: the player keeps what they have there, and the save
+    // tells them that it cannot write. Such a lock still keeps a second game out.
+    if (lock < 0 && (errno == EROFS || errno == EACCES)) lock = open((folder / "lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock < 0 && (errno == ENOENT || errno == EACCES))
+        lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock < 0) {
         const std::string reason = error ? error.message() : std::strerror(errno);
         throw StartError(fmt::format("Cannot use {} as the data folder: {}", folder.string(), reason));

@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include "engine/scene/time.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/stored_json.h"
 
@@ -7,9 +8,11 @@ namespace redoubt::Preferences {
 namespace {
 
 constexpr std::string_view kFileName = "preferences.json";
+constexpr double kRetrySeconds = 2;
 
 Json values = Json::Members{};
 bool changed = false;
+double nextTry = 0;
 
 void Set(std::string_view key, Json value) {
     if (const Json* old = values.Find(key); old && *old == value) return;
@@ -54,11 +57,14 @@ void DeleteAll() {
 void Load() {
     values = Json::Members{};
     changed = false;
+    nextTry = 0;
     ReadStoredJson(kFileName, [](const Json& stored) { values = stored.AsObject(); });
 }
 
 void Save() {
-    if (std::exchange(changed, false)) DataFolder::Write(kFileName, values.Text());
+    if (!changed || Time::RealNow() < nextTry) return;
+    changed = !DataFolder::Write(kFileName, values.Text());
+    nextTry = changed ? Time::RealNow() + kRetrySeconds : 0;
 }
 
 }  // namespace redoubt::Preferences

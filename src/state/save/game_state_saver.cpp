@@ -1,5 +1,8 @@
 #include "state/save/game_state_saver.h"
 
+#include <utility>
+
+#include "app/toasts/toast_manager.h"
 #include "engine/frame.h"
 #include "state/game_state_manager.h"
 
@@ -7,6 +10,14 @@ namespace redoubt {
 
 REGISTER_COMPONENT(GameStateInitializer);
 REGISTER_COMPONENT(GameStateSaver);
+
+namespace {
+
+void Tell(const std::string& key) {
+    if (ToastManager::Instance) ToastManager::ShowLocalizedToast(key);
+}
+
+}  // namespace
 
 void GameStateInitializer::Initialize() {
     GameStateManager::InitializeGameStateManager();
@@ -18,9 +29,18 @@ void GameStateSaver::OnCreated() {
 }
 
 void GameStateSaver::WriteIfAsked() {
-    if (Time::RealNow() < _nextTry) return;
+    const double now = Time::RealNow();
+    if (now < _nextTry || GameStateManager::SaveQueueCount < 1) return;
     GameStateManager::Save_DontCall();
-    if (GameStateManager::SaveQueueCount > 0) _nextTry = Time::RealNow() + kRetrySeconds;
+    if (GameStateManager::SaveQueueCount < 1) {
+        if (std::exchange(_isFailing, false)) Tell("SAVE_WORKS_AGAIN");
+        return;
+    }
+    _nextTry = now + kRetrySeconds;
+    if (_isFailing && now < _nextReminder) return;
+    _isFailing = true;
+    _nextReminder = now + kReminderSeconds;
+    Tell("SAVE_FAILED");
 }
 
 }  // namespace redoubt
