@@ -9,24 +9,12 @@ namespace redoubt {
 
 REGISTER_COMPONENT(AntiAircraftGunUpgrade);
 
-void AntiAircraftGunUpgrade::Upgrade() {
-    if (LevelsLeft() == 0) return;
-    EnterLevel(Level + 1);
-    BaseTurretUpgrade::Upgrade();
-}
-
-void AntiAircraftGunUpgrade::Describe(Fields& fields) {
-    BaseTurretUpgrade::Describe(fields);
-    FIELDS(_shooter);
-}
-
-void AntiAircraftGunUpgrade::EnterLevel(int level) {
-    Level = static_cast<uint8_t>(level);
-    ShowStage(level);
+void AntiAircraftGunUpgrade::SetProperty() {
     TurretData& data = _shooter->Data();
     data.Radius = data.FireRate = data.Damage = 1;
-    for (const auto& step : TurretSOExtention::EarnedSteps(*Turret, level)) Fold(step);
+    for (const auto& step : TurretSOExtention::EarnedSteps(*Turret, Level)) Fold(step);
     CurrentRadius = data.Radius;
+    CurrentInnerRadius = data.InnerRadius;
 }
 
 void AntiAircraftGunUpgrade::Fold(const UpgradesInfo::UpgradeInfo& step) {

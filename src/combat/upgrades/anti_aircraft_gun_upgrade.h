@@ -1,25 +1,19 @@
 #pragma once
 
-#include "combat/upgrades/base_turret_upgrade.h"
+#include "combat/upgrades/shooter_upgrade.h"
 
 namespace redoubt {
 
-class Shooter;
-
-/// Upgrades that change only a gun's reach, rate, damage and piercing. Its other numbers are those of its template, and
-/// it takes no rogue cards.
-class AntiAircraftGunUpgrade : public BaseTurretUpgrade {
+/// The upgrades of the anti-aircraft gun. Its stages look and fire as any gun's, but its reach, rate and damage come
+/// from the base step of its level and the hangar's steps for it, in every mode, and it takes no rogue cards.
+class AntiAircraftGunUpgrade : public ShooterUpgrade {
 public:
-    void Init() override { EnterLevel(0); }
-    void Upgrade() override;
-
-    void Describe(Fields& fields) override;
+    void ApplyUpgrade(const UpgradesInfo::UpgradeInfo& /*step*/) override {}
 
 private:
-    void EnterLevel(int level);
+    void SetProperty() override;
+    /// Multiplies what it knows, and the whole part of a target count; it passes over any other key.
     void Fold(const UpgradesInfo::UpgradeInfo& step);
-
-    Ref<Shooter> _shooter;
 };
 
 }  // namespace redoubt

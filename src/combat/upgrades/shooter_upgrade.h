@@ -17,12 +17,16 @@ public:
 
     void Describe(Fields& fields) override;
 
-private:
-    void Levelup(int stage) override;
-    void SetProperty();
-    void FitFlame();
+protected:
+    /// The numbers of the present `Level`. Outside endless its stage has just put back those of `TurretData::Init`.
+    virtual void SetProperty();
 
     Ref<Shooter> _shooter;
+
+private:
+    void Levelup(int stage) override;
+    void FitFlame();
+
     // By stage, for a shooter with a `ShotPresentation`: the barrel and how far it recoils; of twins the second barrel
     // and the muzzles, or else null.
     std::vector<Ref<Object>> allHeaders;

@@ -12,6 +12,7 @@
 #include "combat/turrets/turret_so.h"
 #include "combat/turrets/turrets_manager.h"
 #include "combat/upgrades/base_turret_upgrade.h"
+#include "combat/upgrades/turret_so_extention.h"
 #include "level/board/obstacle_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/data/level_data.h"
@@ -21,6 +22,7 @@
 #include "modes/endless/endless_mode_so.h"
 #include "modes/endless/endless_turrets_so.h"
 #include "state/game_state_manager.h"
+#include "state/progress/game_progress_manager.h"
 #include "tests/support/test_level.h"
 
 namespace redoubt {
@@ -198,6 +200,43 @@ TEST_F(Turrets, TheStrongestRadarOfItsSideBoostsAShooter) {
     EXPECT_EQ(gun->upgrade->AdditionalRadiusByRadar, weak->turretLogic->Data().Influance);
     TurretPool::Remove(weak);
     EXPECT_EQ(gun->shooter->getRange(), gun->shooter->Data().Radius);
+}
+
+TEST_F(Turrets, TheAntiAircraftGunTakesItsLevelsStepsAndARebuiltOneStartsAfresh) {
+    GameProgressManager::GetCurrentHangarTurrets().Set("AntiAircraft", {0, 2});
+    struct Figures {
+        float reach, reload, damage;
+    };
+    // The base step of each level, and at the second the hangar's first two steps for it.
+    const Figures levels[] = {{3.4f, 1.6f, 110}, {3.7f, 1.55f * 0.92f, 225 * 1.15f}, {4, 1.5f, 360}};
+    const Ref<TurretCell> gun = Build(TurretID::AntiAircraft_S3);
+    const auto expectLevel = [&](int level) {
+        SCOPED_TRACE(level);
+        const TurretData& data = gun->shooter->Data();
+        EXPECT_EQ(gun->upgrade->Level, level);
+        EXPECT_EQ(std::tuple(data.Radius, data.FireRate, data.Damage),
+                  std::tuple(levels[level].reach, levels[level].reload, levels[level].damage));
+        TurretData preview;
+        TurretSOExtention::LevelUpDataMainNoGarbage(*gun->upgrade->Turret, level, preview);
+        EXPECT_EQ(std::tuple(preview.Radius, gun->upgrade->GetRadius()), std::tuple(data.Radius, data.Radius))
+            << "the menus' rings must show the reach it fires at";
+        EXPECT_EQ(data.RocketLevel, level);
+        for (int stage = 0; stage < 3; ++stage) {
+            EXPECT_EQ(gun->Host().Find(fmt::format("Head/{}", stage))->IsActive(), stage == level) << stage;
+        }
+        EXPECT_EQ(gun->Host().GetInChildren<ShotPresentation>()->GetBarrels().myHeader,
+                  gun->Host().Find(fmt::format("Head/{}/Barrel", level)));
+    };
+    expectLevel(0);
+    gun->upgrade->Upgrade();
+    expectLevel(1);
+    gun->upgrade->Upgrade();
+    gun->upgrade->Upgrade();
+    expectLevel(2);
+
+    TurretPool::Remove(gun);
+    ASSERT_EQ(Build(TurretID::AntiAircraft_S3), gun);
+    expectLevel(0);
 }
 
 TEST_F(Turrets, TheStrongestWarpHoldsAnEnemyUntilItIsStunnedOrSold) {

@@ -41,6 +41,16 @@ Json TurretDamage(const TurretCell& turret) {
     return turret.turretLogic ? Json(turret.turretLogic->Data().Damage) : Json();
 }
 
+/// Seconds between a turret's shots; null for one that does not fire.
+Json TurretReload(const TurretCell& turret) {
+    return turret.turretLogic ? Json(turret.turretLogic->Data().FireRate) : Json();
+}
+
+/// What its ring shows.
+Json TurretReach(const TurretCell& turret) {
+    return Json(turret.upgrade->GetRadius());
+}
+
 Json ObstacleFacts(const ObstacleCell& obstacle) {
     const Ref<ObstacleDamageable> body = obstacle.Get<ObstacleDamageable>();
     return At(obstacle.Center(), {{"damaged", body && body->CurrentHealth < body->MaxHealth}});
@@ -60,6 +70,8 @@ const LookSection kMatch("match", [] {
         {"enemies", ListOf(EnemyECS::enemyList, EnemyFacts)},
         {"turrets", ListOf(TurretCell::AvailableTurrets, TurretFacts)},
         {"damage", ListOf(TurretCell::AvailableTurrets, TurretDamage)},
+        {"reload", ListOf(TurretCell::AvailableTurrets, TurretReload)},
+        {"reach", ListOf(TurretCell::AvailableTurrets, TurretReach)},
         {"cells", ListOf(EmptyCell::AvailableEmpties, [](const EmptyCell& cell) { return At(cell.Center()); })},
         {"obstacles", ListOf(ObstacleCell::AvailableObstacles, ObstacleFacts)},
     });
