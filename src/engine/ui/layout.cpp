@@ -136,11 +136,17 @@ std::optional<float> Grid::ContentHeight(float width) {
 }
 
 bool Grid::Arrange(const Rect& area) {
-    const int columns = Shape(area.Size().x).first;
+    const auto [columns, rows] = Shape(area.Size().x);
     const Vec2 corner = TopLeft(_padding.Shrink(area), Extent(area.Size().x), _align.Pivot());
+    // Cells that flow, as many to a row as fit, are laid out as lines of text are: a short last row lines up as the
+    // grid is aligned, in the middle of a centred one. In a grid of so many columns each cell keeps to its column.
+    const bool flows = _columns == 0 && _rows == 0;
+    const int missing = rows * columns - CellCount();
+    const float shortfall = flows ? static_cast<float>(missing) * (_cell + _spacing).x * _align.Pivot().x : 0;
     int index = 0;
     ForEachArranged(Host(), [&](Box& box) {
-        const Vec2 offset = Vec2(index % columns, -(index / columns)) * (_cell + _spacing);
+        const int row = index / columns;
+        const Vec2 offset = Vec2(index % columns, -row) * (_cell + _spacing) + Vec2(row == rows - 1 ? shortfall : 0, 0);
         box.Place(Mirrored(Below(corner + offset, _cell), area));
         ++index;
     });
@@ -149,12 +155,17 @@ bool Grid::Arrange(const Rect& area) {
 
 std::pair<int, int> Grid::Shape(float width) const {
     constexpr float kRoundingSlack = 0.01f;
-    int count = 0;
-    ForEachArranged(Host(), [&](Box&) { ++count; });
+    const int count = CellCount();
     const int fitting = FloorToInt((width - _padding.Total().x + _spacing.x + kRoundingSlack) / (_cell + _spacing).x);
     const int wanted = _columns > 0 ? _columns : _rows > 0 ? (count + _rows - 1) / _rows : fitting;
     const int columns = std::max(std::min(wanted, count), 1);
     return {columns, (count + columns - 1) / columns};
+}
+
+int Grid::CellCount() const {
+    int count = 0;
+    ForEachArranged(Host(), [&](Box&) { ++count; });
+    return count;
 }
 
 Vec2 Grid::Extent(float width) const {

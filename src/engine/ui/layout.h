@@ -69,7 +69,8 @@ public:
     Column() : Stack(1) {}
 };
 
-/// Cells of one size, row after row: in so many `columns`, in so many `rows`, or else as many to a row as fit.
+/// Cells of one size, row after row: in so many `columns`, in so many `rows`, or else as many to a row as fit, when
+/// a short last row lines up as the grid is aligned.
 class Grid : public Layout {
 public:
     void Describe(Fields& fields) override;
@@ -83,6 +84,7 @@ public:
     void SetColumns(int columns) { _columns = columns; }
 
 private:
+    int CellCount() const;
     /// Columns and rows in use.
     std::pair<int, int> Shape(float width) const;
     Vec2 Extent(float width) const;

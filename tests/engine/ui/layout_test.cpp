@@ -90,10 +90,39 @@ TEST(Layout, AColumnIsAsTallAsItsContentIsAtItsWidth) {
           Picture: {Aspect: {ratio: 2}}
           Cells: {Grid: {cell: 100, spacing: 10}, children: {A: ~, B: ~, C: ~}})");
     EXPECT_EQ(stage.Find<Box>("Panel")->Height(), 10 + 105 + 10 + 210);
-    EXPECT_EQ(stage.BoundsOf("C").min, stage.BoundsOf("A").min - Vec2(0, 110));
+    EXPECT_EQ(stage.BoundsOf("C").min, stage.BoundsOf("A").min + Vec2(55, -110));  // In the middle of its row.
 
     stage.Find("C")->Destroy();
     EXPECT_EQ(stage.Find<Box>("Panel")->Height(), 10 + 105 + 10 + 100);
+}
+
+TEST(Layout, AFlowingGridLinesUpItsShortLastRowAsItIsAlignedAndAFixedOneKeepsItsColumns) {
+    // Five cells of 100 in a room for three: the last two stand in the middle of the second row, or at its start.
+    const InterfaceStage stage(R"(
+      Flowing:
+        Box: {anchor: top-left, size: [320, 210]}
+        Grid: {cell: 100, spacing: 10, align: center, mirror: true}
+        children: {A: ~, B: ~, C: ~, D: ~, E: ~}
+      Starting:
+        Box: {anchor: top-left, size: [320, 210]}
+        Grid: {cell: 100, spacing: 10, align: left, mirror: true}
+        children: {P: ~, Q: ~, R: ~, S: ~}
+      Fixed:
+        Box: {anchor: bottom-left, size: [320, 210]}
+        Grid: {cell: 100, columns: 3, spacing: 10, align: center}
+        children: {X: ~, Y: ~, Z: ~, W: ~})");
+    EXPECT_EQ(stage.BoundsOf("A").min.x, 0);
+    EXPECT_EQ(stage.BoundsOf("D").min.x, 55);
+    EXPECT_EQ(stage.BoundsOf("E").min.x, 165);
+    EXPECT_EQ(stage.BoundsOf("S").min.x, 0);
+    EXPECT_EQ(stage.BoundsOf("W").min.x, 0);
+
+    Translations::Select("fa");
+    EXPECT_EQ(stage.BoundsOf("A").max.x, 320);
+    EXPECT_EQ(stage.BoundsOf("D").max.x, 265);
+    EXPECT_EQ(stage.BoundsOf("E").max.x, 155);
+    EXPECT_EQ(stage.BoundsOf("S").max.x, 320);
+    Translations::Select("en");
 }
 
 }  // namespace redoubt

@@ -77,7 +77,7 @@ Condition ReadValueCondition(Arguments& arguments) {
     const bool counts = arguments.Accept("count");
     const std::string pointer = arguments.Word();
     if (!pointer.starts_with('/'))
-        Fail("A condition starts with a pointer, count, control, shown, covers, inside, before, text or not");
+        Fail("A condition starts with a pointer, count, control, shown, covers, inside, before, centred, text or not");
     const Comparison comparison = ReadComparison(arguments);
     return [=, wanted = arguments.Value()] {
         Json seen = ValueAt(pointer);
@@ -130,9 +130,28 @@ bool IsBefore(const Rect& first, const Rect& later) {
     return Translations::Current().rightToLeft ? first.min.x >= later.max.x : first.max.x <= later.min.x;
 }
 
+/// The shown objects from the first to the last, together, midway across the third, as the short last line of a
+/// centred grid: within a unit either way. One object is named twice.
+Condition ReadCentred(Arguments& arguments) {
+    std::string first = arguments.Word();
+    std::string last = arguments.Word();
+    std::string whole = arguments.Word();
+    return [first = std::move(first), last = std::move(last), whole = std::move(whole)] {
+        const std::optional<Rect> a = BoundsOfShown(first);
+        const std::optional<Rect> b = BoundsOfShown(last);
+        const std::optional<Rect> around = BoundsOfShown(whole);
+        if (!a || !b || !around) return Verdict{false, fmt::format("{} hidden", !a ? first : !b ? last : whole)};
+        const float from = std::min(a->min.x, b->min.x), to = std::max(a->max.x, b->max.x);
+        const float off = (from + to) / 2 - around->Centre().x;
+        return Verdict{std::abs(off) <= 1, fmt::format("{} to {} from {:.0f} to {:.0f}, {:.0f} off the middle of {}",
+                                                       first, last, from, to, off, whole)};
+    };
+}
+
 /// Where two shown objects lie against each other: one over the other, one wholly within the other, or one before the
-/// other as the language reads.
+/// other as the language reads; or where some lie across another.
 std::optional<Condition> ReadPlacement(Arguments& arguments) {
+    if (arguments.Accept("centred")) return ReadCentred(arguments);
     if (arguments.Accept("covers")) return ReadCovers(arguments);
     if (arguments.Accept("inside")) return ReadTwoBoxes(arguments, IsInside);
     if (arguments.Accept("before")) return ReadTwoBoxes(arguments, IsBefore);
