@@ -72,6 +72,11 @@ public:
         if (CanOpenChest()) _animator->Trigger("Open");
     }
 
+    /// Once built, under "Offer ended" too, until the store opens again.
+    void CheckActive() override {
+        if (!IsActive()) IAPSectionUI::CheckActive();
+    }
+
 private:
     bool CanLoadItems() const override { return TimedSalePacksManager::IsActive(); }
 

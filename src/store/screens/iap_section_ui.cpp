@@ -1,5 +1,7 @@
 #include "store/screens/iap_section_ui.h"
 
+#include <algorithm>
+
 #include "store/widgets/iap_item_ui.h"
 
 namespace redoubt {
@@ -11,8 +13,16 @@ void IAPSectionUI::Describe(Fields& fields) {
 void IAPSectionUI::Init() {
     _cards->DestroyChildren();
     _halfFullColumn = nullptr;
-    CheckActive();
-    if (IsActive()) CreateItems();
+    SetActive(CanLoadItems());
+    if (!IsActive()) return;
+    CreateItems();
+    // A catalogue may name nothing that it holds, and a heading over an empty panel sells nothing.
+    const auto cards = _cards->Children();
+    SetActive(std::ranges::any_of(cards, [](const Ref<Object>& card) { return !card->IsBeingDestroyed(); }));
+}
+
+void IAPSectionUI::CheckActive() {
+    if (CanLoadItems() != IsActive()) Init();
 }
 
 Ref<IAPItemUI> IAPSectionUI::AddCard(Template<IAPItemUI> card, const IAPItemData& item, bool isTall) {

@@ -16,10 +16,10 @@ public:
     /// What its tab and the callers of `UIManager::OpenStoreScreen` know it by, in lower case.
     std::string ID;
 
-    /// Makes its cards anew, if it is on offer.
+    /// Makes its cards anew, if it is on offer. It is shown only with a card in it.
     void Init();
-    /// Shows or hides it.
-    void CheckActive() { SetActive(CanLoadItems()); }
+    /// Follows what is on offer now: builds a section that has come on offer since, and hides one that has gone.
+    virtual void CheckActive();
     bool IsActive() const { return Host().IsActive(); }
 
     void Describe(Fields& fields) override;

@@ -27,10 +27,11 @@ void StoreScreen::OnCreated() {
     FirstPurchaseManager::Init(0);
     _backButton->Clicked.Connect(this, [this] { Close(); });
     _sections = _scrollRect->Content().GetAllInChildren<IAPSectionUI>(Search::All);
-    _tabs = _categories->GetAllInChildren<StoreCategoryUI>(Search::All);
+    _tabs = _categories->Content().GetAllInChildren<StoreCategoryUI>(Search::All);
 }
 
 void StoreScreen::OnActivated() {
+    _isBuilt = false;
     // The shelf turns round with the reading direction: the section in view stays in view.
     Translations::LanguageChanged().Connect(Activation(), [this] { StandAt(currentScrollPositionIndex); });
     EventManager::SubscribeWhileActive(EventKeys::ON_STORE_DATA_CHANGED, this, [this] {
@@ -41,6 +42,8 @@ void StoreScreen::OnActivated() {
 
 void StoreScreen::Init(std::function<void()> onClose) {
     if (onClose) _onClose = std::move(onClose);
+    _isBuilt = true;
+    currentScrollPositionIndex = _sections.size();  // So that the tab row moves to whichever tab is chosen first.
     for (const auto& section : _sections) section->Init();
     RefreshCategories();
 }
@@ -66,6 +69,7 @@ void StoreScreen::ResetScrollView() {
     _glide.Cancel();
     // Lays the shelf out first, since its far end is where a right-to-left reader begins.
     _scrollRect->SetNormalizedPosition(IsRightToLeft() ? 1 : 0, 0);
+    _categories->SetNormalizedPosition(IsRightToLeft() ? 1 : 0, 0);
     _highlightedAt = _scrollRect->ContentPosition().x;
     Highlight(std::ranges::find_if(_sections, [](auto section) { return section->IsActive(); }) - _sections.begin());
 }
@@ -130,6 +134,10 @@ Task StoreScreen::GlideTo(size_t index) {
 }
 
 void StoreScreen::LateUpdate() {
+    if (!_isBuilt) {
+        Init({});
+        ResetScrollView();
+    }
     constexpr float kNearEdge = 300;
     const float position = _scrollRect->ContentPosition().x;
     if (std::abs(position - _highlightedAt) < 1) return;
@@ -145,11 +153,14 @@ void StoreScreen::LateUpdate() {
 }
 
 void StoreScreen::Highlight(size_t index) {
-    currentScrollPositionIndex = index;
+    const bool isNew = std::exchange(currentScrollPositionIndex, index) != index;
     const std::string& chosen = index < _sections.size() ? _sections[index]->ID : "";
     for (const auto& tab : _tabs) tab->Deactivate();
     for (const auto& tab : _tabs) {
-        if (tab->ID == chosen) tab->Activate();
+        if (tab->ID != chosen) continue;
+        tab->Activate();
+        // The chosen tab comes into view, unless the player has the row in hand.
+        if (isNew && !_categories->IsDragged()) _categories->GlideTo(tab->Host());
     }
 }
 

@@ -25,6 +25,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnActivated() override;
+    /// Follows the shelf with the tabs; builds the sections first if whatever opened the store did not.
     void LateUpdate() override;
 
 private:
@@ -46,8 +47,8 @@ private:
 
     std::vector<Ref<IAPSectionUI>> _sections;
     Ref<IAPSectionUI> _tutorialSection;
-    /// Holds the tabs, each of which belongs to the section of its id.
-    Ref<Object> _categories;
+    /// Scrolls the tabs, each of which belongs to the section of its id, when they do not all fit.
+    Ref<ScrollView> _categories;
     std::vector<Ref<StoreCategoryUI>> _tabs;
     Ref<ScrollView> _scrollRect;
     Ref<Button> _backButton;
@@ -56,6 +57,7 @@ private:
     /// Where the shelf stood when the tab was last chosen.
     float _highlightedAt = 0;
     size_t currentScrollPositionIndex = 0;
+    bool _isBuilt = false;
     std::function<void()> _onClose;
 };
 
