@@ -219,6 +219,14 @@ void Window::FreeGoneTextures() {
     Frames().Wait();
     SetTarget(nullptr);
     for (SDL_Texture* texture : std::exchange(retired, {})) SDL_DestroyTexture(texture);
+    // Without a graphics card the renderer goes on holding the texture it drew with last, destroyed or not, until it
+    // draws with another: a page that a repacking replaced stayed in memory beside the new one. A point that reads
+    // no texture, and leaves the pixel under it as it was, lets go of it once it has been drawn.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderDrawPoint(renderer, 0, 0);
+    SDL_RenderFlush(renderer);
+    Frames().Finish();
 }
 
 void Window::Render(const Painter& painter, Texture* target) {

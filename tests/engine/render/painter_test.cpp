@@ -316,5 +316,27 @@ TEST(Window, APageReadForACanvasGivesBackItsMemoryWhenItGoes) {
     EXPECT_LT(ResidentMebibytes() - before, 20);
 }
 
+// The renderer holds on to the texture it drew with last. A backdrop that had gone stayed in memory until something
+// else was drawn, and so beside the next scene's or the repacked page's new texture.
+TEST(Window, TheTextureDrawnWithLastGivesBackItsMemoryWhenItGoes) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
+#endif
+#endif
+    // 16 MiB, drawn at its size on a page of its own.
+    const Rect whole{{0, 0}, {2048, 2048}};
+    const Picture backdrop = Picture::FromBitmap(Bitmap(2048, 2048, kGreen), whole);
+    Painter frame;
+    frame.Begin();
+    frame.Draw(backdrop, {}, whole);
+    Window::Show(frame);
+    const long shown = ResidentMebibytes();
+    Atlas::Renew();
+    frame.Begin();
+    Window::FreeGoneTextures();
+    EXPECT_LT(ResidentMebibytes(), shown - 12);
+}
+
 }  // namespace
 }  // namespace redoubt
