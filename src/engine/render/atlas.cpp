@@ -199,12 +199,13 @@ AtlasRegion Pack(PictureSource& picture, Look look, int halvings) {
     for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
     ApplyLook(bitmap, look);
     bitmap = bitmap.Padded(kMargin, picture.hardEdges);
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
 
     const Spot spot = Reserve(bitmap.width, bitmap.height, {picture.weak_from_this(), look, halvings});
     spot.texture->Write(spot.x, spot.y, std::move(bitmap));
     const Vec2 size = picture.pixelSize / static_cast<float>(1 << halvings);
     const Vec2 topLeft(spot.x + kMargin, spot.y + kMargin);
-    return {spot.texture, topLeft + Vec2(0, size.y), Vec2(size.x, -size.y), generation};
+    return {spot.texture, topLeft + Vec2(0, size.y), Vec2(size.x, -size.y), generation, opaque};
 }
 
 }  // namespace

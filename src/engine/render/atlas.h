@@ -18,6 +18,8 @@ struct AtlasRegion {
     Vec2 extent{};
     /// Which filling of the atlas this belongs to.
     int generation = 0;
+    /// Every texel, and those of the margin that filtering reaches into, covers what lies behind.
+    bool opaque = false;
 
     Vec2 Uv(Vec2 inPicture) const { return bottomLeft + extent * inPicture; }
 };

@@ -17,6 +17,7 @@ const Painter& PaintFrame() {
         painter.background = Colors::kInk;
         if (const Ref<Camera> camera = Camera::Main()) camera->Draw(painter);
         Interface::Paint(painter);
+        painter.Pack();
         if (!Atlas::Overflowed()) break;
     }
     return painter;

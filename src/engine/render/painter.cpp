@@ -1,6 +1,8 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <ranges>
+#include <utility>
 
 #include "engine/render/atlas.h"
 #include "engine/render/screen.h"
@@ -66,7 +68,11 @@ void Painter::Begin() {
 
 void Painter::Begin(Vec2 size, float pixelsPerUnit) {
     _vertices.clear();
+    _sources.clear();
+    _painted.clear();
     _batches.clear();
+    _covers.clear();
+    _packed = true;
     _clips.assign(1, {{0, 0}, size});
     _pixelsPerUnit = pixelsPerUnit;
 }
@@ -74,8 +80,8 @@ void Painter::Begin(Vec2 size, float pixelsPerUnit) {
 void Painter::Draw(const Picture& picture, const Affine& space, const Rect& area, const Paint& paint,
                    const Rect& part) {
     if (!picture || paint.color.a <= 0 || !IsVisible(space, area)) return;
-    const AtlasRegion& region = RegionFor(picture, space, area.Size() / part.Size(), paint.look);
-    AddPart(region, space, area, part, VertexColor(paint.color, paint.additive));
+    const Source source = SourceFor(picture, space, area.Size() / part.Size(), paint.look);
+    AddPart(source, space, area, part, VertexColor(paint.color, paint.additive));
 }
 
 void Painter::DrawSliced(const Picture& picture, const Affine& space, const Rect& area, const Paint& paint,
@@ -88,13 +94,13 @@ void Painter::DrawSliced(const Picture& picture, const Affine& space, const Rect
     if (fixed.x > 0) borderScale = std::min(borderScale, room.x / fixed.x);
     if (fixed.y > 0) borderScale = std::min(borderScale, room.y / fixed.y);
 
-    const AtlasRegion& region = RegionFor(picture, space, picture.IsSliced() ? size * borderScale : room, paint.look);
+    const Source source = SourceFor(picture, space, picture.IsSliced() ? size * borderScale : room, paint.look);
     const Pixel color = VertexColor(paint.color, paint.additive);
     const Rect kept{area.min + room * shown.min, area.min + room * shown.max};
     for (const Span& row : Slice(area.min.y, area.max.y, borders.bottom, borders.top, size.y, borderScale)) {
         for (const Span& column : Slice(area.min.x, area.max.x, borders.left, borders.right, size.x, borderScale)) {
             const Span x = column.Within(kept.min.x, kept.max.x), y = row.Within(kept.min.y, kept.max.y);
-            if (!x.IsEmpty() && !y.IsEmpty()) AddPart(region, space, AreaOf(x, y), PartOf(x, y), color);
+            if (!x.IsEmpty() && !y.IsEmpty()) AddPart(source, space, AreaOf(x, y), PartOf(x, y), color);
         }
     }
 }
@@ -102,7 +108,7 @@ void Painter::DrawSliced(const Picture& picture, const Affine& space, const Rect
 void Painter::DrawTiled(const Picture& picture, const Affine& space, const Rect& area, Vec2 tileSize,
                         const Paint& paint, Vec2 scroll) {
     if (!picture || paint.color.a <= 0 || tileSize.x <= 0 || tileSize.y <= 0 || !IsVisible(space, area)) return;
-    const AtlasRegion& region = RegionFor(picture, space, tileSize, paint.look);
+    const Source source = SourceFor(picture, space, tileSize, paint.look);
     const Pixel color = VertexColor(paint.color, paint.additive);
     const Vec2 start = area.min - glm::fract(-scroll) * tileSize;
     const auto tile = [&](int axis, float index) {
@@ -114,7 +120,7 @@ void Painter::DrawTiled(const Picture& picture, const Affine& space, const Rect&
         for (int column = 0; column < count.x; ++column) {
             const Span x = tile(0, column), y = tile(1, row);
             if (x.IsEmpty() || y.IsEmpty() || !IsVisible(space, AreaOf(x, y))) continue;
-            AddPart(region, space, AreaOf(x, y), PartOf(x, y), color);
+            AddPart(source, space, AreaOf(x, y), PartOf(x, y), color);
         }
     }
 }
@@ -122,16 +128,16 @@ void Painter::DrawTiled(const Picture& picture, const Affine& space, const Rect&
 void Painter::DrawSector(const Picture& picture, const Affine& space, const Rect& area, float fromDegrees,
                          float sweepDegrees, const Paint& paint) {
     if (!picture || paint.color.a <= 0 || !IsVisible(space, area)) return;
-    const AtlasRegion& region = RegionFor(picture, space, area.Size(), paint.look);
+    const Source source = SourceFor(picture, space, area.Size(), paint.look);
     const Pixel color = VertexColor(paint.color, paint.additive);
-    const auto vertex = [&](Vec2 at) { return Vertex{space.Point(area.min + area.Size() * at), color, region.Uv(at)}; };
+    const auto vertex = [&](Vec2 at) { return Vertex{space.Point(area.min + area.Size() * at), color, at}; };
     const Vertex middle = vertex({0.5f, 0.5f});
 
     float angle = std::fmod(std::min(fromDegrees, fromDegrees + sweepDegrees), 360.f);
     const float end = angle + std::min(std::abs(sweepDegrees), 360.f);
     for (float corner = std::floor((angle + 45) / 90) * 90 + 45; angle < end; corner += 90) {
         const float next = std::min(corner, end);
-        AddQuad(region.texture, {middle, vertex(OnUnitSquare(angle)), vertex(OnUnitSquare(next)), middle});
+        AddQuad(source, {middle, vertex(OnUnitSquare(angle)), vertex(OnUnitSquare(next)), middle});
         angle = next;
     }
 }
@@ -139,12 +145,12 @@ void Painter::DrawSector(const Picture& picture, const Affine& space, const Rect
 void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::array<Corner, 4>& corners,
                        const Paint& paint) {
     if (!picture || paint.color.a <= 0) return;
-    const AtlasRegion& region = Atlas::RegionOf(*picture.Source(), paint.look, 0);
+    const Source source{picture.Source(), paint.look, 0, Clip()};
     const auto vertex = [&](const Corner& corner) {
         return Vertex{space.Point(corner.position), VertexColor(corner.color * paint.color, paint.additive),
-                      region.Uv(corner.inPicture)};
+                      corner.inPicture};
     };
-    AddQuad(region.texture, {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])});
+    AddQuad(source, {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])});
 }
 
 void Painter::Fill(const Affine& space, const Rect& area, const Color& color) {
@@ -165,7 +171,7 @@ bool Painter::IsVisible(const Affine& space, const Rect& area) const {
     return !Rect{centre - reach, centre + reach}.Intersection(Clip()).IsEmpty();
 }
 
-const AtlasRegion& Painter::RegionFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const {
+Painter::Source Painter::SourceFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const {
     PictureSource& source = *picture.Source();
     const Vec2 pixels = glm::abs(wholeSize) * Vec2(glm::length(space.xAxis), glm::length(space.yAxis)) * _pixelsPerUnit;
     Vec2 texels = source.pixelSize / kMostTexelsPerPixel;
@@ -173,24 +179,69 @@ const AtlasRegion& Painter::RegionFor(const Picture& picture, const Affine& spac
     for (; halvings < PictureSource::kMostHalvings && texels.x > pixels.x && texels.y > pixels.y; ++halvings) {
         texels *= 0.5f;
     }
-    return Atlas::RegionOf(source, look, halvings);
+    return {&source, look, halvings, Clip()};
 }
 
-void Painter::AddPart(const AtlasRegion& region, const Affine& space, const Rect& area, const Rect& part, Pixel color) {
-    const Vec2 low = region.Uv(part.min), high = region.Uv(part.max);
-    AddQuad(region.texture, {{{space.Point(area.min), color, low},
-                              {space.Point({area.max.x, area.min.y}), color, {high.x, low.y}},
-                              {space.Point(area.max), color, high},
-                              {space.Point({area.min.x, area.max.y}), color, {low.x, high.y}}}});
+void Painter::AddPart(const Source& source, const Affine& space, const Rect& area, const Rect& part, Pixel color) {
+    const Vec2 low = part.min, high = part.max;
+    AddQuad(source, {{{space.Point(area.min), color, low},
+                      {space.Point({area.max.x, area.min.y}), color, {high.x, low.y}},
+                      {space.Point(area.max), color, high},
+                      {space.Point({area.min.x, area.max.y}), color, {low.x, high.y}}}});
 }
 
-void Painter::AddQuad(Texture* texture, const std::array<Vertex, 4>& corners) {
+void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners) {
     if (Clip().IsEmpty()) return;
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != Clip()) {
-        _batches.push_back({texture, Clip(), static_cast<int>(_vertices.size() / 4), 0});
-    }
-    ++_batches.back().quadCount;
+    if (CoversFrame(corners)) _covers.push_back(static_cast<int>(_sources.size()));
+    if (_painted.empty() || _painted.back().get() != source.picture)
+        _painted.push_back(source.picture->shared_from_this());
+    _sources.push_back(source);
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    _packed = false;
+}
+
+bool Painter::CoversFrame(const std::array<Vertex, 4>& corners) const {
+    const Rect& frame = _clips.front();
+    if (Clip() != frame) return false;
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners) {
+        const bool inPicture = corner.uv.x >= 0 && corner.uv.x <= 1 && corner.uv.y >= 0 && corner.uv.y <= 1;
+        if (corner.color.a != 255 || !inPicture) return false;
+        bounds.min = glm::min(bounds.min, corner.position);
+        bounds.max = glm::max(bounds.max, corner.position);
+    }
+    // An upright rectangle, each corner at its own corner of the bounds.
+    int cornersSeen = 0;
+    for (const Vertex& corner : corners) {
+        const bool right = corner.position.x == bounds.max.x, top = corner.position.y == bounds.max.y;
+        if ((!right && corner.position.x != bounds.min.x) || (!top && corner.position.y != bounds.min.y)) return false;
+        cornersSeen |= 1 << (2 * static_cast<int>(top) + static_cast<int>(right));
+    }
+    return cornersSeen == 0b1111 && bounds.Intersection(frame) == frame;
+}
+
+void Painter::Pack() const {
+    if (std::exchange(_packed, true)) return;
+    // Whatever lies behind the frontmost opaque picture that covers the frame does not show.
+    int firstShown = 0;
+    for (const int cover : _covers | std::views::reverse) {
+        const Source& source = _sources[cover];
+        if (Atlas::RegionOf(*source.picture, source.look, source.halvings).opaque) {
+            firstShown = cover;
+            break;
+        }
+    }
+    _vertices.erase(_vertices.begin(), _vertices.begin() + 4L * firstShown);
+    _sources.erase(_sources.begin(), _sources.begin() + firstShown);
+    for (size_t quad = 0; quad < _sources.size(); ++quad) {
+        const Source& source = _sources[quad];
+        const AtlasRegion& region = Atlas::RegionOf(*source.picture, source.look, source.halvings);
+        for (Vertex& corner : std::span(_vertices).subspan(4 * quad, 4)) corner.uv = region.Uv(corner.uv);
+        if (_batches.empty() || _batches.back().texture != region.texture || _batches.back().clip != source.clip) {
+            _batches.push_back({region.texture, source.clip, static_cast<int>(quad), 0});
+        }
+        ++_batches.back().quadCount;
+    }
 }
 
 }  // namespace redoubt

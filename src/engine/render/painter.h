@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -13,7 +14,6 @@
 namespace redoubt {
 
 class Texture;
-struct AtlasRegion;
 
 enum class Look : std::uint8_t {
     Normal,
@@ -31,6 +31,10 @@ struct Paint {
 
 /// Collects a frame as triangles, back to front, for the `Window` to show. Pictures share atlas pages, so only a new
 /// clip or another page starts a new draw call. Once its buffers have grown it allocates nothing.
+///
+/// Pictures are packed into the atlas only once the frame is complete, when its batches are first asked for, and only
+/// those that show: whatever lies behind an opaque picture that covers the whole frame, as a screen's backdrop covers
+/// the menu's, is left out, and neither read nor held.
 ///
 /// Each call takes a `space`, which maps the coordinates given with it to screen units. Painting an empty picture does
 /// nothing. Parts of a picture are given from (0, 0) at its bottom left to (1, 1).
@@ -92,18 +96,42 @@ public:
 
     Vec2 Size() const { return _clips.front().max; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
-    /// Four to a quad.
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    std::span<const Batch> Batches() const { return _batches; }
+    /// Packs the pictures of the quads that show into the atlas, and batches them. Asking for either does so too.
+    void Pack() const;
+
+    /// Four to a quad, of the quads that show.
+    std::span<const Vertex> Vertices() const {
+        Pack();
+        return _vertices;
+    }
+    std::span<const Batch> Batches() const {
+        Pack();
+        return _batches;
+    }
 
 private:
-    bool IsVisible(const Affine& space, const Rect& area) const;
-    const AtlasRegion& RegionFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const;
-    void AddPart(const AtlasRegion& region, const Affine& space, const Rect& area, const Rect& part, Pixel color);
-    void AddQuad(Texture* texture, const std::array<Vertex, 4>& corners);
+    /// What a quad is drawn from; its vertices hold places in the picture until it is packed.
+    struct Source {
+        PictureSource* picture;
+        Look look;
+        int halvings;
+        Rect clip;
+    };
 
-    std::vector<Vertex> _vertices;
-    std::vector<Batch> _batches;
+    bool IsVisible(const Affine& space, const Rect& area) const;
+    Source SourceFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const;
+    void AddPart(const Source& source, const Affine& space, const Rect& area, const Rect& part, Pixel color);
+    void AddQuad(const Source& source, const std::array<Vertex, 4>& corners);
+    bool CoversFrame(const std::array<Vertex, 4>& corners) const;
+
+    mutable std::vector<Vertex> _vertices;
+    mutable std::vector<Source> _sources;
+    mutable std::vector<Batch> _batches;
+    /// The pictures painted, kept until they are packed: a glyph's, say, may go as soon as it is painted.
+    std::vector<std::shared_ptr<PictureSource>> _painted;
+    /// The quads that cover the whole frame, in case their pictures are opaque.
+    mutable std::vector<int> _covers;
+    mutable bool _packed = true;
     std::vector<Rect> _clips{Rect{}};
     float _pixelsPerUnit = 1;
 };

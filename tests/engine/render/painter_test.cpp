@@ -231,6 +231,44 @@ TEST_F(PainterTest, ABackdropHasATextureOfItsOwnUntilItIsNoLongerPainted) {
     EXPECT_THAT(At(shot, 150, 50), Is(kGreen));
 }
 
+/// A picture in one colour whose edges reach to its very edge, as a backdrop's do.
+Picture Backdrop(Pixel colour) {
+    const Picture picture = Picture::FromBitmap(Bitmap(1000, 600, colour), {{0, 0}, {1000, 600}});
+    picture.Source()->hardEdges = true;
+    return picture;
+}
+
+TEST_F(PainterTest, WhatAnOpaquePictureOverTheWholeFrameHidesIsNeitherReadNorDrawn) {
+    const Picture hidden = Backdrop(kBlue);
+    struct Case {
+        const char* what;
+        Picture cover;
+        Rect area;
+        float alpha;
+        int pages;
+    };
+    const Rect over{{-10, -10}, {110, 110}};
+    const Case cases[] = {
+        {"opaque, over the frame", Picture::White(), over, 1, 1},
+        {"see-through", Picture::White(), over, 0.5f, 2},
+        {"short of an edge", Picture::White(), {{1, -10}, {110, 110}}, 1, 2},
+        {"fading out at its edges", Picture::FromBitmap(Bitmap(120, 120, kGreen), whole), over, 1, 2},
+    };
+    for (const Case& test : cases) {
+        Atlas::Renew();
+        painter.Begin({100, 100}, 1);
+        painter.Draw(hidden, {}, {{0, 0}, {1000, 600}});
+        painter.Draw(test.cover, {}, test.area, {Color{0, 1, 0, test.alpha}});
+        painter.Draw(Flag(), {}, {{0, 0}, {50, 100}});
+        const Bitmap shot = Window::Capture(painter);
+        EXPECT_EQ(Atlas::PageCount(), test.pages) << test.what;
+        EXPECT_THAT(At(shot, 12, 50), Is(kRed)) << test.what;
+        if (test.pages == 1) {
+            EXPECT_THAT(At(shot, 75, 50), Is(kGreen)) << test.what;
+        }
+    }
+}
+
 TEST_F(PainterTest, AnotherSceneLetsGoOfThePicturesOfTheLastButForItsBackdrop) {
     const TestDocuments documents{{"scenes/Next", "children: {}"}};
     const Picture backdrop = Picture::FromBitmap(Bitmap(1000, 600, kGreen), whole);
