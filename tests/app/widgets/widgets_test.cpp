@@ -7,6 +7,8 @@
 #include "combat/rewards/tactical_reward.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "tests/engine/ui/interface_stage.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/test_game.h"
 
@@ -53,6 +55,25 @@ TEST(Widgets, TextIsTypedOutAndTheFrameRateBearsStoppedTime) {
     Time::SetScale(0);
     RunFrames(40);
     EXPECT_EQ(rate->Text(), "0");
+}
+
+// The game's lists give under a finger only when they have something to show beyond their edge.
+TEST(Widgets, AListLiesStillWhileItsRowsFit) {
+    const InterfaceStage stage(R"(
+      Short:
+        use: kit/list
+        with: {width: 500, height: 400}
+        position: [-300, 0]
+        children: {Content: {children: {Rows: {Box: {size: [auto, 100]}}}}}
+      Long:
+        use: kit/list
+        with: {width: 500, height: 400}
+        position: [300, 0]
+        children: {Content: {children: {Rows: {Box: {size: [auto, 2000]}}}}})");
+    for (const auto& [list, x, moves] : {std::tuple("Short", 340, false), {"Long", 940, true}}) {
+        stage.Drag({x, 360}, {x, 510}, 10);
+        EXPECT_EQ(stage.Find<ScrollView>(list)->ContentPosition().y != 0, moves) << list;
+    }
 }
 
 TEST(Widgets, PageDotsAreReplacedAndMarkOnePage) {

@@ -104,10 +104,15 @@ protected:
           Content:
             children:
               List:
-                use: kit/list
-                with: {height: 400}
+                Box: {size: [auto, 400]}
+                Mask:
+                ScrollView: {scrollbar: Scrollbar}
                 children:
-                  Content: {children: {Top: {Box: {size: [auto, 2000]}, Button: {}}, End: {Box: {size: 50}}}}
+                  Content:
+                    Box: {anchor: top-stretch, margins: [0, 0, 16, 0]}
+                    Column: {spacing: 8, stretch: true}
+                    children: {Top: {Box: {size: [auto, 2000]}, Button: {}}, End: {Box: {size: 50}}}
+                  Scrollbar: {Box: {anchor: right-stretch, size: [10, 0]}, Scrollbar: {}}
               Second:
               Third:)"};
     const Ref<ScrollView> list = stage.Find<ScrollView>("List");
