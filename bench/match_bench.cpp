@@ -147,8 +147,8 @@ double Median(std::vector<double> values) {
 
 /// The large tick against the small one, from rounds that time one board of each size in turn: a busy machine slows
 /// a whole run, so runs of the two sizes taken apart give a ratio of the machine's moods. Each round's figures are
-/// those of `Tick`; the counters are the middle of the rounds, the worst round's ratio, and the middle ratio of the
-/// time on a processor.
+/// those of `Tick`; the counters are the middle of the rounds, the worst round's ratio, and the middle and worst ratio
+/// of the time on a processor, which leave out the time that the machine gave to others.
 void TickRatio(benchmark::State& state) {
     std::vector<double> small, large, ratios, processorRatios;
     // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): each step of the loop is one round.
@@ -165,7 +165,8 @@ void TickRatio(benchmark::State& state) {
                       {"large_us", Median(large) * kMicroseconds},
                       {"ratio", Median(ratios)},
                       {"worst_ratio", std::ranges::max(ratios)},
-                      {"processor_ratio", Median(processorRatios)}};
+                      {"processor_ratio", Median(processorRatios)},
+                      {"worst_processor_ratio", std::ranges::max(processorRatios)}};
 }
 BENCHMARK(TickRatio)->Name("Tick/ratio")->Iterations(kRatioRounds)->Unit(benchmark::kSecond);
 
