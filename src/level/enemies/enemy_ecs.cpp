@@ -131,8 +131,10 @@ void Move(EnemyVar& enemy, float speed) {
     enemy.pos = next;
 }
 
-/// Keeps `current` on the stretch that holds the whole enemy, or at -1. True if it has gone in or come out.
-bool Track(const std::vector<Stretch>& stretches, float traveled, float halfLength, int& current) {
+/// Keeps `current` on the stretch that holds the whole enemy, or at -1. True if it has gone in or come out. Taken in
+/// line, as it runs twice for every enemy in every tick and a call cost more than its loop over a few stretches.
+[[gnu::always_inline]] inline bool Track(const std::vector<Stretch>& stretches, float traveled, float halfLength,
+                                         int& current) {
     const bool wasInside = current >= 0;
     for (const Stretch& stretch : stretches) {
         const bool isInside = traveled - halfLength >= stretch.start && traveled + halfLength <= stretch.end;

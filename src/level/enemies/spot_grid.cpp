@@ -67,9 +67,18 @@ void SpotGrid::Build(std::span<const EnemySpot> spots) {
     for (int cell = 0; cell < cells; ++cell) _starts[cell + 1] += _starts[cell];
     _filled.assign(_starts.begin(), _starts.end() - 1);
     _entries.resize(count);
+    // Neighbours in the order mostly share a cell, so a run of them is placed from a register rather than through the
+    // cell's place in memory, where each would wait for the last to have stored it.
+    int run = 0;
+    int next = _filled[0];
     for (const uint64_t key : _order) {
         const auto i = static_cast<uint32_t>(key);
-        _entries[_filled[_cellOf[i]]++] = i;
+        if (_cellOf[i] != run) {
+            _filled[run] = next;
+            run = _cellOf[i];
+            next = _filled[run];
+        }
+        _entries[next++] = i;
     }
 }
 
