@@ -204,6 +204,40 @@ TEST_F(Requests, OverlappingChecksPayAnEventsPrizeOnce) {
     EXPECT_TRUE(GameStateManager::State->leaderboards.empty());
 }
 
+TEST_F(Requests, APrizeThatTheServerTookIsPaidOnceThoughItsAnswerWasLost) {
+    GameStateManager::AddToLeaderboard(LeaderboardType::CLASSIC_LIVEOPS, "7", {{1, {{RewardType::hardCurrency, 90}}}});
+    const int before = GameStateManager::State->Token;
+    const auto check = [] {
+        EventManager::Fire(EventKeys::ON_PROFILE_RECEVIED);
+        Settle();
+    };
+    bool isTaken = false;
+    scripts["GetEventStatus"] = Carrying("eventStatus", R"({"State": true})");
+    scripts["HasUserReceivedRewards"] = [&](const std::string& signature) {
+        return Carrying("ReceivedRewards", isTaken ? R"({"State": true})" : R"({"State": false})")(signature);
+    };
+    scripts["GetUserScoreLeaderboard"] = Carrying("UserData", R"({"UserScore": {"Score": 5, "Index": 1}})");
+    scripts["SetLeaderboardEventDataReward"] = [&](const std::string&) {
+        isTaken = true;
+        return std::string();
+    };
+    check();
+    ASSERT_EQ(GameStateManager::State->Token, before);
+
+    // The game starts again on what it had saved.
+    GameStateManager::InitializeGameStateManager();
+    check();
+    EXPECT_EQ(GameStateManager::State->Token, before + 90);
+    EXPECT_TRUE(GameStateManager::State->leaderboards.empty());
+    EXPECT_EQ(calls["SetLeaderboardEventDataReward"], 1);
+
+    // A copy of the record from before the claim, as another device may hold, is not paid again.
+    GameStateManager::AddToLeaderboard(LeaderboardType::CLASSIC_LIVEOPS, "7", {{1, {{RewardType::hardCurrency, 90}}}});
+    check();
+    EXPECT_EQ(GameStateManager::State->Token, before + 90);
+    EXPECT_EQ(calls["SetLeaderboardEventDataReward"], 1);
+}
+
 TEST_F(Requests, AMilestoneIsClaimedOnceAndNeverOverAnUnknownState) {
     const auto claim = [](const OnFinished& done) { RewardManager::SetRewardState(2, done); };
     scripts["SetRewardState"] = Signed("{}");

@@ -1,5 +1,7 @@
 #include "online/leaderboards/leaderboard_reward_manager.h"
 
+#include <optional>
+
 #include "app/events/event_manager.h"
 #include "app/screens/ui_manager.h"
 #include "base/format.h"
@@ -41,14 +43,20 @@ TaskOf<bool> IsOver(Owner owner, std::string eventId, LeaderboardTypes type) {
     co_return answered.Value() && IsWeekOver(ParseInt(eventId).value_or(0), week->recordWeek);
 }
 
-TaskOf<bool> IsUnpaid(Owner owner, std::string eventId, LeaderboardTypes type) {
+/// Whether the server has the board's prize down as paid; nothing when it could not be asked.
+TaskOf<std::optional<bool>> IsPaid(Owner owner, std::string eventId, LeaderboardTypes type) {
     const auto paid = std::make_shared<HasUserReceivedRewardsRequestHandler>();
     const TaskOf<bool> answered =
         Ask(owner, paid,
             RequestParameters(
                 {{"leaderboardType", NameOf(type)}, {"EventName", eventId}, {"UserId", ProfileManager::UserId()}}));
     co_await answered;
-    co_return answered.Value() && !paid->state;
+    co_return answered.Value() ? std::optional(paid->state) : std::nullopt;
+}
+
+bool IsClaimSent(const std::string& eventId, LeaderboardTypes type) {
+    const int board = GameStateManager::FindLeaderboard(eventId, type, true);
+    return board >= 0 && GameStateManager::State->leaderboards.at(board).isClaimSent;
 }
 
 }  // namespace
@@ -69,11 +77,13 @@ void LeaderboardRewardManager::CheckAll() {
 Task LeaderboardRewardManager::Check(std::string eventId, LeaderboardTypes type) {
     const bool isOver = co_await IsOver(this, eventId, type);
     if (!isOver) co_return;
-    const bool isUnpaid = co_await IsUnpaid(this, eventId, type);
-    if (isUnpaid) co_await GetReward(eventId, type);
+    const std::optional<bool> isPaid = co_await IsPaid(this, eventId, type);
+    // A prize paid to another copy of the record stays so. One that this record claimed itself was taken by the
+    // server, but the player has not had it yet.
+    if (isPaid && (!*isPaid || IsClaimSent(eventId, type))) co_await GetReward(eventId, type, *isPaid);
 }
 
-Task LeaderboardRewardManager::GetReward(std::string eventId, LeaderboardTypes type) {
+Task LeaderboardRewardManager::GetReward(std::string eventId, LeaderboardTypes type, bool isNoted) {
     const auto mine = std::make_shared<LeaderboardSelfData>();
     mine->SetParameters(eventId, type);
     co_await Ask(this, mine);
@@ -82,13 +92,19 @@ Task LeaderboardRewardManager::GetReward(std::string eventId, LeaderboardTypes t
 
     const std::vector<TacticalReward> rewards = GameStateManager::SelectRewardLeaderboard(
         mine->myRecord->Index, GameStateManager::State->leaderboards.at(board).rewards);
-    const TaskOf<bool> noted = Ask(this, std::make_shared<SetLeaderboardRewardRequestHandler>(),
-                                   RequestParameters({{"LeaderboardType", NameOf(type)},
-                                                      {"EventName", eventId},
-                                                      {"UserId", ProfileManager::UserId()},
-                                                      {"RewardData", RewardToString(rewards)}}));
-    co_await noted;
-    if (noted.Value()) ClaimReward(rewards, eventId, type);
+    if (!isNoted) {
+        GameStateManager::State->leaderboards.at(board).isClaimSent = true;
+        GameStateManager::Save();
+        co_await NextFrame();  // So that it is on the disk before the server hears of the claim.
+        const TaskOf<bool> noted = Ask(this, std::make_shared<SetLeaderboardRewardRequestHandler>(),
+                                       RequestParameters({{"LeaderboardType", NameOf(type)},
+                                                          {"EventName", eventId},
+                                                          {"UserId", ProfileManager::UserId()},
+                                                          {"RewardData", RewardToString(rewards)}}));
+        co_await noted;
+        if (!noted.Value()) co_return;
+    }
+    ClaimReward(rewards, eventId, type);
 }
 
 void LeaderboardRewardManager::ClaimReward(const std::vector<TacticalReward>& rewards, const std::string& eventId,

@@ -9,6 +9,7 @@ namespace redoubt {
 
 /// Pays the prize of each remembered board once it has closed. After every fetch of the profile it asks, board by
 /// board: is it over, was it paid, what is the player's rank; a step that fails leaves the board for the next time.
+/// A claim that the server took but never answered is paid on the next such round.
 class LeaderboardRewardManager : public Manager<LeaderboardRewardManager> {
 public:
     /// Grants the prizes, shows them and forgets the board. Does nothing for a board that is not remembered.
@@ -23,7 +24,8 @@ private:
     void Initialize() override;
     void CheckAll();
     Task Check(std::string eventId, LeaderboardTypes type);
-    Task GetReward(std::string eventId, LeaderboardTypes type);
+    /// `isNoted`: the server already has the claim down as paid, but the player has not had it.
+    Task GetReward(std::string eventId, LeaderboardTypes type, bool isNoted);
 
     std::map<std::pair<LeaderboardTypes, std::string>, Task> _checks;
 };

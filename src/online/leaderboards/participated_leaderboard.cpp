@@ -9,7 +9,7 @@ void LeaderboardReward::Describe(Fields& fields) {
 }
 
 void ParticipatedLeaderboard::Describe(Fields& fields) {
-    FIELDS(id, leaderboardType, type, rewards);
+    FIELDS(id, leaderboardType, type, rewards, isClaimSent);
 }
 
 }  // namespace redoubt

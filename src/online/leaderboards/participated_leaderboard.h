@@ -28,6 +28,9 @@ struct ParticipatedLeaderboard {
     LeaderboardTypes leaderboardType = LeaderboardTypes::Endless;
     LeaderboardType type = LeaderboardType::ENDLESS_MODE;
     std::vector<LeaderboardReward> rewards;
+    /// Saved before the prize is claimed from the server. A claim that the server took, but whose answer never came
+    /// back, as to a game closed or killed meanwhile, is so still paid to this record, once.
+    bool isClaimSent = false;
 
     void Describe(Fields& fields);
 };
