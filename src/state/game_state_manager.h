@@ -150,7 +150,9 @@ public:
     static void AddToUnlockConveyorMode(ItemType type);
 
     static void AddDuel();
+    /// Counts a duel against the bot, and holds its stake open until `CloseDuelStake`.
     static void addToDuelCount();
+    static void CloseDuelStake();
     static void addToMMR(int value);
     static void SetDuelName(std::string_view name);
 

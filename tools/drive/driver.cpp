@@ -53,9 +53,13 @@ void Open(const LaunchOptions& options, int64_t firstUnixMilliseconds) {
     Application::Open(options);
 }
 
-void Close() {
+void KeepClocks() {
     const Json clocks = Json::Members{{"calendar", Clock::UnixMilliseconds()}, {"upTime", Clock::UpTimeMilliseconds()}};
     DataFolder::Write(kClocksFile, clocks.Text());
+}
+
+void Close() {
+    KeepClocks();
     Application::Close();
 }
 

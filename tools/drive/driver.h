@@ -14,6 +14,9 @@ namespace redoubt::drive::Driver {
 void Open(const LaunchOptions& options, int64_t firstUnixMilliseconds);
 /// As if the window were closed.
 void Close();
+/// Only keeps the clocks, for the process that comes next: the game itself ends as a killed one does, with nothing of
+/// its closing run and nothing written that it had not written already.
+void KeepClocks();
 
 bool HasBooted();
 /// Does nothing the second time.

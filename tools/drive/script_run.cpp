@@ -27,14 +27,18 @@ constexpr int kFramesBetweenFlawChecks = 6;
 
 bool failed = false;
 bool restartAsked = false;
+/// The game is not closed but ended as a killed one is.
+bool isKill = false;
 
 /// Empty for the first. Any other has a data folder of its own among the scratch files.
 std::string device;
 
-const Command kRestart("restart", "[DEVICE]",
-                       "closes the game; it boots again when next needed, on that device if one is named",
+const Command kRestart("restart", "[killed|DEVICE]",
+                       "closes the game; it boots again when next needed, on that device if one is named; `killed` "
+                       "ends it as a kill would, closing nothing and writing nothing",
                        [](Arguments& arguments) {
                            restartAsked = true;
+                           isKill = arguments.Accept("killed");
                            if (!arguments.IsEmpty())
                                device = arguments.Accept("first") ? "" : UrlEscape(arguments.Word());
                        });
@@ -138,7 +142,11 @@ void ScriptRun::WatchForFlaws() {
 }
 
 void ScriptRun::Restart() {
-    Driver::Close();
+    if (isKill) {
+        Driver::KeepClocks();
+    } else {
+        Driver::Close();
+    }
     const Json handover = Json::Members{{"script", _script->Remainder()},
                                         {"overrides", Driver::Overrides()},
                                         {"size", fmt::format("{}x{}", Screen::PixelWidth(), Screen::PixelHeight())},

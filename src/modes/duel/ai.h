@@ -6,6 +6,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/template.h"
 #include "level/clock/frame_dependent.h"
+#include "modes/duel/duel_season.h"
 
 namespace redoubt {
 
@@ -27,8 +28,7 @@ class AI : public FrameDependent {
 public:
     /// Only while a duel against the bot runs.
     static inline Ref<AI> Instance;
-    /// What a duel adds to the rating or takes from it.
-    static constexpr int kStake = 10;
+    static constexpr int kStake = DuelSeason::kStake;
 
     MachineState state = MachineState::spend;
     /// The kinds that the defence still wants.

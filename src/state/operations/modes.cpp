@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/resources/common_resource_manager.h"
 #include "base/numbers.h"
 #include "liveops/events/live_ops_data_manager.h"
@@ -160,6 +162,12 @@ void GameStateManager::AddDuel() {
 
 void GameStateManager::addToDuelCount() {
     ++State->Duel->playCount;
+    State->Duel->isStakeOpen = true;
+    Save();
+}
+
+void GameStateManager::CloseDuelStake() {
+    if (!State->Duel || !std::exchange(State->Duel->isStakeOpen, false)) return;
     Save();
 }
 

@@ -4,6 +4,7 @@
 #include "base/encoding.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
+#include "modes/duel/duel_season.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
@@ -63,6 +64,11 @@ void GameStateManager::Adopt(std::shared_ptr<GameState> record) {
         Save();
     }
     if (State->Seasons.empty()) GameProgressManager::AddNewSeasonAndSave();
+    if (State->Duel && State->Duel->isStakeOpen) {
+        Log::Info("A duel was left without an end, which costs its stake");
+        addToMMR(-DuelSeason::kStake);
+        CloseDuelStake();
+    }
 }
 
 std::string GameStateManager::PlayerKey() {

@@ -111,6 +111,7 @@ void AI::OnDeactivated() {
     const Ref<LevelManager> match = LevelManager::Instance;
     const bool playerHasLeft = match && match->Config->Health != 0 && !_hasLost;
     if (playerHasLeft) GameStateManager::addToMMR(-kStake);
+    GameStateManager::CloseDuelStake();
     FrameDependent::OnDeactivated();
     Tickmanager::SetAdditionalPlaybackSpeed("multiplayer", 1);
 }
