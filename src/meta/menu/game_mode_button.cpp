@@ -51,11 +51,7 @@ void GameModeButton::UpdateUIView() {
 }
 
 void GameModeButton::ChangeStateGlow(bool isGlowing) {
-    Tween::CancelAll(glowImg);
     glowImg->SetActive(isGlowing);
-    if (!isGlowing) return;
-    glowImg->SetAlpha(0.8f);
-    Tween::Fade(glowImg, 0.2f, 0.45f).With(Ease::InOutSine).PingPong().InRealTime();
 }
 
 void GameModeButton::OnSelectButtonClicked() {
