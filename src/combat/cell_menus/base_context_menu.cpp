@@ -33,11 +33,12 @@ void BaseContextMenu::ShowAt(Vec2 centre, float fromShare) {
     ColliderContextMenu::Instance->Active(this);
     CellPointerSquare::Instance->Show(centre);
     _isOpen = true;
+    _centre = centre;
 
     // It may still be on its way out.
     Tween::CancelAll(myBackground);
     Graphic->SetActive(false);
-    Graphic->SetLocalPosition(LimitCellPosOnScreen(Camera::Main()->WorldToScreen(centre)));
+    LateUpdate();
     Graphic->SetActive(true);
 
     const float fullScale = UICanvasManager::IsTablet() ? kScaleOnTablets : kScaleOnPhones;
@@ -46,6 +47,12 @@ void BaseContextMenu::ShowAt(Vec2 centre, float fromShare) {
     myCanvasGroup->SetBlocking(true);
     Eased(Tween::Scale(myBackground, fullScale, kMenuSeconds));
     Eased(Tween::Fade(myBackground, 1, kMenuSeconds));
+}
+
+void BaseContextMenu::LateUpdate() {
+    // While the scene changes there may be no board to follow.
+    const Ref<Camera> camera = Camera::Main();
+    if (_isOpen && camera) Graphic->SetLocalPosition(LimitCellPosOnScreen(camera->WorldToScreen(_centre)));
 }
 
 void BaseContextMenu::Close() {

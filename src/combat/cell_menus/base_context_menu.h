@@ -25,6 +25,8 @@ public:
 
     void Describe(Fields& fields) override;
     void OnStart() override { Init(); }
+    /// Keeps the menu beside its cell when the camera or the window's shape changes under it.
+    void LateUpdate() override;
 
 protected:
     /// Once, when the level is known.
@@ -37,6 +39,8 @@ protected:
 private:
     /// Half the menu's extent, in screen units.
     float _radius = 160;
+    /// The board position that the menu stands over while it is open.
+    Vec2 _centre{};
     /// Inactive while it is closed, so that its buttons look at the match afresh each time they are shown.
     Ref<Object> Graphic;
     Ref<Object> myBackground;
