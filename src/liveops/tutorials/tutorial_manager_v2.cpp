@@ -6,6 +6,7 @@
 #include "app/events/event_manager.h"
 #include "app/screens/ui_manager.h"
 #include "base/numbers.h"
+#include "combat/cell_menus/collider_context_menu.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/time.h"
 #include "level/clock/tickmanager.h"
@@ -102,6 +103,8 @@ void TutorialManagerV2::FrameUpdate() {
     currentSequenceTutorialIndex = 0;
     _isShowingDialog = true;
     _stage->BlockInput(*currentSequence.group);
+    // A cell's menu that the player had opened would lie over what the lesson points at, and stay after it.
+    if (ColliderContextMenu::Instance) ColliderContextMenu::Instance->DeactiveCurrentContextMenu();
     _progress = PlayCurrentTutorialWithDelay();
     EventManager::Fire(EventKeys::START_TUTORIAL, currentSequence.group->ID);
 }
