@@ -34,6 +34,14 @@ bool IsDialogInTheWay() {
            (UIManager::IsShowingUI(ScreenIds::UILoadSavedGameDialogPopUp) && Scene::Name() == SceneNames::MAIN_MENU);
 }
 
+/// A story is told over the loading screen once the new scene is there: the screen stops saying that it is loading
+/// while the player reads, and says it again the next time it covers a change.
+void ShowLoadingStatus(bool shown) {
+    if (const Ref<UIScreen> cover = UIManager::GetOpenUI(ScreenIds::UILoadingScreen)) {
+        if (const Ref<Object> status = cover->Host().Find("Status")) status->SetActive(shown);
+    }
+}
+
 }  // namespace
 
 Task LevelLoaderService::FirstTimeLoad() {
@@ -92,11 +100,13 @@ Task LevelLoaderService::WaitForStory(bool hasStory) {
         StorySequenceManager::IsPlaying = false;
         co_return;
     }
+    ShowLoadingStatus(false);
     StorySequenceManager::Show();
     co_await Until([this] { return _skipLoading || !StorySequenceManager::IsPlaying; });
 }
 
 void LevelLoaderService::FinishLoad() {
+    ShowLoadingStatus(true);
     UIManager::ClosePanel(ScreenIds::UILoadingScreen);
     UIManager::ClosePanel(ScreenIds::SimpleCover);
     _isLoading = false;
