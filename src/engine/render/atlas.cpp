@@ -148,21 +148,32 @@ bool overflowed = false;
     return true;
 }();
 
+void ForgetUnseenBackdrops(int patience);
+
 Spot Reserve(int width, int height, const Page::Holder& holder) {
-    // On a shared page a backdrop would leave a wide strip beside it empty.
+    // Whenever the atlas takes more memory, a backdrop that the frame before did not show, one under another
+    // screen's say, makes room. On a shared page a backdrop would leave a wide strip beside it empty.
     if (width * height > kMostSharedPixels || std::max(width, height) > kPageSize) {
+        ForgetUnseenBackdrops(1);
         Page& page = pages.emplace_back(width, height);
         page.backdrop = holder;
+        // Packed afresh only with the next frame, the shared pages would be held beside it for this one.
+        overflowed = overflowed || HeldPixels() > budgetPixels;
         return page.Reserve(width, height).value();
     }
     const long held = HeldPixels();
     for (Page& page : pages) {
         if (page.backdrop) continue;
-        const int mostRows = page.MostRows(budgetPixels, held - page.Pixels());
-        if (const auto spot = page.Reserve(width, height, mostRows)) return *spot;
+        const long before = page.Pixels();
+        const int mostRows = page.MostRows(budgetPixels, held - before);
+        if (const auto spot = page.Reserve(width, height, mostRows)) {
+            if (page.Pixels() > before) ForgetUnseenBackdrops(1);
+            return *spot;
+        }
         // Two shared pages would alternate in every frame's draw calls: the next frame packs what it shows afresh.
         overflowed = overflowed || mostRows < kPageSize;
     }
+    ForgetUnseenBackdrops(1);
     return pages.emplace_back().Reserve(width, height).value();
 }
 
@@ -174,11 +185,12 @@ long LargestSharedPage() {
     return largest;
 }
 
-void ForgetUnseenBackdrops() {
-    pages.remove_if([](const Page& page) {
+/// Lets go of the backdrops that have not been painted for more than `patience` frames, or that the last scene
+/// showed and the last frame did not.
+void ForgetUnseenBackdrops(int patience) {
+    pages.remove_if([&](const Page& page) {
         if (!page.backdrop) return false;
-        const int patience = page.backdrop->fromLastScene ? 1 : kBackdropFrames;
-        if (frame - page.Held().LastPainted() <= patience) return false;
+        if (frame - page.Held().LastPainted() <= (page.backdrop->fromLastScene ? 1 : patience)) return false;
         if (const auto picture = page.backdrop->picture.lock()) {
             picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->halvings] = {};
         }
@@ -222,7 +234,7 @@ const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings) {
 
 void Trim() {
     ++frame;
-    ForgetUnseenBackdrops();
+    ForgetUnseenBackdrops(kBackdropFrames);
     // What a single frame needs must fit with room to spare, a copy of its page as that grows included, or every
     // frame would read all its pictures again.
     if (std::exchange(justEmptied, false)) {

@@ -50,8 +50,8 @@ const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings);
 
 /// Called before each frame is painted. Empties the atlas if it has outgrown its budget, or if another scene has been
 /// loaded since the last call, so that memory holds the pictures of one scene only, and lets go of a backdrop that
-/// has not been painted for some seconds, the last scene's among them. Regions handed out earlier may be void
-/// afterwards.
+/// has not been painted for some seconds, the last scene's among them. A backdrop that the frame before did not
+/// paint also goes as soon as the atlas takes more memory. Regions handed out earlier may be void afterwards.
 void Trim();
 
 /// Lets go of every picture before the next frame, backdrops too, so that it packs them anew: what it shows must be

@@ -210,6 +210,22 @@ TEST_F(PainterTest, APageThatWouldOutgrowTheBudgetWithItsCopyIsPackedAfresh) {
     }
 }
 
+TEST_F(PainterTest, ABackdropThatTakesTheAtlasOverItsBudgetHasItsFramePackedAfresh) {
+    const std::vector<Picture> tiles = Tiles(15);
+    Atlas::Trim();
+    Show(painter, std::span(tiles).first(1));
+    Atlas::Trim();
+    Show(painter, tiles);
+    EXPECT_FALSE(Atlas::Overflowed());
+    // 6.4 million texels, beside the page's 10.5 million.
+    const Picture backdrop = Picture::FromBitmap(Bitmap(4000, 1600, kGreen), {{0, 0}, {4000, 1600}});
+    Atlas::Trim();
+    Paint(painter, tiles);
+    painter.Draw(backdrop, {}, {{0, 0}, {4000, 1600}});
+    painter.Pack();
+    EXPECT_TRUE(Atlas::Overflowed());
+}
+
 TEST_F(PainterTest, ABackdropHasATextureOfItsOwnUntilItIsNoLongerPainted) {
     constexpr long kSharedPage = 512L * 4096, kBackdrop = 1002L * 602;
     const Picture flag = Flag(), backdrop = Picture::FromBitmap(Bitmap(1000, 600, kGreen), whole);
@@ -267,6 +283,24 @@ TEST_F(PainterTest, WhatAnOpaquePictureOverTheWholeFrameHidesIsNeitherReadNorDra
             EXPECT_THAT(At(shot, 75, 50), Is(kGreen)) << test.what;
         }
     }
+}
+
+TEST_F(PainterTest, ABackdropThatIsNoLongerShownMakesRoomWhenTheAtlasTakesMore) {
+    const Picture under = Backdrop(kBlue), over = Backdrop(kGreen), flag = Flag();
+    const auto paint = [&](std::initializer_list<Picture> pictures) {
+        Atlas::Trim();
+        painter.Begin({100, 100}, 1);
+        for (const Picture& picture : pictures) painter.Draw(picture, {}, {{0, 0}, {1000, 600}});
+        painter.Draw(flag, {}, {{0, 0}, {50, 100}});
+        return Window::Capture(painter);
+    };
+    paint({under});
+    paint({under, over});
+    paint({under, over});
+    EXPECT_EQ(Atlas::PageCount(), 3) << "hidden, it is kept while the atlas takes nothing more";
+    paint({under, over, Picture::FromBitmap(Bitmap(700, 700, kBlue), whole)});
+    EXPECT_EQ(Atlas::PageCount(), 2) << "the one on top, and the shared page";
+    EXPECT_THAT(At(paint({under, over}), 75, 50), Is(kGreen));
 }
 
 TEST_F(PainterTest, AnotherSceneLetsGoOfThePicturesOfTheLastButForItsBackdrop) {
