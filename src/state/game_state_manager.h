@@ -150,7 +150,7 @@ public:
     static void AddToUnlockConveyorMode(ItemType type);
 
     static void AddDuel();
-    /// Counts a duel against the bot, and holds its stake open until `CloseDuelStake`.
+    /// Counts a duel against the bot, and holds its stake open until the rating changes or `CloseDuelStake`.
     static void addToDuelCount();
     static void CloseDuelStake();
     static void addToMMR(int value);

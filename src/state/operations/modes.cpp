@@ -174,6 +174,7 @@ void GameStateManager::CloseDuelStake() {
 void GameStateManager::addToMMR(int value) {
     State->Duel->isFirstTime = false;
     State->Duel->mmr = std::max(0, State->Duel->mmr + value);
+    State->Duel->isStakeOpen = false;
     Save();
 }
 

@@ -67,7 +67,6 @@ void GameStateManager::Adopt(std::shared_ptr<GameState> record) {
     if (State->Duel && State->Duel->isStakeOpen) {
         Log::Info("A duel was left without an end, which costs its stake");
         addToMMR(-DuelSeason::kStake);
-        CloseDuelStake();
     }
 }
 
