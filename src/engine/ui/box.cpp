@@ -96,6 +96,11 @@ bool Box::IsMirrored() const {
     return _mirror && Translations::Current().rightToLeft;
 }
 
+void Box::SetMirror(bool mirror) {
+    _mirror = mirror;
+    LayOutNow();
+}
+
 Vec2 Box::ParentSize() const {
     const Box* parent = ParentBox();
     return parent != nullptr ? parent->GetSize() : AreaAround(nullptr).Size();

@@ -56,6 +56,8 @@ public:
     void SetFree(bool free) { _free = free; }
     /// Whether the box hangs the other way round in the current language.
     bool IsMirrored() const;
+    /// Whether it is to do so in a right-to-left language.
+    void SetMirror(bool mirror);
 
     /// Brings the places of this object and of all below it up to date, which otherwise happens at the end of the
     /// frame.

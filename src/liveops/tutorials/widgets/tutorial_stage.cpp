@@ -116,6 +116,10 @@ void TutorialStage::PlaceSkipButtons() {
     // A screen over the match, such as the shop, has its own top bar.
     const bool isMatchInView = LevelManager::Instance && !UIManager::IsAnyUIOpen();
     if (std::exchange(_skipPlacedInMatch, isMatchInView) == isMatchInView) return;
+    // The menus' top bars run the other way in a right-to-left language, and so does the gap in them; the match's
+    // buttons stay where they are.
+    skipPlace->SetMirror(!isMatchInView);
+    for (const Ref<Button>& skip : {skipButton, skipButton2}) Box::Of(skip->Host()).SetMirror(!isMatchInView);
     skipPlace->SetMargins(isMatchInView ? skipPlaceInMatch : skipPlaceElsewhere);
 }
 
