@@ -23,6 +23,23 @@ REGISTER_COMPONENT(Row);
 REGISTER_COMPONENT(Column);
 REGISTER_COMPONENT(Grid);
 REGISTER_COMPONENT(PageRow);
+REGISTER_COMPONENT(MirroredByHand);
+
+void MirroredByHand::OnActivated() {
+    FaceTheReader();
+    Translations::LanguageChanged().Connect(Activation(), [this] { FaceTheReader(); });
+}
+
+void MirroredByHand::FaceTheReader() {
+    const bool rightToLeft = Translations::Current().rightToLeft;
+    if (std::exchange(_turned, rightToLeft) == rightToLeft) return;
+    for (int i = 0; i < Host().ChildCount(); ++i) {
+        Object& child = Host().Child(i);
+        const Vec2 place = child.LocalPosition();
+        child.SetLocalPosition({-place.x, place.y});
+        child.SetLocalRotation(-child.LocalRotation());
+    }
+}
 
 void Layout::Describe(Fields& fields) {
     FIELDS(_padding, _spacing, _align, _mirror);
