@@ -20,6 +20,9 @@ struct Verdict {
     bool holds = false;
     /// What was there, for the message.
     Json seen;
+    /// False where a placement could not be judged, as one of its objects is hidden or named wrongly: then neither it
+    /// nor its opposite holds, so that "not covers" cannot pass on a name that matches nothing.
+    bool judged = true;
 };
 
 using Condition = std::function<Verdict()>;
@@ -94,7 +97,7 @@ Condition ReadCovers(Arguments& arguments) {
     return [front = std::move(front), back = std::move(back)] {
         const std::optional<Rect> a = BoundsOfShown(front);
         const std::vector<ShownObject> backs = AllShown(back);
-        if (!a || backs.empty()) return Verdict{false, fmt::format("{} hidden", a ? back : front)};
+        if (!a || backs.empty()) return Verdict{false, fmt::format("{} hidden", a ? back : front), false};
         for (const ShownObject& behind : backs) {
             const Rect both = a->Intersection(behind.bounds);
             if (!both.IsEmpty())
@@ -113,7 +116,7 @@ Condition ReadTwoBoxes(Arguments& arguments, bool (*holds)(const Rect& first, co
     return [first = std::move(first), second = std::move(second), holds] {
         const std::optional<Rect> a = BoundsOfShown(first);
         const std::optional<Rect> b = BoundsOfShown(second);
-        if (!a || !b) return Verdict{false, fmt::format("{} hidden", a ? second : first)};
+        if (!a || !b) return Verdict{false, fmt::format("{} hidden", a ? second : first), false};
         return Verdict{holds(*a, *b), fmt::format("{} from {:.0f} to {:.0f}, {} from {:.0f} to {:.0f}", first, a->min.x,
                                                   a->max.x, second, b->min.x, b->max.x)};
     };
@@ -140,7 +143,7 @@ Condition ReadCentred(Arguments& arguments) {
         const std::optional<Rect> a = BoundsOfShown(first);
         const std::optional<Rect> b = BoundsOfShown(last);
         const std::optional<Rect> around = BoundsOfShown(whole);
-        if (!a || !b || !around) return Verdict{false, fmt::format("{} hidden", !a ? first : !b ? last : whole)};
+        if (!a || !b || !around) return Verdict{false, fmt::format("{} hidden", !a ? first : !b ? last : whole), false};
         const float from = std::min(a->min.x, b->min.x), to = std::max(a->max.x, b->max.x);
         const float off = (from + to) / 2 - around->Centre().x;
         return Verdict{std::abs(off) <= 1, fmt::format("{} to {} from {:.0f} to {:.0f}, {:.0f} off the middle of {}",
@@ -162,7 +165,7 @@ Condition ReadCondition(Arguments& arguments) {
     if (arguments.Accept("not")) {
         return [opposite = ReadCondition(arguments)] {
             Verdict verdict = opposite();
-            return Verdict{!verdict.holds, std::move(verdict.seen)};
+            return Verdict{verdict.judged && !verdict.holds, std::move(verdict.seen), verdict.judged};
         };
     }
     if (arguments.Accept("control")) {
