@@ -9,6 +9,7 @@
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
 #include "app/screens/ui_manager.h"
+#include "combat/cell_menus/collider_context_menu.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/frame.h"
 #include "engine/text/label.h"
@@ -216,6 +217,10 @@ void TopRightButtons::ExitBtn() {
 
 void TopRightButtons::OnBackButtonPressed() {
     if (TutorialManagerV2::IsActive()) return;
+    // A cell's menu lies in front of the match: the key closes it, as a tap beside it does, before it pauses.
+    if (const Ref<ColliderContextMenu>& sheet = ColliderContextMenu::Instance; sheet && sheet->Menu) {
+        return sheet->DeactiveCurrentContextMenu();
+    }
     if (!PauseMenu->IsActive()) return OnSettingButtonClicked();
     ResumeBtn();
     if (TutorialManager::Instance && TutorialManager::Instance->IsInTutorial) TutorialManager::Instance->ResumeBtn();
