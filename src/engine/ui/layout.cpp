@@ -153,7 +153,10 @@ std::optional<float> Grid::ContentHeight(float width) {
 }
 
 bool Grid::Arrange(const Rect& area) {
-    const auto [columns, rows] = Shape(area.Size().x);
+    // Plain numbers rather than a structured binding, which the lambda below would capture.
+    const std::pair<int, int> shape = Shape(area.Size().x);
+    const int columns = shape.first;
+    const int rows = shape.second;
     const Vec2 corner = TopLeft(_padding.Shrink(area), Extent(area.Size().x), _align.Pivot());
     // Cells that flow, as many to a row as fit, are laid out as lines of text are: a short last row lines up as the
     // grid is aligned, in the middle of a centred one. In a grid of so many columns each cell keeps to its column.

@@ -249,7 +249,7 @@ TEST_F(PainterTest, ABackdropHasATextureOfItsOwnUntilItIsNoLongerPainted) {
 
 /// A picture in one colour whose edges reach to its very edge, as a backdrop's do.
 Picture Backdrop(Pixel colour) {
-    const Picture picture = Picture::FromBitmap(Bitmap(1000, 600, colour), {{0, 0}, {1000, 600}});
+    Picture picture = Picture::FromBitmap(Bitmap(1000, 600, colour), {{0, 0}, {1000, 600}});
     picture.Source()->hardEdges = true;
     return picture;
 }
