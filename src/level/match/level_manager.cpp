@@ -23,6 +23,7 @@
 #include "meta/campaign/ui_campaign_panel.h"
 #include "modes/conveyor/belt/conveyor_ui.h"
 #include "modes/duel/ai.h"
+#include "modes/duel/duel_season.h"
 #include "modes/story/story_sequence_manager.h"
 #include "state/game_state_facade.h"
 #include "state/game_state_manager.h"
@@ -156,7 +157,7 @@ void LevelManager::Lose() {
     _isOver = true;
     AudioManager::Play("Uncertain");
     UIManager::ShowGameOverBanner(GameManager::CurrentContentMode());
-    if (GameManager::CurrentContentMode() == ContentMode::Duel) return GameStateManager::addToMMR(-AI::kStake);
+    if (GameManager::CurrentContentMode() == ContentMode::Duel) return GameStateManager::addToMMR(-DuelSeason::kStake);
     GameStateManager::AddToLoseLevel(GameManager::GetCurrentSeasonNumber(), GameManager::CurrentLevel,
                                      WaveSpawner::Instance->GetCurrentWaveIndex());
 }

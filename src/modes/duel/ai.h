@@ -6,7 +6,6 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/template.h"
 #include "level/clock/frame_dependent.h"
-#include "modes/duel/duel_season.h"
 
 namespace redoubt {
 
@@ -28,7 +27,6 @@ class AI : public FrameDependent {
 public:
     /// Only while a duel against the bot runs.
     static inline Ref<AI> Instance;
-    static constexpr int kStake = DuelSeason::kStake;
 
     MachineState state = MachineState::spend;
     /// The kinds that the defence still wants.

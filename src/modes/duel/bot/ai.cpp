@@ -77,7 +77,7 @@ void AI::Describe(Fields& fields) {
 void AI::OnCreated() {
     Instance = this;
     ratingAtStart = GameStateManager::State->Duel->mmr;
-    attackLimit = ratingAtStart / kStake + 1;
+    attackLimit = ratingAtStart / DuelSeason::kStake + 1;
     teleportThrashold = DrawTeleportThreshold();
     attackRandom = Random::Game().Range(0, 2);
     GameStateManager::addToDuelCount();
@@ -110,7 +110,7 @@ void AI::FrameUpdate() {
 void AI::OnDeactivated() {
     const Ref<LevelManager> match = LevelManager::Instance;
     const bool playerHasLeft = match && match->Config->Health != 0 && !_hasLost;
-    if (playerHasLeft) GameStateManager::addToMMR(-kStake);
+    if (playerHasLeft) GameStateManager::addToMMR(-DuelSeason::kStake);
     GameStateManager::CloseDuelStake();
     FrameDependent::OnDeactivated();
     Tickmanager::SetAdditionalPlaybackSpeed("multiplayer", 1);
@@ -118,7 +118,7 @@ void AI::OnDeactivated() {
 
 void AI::addtoMMR() {
     _hasLost = true;
-    GameStateManager::addToMMR(kStake);
+    GameStateManager::addToMMR(DuelSeason::kStake);
 }
 
 void AI::checkForAttack(int /*waveIndex*/) {
