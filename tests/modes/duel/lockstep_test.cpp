@@ -81,12 +81,26 @@ struct DuelClient : TestGame {
     }
 };
 
-TEST(Lockstep, ThePeerMovesOnlyItsOwnTurretsOnTheMirroredBoard) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
+/// A game in a networked duel on the test board, with a server of its own on a loopback port that takes what it sends.
+struct NetworkDuel {
+    explicit NetworkDuel(int rating = 0)
+        : server(UdpTransport::Listen("127.0.0.1", 0, 1)), client("Duel-Network", server->Port(), rating) {}
+
+    std::unique_ptr<UdpTransport> server;
+    DuelClient client;
+};
+
+/// The server's word that both sides are there, which starts the match.
+NetcodeManager& StartWithBothSides() {
     NetcodeManager& duel = *NetcodeManager::Instance;
-    EXPECT_EQ(Tickmanager::PlaybackSpeed(), 0);
     duel.Receive(Encoded(BothConnected()));
+    return duel;
+}
+
+TEST(Lockstep, ThePeerMovesOnlyItsOwnTurretsOnTheMirroredBoard) {
+    const NetworkDuel game;
+    EXPECT_EQ(Tickmanager::PlaybackSpeed(), 0);
+    NetcodeManager& duel = StartWithBothSides();
 
     duel.sendCreateMsg(duel.turretsData[0], -30, 10);
     CreateTowerInput create;
@@ -125,7 +139,7 @@ TEST(Lockstep, ThePeerMovesOnlyItsOwnTurretsOnTheMirroredBoard) {
     PeerPlays(sell);
     ASSERT_EQ(turrets.size(), 1u);
     EXPECT_EQ(turrets[0], own);
-    EXPECT_TRUE(ReadFile(client.Path() / "snapshots/0.txt").ends_with("\nInput Count=0"));
+    EXPECT_TRUE(ReadFile(game.client.Path() / "snapshots/0.txt").ends_with("\nInput Count=0"));
 
     duel.Receive(Encoded(MatchClosed()));
     TestGame::RunUntil([] { return Scene::Name() == "Menu"; });
@@ -136,10 +150,8 @@ TEST(Lockstep, ThePeerMovesOnlyItsOwnTurretsOnTheMirroredBoard) {
 
 // Each side pays when its move runs, on both clients alike, and a move that its side cannot pay for does not run.
 TEST(Lockstep, AMoveRunsOnlyIfItsSideCanPayForIt) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager& duel = *NetcodeManager::Instance;
-    duel.Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    NetcodeManager& duel = StartWithBothSides();
     LevelManager& match = *LevelManager::Instance;
     const Asset<TurretSO> mg = duel.turretsData[0];
     CreateTowerInput create;
@@ -177,10 +189,8 @@ TEST(Lockstep, AMoveRunsOnlyIfItsSideCanPayForIt) {
 // Each side may build as far as its own waves allow: one side's waves may run ahead of the other's, and both clients
 // must still agree on which builds run.
 TEST(Lockstep, EachSidesBuildLimitFollowsItsOwnWaves) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager& duel = *NetcodeManager::Instance;
-    duel.Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    NetcodeManager& duel = StartWithBothSides();
     // The peer's x, as it names a cell of this board that is free.
     const auto freeCellOfThePeerAt = [](int x) {
         const auto cell =
@@ -189,37 +199,31 @@ TEST(Lockstep, EachSidesBuildLimitFollowsItsOwnWaves) {
         CreateTowerInput build;
         build.posX = static_cast<int16_t>(x);
         build.posY = static_cast<int16_t>(-(*cell)->y);
-        build.frame = Tickmanager::frame + 1;
         return build;
     };
     const auto peersTurrets = [] {
         return std::ranges::count_if(TurretCell::AvailableTurrets,
                                      [](const auto& turret) { return !turret->isPlayer1; });
     };
-    const auto runs = [](const CreateTowerInput& build) {
-        NetcodeManager::Instance->Receive(Encoded(build));
-        for (int tick = 0; tick < 2; ++tick) Tickmanager::rawTick();
-    };
 
     // The peer's second wave lets it build up to 30; this player's side is still in its first.
     WaveSpawner::OnWaveStarted2.Emit(2);
     EXPECT_FALSE(duel.MayBuildAt(10));
-    runs(freeCellOfThePeerAt(10));
+    PeerPlays(freeCellOfThePeerAt(10));
     EXPECT_EQ(peersTurrets(), 1);
-    runs(freeCellOfThePeerAt(50));
+    PeerPlays(freeCellOfThePeerAt(50));
     EXPECT_EQ(peersTurrets(), 1) << "beyond the peer's limit";
 
     // This player's side is ahead now: that moves its own limit only.
     WaveSpawner::OnWaveStarted.Emit(4);
     EXPECT_TRUE(duel.MayBuildAt(50));
-    runs(freeCellOfThePeerAt(50));
+    PeerPlays(freeCellOfThePeerAt(50));
     EXPECT_EQ(peersTurrets(), 1) << "the peer's limit stays where its own wave put it";
 }
 
 TEST(Lockstep, ALostDuelShowsWhatItCostTheRating) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port(), 30);
-    NetcodeManager::Instance->Receive(Encoded(BothConnected()));
+    const NetworkDuel game(30);
+    StartWithBothSides();
     LevelManager& match = *LevelManager::Instance;
     match.Config->Health = 1;
     match.HealthLose();
@@ -233,10 +237,8 @@ TEST(Lockstep, ALostDuelShowsWhatItCostTheRating) {
 }
 
 TEST(Lockstep, APointerMarksAnObstacleForTheMoversTurrets) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager& duel = *NetcodeManager::Instance;
-    duel.Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    StartWithBothSides();
     const auto pointerAt = [](Vec2 place) {
         ObstaclePointerInput input;
         const glm::ivec2 sent = AsThePeerSees(place);
@@ -306,10 +308,8 @@ TEST(Lockstep, BothClientsRunAFramesMovesInOneOrder) {
 }
 
 TEST(Lockstep, PowerUpsTravelLikeTurretsAndAreKeptInTheSnapshot) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager& duel = *NetcodeManager::Instance;
-    duel.Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    NetcodeManager& duel = StartWithBothSides();
     const Vec2 road = PathCell::AvailablePaths.at(0)->Center();
     PowerupPool::PlaceForPlayer(duel.powerupData[1], road);
     EXPECT_TRUE(PowerUpBase::powerups.empty()) << "It waits for the next frame";
@@ -351,10 +351,8 @@ TEST(Lockstep, PowerUpsTravelLikeTurretsAndAreKeptInTheSnapshot) {
 // Two clients whose turrets differ have drifted apart, though every enemy stands alike; the other client, which sees
 // the board half a turn round, finds the same hashes the other way round.
 TEST(Lockstep, TheSnapshotHashTellsApartBoardsThatDifferOnlyInATurret) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager& duel = *NetcodeManager::Instance;
-    duel.Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    NetcodeManager& duel = StartWithBothSides();
     LevelManager::Instance->Config->Money = LevelManager::Instance->Money2 = 1000;
     duel.sendCreateMsg(duel.turretsData[0], -30, 10);
     CreateTowerInput theirs;
@@ -407,10 +405,8 @@ TEST(Lockstep, TheSnapshotHashTellsApartBoardsThatDifferOnlyInATurret) {
 // A peer that floods moves is refused what no person could send: moves for frames more than a minute ahead, or more
 // than a frame can take. What is kept waits by frame, and each tick runs its own in the order they came.
 TEST(Lockstep, APeerCannotFloodTheDuelWithMoves) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager& duel = *NetcodeManager::Instance;
-    duel.Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    NetcodeManager& duel = StartWithBothSides();
     const WaitingMoves& waiting = SnapshotManager::Instance->receivedInputs;
     const uint32_t next = Tickmanager::frame + 1;
     ObstaclePointerInput mark;  // On nothing: it runs, and changes nothing.
@@ -447,10 +443,8 @@ TEST(Lockstep, APeerCannotFloodTheDuelWithMoves) {
 
 // Moves sent at a person's pace all run; a flood adds no more than such a pace would, however it stamps them.
 TEST(Lockstep, APeerFloodingMovesAddsNoMoreThanAPersonCould) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager& duel = *NetcodeManager::Instance;
-    duel.Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    NetcodeManager& duel = StartWithBothSides();
     const NetworkInputList& ran = SnapshotManager::Instance->Snaps().inputs;
     ObstaclePointerInput mark;  // On nothing: it runs, and changes nothing.
     mark.posX = 500;
@@ -477,9 +471,8 @@ TEST(Lockstep, APeerFloodingMovesAddsNoMoreThanAPersonCould) {
 // more than five seconds late is refused, and replays come at most a few at once and then one in ten seconds. One that
 // has to wait still plays in its own frame.
 TEST(Lockstep, APeerCannotHaveTheDuelPlayedOverAgainAndAgain) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager::Instance->Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    StartWithBothSides();
     for (uint32_t tick = 0; tick < 2 * NetcodeManager::kFramesLateAtMost; ++tick) Tickmanager::rawTick();
     ObstaclePointerInput mark;
     mark.posX = 500;
@@ -539,9 +532,8 @@ TEST(Lockstep, APeerCannotHaveTheDuelPlayedOverAgainAndAgain) {
 // The server starts a duel once. Should it say so again, the running match keeps the opponent's hangar, and the money
 // from which it is played over.
 TEST(Lockstep, ASecondStartChangesNothingOfTheRunningDuel) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager::Instance->Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    StartWithBothSides();
     const int money = LevelManager::Instance->Config->Money;
     const int price = NetcodeManager::Instance->turretsData[0]->Price;
     NetcodeManager::Instance->sendCreateMsg(NetcodeManager::Instance->turretsData[0], -30, 10);
@@ -567,8 +559,7 @@ TEST(Lockstep, ASecondStartChangesNothingOfTheRunningDuel) {
 }
 
 TEST(Lockstep, ADesyncBeforeTheStartStartsNothing) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
+    const NetworkDuel game;
     NetcodeManager::Instance->Receive(Encoded(Desync()));
     for (int frame = 0; frame < 10; ++frame) Frame::Run();
     EXPECT_FALSE(NetcodeManager::IsStartingOver());
@@ -579,9 +570,8 @@ TEST(Lockstep, ADesyncBeforeTheStartStartsNothing) {
 // Two people's duel keeps the server's pace: no pause, menu, dialog or speed of one client holds it or speeds it up,
 // and no stored wave of the player's takes its place.
 TEST(Lockstep, NoClientHoldsTheDuel) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager::Instance->Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    StartWithBothSides();
     Frame::Run();
     TopRightButtons& buttons = *TopRightButtons::Instance;
     for (const char* hidden : {"Pause", "Speed2X", "Speed4X"})
@@ -598,8 +588,7 @@ TEST(Lockstep, NoClientHoldsTheDuel) {
 
 // A teleport lasts as its own side's hangar says, on both clients alike.
 TEST(Lockstep, TheOtherSidesPowerUpsFollowItsHangar) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
+    const NetworkDuel game;
     NetcodeManager& duel = *NetcodeManager::Instance;
     BothConnected start;
     start.PowerUpUpgrades = {{"Teleport", 4}};
@@ -623,10 +612,8 @@ TEST(Lockstep, TheOtherSidesPowerUpsFollowItsHangar) {
 
 // Whatever the peer sends, the client plays on, and the peer never touches this player's turrets.
 TEST(Lockstep, ARunningDuelSurvivesNoiseFromThePeer) {
-    const auto server = UdpTransport::Listen("127.0.0.1", 0, 1);
-    const DuelClient client("Duel-Network", server->Port());
-    NetcodeManager& duel = *NetcodeManager::Instance;
-    duel.Receive(Encoded(BothConnected()));
+    const NetworkDuel game;
+    NetcodeManager& duel = StartWithBothSides();
     const auto cell = std::ranges::min(EmptyCell::AvailableEmpties, {}, [](const auto& free) { return free->x; });
     duel.sendCreateMsg(duel.turretsData[0], cell->x, cell->y);
     Tickmanager::rawTick();
