@@ -51,9 +51,9 @@ void PasteOnRequest() {
     if (Input::KeyIsHeld(Key::Control) && Input::KeyWentDown(Key::V)) Input::QueueText(Desktop::ClipboardText());
 }
 
-void StoreChanges() {
-    Notifications::Update();
-    Preferences::Save();
+void StoreChanges(bool isClosing = false) {
+    Notifications::Update(isClosing);
+    Preferences::Save(isClosing);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void Open(const LaunchOptions& options) {
     run.emplace();
     Frame::OnBegin().Connect(*run, [] { Http::Update(); });
     Frame::OnEnd().Connect(*run, PasteOnRequest);
-    Frame::OnEnd().Connect(*run, StoreChanges);
+    Frame::OnEnd().Connect(*run, [] { StoreChanges(); });
 }
 
 void Boot(const std::string& scene) {
@@ -83,7 +83,7 @@ void Close() {
     Frame::Quit();
     run.reset();
     Http::CancelAll();
-    StoreChanges();
+    StoreChanges(true);
     // Nothing of this game may run on into one booted after it in the same process.
     Scene::Close();
     DataFolder::Close();

@@ -29,6 +29,7 @@
 #include "online/support/support_desk_manager.h"
 #include "platform/network/http.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/pending_write.h"
 #include "state/game_state_manager.h"
 #include "state/save/saving_system.h"
 #include "tests/support/expected_errors.h"
@@ -375,6 +376,18 @@ TEST(Profile, ADamagedFileIsKeptAsideAndBegunAnew) {
                 testing::MatchesRegex(
                     R"(\{"Id":0,"UserID":".{36}","AvatarID":0,"UserName":"Player_[0-9]{5}","ShortID":null,)"
                     R"("IsChanged":true,"IsReferralUsed":false,"ReferralCodeUsed":0,"ReferralCodeUsedCount":0\})"));
+}
+
+TEST(Profile, ANameThatCannotBeStoredIsTriedAgain) {
+    const TestGame game;
+    const std::filesystem::path file = DataFolder::PathOf(SavingSystem::kProfileFile);
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in-the-way");
+    ProfileManager::ChangeProfile(3, "Rostam");
+    RunFrames(1);
+    std::filesystem::remove_all(file);
+    RunSeconds(PendingWrite::kRetrySeconds + 0.1);
+    EXPECT_THAT(SavingSystem::Load(SavingSystem::kProfileFile), testing::HasSubstr(R"("UserName":"Rostam")"));
 }
 
 TEST(Profile, ADefaultNameHasFiveDigits) {

@@ -67,5 +67,17 @@ TEST(Notifications, ShowOnceWhenDueUnlessThatWasBetweenRuns) {
     EXPECT_THAT(Desktop::Recorded(), ElementsAre("notice: Battery: !"));
 }
 
+TEST(Notifications, AScheduleThatCannotBeStoredIsTriedAgain) {
+    const TestHome home;
+    std::filesystem::create_directories(home / "notifications.json/in-the-way");
+    Notifications::Schedule({.id = 1, .title = "Energy", .text = "!", .fireTime = Device::UtcNow().AddHours(1)});
+    Frame::Run();
+    std::filesystem::remove_all(home / "notifications.json");
+    for (int frame = 0; frame < 3 * 60; ++frame) Frame::Run();
+    EXPECT_TRUE(DataFolder::Has("notifications.json"));
+    home.Reopen();
+    EXPECT_EQ(Notifications::StatusOf(1), Notifications::Status::Scheduled);
+}
+
 }  // namespace
 }  // namespace redoubt

@@ -98,6 +98,43 @@ TEST(DataFolder, ThatIsReadOnlyIsPlayedFromOneGameAtATime) {
     }
 }
 
+/// Whether a game other than this one could lock the folder now.
+bool IsFreeForAnother(const std::filesystem::path& folder) {
+    const int otherGame = open((folder / "lock").c_str(), O_RDWR | O_CREAT, 0600);
+    const bool isFree = flock(otherGame, LOCK_EX | LOCK_NB) == 0;
+    close(otherGame);
+    return isFree;
+}
+
+TEST(DataFolder, RemovedWhileTheGameRunsIsLockedAgainWhenItIsMadeAgain) {
+    const TestHome home;
+    std::filesystem::remove_all(home.Path());
+    ASSERT_TRUE(DataFolder::Write("GameState", "mine"));
+    EXPECT_FALSE(IsFreeForAnother(home.Path()));
+
+    // Another game that made the folder first keeps it.
+    std::filesystem::remove_all(home.Path());
+    std::filesystem::create_directories(home.Path());
+    const int otherGame = open((home / "lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(flock(otherGame, LOCK_EX), 0);
+    EXPECT_FALSE(DataFolder::Write("GameState", "mine"));
+    EXPECT_FALSE(DataFolder::Has("GameState"));
+    close(otherGame);
+    EXPECT_TRUE(DataFolder::Write("GameState", "mine"));
+    EXPECT_FALSE(IsFreeForAnother(home.Path()));
+}
+
+TEST(DataFolder, DropsWhatAWriteCutShortLeftBehind) {
+    const TestHome home;
+    WriteFile(home / "GameState", "whole");
+    WriteFile(home / "GameState.new", "wh");
+    WriteFile(home / "snapshots/100.txt.new", "");
+    home.Reopen();
+    EXPECT_EQ(DataFolder::Read("GameState"), "whole");
+    EXPECT_FALSE(DataFolder::Has("GameState.new"));
+    EXPECT_TRUE(std::filesystem::is_empty(home / "snapshots"));
+}
+
 TEST(DataFolder, KeepsNamesInsideAndReportsAFailedWrite) {
     const TestHome home;
     EXPECT_EQ(DataFolder::PathOf("//GameState"), home / "GameState");
@@ -121,6 +158,16 @@ TEST(Preferences, OutliveARunButNotDamage) {
     WriteFile(home / "preferences.json", R"({"seen": )");
     home.Reopen();
     EXPECT_FALSE(Preferences::HasKey("seen"));
+}
+
+TEST(Preferences, ThatFailedToWriteAreTriedAgainAsTheGameCloses) {
+    const TestHome home;
+    std::filesystem::create_directories(home / "preferences.json/in-the-way");
+    Preferences::SetInt("seen", 3);
+    Frame::Run();
+    std::filesystem::remove_all(home / "preferences.json");
+    home.Reopen();
+    EXPECT_EQ(Preferences::GetInt("seen"), 3);
 }
 
 TEST(CloudFolder, WorksOnlyWhenTheSettingNamesOne) {

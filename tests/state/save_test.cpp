@@ -171,6 +171,16 @@ TEST(SaveFile, ThatCannotBeReadIsKeptAsideAndTheGameBeginsAnew) {
     EXPECT_FALSE(DataFolder::Has("GameState.damaged-2"));
 }
 
+TEST(SaveFile, IsWrittenAndDeletedAfterItsFolderWasRemoved) {
+    TestRecord record;
+    WriteTokens(1);
+    std::filesystem::remove_all(DataFolder::Path());
+    WriteTokens(2);
+    EXPECT_EQ(RecordOnDisk()->Token, 2);
+    std::filesystem::remove_all(DataFolder::Path());
+    EXPECT_NO_THROW(Game::DeleteLocalData());
+}
+
 /// Whether a text of the language in force shows anywhere in the scene.
 bool Shows(const std::string& key) {
     const std::string text = Wording::Of(key).compose();

@@ -25,7 +25,7 @@ std::optional<LevelConfigSO> Find(const LevelsBranch& branch, const std::string&
 }
 
 bool Store(const LevelsBranch& branch, const std::string& name, const LevelConfigSO& level) {
-    return TryWriteFile(DataFolder::Path() / branch.PathOf(name), level.GetJSON());
+    return DataFolder::IsStillOurs() && TryWriteFile(DataFolder::Path() / branch.PathOf(name), level.GetJSON());
 }
 
 }  // namespace EditedLevels

@@ -4,6 +4,7 @@
 #include "app/events/event_manager.h"
 #include "app/resources/common_resource_manager.h"
 #include "base/log.h"
+#include "engine/frame.h"
 #include "engine/scene/time.h"
 #include "online/profile/profile_requests.h"
 #include "online/referrals/token_gift.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr float kRetrySeconds = 3;
 
-void Store(const UserProfileData& profile) {
-    SavingSystem::Save(SavingSystem::kProfileFile, ToJson(profile).Text());
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ProfileManager);
@@ -26,6 +23,7 @@ REGISTER_COMPONENT(ProfileManager);
 void ProfileManager::Initialize() {
     PlatformSpecific::RequestAdID();
     LoadData();
+    Frame::OnQuit().Connect(this, [this] { StoreIfPending(true); });
     EventManager::Subscribe(EventKeys::ON_SET_USER_SUCCESS, this, [] { SetStarCount([](bool) { GetProfile(); }); });
     EventManager::Subscribe(EventKeys::ON_REFERRAL_CODE_USED, this, &ProfileManager::OnReferralCodeUsed);
 }
@@ -40,10 +38,21 @@ void ProfileManager::LoadData() {
         _userProfileData.emplace();
     }
     Record().GetAllData();  // The save may have been replaced since the file was written.
-    Store(Record());
+    Store();
+}
+
+void ProfileManager::Store() {
+    Instance->_unstored.Mark();
+    Instance->StoreIfPending();
+}
+
+void ProfileManager::StoreIfPending(bool isClosing) {
+    _unstored.Flush([this] { return SavingSystem::Save(SavingSystem::kProfileFile, ToJson(*_userProfileData).Text()); },
+                    isClosing);
 }
 
 void ProfileManager::FrameUpdate() {
+    StoreIfPending();
     if (_isProfileSystemReady || !_userProfileData) return;
     _timer += Time::Delta();
     if (_timer <= kRetrySeconds || _isInProcess) return;
@@ -115,7 +124,7 @@ void ProfileManager::Edit(int avatarId, const std::string& userName) {
 
 void ProfileManager::SaveChanged() {
     Record().IsChanged = true;
-    Store(Record());
+    Store();
 }
 
 Picture ProfileManager::GetCurrentAvatar() {
@@ -125,7 +134,7 @@ Picture ProfileManager::GetCurrentAvatar() {
 void ProfileManager::OnReferralCodeUsed() {
     GiveTokens(kTokensForEnteringACode, "ReferralUse");
     ++Record().ReferralCodeUsed;
-    Store(Record());
+    Store();
 }
 
 }  // namespace redoubt

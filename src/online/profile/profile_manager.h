@@ -4,6 +4,7 @@
 #include "engine/render/picture.h"
 #include "online/profile/user_profile_data.h"
 #include "online/requests/on_finished.h"
+#include "platform/storage/pending_write.h"
 
 namespace redoubt {
 
@@ -52,10 +53,15 @@ private:
     static UserProfileData& Record() { return Instance->_userProfileData.value(); }
     static void Edit(int avatarId, const std::string& userName);
     static void SaveChanged();
+    /// A profile that cannot be written, as on a full disk, is tried again: it holds the name that the player chose,
+    /// which the next run sends to the server.
+    static void Store();
+    void StoreIfPending(bool isClosing = false);
     /// Holds the registration loop until the callback that it answers is called.
     static OnFinished InProcessUntil(OnFinished onFinished);
 
     std::optional<UserProfileData> _userProfileData;
+    PendingWrite _unstored;
     bool _isProfileSystemReady = false;
     bool _isInProcess = false;
     bool _isFirstTime = true;

@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/device.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/pending_write.h"
 #include "platform/storage/stored_json.h"
 
 namespace redoubt::Notifications {
@@ -15,7 +16,7 @@ constexpr std::string_view kFileName = "notifications.json";
 
 std::map<int, Notice> schedule;
 std::set<int> delivered;
-bool changed = false;
+PendingWrite pending;
 
 Json Stored(const Notice& notice) {
     return Json::Members{{"id", notice.id},
@@ -51,16 +52,16 @@ std::vector<Notice> TakeDue() {
 void Schedule(const Notice& notice) {
     Cancel(notice.id);
     schedule[notice.id] = notice;
-    changed = true;
+    pending.Mark();
 }
 
 void Cancel(int id) {
-    changed |= schedule.erase(id) > 0;
+    if (schedule.erase(id) > 0) pending.Mark();
     delivered.erase(id);
 }
 
 void CancelAll() {
-    changed |= !schedule.empty();
+    if (!schedule.empty()) pending.Mark();
     schedule.clear();
     delivered.clear();
 }
@@ -82,17 +83,19 @@ void Load() {
     ReadStoredJson(kFileName, [](const Json& stored) {
         for (const Json& notice : stored.AsArray()) Schedule(Restored(notice));
     });
-    changed = false;
+    pending.Forget();
     TakeDue();
 }
 
-void Update() {
+void Update(bool isClosing) {
     for (const Notice& notice : TakeDue()) Desktop::ShowNotice(notice.title, notice.text);
-    if (!std::exchange(changed, false)) return;
-
-    Json::Array stored;
-    for (const auto& [id, notice] : schedule) stored.push_back(Stored(notice));
-    DataFolder::Write(kFileName, Json(std::move(stored)).Text());
+    pending.Flush(
+        [] {
+            Json::Array stored;
+            for (const auto& [id, notice] : schedule) stored.push_back(Stored(notice));
+            return DataFolder::Write(kFileName, Json(std::move(stored)).Text());
+        },
+        isClosing);
 }
 
 }  // namespace redoubt::Notifications

@@ -31,7 +31,7 @@ Status StatusOf(int id);
 std::vector<Notice> Scheduled();
 
 void Load();
-/// Shows what is due and stores a changed schedule.
-void Update();
+/// Shows what is due and stores a changed schedule. One that could not be stored is tried again as the preferences are.
+void Update(bool isClosing = false);
 
 }  // namespace redoubt::Notifications

@@ -19,7 +19,7 @@ Json ObjectOf(const Parameters& parameters) {
 void Append(std::string_view report, Json::Members entry) {
     entry.emplace(entry.begin(), "time", Device::UtcNow().ToString("yyyy-MM-ddTHH:mm:ssZ"));
     const std::string line = Json(std::move(entry)).Text() + '\n';
-    if (line.size() > kFileLimit) return;
+    if (line.size() > kFileLimit || !DataFolder::IsStillOurs()) return;
 
     const fs::path file = DataFolder::PathOf("reports") / report;
     std::error_code error;

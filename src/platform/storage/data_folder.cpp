@@ -4,13 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "platform/settings.h"
 
 namespace redoubt::DataFolder {
@@ -20,10 +23,58 @@ namespace fs = std::filesystem;
 
 fs::path openFolder;
 int lock = -1;
+/// The file that `lock` holds: the lock file, or the folder itself when it is read-only and has none.
+fs::path lockedFile;
 
 fs::path FromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? value : "";
+}
+
+/// Makes the folder and takes its lock. Answers why it cannot be used, or nothing.
+std::optional<std::string> TakeLock(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    // Programs that the game starts must not inherit the lock: a browser may well outlive it.
+    fs::path file = folder / "lock";
+    int taken = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A folder that the game may only read is still played from: the player keeps what they have there, and the save
+    // tells them that it cannot write. Such a lock still keeps a second game out.
+    if (taken < 0 && (errno == EROFS || errno == EACCES)) taken = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (taken < 0 && (errno == ENOENT || errno == EACCES)) {
+        file = folder;
+        taken = open(file.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (taken < 0) {
+        const std::string reason = error ? error.message() : std::strerror(errno);
+        return fmt::format("Cannot use {} as the data folder: {}", folder.string(), reason);
+    }
+    if (flock(taken, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(taken);
+        return fmt::format("Redoubt is already running on the data folder {}", folder.string());
+    }
+    if (lock >= 0) close(lock);
+    lock = taken;
+    lockedFile = std::move(file);
+    return std::nullopt;
+}
+
+bool IsSameFile(int descriptor, const fs::path& file) {
+    struct stat held {};
+    struct stat named {};
+    return fstat(descriptor, &held) == 0 && stat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+/// What a write killed between writing aside and renaming left behind. The file it was for is whole without it.
+void RemoveUnfinishedWrites(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> unfinished;
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->path().extension() == ".new" && entry->is_regular_file(error)) unfinished.push_back(entry->path());
+    }
+    for (const fs::path& file : unfinished) fs::remove(file, error);
 }
 
 }  // namespace
@@ -36,29 +87,27 @@ fs::path Default() {
 
 void Open(const fs::path& folder) {
     Close();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    // Programs that the game starts must not inherit the lock: a browser may well outlive it.
-    lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    // A folder that the game may only read is still played from: the player keeps what they have there, and the save
-    // tells them that it cannot write. Such a lock still keeps a second game out.
-    if (lock < 0 && (errno == EROFS || errno == EACCES)) lock = open((folder / "lock").c_str(), O_RDONLY | O_CLOEXEC);
-    if (lock < 0 && (errno == ENOENT || errno == EACCES))
-        lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock < 0) {
-        const std::string reason = error ? error.message() : std::strerror(errno);
-        throw StartError(fmt::format("Cannot use {} as the data folder: {}", folder.string(), reason));
-    }
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        Close();
-        throw StartError(fmt::format("Redoubt is already running on the data folder {}", folder.string()));
-    }
+    if (const std::optional<std::string> reason = TakeLock(folder)) throw StartError(*reason);
     openFolder = fs::absolute(folder);
+    RemoveUnfinishedWrites(openFolder);
 }
 
 void Close() {
     if (lock >= 0) close(std::exchange(lock, -1));
     openFolder.clear();
+    lockedFile.clear();
+}
+
+bool IsStillOurs() {
+    if (lock < 0) return false;
+    if (IsSameFile(lock, lockedFile)) return true;
+    // The folder was removed while the game ran. Whatever is written now makes it again, so its lock is taken again
+    // first, unless another game has started on it meanwhile.
+    if (const std::optional<std::string> reason = TakeLock(Path())) {
+        Log::Warning("Nothing is written: {}", *reason);
+        return false;
+    }
+    return true;
 }
 
 const fs::path& Path() {
@@ -84,7 +133,7 @@ std::optional<std::string> Read(std::string_view name) {
 }
 
 bool Write(std::string_view name, std::string_view bytes) {
-    return TryWriteFile(PathOf(name), bytes);
+    return IsStillOurs() && TryWriteFile(PathOf(name), bytes);
 }
 
 void Delete(std::string_view name) {

@@ -12,9 +12,12 @@ namespace redoubt::DataFolder {
 std::filesystem::path Default();
 
 /// Makes the folder and locks it until `Close` or the end of the process, so that two games never write one save.
-/// Throws `StartError` when it cannot be made or another game has it.
+/// Throws `StartError` when it cannot be made or another game has it. Removes what writes cut short left behind.
 void Open(const std::filesystem::path& folder);
 void Close();
+/// Whether this game still holds the folder. One removed while the game runs is made again by the next write, and the
+/// lock is taken again with it; false when another game took it first. Whatever writes into the folder asks first.
+bool IsStillOurs();
 
 const std::filesystem::path& Path();
 /// `name` is a plain file name. Leading slashes are dropped; one that would lead out of the folder throws.

@@ -1,23 +1,20 @@
 #include "platform/storage/preferences.h"
 
-#include "engine/scene/time.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/pending_write.h"
 #include "platform/storage/stored_json.h"
 
 namespace redoubt::Preferences {
 namespace {
 
 constexpr std::string_view kFileName = "preferences.json";
-constexpr double kRetrySeconds = 2;
-
 Json values = Json::Members{};
-bool changed = false;
-double nextTry = 0;
+PendingWrite pending;
 
 void Set(std::string_view key, Json value) {
     if (const Json* old = values.Find(key); old && *old == value) return;
     values.Set(key, std::move(value));
-    changed = true;
+    pending.Mark();
 }
 
 }  // namespace
@@ -45,26 +42,23 @@ void SetString(std::string_view key, std::string_view value) {
 }
 
 void DeleteKey(std::string_view key) {
-    changed |= HasKey(key);
+    if (HasKey(key)) pending.Mark();
     values.Take(key);
 }
 
 void DeleteAll() {
     values = Json::Members{};
-    changed = true;
+    pending.Mark();
 }
 
 void Load() {
     values = Json::Members{};
-    changed = false;
-    nextTry = 0;
+    pending.Forget();
     ReadStoredJson(kFileName, [](const Json& stored) { values = stored.AsObject(); });
 }
 
-void Save() {
-    if (!changed || Time::RealNow() < nextTry) return;
-    changed = !DataFolder::Write(kFileName, values.Text());
-    nextTry = changed ? Time::RealNow() + kRetrySeconds : 0;
+void Save(bool isClosing) {
+    pending.Flush([] { return DataFolder::Write(kFileName, values.Text()); }, isClosing);
 }
 
 }  // namespace redoubt::Preferences

@@ -19,7 +19,7 @@ void DeleteAll();
 /// Reads the data folder's file. A damaged one counts as empty.
 void Load();
 /// Writes now, if anything has changed. A change that could not be written, as on a full disk, is kept and tried
-/// again from two seconds later.
-void Save();
+/// again from two seconds later, and when the game closes.
+void Save(bool isClosing = false);
 
 }  // namespace redoubt::Preferences

@@ -44,8 +44,11 @@ bool KeepAside(std::string_view fileName) {
 
 void Delete(std::string_view fileName) {
     std::vector<std::string> names{std::string(fileName)};
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path())) {
-        const std::string name = entry.path().filename();
+    // A folder removed while the game runs holds nothing to delete.
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(DataFolder::Path(), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename();
         if (name.starts_with(AsidePrefix(fileName))) names.push_back(name);
     }
     for (const std::string& name : names) DataFolder::Delete(name);

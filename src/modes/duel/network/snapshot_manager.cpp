@@ -84,6 +84,7 @@ void SnapshotManager::saveSnapShot() {
     _current.Capture();
     // One taken again as the match is played over replaces the first with the server.
     if (NetcodeManager::Instance) NetcodeManager::Instance->sendSnapshotHash(_current);
+    if (!DataFolder::IsStillOurs()) return;
     try {
         WriteFile(DataFolder::Path() / "snapshots" / fmt::format("{}.txt", _current.frame), _current.Dump());
     } catch (const FileError& error) {
