@@ -15,7 +15,7 @@ namespace redoubt {
 REGISTER_COMPONENT(PopupAmmoItem);
 
 void PopupAmmoItem::Describe(Fields& fields) {
-    FIELDS(_image, _count, _noLimit, _warningIcon, allIndicatorImage, activeSprite, disableSprite);
+    FIELDS(_image, _count, _noLimit, _locked, _warningIcon, allIndicatorImage, activeSprite, disableSprite);
 }
 
 void PopupAmmoItem::Initialize(std::function<void(Asset<TurretSO>)> onWarningIconClicked) {
@@ -28,9 +28,12 @@ void PopupAmmoItem::OnActivated() {
 
 void PopupAmmoItem::Setup(const LimitationInfo& info) {
     turret = TurretsManager::GetTurret(info.TurretID);
+    const bool buildable = info.Upgrade > 0;
     _image->SetPicture(turret->SmallImage);
-    _noLimit->SetActive(info.Count <= 0);
-    _count->SetText(info.Count > 0 ? std::to_string(info.Count) : "");
+    _image->SetGreyscale(!buildable);
+    _locked->SetActive(!buildable);
+    _noLimit->SetActive(buildable && info.Count <= 0);
+    _count->SetText(buildable && info.Count > 0 ? std::to_string(info.Count) : "");
     for (int step = 0; step < std::ssize(allIndicatorImage); ++step) {
         allIndicatorImage[step]->SetPicture(step < info.Upgrade ? activeSprite : disableSprite);
     }

@@ -16,7 +16,8 @@ struct LimitationInfo;
 struct TurretSO;
 
 /// A turret that a level offers: how many may be built, how far they may be raised, and a warning while the player's
-/// hangar has less of it than the level asks for.
+/// hangar has less of it than the level asks for. A turret the level lists without a single upgrade step cannot be
+/// built there, so it shows greyed out under a lock, as the build menu shows it, and never as unlimited.
 class PopupAmmoItem : public Component {
 public:
     void Initialize(std::function<void(Asset<TurretSO>)> onWarningIconClicked);
@@ -31,6 +32,7 @@ private:
     Ref<Image> _image;
     Ref<Label> _count;
     Ref<Object> _noLimit;
+    Ref<Object> _locked;
     Ref<Button> _warningIcon;
     std::vector<Ref<Image>> allIndicatorImage;
     Picture activeSprite;
