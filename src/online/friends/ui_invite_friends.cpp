@@ -53,7 +53,7 @@ class UIFindFriendPanel : public Component {
 public:
     void Describe(Fields& fields) override {
         FIELDS(_shortIdInputField, _findUserButton, _waitingObj, _userPlaceObj, _player, _sendFriendRequestButton,
-               _closeFoundedUserButton);
+               _yours, _closeFoundedUserButton);
     }
 
     void OnCreated() override {
@@ -70,6 +70,11 @@ private:
             _userPlaceObj->SetActive(!found.UserId.empty());
             if (found.UserId.empty()) return ToastManager::ShowLocalizedToast("NO_USER_FROUND_WITH_SHORT_ID");
             _player->Show(found.AvatarId, found.UserName, found.ShortId);
+            // The server turns down a request to oneself; a player who looks up their own code is told so here
+            // instead of being offered a request that can only fail.
+            const bool ownCode = found.UserId == ProfileManager::UserId();
+            _sendFriendRequestButton->SetActive(!ownCode);
+            _yours->SetActive(ownCode);
         }));
     }
 
@@ -86,6 +91,7 @@ private:
     Ref<Object> _userPlaceObj;
     Ref<PlayerCard> _player;
     Ref<Button> _sendFriendRequestButton;
+    Ref<Object> _yours;
     Ref<Button> _closeFoundedUserButton;
 };
 
