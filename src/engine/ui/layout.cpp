@@ -24,6 +24,7 @@ REGISTER_COMPONENT(Column);
 REGISTER_COMPONENT(Grid);
 REGISTER_COMPONENT(PageRow);
 REGISTER_COMPONENT(MirroredByHand);
+REGISTER_COMPONENT(RightToLeftOnly);
 
 void MirroredByHand::OnActivated() {
     FaceTheReader();
@@ -39,6 +40,15 @@ void MirroredByHand::FaceTheReader() {
         child.SetLocalPosition({-place.x, place.y});
         child.SetLocalRotation(-child.LocalRotation());
     }
+}
+
+void RightToLeftOnly::OnActivated() {
+    FaceTheReader();
+    Translations::LanguageChanged().Connect(Activation(), [this] { FaceTheReader(); });
+}
+
+void RightToLeftOnly::FaceTheReader() {
+    for (int i = 0; i < Host().ChildCount(); ++i) Host().Child(i).SetActive(Translations::Current().rightToLeft);
 }
 
 void Layout::Describe(Fields& fields) {

@@ -120,6 +120,16 @@ private:
     bool _turned = false;
 };
 
+/// Children that only a right-to-left language shows, as a name written in that script alone beside one that every
+/// reader can read.
+class RightToLeftOnly : public Component {
+public:
+    void OnActivated() override;
+
+private:
+    void FaceTheReader();
+};
+
 /// Visits the boxes of the children that a layout on the object places.
 void ForEachArranged(const Object& parent, auto visit) {
     for (int i = 0; i < parent.ChildCount(); ++i) {
