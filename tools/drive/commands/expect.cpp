@@ -108,17 +108,23 @@ Condition ReadCovers(Arguments& arguments) {
     };
 }
 
-/// Two shown objects, whose boxes `holds` judges in the order named. The message says where each reaches
-/// from left to right.
-Condition ReadTwoBoxes(Arguments& arguments, bool (*holds)(const Rect& first, const Rect& second)) {
+/// Where a box reaches: from left to right, or also from bottom to top.
+std::string Reach(const std::string& name, const Rect& box, bool upright) {
+    if (!upright) return fmt::format("{} from {:.0f} to {:.0f}", name, box.min.x, box.max.x);
+    return fmt::format("{} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", name, box.min.x, box.min.y, box.max.x,
+                       box.max.y);
+}
+
+/// Two shown objects, whose boxes `holds` judges in the order named. The message says where each reaches across, and
+/// also upwards where `holds` looks that way too.
+Condition ReadTwoBoxes(Arguments& arguments, bool (*holds)(const Rect& first, const Rect& second), bool upright) {
     std::string first = arguments.Word();
     std::string second = arguments.Word();
-    return [first = std::move(first), second = std::move(second), holds] {
+    return [first = std::move(first), second = std::move(second), holds, upright] {
         const std::optional<Rect> a = BoundsOfShown(first);
         const std::optional<Rect> b = BoundsOfShown(second);
         if (!a || !b) return Verdict{false, fmt::format("{} hidden", a ? second : first), false};
-        return Verdict{holds(*a, *b), fmt::format("{} from {:.0f} to {:.0f}, {} from {:.0f} to {:.0f}", first, a->min.x,
-                                                  a->max.x, second, b->min.x, b->max.x)};
+        return Verdict{holds(*a, *b), Reach(first, *a, upright) + ", " + Reach(second, *b, upright)};
     };
 }
 
@@ -156,8 +162,8 @@ Condition ReadCentred(Arguments& arguments) {
 std::optional<Condition> ReadPlacement(Arguments& arguments) {
     if (arguments.Accept("centred")) return ReadCentred(arguments);
     if (arguments.Accept("covers")) return ReadCovers(arguments);
-    if (arguments.Accept("inside")) return ReadTwoBoxes(arguments, IsInside);
-    if (arguments.Accept("before")) return ReadTwoBoxes(arguments, IsBefore);
+    if (arguments.Accept("inside")) return ReadTwoBoxes(arguments, IsInside, true);
+    if (arguments.Accept("before")) return ReadTwoBoxes(arguments, IsBefore, false);
     return std::nullopt;
 }
 

@@ -1,13 +1,18 @@
 #include "liveops/tutorials/widgets/tutorial_pointers.h"
 
+#include <array>
+
 #include <glm/common.hpp>
 
 #include "base/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/time.h"
+#include "engine/ui/anchor.h"
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/shade.h"
 #include "level/board/base_cell.h"
 #include "level/camera/camera_controller.h"
@@ -48,11 +53,31 @@ void TutorialFollower::LateUpdate() {
 }
 
 void TutorialHandV2::Describe(Fields& fields) {
-    FIELDS(listenerRect);
+    FIELDS(listenerRect, _glove, travel);
 }
 
 void TutorialHandV2::OnCreated() {
     listenerRect->Clicked.Connect(this, &TutorialHandV2::OnClick);
+    const Rect rest = _glove->Area();
+    const Vec2 at = _glove->Host().LocalPosition();
+    _reach = {at + rest.min - travel, at + rest.max + travel};
+}
+
+void TutorialHandV2::LateUpdate() {
+    TutorialFollower::LateUpdate();
+    KeepGloveInView();
+}
+
+void TutorialHandV2::KeepGloveInView() {
+    // The hand's space as it would be unmirrored: mirroring by a sign is its own inverse.
+    const Vec2 mirrored = Host().LocalScale();
+    const Affine plain = Interface::ToScreen(Host()) * Affine{{mirrored.x, 0}, {0, mirrored.y}};
+    constexpr std::array<Vec2, 4> kSides{Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)};
+    for (const Vec2 sides : kSides) {
+        const Rect glove = BoundsIn(plain * Affine{{sides.x, 0}, {0, sides.y}}, _reach);
+        if (Screen::Bounds().Intersection(glove) == glove) return Host().SetLocalScale(sides);
+    }
+    Host().SetLocalScale(1);  // Too big for the screen either way.
 }
 
 void TutorialHandV2::Setup(const TutorialHandData& data) {

@@ -27,7 +27,9 @@ private:
     Vec2 _screenOffset{};
 };
 
-/// Takes the player's tap, once, and does with it what the step says.
+/// Takes the player's tap, once, and does with it what the step says. Its glove hangs to one side of the fingertip;
+/// where that side would run off the screen, as at a back button in the corner that a right-to-left language puts it
+/// in, the glove is mirrored to the other side, and above the fingertip where below it would leave the screen.
 class TutorialHandV2 : public TutorialFollower {
 public:
     Signal<> onClick;
@@ -36,13 +38,21 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void LateUpdate() override;
 
 private:
     void OnClick();
+    /// Mirrors the hand so that its glove, wherever its gesture takes it, keeps within the screen.
+    void KeepGloveInView();
 
     Ref<Button> listenerRect;
+    Ref<Box> _glove;
+    /// How far the glove's gesture carries it from where it rests, in screen units.
+    float travel = 20;
     TutorialClickData _click;
     bool clicked = false;
+    /// Where the glove may be, in the hand's own space, unmirrored.
+    Rect _reach;
 };
 
 class TutorialArrow : public TutorialFollower {
