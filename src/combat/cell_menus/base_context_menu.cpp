@@ -38,7 +38,7 @@ void BaseContextMenu::ShowAt(Vec2 centre, float fromShare) {
     // It may still be on its way out.
     Tween::CancelAll(myBackground);
     Graphic->SetActive(false);
-    LateUpdate();
+    StandBesideCell();
     Graphic->SetActive(true);
 
     const float fullScale = UICanvasManager::IsTablet() ? kScaleOnTablets : kScaleOnPhones;
@@ -50,6 +50,10 @@ void BaseContextMenu::ShowAt(Vec2 centre, float fromShare) {
 }
 
 void BaseContextMenu::LateUpdate() {
+    StandBesideCell();
+}
+
+void BaseContextMenu::StandBesideCell() {
     // While the scene changes there may be no board to follow.
     const Ref<Camera> camera = Camera::Main();
     if (_isOpen && camera) Graphic->SetLocalPosition(LimitCellPosOnScreen(camera->WorldToScreen(_centre)));

@@ -37,6 +37,9 @@ protected:
     void ShowAt(Vec2 centre, float fromShare);
 
 private:
+    /// Places the menu over its cell as the camera shows that now, kept whole on the screen.
+    void StandBesideCell();
+
     /// Half the menu's extent, in screen units.
     float _radius = 160;
     /// The board position that the menu stands over while it is open.
