@@ -331,6 +331,18 @@ TEST_F(PainterTest, AnotherSceneLetsGoOfThePicturesOfTheLastButForItsBackdrop) {
     EXPECT_EQ(Atlas::PageCount(), 1);
 }
 
+// The address sanitizer holds freed memory back, so that a use after it is freed shows.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define REDOUBT_HOLDS_FREED_MEMORY
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(REDOUBT_HOLDS_FREED_MEMORY)
+constexpr bool kFreedMemoryIsHeldBack = true;
+#else
+constexpr bool kFreedMemoryIsHeldBack = false;
+#endif
+
 long ResidentMebibytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -340,11 +352,7 @@ long ResidentMebibytes() {
 
 // Without a graphics card textures lie in main memory, so what a texture that has gone still holds shows there.
 TEST(Window, ATextureThatWasDrawnToGivesBackItsMemoryWhenItGoes) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
-#endif
-#endif
+    if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
     Painter frame;
     frame.Begin({64, 64}, 1);
     Window::Capture(frame);
@@ -364,11 +372,7 @@ TEST(Window, ATextureThatWasDrawnToGivesBackItsMemoryWhenItGoes) {
 // A picture drawn to a canvas reads the atlas's pages. Without a graphics card, a page so read stayed in main memory
 // after it had gone, until another canvas of that size was drawn to.
 TEST(Window, APageReadForACanvasGivesBackItsMemoryWhenItGoes) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
-#endif
-#endif
+    if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
     const std::vector<Picture> tiles = Tiles(15);
     const Picture canvas = Picture::Canvas(100, 100), flag = Flag();
     Painter frame;
@@ -391,11 +395,7 @@ TEST(Window, APageReadForACanvasGivesBackItsMemoryWhenItGoes) {
 // The renderer holds on to the texture it drew with last. A backdrop that had gone stayed in memory until something
 // else was drawn, and so beside the next scene's or the repacked page's new texture.
 TEST(Window, TheTextureDrawnWithLastGivesBackItsMemoryWhenItGoes) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
-#endif
-#endif
+    if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
     // 16 MiB, drawn at its size on a page of its own.
     const Rect whole{{0, 0}, {2048, 2048}};
     const Picture backdrop = Picture::FromBitmap(Bitmap(2048, 2048, kGreen), whole);
