@@ -23,33 +23,6 @@ REGISTER_COMPONENT(Row);
 REGISTER_COMPONENT(Column);
 REGISTER_COMPONENT(Grid);
 REGISTER_COMPONENT(PageRow);
-REGISTER_COMPONENT(MirroredByHand);
-REGISTER_COMPONENT(RightToLeftOnly);
-
-void MirroredByHand::OnActivated() {
-    FaceTheReader();
-    Translations::LanguageChanged().Connect(Activation(), [this] { FaceTheReader(); });
-}
-
-void MirroredByHand::FaceTheReader() {
-    const bool rightToLeft = Translations::Current().rightToLeft;
-    if (std::exchange(_turned, rightToLeft) == rightToLeft) return;
-    for (int i = 0; i < Host().ChildCount(); ++i) {
-        Object& child = Host().Child(i);
-        const Vec2 place = child.LocalPosition();
-        child.SetLocalPosition({-place.x, place.y});
-        child.SetLocalRotation(-child.LocalRotation());
-    }
-}
-
-void RightToLeftOnly::OnActivated() {
-    FaceTheReader();
-    Translations::LanguageChanged().Connect(Activation(), [this] { FaceTheReader(); });
-}
-
-void RightToLeftOnly::FaceTheReader() {
-    for (int i = 0; i < Host().ChildCount(); ++i) Host().Child(i).SetActive(Translations::Current().rightToLeft);
-}
 
 void Layout::Describe(Fields& fields) {
     FIELDS(_padding, _spacing, _align, _mirror);
