@@ -87,8 +87,10 @@ fs::path Default() {
 
 void Open(const fs::path& folder) {
     Close();
-    if (const std::optional<std::string> reason = TakeLock(folder)) throw StartError(*reason);
-    openFolder = fs::absolute(folder);
+    // Absolute, so that the lock is known again whatever the working folder is by then.
+    const fs::path absolute = fs::absolute(folder);
+    if (const std::optional<std::string> reason = TakeLock(absolute)) throw StartError(*reason);
+    openFolder = absolute;
     RemoveUnfinishedWrites(openFolder);
 }
 
