@@ -85,7 +85,7 @@ void MeasureSpans(const TextMap& map, const Route& route, int path, LevelLayout&
     for (int at = 1; at < SizeOf(route.cells); ++at) {
         const char sign = map.At(route.cells[at]);
         const bool goesAcross = route.cells[at].y == route.cells[at - 1].y;
-        const auto length = static_cast<float>(at);
+        const auto length = static_cast<float>(at) - static_cast<float>(route.walkFrom);
         if (sign == Sign::kTunnel) Cover(layout.TunnelsInfo.Tunnels, path, length);
         if (Sign::IsBridge(sign) && goesAcross == (DeckOf(sign) == kEast))
             Cover(layout.BridgesInfo.Bridges, path, length);

@@ -54,7 +54,7 @@ std::optional<Spot> WayOut(const TextMap& map, Spot spot, Spot preferred) {
 }
 
 Vec2 OutOfSight(const TextMap& map, Vec2 from, Vec2 direction) {
-    while (map.Bounds().Contains(from + 0.5f)) from += direction;
+    while (map.Reach().Contains(from + 0.5f)) from += direction;
     return from + direction;
 }
 
@@ -79,14 +79,16 @@ Route Route::Through(const TextMap& map, const std::string& marks) {
     }
     const std::optional<Spot> out = WayOut(map, route.cells[0], route.cells[0] - route.cells.at(1));
     route.startsAtLanding = !out;
-    while (out && map.Ground().Contains((route.cells[0] + *out).Middle()))
+    while (out && map.Ground().Contains((route.cells[0] + *out).Middle())) {
         route.cells.insert(route.cells.begin(), route.cells[0] + *out);
+        if (!map.ReachOnFoot().Contains(route.cells[0].Middle())) ++route.walkFrom;
+    }
     return route;
 }
 
 std::vector<Vec2> Route::Points() const {
-    std::vector<Vec2> points{cells.front().Corner()};
-    for (size_t at = 1; at + 1 < cells.size(); ++at) {
+    std::vector<Vec2> points{cells.at(walkFrom).Corner()};
+    for (size_t at = walkFrom + 1; at + 1 < cells.size(); ++at) {
         if (cells[at] - cells[at - 1] != cells[at + 1] - cells[at]) points.push_back(cells[at].Corner());
     }
     points.push_back(cells.back().Corner());

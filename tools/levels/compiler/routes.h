@@ -13,6 +13,8 @@ struct Route {
     /// Every cell up to the base: from out of sight, or from where a carrier lands.
     std::vector<Spot> cells;
     bool startsAtLanding = false;
+    /// The first cell that the enemies walk: those before it are road drawn on out of sight.
+    size_t walkFrom = 0;
 
     /// The shortest way through the marks, such as "A 1 2", and on to the base. It never turns back, and goes straight
     /// over crossings and bridges.

@@ -11,7 +11,19 @@ namespace {
 constexpr float kWidestWindow = 21.f / 9;
 constexpr float kNarrowestWindow = 4.f / 3;
 constexpr float kPanningRoom = 1;
+/// Above and below the field, for the bars of the match's buttons, so that none of them lies over a cell.
+constexpr float kButtonsRoom = 1.5f;
 constexpr float kShakingRoom = 1;
+
+/// A view of the field alone, with no room for the buttons: the shape that the widest window saw before it had that
+/// room.
+Vec2 FieldViewSize(Vec2 field) {
+    return glm::max(field, Vec2(field.y * kWidestWindow, field.x / kNarrowestWindow));
+}
+
+Rect WithRoomToShake(const Rect& bounds) {
+    return {glm::floor(bounds.min - kShakingRoom), glm::ceil(bounds.max + kShakingRoom)};
+}
 
 std::vector<Spot> SpotsIn(const Rect& area) {
     std::vector<Spot> spots;
@@ -80,8 +92,10 @@ Spot TextMap::Find(char sign) const {
 }
 
 Rect TextMap::View() const {
-    // The camera opens on the largest view that fits inside this.
-    const Vec2 size = glm::max(Size(), Vec2(Size().y * kWidestWindow, Size().x / kNarrowestWindow));
+    // The camera opens on the largest view that fits inside this. Every window from 4:3 to 21:9 then opens on the same
+    // height: the whole field and the room for the buttons, and the widest sees more of the woods at the sides.
+    const float height = std::max(Size().y + 2 * kButtonsRoom, Size().x / kNarrowestWindow);
+    const Vec2 size(std::max(Size().x, height * kWidestWindow), height);
     return {(Size() - size) / 2.f, (Size() + size) / 2.f};
 }
 
@@ -90,7 +104,16 @@ Rect TextMap::Bounds() const {
 }
 
 Rect TextMap::Ground() const {
-    return {glm::floor(Bounds().min - kShakingRoom), glm::ceil(Bounds().max + kShakingRoom)};
+    return WithRoomToShake(Bounds());
+}
+
+Rect TextMap::Reach() const {
+    const Vec2 size = FieldViewSize(Size());
+    return {(Size() - size) / 2.f - kPanningRoom, (Size() + size) / 2.f + kPanningRoom};
+}
+
+Rect TextMap::ReachOnFoot() const {
+    return WithRoomToShake(Reach());
 }
 
 std::vector<Spot> TextMap::GroundSpots() const {

@@ -69,7 +69,8 @@ public:
     /// The one cell with this sign; throws if there is none or several.
     Spot Find(char sign) const;
 
-    /// The smallest opening view that holds the whole field in every window from 4:3 to 21:9.
+    /// The smallest opening view that holds the whole field, with room for the buttons above and below it, in every
+    /// window from 4:3 to 21:9.
     Rect View() const;
     /// All that the camera may show.
     Rect Bounds() const;
@@ -77,6 +78,12 @@ public:
     Rect Ground() const;
     /// In reading order.
     std::vector<Spot> GroundSpots() const;
+    /// Where aircraft come from out of sight. It is narrower than the bounds, so that a wide window's woods do not
+    /// make them fly longer, and so change the waves.
+    Rect Reach() const;
+    /// Where the enemies set out along a road from the edge, for the same reason; the road is drawn on to the ground's
+    /// edge.
+    Rect ReachOnFoot() const;
 
 private:
     std::vector<std::string> _rowsFromBottom;
