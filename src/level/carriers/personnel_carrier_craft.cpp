@@ -4,6 +4,7 @@
 #include "app/pools/pool_object_manager.h"
 #include "app/utilities/utilities.h"
 #include "engine/render/drawable.h"
+#include "level/board/coming_into_sight.h"
 #include "level/carriers/personnel_carrier.h"
 #include "level/damage/base_damageable.h"
 #include "level/data/level_layout.h"
@@ -69,6 +70,7 @@ void PersonnelCarrierCraft::OnDeactivated() {
 
 void PersonnelCarrierCraft::Setup(const PersonnelCarrierData& data, float time, const Attack& attack, int attackIndex) {
     _attackIndex = attackIndex;
+    _startPos = data.StartPos;
     _currentPos = data.StartPos;
     _targetPos = data.TargetPos;
     _endPos = data.EndPos;
@@ -139,6 +141,9 @@ void PersonnelCarrierCraft::FrameUpdate() {
     _body->SetLocalScale(glm::mix(1.0f, kFlyingScale, _altitude));
     _shadow->SetLocalRotation(_heading);
     _shadow->SetLocalPosition({0, -glm::mix(kLandedShadow, kFlyingShadow, _altitude)});
+    // It goes back to the pool a little short of where it flies to, so it is gone from sight by then.
+    _graphic->SetAlpha(std::min(ComingIntoSight(glm::distance(_currentPos, _startPos)),
+                                ComingIntoSight(glm::distance(_currentPos, _endPos) - kArrival)));
     if (_state == State::Leaving && glm::distance(_currentPos, _endPos) <= kArrival)
         PoolObjectManager::BackToPool(Host());
 }

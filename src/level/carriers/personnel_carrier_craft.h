@@ -49,6 +49,7 @@ private:
 
     State _state = State::None;
     int _attackIndex = 0;
+    Vec2 _startPos{};
     Vec2 _currentPos{};
     Vec2 _targetPos{};
     Vec2 _endPos{};

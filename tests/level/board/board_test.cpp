@@ -62,12 +62,17 @@ TEST(Board, IsReadBackAsItWasBuilt) {
 
 TEST(Board, KeepsNothingOfTheLevelBefore) {
     TestGame game;
+    EnterLevel(1);
+    // The road runs on out of sight beyond where its path begins, and no path crosses those cells.
+    const size_t crossed = PathCell::AvailableWayPointPaths.size();
+    EXPECT_LT(crossed, PathCell::AvailablePaths.size());
     EnterLevel(3);
     CameraController::SetPause(PauseKeys::kPauseMenu, true);
     EnterLevel(1);
     EXPECT_EQ(Waypoint::Waypoints.size(), 1u);
-    EXPECT_EQ(PathCell::AvailableWayPointPaths.size(),
+    EXPECT_EQ(PathCell::AvailablePaths.size(),
               RemoteLevelManager::GetLevelData("Level-001").Layout.PathCells.Cells.size());
+    EXPECT_EQ(PathCell::AvailableWayPointPaths.size(), crossed);
     const Ref<PathCell> firstBend = CellAt(PathCell::AvailablePaths, Waypoint::Waypoints[0]->GetPoint(1));
     EXPECT_EQ(firstBend->wayPointsCount(), 2);
     EXPECT_EQ(firstBend->IndexPoint(), 2);

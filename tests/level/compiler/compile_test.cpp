@@ -33,10 +33,12 @@ std::string FaultOf(const std::function<void()>& work) {
     return "no fault";
 }
 
-/// Without its start, which lies out of sight.
-std::vector<Vec2> PointsOf(const LevelConfigSO& level, int path) {
+/// Without its start, which lies beyond the field of that size and the cell of room around it, on the drawn ground.
+std::vector<Vec2> PointsOf(const LevelConfigSO& level, int path, Vec2 field) {
     const std::vector<Vec2>& points = level.Layout.Waypoints.WaypointsDatas.at(path).Points;
-    EXPECT_FALSE(level.Layout.CameraBounds.Area().Contains(points.at(0) + 0.5f));
+    const Vec2 start = points.at(0) + 0.5f;
+    EXPECT_FALSE((Rect{Vec2(-1), field + 1.f}).Contains(start));
+    EXPECT_TRUE(level.Layout.CameraBounds.Area().Contains(start));
     return {points.begin() + 1, points.end()};
 }
 
@@ -49,7 +51,12 @@ std::pair<PathType, float> RoadAt(const LevelConfigSO& level, Vec2 place) {
 
 TEST(LevelCompiler, TurnsRoadTilesToJoinTheirNeighbours) {
     const LevelConfigSO level = Compiled("A#... / .##@. / ..#.. / ..B..");
-    EXPECT_THAT(PointsOf(level, 0), ElementsAre(Vec2(1, 3), Vec2(1, 2), Vec2(3, 2), Vec2(5, 2)));
+    EXPECT_THAT(PointsOf(level, 0, {5, 4}), ElementsAre(Vec2(1, 3), Vec2(1, 2), Vec2(3, 2), Vec2(5, 2)));
+    // The enemies set out as far off as ever, whatever room a window has round the field: a longer walk would change
+    // the time of every wave. The road goes on to the edge of the ground.
+    EXPECT_EQ(level.Layout.Waypoints.WaypointsDatas[0].Points[0], Vec2(-5, 3));
+    EXPECT_EQ(level.Layout.Waypoints.WaypointsDatas[1].Points[0], Vec2(2, -2));
+    EXPECT_THAT(RoadAt(level, {-7, 3}), FieldsAre(PathType::StraightDirt, 0));
     EXPECT_THAT(RoadAt(level, {-2, 3}), FieldsAre(PathType::StraightDirt, 0));
     EXPECT_THAT(RoadAt(level, {1, 3}), FieldsAre(PathType::TurnDirt, 270));
     EXPECT_THAT(RoadAt(level, {1, 2}), FieldsAre(PathType::TurnDirt, 90));
@@ -76,7 +83,7 @@ TEST(LevelCompiler, WavesNameForksLanesAndCarriers) {
     const std::vector<Attack>& attacks = level.Waves.at(0).Attacks;
     ASSERT_EQ(attacks.size(), 3u);
     EXPECT_EQ(std::tie(attacks[0].Count, attacks[0].Delay, attacks[0].Interval), std::tuple(2, 3.f, 0.5f));
-    EXPECT_THAT(PointsOf(level, attacks[0].subWaves.at(0).WaypointIndex), testing::Contains(Vec2(1, 5)));
+    EXPECT_THAT(PointsOf(level, attacks[0].subWaves.at(0).WaypointIndex, {6, 6}), testing::Contains(Vec2(1, 5)));
     EXPECT_FALSE(attacks[0].PersonnelCarrierData.HasPersonnelCarrier);
     const auto& flights = level.Layout.PersonnelCarriersInfo.PersonnelCarriers;
     EXPECT_EQ(flights.at(attacks[1].PersonnelCarrierData.PersonnelCarrierIndex).TargetPos, Vec3(3.5f, 1.5f, 0));

@@ -281,6 +281,36 @@ TEST_F(EnemyTest, ABlowShowsOnTheViewWithTheNextFrameAndOnlyANewOne) {
     EXPECT_TRUE(isBarShown());
 }
 
+TEST_F(EnemyTest, FadesInAlongItsFirstCellsOnlyWhenItSetsOutFromBeyondTheField) {
+    layout.Waypoints.WaypointsDatas.push_back({.Index = 1, .ID = 1, .Points = {{6, 3}, {6, 0}, {kLength, 0}}});
+    layout.PersonnelCarriersInfo.PersonnelCarriers = {{.StartPos = {-9, 9, 0}, .TargetPos = {6.5f, 3.5f, 0}}};
+    Start();
+    const auto walker = Spawn(EnemyType::SimpleSoldier);
+    const auto alphaOf = [](const std::shared_ptr<EnemyVar>& enemy) { return enemy->Go->GetSortingGroup().GetAlpha(); };
+    RunFrames(1);
+    EXPECT_EQ(alphaOf(walker), 0);
+    for (const float alpha : {0.5f, 1.f}) {
+        TicksUntil([&] { return walker->pos.x - 0.5f >= alpha * 1.5f; });
+        RunFrames(1);
+        EXPECT_NEAR(alphaOf(walker), alpha, 0.05f);
+    }
+
+    // A carrier's troops step out where it has landed, and a dropped enemy lands on the road: both are in sight at
+    // once.
+    Spawner().IncreaseRemainingEnemy(2, 0);
+    const auto landed = EnemyECS::SpawnEnemy({.type = EnemyType::SimpleSoldier, .wayPointIndex = 1});
+    const auto dropped = EnemyECS::SpawnEnemy(
+        {.type = EnemyType::SimpleSoldier, .place = {{.pointIndex = 1, .pos = {3, 0.5f}, .fixedPriority = 17}}});
+    RunFrames(1);
+    EXPECT_EQ(alphaOf(landed), 1);
+    EXPECT_EQ(alphaOf(dropped), 1);
+
+    // A view taken again from the pool does not keep the last one's fading.
+    KillAll();
+    RunFrames(1);
+    EXPECT_EQ(alphaOf(Spawn(EnemyType::SimpleSoldier)), 0);
+}
+
 TEST_F(EnemyTest, ALevelsThemeDressesTheKindsItNamesAndLeavesTheRestAsUsual) {
     inGameTheme = "winter";
     Start();

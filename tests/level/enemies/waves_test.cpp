@@ -1,5 +1,6 @@
 #include "app/game/game_manager.h"
 #include "base/numbers.h"
+#include "engine/render/drawable.h"
 #include "level/carriers/personnel_carrier.h"
 #include "level/carriers/personnel_carrier_craft.h"
 #include "level/damage/base_damageable.h"
@@ -113,6 +114,23 @@ TEST_F(WaveTest, ACarrierLandsWhenItsAttackIsDueAndLeavesWithTheWave) {
         Spawner().IsStop = 0;
         TicksUntil([] { return !Spawner().IsBetweenWaves(); });
     }
+}
+
+TEST_F(WaveTest, ACarrierFadesInWhereItSetsOffAndOutBeforeItIsGone) {
+    Start({{{Airborne(10)}}});
+    const Ref<PersonnelCarrierCraft> craft = Scene::Find<PersonnelCarrierCraft>();
+    const auto alpha = [&] {
+        RunFrames(1);
+        return craft->Host().Find("Graphic")->Get<SortingGroup>()->GetAlpha();
+    };
+    TicksUntil([&] { return craft->Host().Find("Graphic")->IsActive(); });
+    EXPECT_LT(alpha(), 0.1f);
+    TicksUntil([] { return PersonnelCarrier::objs.empty(); });
+    EXPECT_EQ(alpha(), 1);
+
+    WaveSpawner::OnWaveEnded.Emit();
+    TicksUntil([&] { return glm::distance(craft->Center(), {-9, 0}) < 1.2f; });
+    EXPECT_LT(alpha(), 0.5f);
 }
 
 TEST_F(WaveTest, ACarrierSentAwayInFlightCanNoLongerBeShotDown) {

@@ -4,12 +4,15 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
+#include "level/board/coming_into_sight.h"
 #include "level/clock/tickmanager.h"
 #include "level/damage/health_bar.h"
+#include "level/data/level_data.h"
 #include "level/emoji/emoji_particle_controller.h"
 #include "level/enemies/abilities/enemy_ability.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/enemies/views/motion_effects.h"
+#include "level/match/level_manager.h"
 
 namespace redoubt {
 namespace {
@@ -17,6 +20,8 @@ namespace {
 /// The share of a turn that is made in a second of the match.
 constexpr float kTurnRate = 10;
 constexpr float kSettledDegrees = 0.1f;
+/// In cells: a spawned enemy stands on its path's start, rounded.
+constexpr float kSamePlace = 0.01f;
 constexpr float kFlashSeconds = 0.06f;
 constexpr float kSecondsBetweenFlashes = 0.2f;
 /// After a hit it looks pained for so long, and then as long relieved.
@@ -33,6 +38,19 @@ const char* LayerOf(const EnemyVar& enemy, bool isAircraft) {
 float HeadingOfPath(const EnemyVar& enemy) {
     const int next = std::max(enemy.pointIndex, EnemyECS::GetPointIndex(enemy.wayPointIndex, 1));
     return AngleOf(EnemyECS::GetPosition(next) - EnemyECS::GetPosition(next - 1));
+}
+
+Vec2 StartOfPath(const EnemyVar& enemy) {
+    return EnemyECS::GetPosition(EnemyECS::GetPointIndex(enemy.wayPointIndex));
+}
+
+/// It sets out from beyond the field, where its path begins: not from a carrier's landing, nor dropped on the way.
+bool SetsOutFromAfar(const EnemyVar& enemy) {
+    const Vec2 start = StartOfPath(enemy);
+    if (glm::distance(enemy.pos, start) > kSamePlace) return false;
+    if (!LevelManager::Instance) return true;
+    const auto& carriers = LevelManager::Instance->Config->Layout.PersonnelCarriersInfo.PersonnelCarriers;
+    return std::ranges::none_of(carriers, [&](const auto& carrier) { return Vec2(carrier.TargetPos) == start; });
 }
 
 }  // namespace
@@ -53,6 +71,8 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     shadow->SetLocalPosition({0, -EnemyECS::PropOf(*_enemy).shadowOffset});
     _enemySortingGroup->SetOrder(orderInLayer);
     _enemySprite->SetColor(_enemy->isPlayer1 ? Color() : kOpponentsTint);
+    _isComingIntoSight = SetsOutFromAfar(*_enemy);
+    ShowComingIntoSight();
     HealthBar->Init(Host(), _enemy->maxHealth);
 
     _wanted = {};
@@ -84,6 +104,7 @@ void EnemyRender::ChangeLayer() {
 void EnemyRender::FrameUpdate() {
     if (!_enemy || !_enemy->IsListed()) return;
     SetPosition(_enemy->pos);
+    if (_isComingIntoSight) ShowComingIntoSight();
     SetDir(Clamp01(Time::Delta() * static_cast<float>(Tickmanager::PlaybackSpeed()) * kTurnRate));
     // Rotors keep spinning however the aircraft is held back.
     _pace->SetPace(_isAircraft ? 1 : 1 - _enemy->slowDown);
@@ -93,6 +114,12 @@ void EnemyRender::FrameUpdate() {
     if (_shown.freeze) freezeEffect->SetPicture(_enemySprite->GetPicture());
     if (hasBeenHitOnce) CoolDown();
     if (std::exchange(_blowsShown, _enemy->blows) != _enemy->blows) Hit();
+}
+
+void EnemyRender::ShowComingIntoSight() {
+    const float alpha = _isComingIntoSight ? ComingIntoSight(glm::distance(_enemy->pos, StartOfPath(*_enemy))) : 1;
+    _enemySortingGroup->SetAlpha(alpha);
+    _isComingIntoSight = alpha < 1;
 }
 
 void EnemyRender::SetDir(float share) {

@@ -54,6 +54,8 @@ private:
 
     /// Turns by that share of the way to the direction of its stretch of path.
     void SetDir(float share);
+    /// Fades it in along the first cells of its path.
+    void ShowComingIntoSight();
     void ShowAilments();
     /// Shows a blow that its enemy has taken: a flash, a spark, the health bar and the mood of one under attack.
     void Hit();
@@ -83,6 +85,7 @@ private:
 
     std::shared_ptr<const EnemyVar> _enemy;
     float _heading = 0;
+    bool _isComingIntoSight = false;
     Ailments _wanted;
     Ailments _shown;
     /// Of its enemy's blows, those it has shown.
