@@ -25,8 +25,8 @@ constexpr std::array kBoardThemes{CellTheme::NormalDirt, CellTheme::NormalAsphal
 /// In the order of the bits of `Sides`.
 constexpr std::array<MapCell, 4> kCompass{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 constexpr Sides kCrossing = 0b1111;
-/// Room around the map, for the belt on the left and the counters above.
-constexpr Vec2 kRoomLeftAndBelow{2.5f, 0.5f};
+/// Room around the map, for the belt on the left, the extra powers below and the counters above.
+constexpr Vec2 kRoomLeftAndBelow{2.5f, 1.5f};
 constexpr Vec2 kRoomRightAndAbove{1, 1.3f};
 constexpr float kGroundSize = 35;
 /// The picture of a bridge over one cell is this long.
