@@ -32,6 +32,8 @@ void PathCell::OnDeactivated() {
 
 void PathCell::OnTap(const PointerEvent&) {
     if (!BoardTaps::IsMatchRunning() || BoardTaps::CancelRepair() || !WasTapMeant()) return;
+    // The road drawn on beyond where its paths begin, which a wide window shows: a mine there would wait for nobody.
+    if (wayPointsContainer.empty()) return;
     for (const Ref<PowerUpTimer>& button : Scene::FindAll<PowerUpTimer>()) button->MakeMeNotice();
     const Ref<PowerUpContextMenu> menu = PowerUpContextMenu::Instance;
     if (menu && menu->OffersRoads() && !BoardTaps::IsStoryPlaying()) menu->Open(this);

@@ -6,7 +6,8 @@
 
 namespace redoubt {
 
-/// A piece of road. It knows the ground paths that cross it; a tap on it draws the eye to the power-ups.
+/// A piece of road. It knows the ground paths that cross it; a tap on one that a path crosses draws the eye to the
+/// power-ups.
 class PathCell : public ListedCell<PathCell> {
 public:
     static inline std::vector<Ref<PathCell>> AvailablePaths;
