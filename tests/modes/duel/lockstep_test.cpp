@@ -776,13 +776,13 @@ private:
         }
     }
 
-    /// Now and then, as a person would, a power-up on the road or a move on one of the player's own turrets. The driver
-    /// only builds and marks.
+    /// Now and then, as a person would, a power-up on the road where the enemies walk, or a move on one of the
+    /// player's own turrets. The driver only builds and marks.
     static void UpgradeOrSellNow(Random& choices) {
         if (choices.Range(0, 200) == 0 && !NetcodeManager::IsStartingOver()) {
             const NetcodeManager& duel = *NetcodeManager::Instance;
             PowerupPool::PlaceForPlayer(choices.Pick(duel.powerupData),
-                                        choices.Pick(PathCell::AvailablePaths)->Center());
+                                        choices.Pick(PathCell::AvailableWayPointPaths)->Center());
         }
         std::vector<Ref<TurretCell>> own = TurretCell::AvailableTurrets;
         std::erase_if(own, [](const auto& turret) { return !turret->isPlayer1; });
