@@ -16,6 +16,7 @@ constexpr float kPersianMiddle = 0.24f;
 /// Lets a box that was sized from `Measure` hold its text in spite of rounding.
 constexpr float kTolerance = 0.002f;
 constexpr int kAutoSizeSteps = 7;
+constexpr int kEvenLinesSteps = 8;
 
 /// A stretch of characters, measured in ems.
 struct Line {
@@ -89,6 +90,38 @@ bool Fits(const Block& block, const Rect& box, float size) {
     return block.extent.x <= room.x && block.extent.y <= room.y && std::ranges::none_of(block.lines, &Line::cutsWord);
 }
 
+/// A centred text that wraps and leaves its last word alone on the last line, as a bubble's "Tap this / one." would.
+/// Hand-made line breaks are left as they are written.
+bool LeavesAWordAlone(const ShapedText& text, const LayoutOptions& options, const Block& block) {
+    if (!options.wrap || options.alignment.x != 0.5f || block.lines.size() < 2) return false;
+    if (std::ranges::any_of(text.characters, [](const MarkedCharacter& c) { return c.code == '\n'; })) return false;
+    const Line& last = block.lines.back();
+    for (size_t i = last.begin + 1; i < last.inkEnd; ++i) {
+        if (MayBreakBefore(text.characters, i)) return false;
+    }
+    return true;
+}
+
+/// The same number of lines in the narrowest room that takes them without cutting a word, so that they come out even.
+Block EvenLines(const ShapedText& text, LayoutOptions options, float size, Block block) {
+    if (!LeavesAWordAlone(text, options, block)) return block;
+    const float lineCount = static_cast<float>(block.lines.size());
+    const float inkWidth = std::accumulate(block.lines.begin(), block.lines.end(), 0.0f,
+                                           [](float sum, const Line& line) { return sum + line.width; });
+    float enough = block.extent.x * size;
+    float tooNarrow = inkWidth * size / lineCount;
+    for (int step = 0; step < kEvenLinesSteps; ++step) {
+        const float width = (enough + tooNarrow) / 2;
+        options.box.max.x = options.box.min.x + width;
+        const Block tried = BreakLines(text, options, size);
+        const bool holds =
+            tried.lines.size() == block.lines.size() && std::ranges::none_of(tried.lines, &Line::cutsWord);
+        (holds ? enough : tooNarrow) = width;
+    }
+    options.box.max.x = options.box.min.x + enough;
+    return BreakLines(text, options, size);
+}
+
 /// For a text that is too big at its full size.
 float LargestFittingSize(const ShapedText& text, const LayoutOptions& options) {
     float fitting = options.minSize;
@@ -150,6 +183,7 @@ TextLayout LayOut(const ShapedText& text, const LayoutOptions& options) {
         size = LargestFittingSize(text, options);
         block = BreakLines(text, options, size);
     }
+    block = EvenLines(text, options, size, std::move(block));
 
     TextLayout layout{.size = size,
                       .origins = std::vector<Vec2>(text.cells.size()),

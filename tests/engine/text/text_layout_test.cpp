@@ -47,6 +47,21 @@ TEST(TextLayout, WrapsBetweenWordsAndKeepsAPictureWithItsAmount) {
     EXPECT_THAT(Seen("Costs 50 <sprite=Token>", Wrapping(WidthOf("Costs 50 x"))), ElementsAre("Costs", "50 @"));
 }
 
+TEST(TextLayout, ACentredTextEvensItsLinesRatherThanLeaveItsLastWordAlone) {
+    const std::string_view lesson = "Turrets stand on the pale squares. Tap this one.";
+    LayoutOptions options = Wrapping(WidthOf("Turrets stand on the pale squares. Tap this"));
+    EXPECT_THAT(Seen(lesson, options), ElementsAre("Turrets stand on the pale", "squares. Tap this one."));
+    EXPECT_THAT(Seen("دشمن از جاده می‌آید. برای ادامه بزن.",
+                     Wrapping(WidthOf("دشمن از جاده می‌آید. برای ادامه")), kPersian),
+                ElementsAre(".###### #### ## ####", ".### ##### ####"));
+
+    // A text that starts its lines at one side keeps them as they fall, and so does one broken by hand.
+    options.alignment = {0, 0.5f};
+    EXPECT_THAT(Seen(lesson, options), ElementsAre("Turrets stand on the pale squares. Tap this", "one."));
+    EXPECT_THAT(Seen("Hold the line\n\nnow", Wrapping(WidthOf("Hold the"))),
+                ElementsAre("Hold the", "line", "", "now"));
+}
+
 TEST(TextLayout, PersianRunsLeftwardsAroundLatinWordsAndNumbers) {
     EXPECT_THAT(Seen("برج Mega Gun را 120 <sprite=Token> بخر", Wrapping(0), kPersian),
                 ElementsAre("### @ 120 ## Mega Gun ###"));
