@@ -27,6 +27,19 @@ float Remainder(float rate, float seconds) {
 }  // namespace
 
 REGISTER_COMPONENT(ScrollView);
+REGISTER_COMPONENT(ScrollEdgeMarks);
+
+void ScrollEdgeMarks::Describe(Fields& fields) {
+    FIELDS(_left, _right);
+}
+
+void ScrollEdgeMarks::LateUpdate() {
+    constexpr float kSlack = 1;  // Content that only touches the edge hides nothing.
+    const Rect view = Box::Of(Host()).ScreenBounds();
+    const Rect content = Box::Of(Get<ScrollView>()->Content()).ScreenBounds();
+    _left->SetActive(content.min.x < view.min.x - kSlack);
+    _right->SetActive(content.max.x > view.max.x + kSlack);
+}
 
 void ScrollView::Describe(Fields& fields) {
     FIELDS(_content, _scrollbar, _horizontal, _vertical, _elastic);

@@ -81,4 +81,17 @@ private:
     bool _mirroredWhenPlaced = false;
 };
 
+/// Marks the sides of a scroll view beyond which more of its content lies, as a fade over a row of tabs that runs on
+/// past the edge. Each mark shows while the content reaches past its side, so a right-to-left row that starts at the
+/// right shows its mark at the left.
+class ScrollEdgeMarks : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void LateUpdate() override;
+
+private:
+    Ref<Object> _left;
+    Ref<Object> _right;
+};
+
 }  // namespace redoubt
