@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/template.h"
 #include "engine/scene/component.h"
@@ -21,19 +23,34 @@ public:
     /// Follows what is on offer now: builds a section that has come on offer since, and hides one that has gone.
     virtual void CheckActive();
     bool IsActive() const { return Host().IsActive(); }
+    /// Makes the section taller by so many rows of cards of `rowHeight`, where the shelf has the room, and stands its
+    /// cards in columns of as many more.
+    void SetExtraRows(int rows, float rowHeight);
+    int ExtraRows() const { return _extraRows; }
 
     void Describe(Fields& fields) override;
 
 protected:
     virtual bool CanLoadItems() const { return true; }
     virtual void CreateItems() = 0;
-    /// Cards stand in columns of two; a tall one has a column to itself.
+    /// Cards stand in columns of two, or more where the section has been made taller; a tall one has a column to
+    /// itself.
     Ref<IAPItemUI> AddCard(Template<IAPItemUI> card, const IAPItemData& item, bool isTall = false);
 
     Ref<Object> _cards;
 
 private:
-    Ref<Object> _halfFullColumn;
+    /// Puts a card into the last column, or into a new one once that is full or when asked to.
+    void StandInColumn(Object& card, bool anew = false);
+    /// Stands the cards again in columns of the present height, in the same order.
+    void Restack();
+
+    /// The columns that hold the cards of the usual size, in their order.
+    std::vector<Ref<Object>> _columns;
+    int _extraRows = 0;
+    float _rowHeight = 0;
+    /// The heights of the section and of its cards as the template has them, without added rows.
+    std::optional<Vec2> _usualHeights;
 };
 
 }  // namespace redoubt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <utility>
 
 #include "app/events/event_manager.h"
@@ -20,7 +21,7 @@ namespace redoubt {
 REGISTER_COMPONENT(StoreScreen);
 
 void StoreScreen::Describe(Fields& fields) {
-    FIELDS(_tutorialSection, _categories, _scrollRect, _backButton, scrollDuration);
+    FIELDS(_tutorialSection, _categories, _scrollRect, _backButton, scrollDuration, cardRowHeight);
 }
 
 void StoreScreen::OnCreated() {
@@ -133,7 +134,16 @@ Task StoreScreen::GlideTo(size_t index) {
     }
 }
 
+void StoreScreen::FillTheHeight() {
+    if (_sections.empty()) return;
+    const float room = Box::Of(_scrollRect->Host()).Height() - Box::Of(_sections.front()->Host()).Height();
+    const int more = static_cast<int>(std::floor(room / cardRowHeight));
+    const int rows = std::max(0, _sections.front()->ExtraRows() + more);
+    for (const auto& section : _sections) section->SetExtraRows(rows, cardRowHeight);
+}
+
 void StoreScreen::LateUpdate() {
+    FillTheHeight();
     if (!_isBuilt) {
         Init({});
         ResetScrollView();

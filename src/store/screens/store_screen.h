@@ -43,6 +43,8 @@ private:
     /// At once there, as laid out in this frame.
     void StandAt(size_t index);
     void Highlight(size_t index);
+    /// Where the shelf is taller than the sections, as on a 4:3 screen, they take in more rows of cards.
+    void FillTheHeight();
     Task GlideTo(size_t index);
 
     std::vector<Ref<IAPSectionUI>> _sections;
@@ -53,6 +55,8 @@ private:
     Ref<ScrollView> _scrollRect;
     Ref<Button> _backButton;
     float scrollDuration = 0.3f;
+    /// What one more card in a column takes of the height, with the spacing.
+    float cardRowHeight = 240;
     Task _glide;
     /// Where the shelf stood when the tab was last chosen.
     float _highlightedAt = 0;
