@@ -19,9 +19,11 @@ namespace redoubt {
 
 namespace {
 
+/// The mute button silences its volume; while that is silent already it stands disabled, which shows as much.
 void BindVolume(Slider& slider, Button& mute, std::string_view mixerVolume) {
-    slider.Changed.Connect(&slider, [mixerVolume](float volume) {
+    slider.Changed.Connect(&slider, [mixerVolume, &mute](float volume) {
         AudioMixer::Shared().SetDecibels(mixerVolume, AudioMixer::ToDecibels(volume));
+        mute.SetInteractable(volume > 0);
     });
     mute.Clicked.Connect(&slider, [&slider] { slider.SetValue(0); });
 }
@@ -58,6 +60,8 @@ void SettingManager::OnActivated() {
     const GameState& player = *GameStateManager::State;
     _music->SetValue(player.MusicVolume);
     _sound->SetValue(player.SoundVolume);
+    _muteMusic->SetInteractable(player.MusicVolume > 0);
+    _muteSound->SetInteractable(player.SoundVolume > 0);
     _userId->SetText(player.UserID);
 
     LogManager::EnteringPage("settings");
