@@ -4,7 +4,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_manager.h"
-#include "engine/text/translations.h"
 #include "engine/ui/image.h"
 
 namespace redoubt {
@@ -25,8 +24,6 @@ public:
     }
 
     void OnActivated() override {
-        FaceTheReader();
-        Translations::LanguageChanged().Connect(Activation(), [this] { FaceTheReader(); });
         for (const Ref<Image>& star : allStars) {
             Tween::CancelAll(star);
             star->SetAlpha(0);
@@ -34,22 +31,6 @@ public:
     }
 
 private:
-    /// A right-to-left reader wins the stars from the right: there the first and the last change places, each still
-    /// leaning outwards.
-    void FaceTheReader() {
-        const bool rightToLeft = Translations::Current().rightToLeft;
-        if (rightToLeft == _turned || allStars.size() < 2) return;
-        Object& first = *allStars.front()->Host().Parent();
-        Object& last = *allStars.back()->Host().Parent();
-        const Vec2 place = first.LocalPosition();
-        const float lean = first.LocalRotation();
-        first.SetLocalPosition(last.LocalPosition());
-        first.SetLocalRotation(last.LocalRotation());
-        last.SetLocalPosition(place);
-        last.SetLocalRotation(lean);
-        _turned = rightToLeft;
-    }
-
     Task SetStars(int starNumber) {
         for (int star = 0; star < starNumber; ++star) {
             AudioManager::Play(starSoundID);
@@ -59,7 +40,6 @@ private:
 
     std::vector<Ref<Image>> allStars;
     Sound starSoundID;
-    bool _turned = false;
 };
 
 }  // namespace
