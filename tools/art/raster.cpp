@@ -50,8 +50,13 @@ Surface Rasterise(const Sheet& sheet, const Drawing& drawing) {
     return picture;
 }
 
+struct Pixels {
+    std::string deflated;
+    bool opaque = false;
+};
+
 /// Cairo's pixels are already multiplied by their alpha, as the engine wants them.
-std::string DeflatedPixels(const Sheet& sheet, const Drawing& drawing) {
+Pixels DeflatedPixels(const Sheet& sheet, const Drawing& drawing) {
     const Surface surface = Rasterise(sheet, drawing);
     const std::span argb(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get())),
                          drawing.PixelWidth() * drawing.PixelHeight());
@@ -66,7 +71,8 @@ std::string DeflatedPixels(const Sheet& sheet, const Drawing& drawing) {
         throw std::bad_alloc();
     }
     deflated.resize(size);
-    return deflated;
+    const bool opaque = std::ranges::all_of(argb, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    return {std::move(deflated), opaque};
 }
 
 template <class T>
@@ -78,7 +84,7 @@ void Append(std::string& bytes, const T& record) {
 
 std::string Compile(const Sheet& sheet, unsigned threads) {
     const std::vector<Drawing>& drawings = sheet.Drawings();
-    std::vector<std::string> pixels(drawings.size());
+    std::vector<Pixels> pixels(drawings.size());
     std::atomic<std::size_t> next = 0;
     std::vector<std::future<void>> workers(threads);
     for (auto& worker : workers) {
@@ -99,14 +105,15 @@ std::string Compile(const Sheet& sheet, unsigned threads) {
                                  .height = drawing.height,
                                  .pixelWidth = drawing.PixelWidth(),
                                  .pixelHeight = drawing.PixelHeight(),
+                                 .opaque = pixels[i].opaque,
                                  .offset = static_cast<std::uint32_t>(offset),
-                                 .length = static_cast<std::uint32_t>(pixels[i].size())};
+                                 .length = static_cast<std::uint32_t>(pixels[i].deflated.size())};
         drawing.Name().copy(entry.name, sizeof entry.name - 1);
         std::ranges::copy(drawing.slices, entry.slices);
         Append(file, entry);
         offset += entry.length;
     }
-    for (const std::string& picture : pixels) file += picture;
+    for (const Pixels& picture : pixels) file += picture.deflated;
     return file;
 }
 

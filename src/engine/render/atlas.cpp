@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/scene/scene.h"
@@ -26,9 +27,16 @@ constexpr long kLeastBudgetPixels = static_cast<long>(kPageSize) * kPageSize;
 /// A backdrop that has not been painted for this many frames goes. One that the last scene showed goes as soon as a
 /// frame of the next has not painted it: a menu's, when a level begins.
 constexpr int kBackdropFrames = 300;
+/// A backdrop is read this many rows at a time, twice as many for each halving.
+constexpr int kBandRows = 64;
 
 int RoundUp(int value, int step) {
     return (value + step - 1) / step * step;
+}
+
+/// Has a page to itself.
+bool IsBackdrop(int width, int height) {
+    return width * height > kMostSharedPixels || std::max(width, height) > kPageSize;
 }
 
 struct Spot {
@@ -153,7 +161,7 @@ void ForgetUnseenBackdrops(int patience);
 Spot Reserve(int width, int height, const Page::Holder& holder) {
     // Whenever the atlas takes more memory, a backdrop that the frame before did not show, one under another
     // screen's say, makes room. On a shared page a backdrop would leave a wide strip beside it empty.
-    if (width * height > kMostSharedPixels || std::max(width, height) > kPageSize) {
+    if (IsBackdrop(width, height)) {
         ForgetUnseenBackdrops(1);
         Page& page = pages.emplace_back(width, height);
         page.backdrop = holder;
@@ -206,16 +214,45 @@ void ApplyLook(Bitmap& bitmap, Look look) {
     }
 }
 
-AtlasRegion Pack(PictureSource& picture, Look look, int halvings) {
-    Bitmap bitmap = picture.read();
-    for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
-    ApplyLook(bitmap, look);
-    bitmap = bitmap.Padded(kMargin, picture.hardEdges);
-    const bool opaque = std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+/// A backdrop's pixels, halved, in their look and with their margin, as they are read on their way to its texture.
+Texture::Bands BandsOf(PictureSource& picture, Look look, int halvings) {
+    return [picture = picture.shared_from_this(), look, halvings](const std::function<void(const Bitmap&)>& take) {
+        int rowsRead = 0;
+        // Halved band by band, each of an even height but the last, a picture is halved as it would be whole.
+        picture->readBands(kBandRows << halvings, [&](Bitmap band) {
+            const bool first = rowsRead == 0;
+            rowsRead += band.height;
+            for (int i = 0; i < halvings; ++i) band = band.Halved();
+            ApplyLook(band, look);
+            take(band.Padded(kMargin, picture->hardEdges, first, rowsRead == static_cast<int>(picture->pixelSize.y)));
+        });
+    };
+}
 
-    const Spot spot = Reserve(bitmap.width, bitmap.height, {picture.weak_from_this(), look, halvings});
-    spot.texture->Write(spot.x, spot.y, std::move(bitmap));
+AtlasRegion Pack(PictureSource& picture, Look look, int halvings) {
     const Vec2 size = picture.pixelSize / static_cast<float>(1 << halvings);
+    const Page::Holder holder{picture.weak_from_this(), look, halvings};
+    int width = static_cast<int>(picture.pixelSize.x), height = static_cast<int>(picture.pixelSize.y);
+    for (int i = 0; i < halvings; ++i) std::tie(width, height) = std::pair((width + 1) / 2, (height + 1) / 2);
+    width += 2 * kMargin;
+    height += 2 * kMargin;
+
+    Spot spot{};
+    bool opaque = false;
+    if (picture.readBands && IsBackdrop(width, height)) {
+        // A backdrop is read straight into its texture, so that its pixels are never held whole beside it.
+        spot = Reserve(width, height, holder);
+        spot.texture->Write(spot.x, spot.y, BandsOf(picture, look, halvings));
+        opaque = picture.opaque && picture.hardEdges;
+    } else {
+        Bitmap bitmap = picture.read();
+        for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+        ApplyLook(bitmap, look);
+        bitmap = bitmap.Padded(kMargin, picture.hardEdges);
+        opaque = std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+        spot = Reserve(bitmap.width, bitmap.height, holder);
+        spot.texture->Write(spot.x, spot.y, std::move(bitmap));
+    }
     const Vec2 topLeft(spot.x + kMargin, spot.y + kMargin);
     return {spot.texture, topLeft + Vec2(0, size.y), Vec2(size.x, -size.y), generation, opaque};
 }

@@ -36,6 +36,11 @@ struct PictureSource : std::enable_shared_from_this<PictureSource> {
     /// Edge pixels reach to the very edge instead of fading out, so that neighbours meet without a seam.
     bool hardEdges = true;
     std::function<Bitmap()> read;
+    /// The same pixels, `rows` rows at a time from the top (the last band may hold fewer), for a picture that is read
+    /// straight into a texture of its own and never held whole; or empty.
+    std::function<void(int rows, const std::function<void(Bitmap band)>& take)> readBands;
+    /// Every pixel covers what lies behind, as known before the pixels are read; only for one with `readBands`.
+    bool opaque = false;
     /// A picture that was drawn on the graphics card has a texture of its own, and one look and size only.
     std::unique_ptr<Texture> canvas;
     std::array<std::array<AtlasRegion, kMostHalvings + 1>, kLooks> regions;

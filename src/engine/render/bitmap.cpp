@@ -36,16 +36,18 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-Bitmap Bitmap::Padded(int margin, bool repeatEdge) const {
-    Bitmap padded(width + 2 * margin, height + 2 * margin);
+Bitmap Bitmap::Padded(int margin, bool repeatEdge, bool above, bool below) const {
+    const int first = above ? -margin : 0, end = height + (below ? margin : 0);
+    Bitmap padded(width + 2 * margin, end - first);
     if (pixels.empty()) return padded;
-    for (int y = 0; y < padded.height; ++y) {
-        const int sourceY = std::clamp(y - margin, 0, height - 1);
-        if (!repeatEdge && sourceY != y - margin) continue;
-        std::copy_n(&At(0, sourceY), width, &padded.At(margin, y));
+    for (int y = first; y < end; ++y) {
+        const int sourceY = std::clamp(y, 0, height - 1);
+        if (!repeatEdge && sourceY != y) continue;
+        Pixel* const row = &padded.At(0, y - first);
+        std::copy_n(&At(0, sourceY), width, row + margin);
         if (!repeatEdge) continue;
-        std::fill_n(&padded.At(0, y), margin, At(0, sourceY));
-        std::fill_n(&padded.At(margin + width, y), margin, At(width - 1, sourceY));
+        std::fill_n(row, margin, At(0, sourceY));
+        std::fill_n(row + margin + width, margin, At(width - 1, sourceY));
     }
     return padded;
 }

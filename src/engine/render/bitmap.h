@@ -36,8 +36,9 @@ struct Bitmap {
 
     /// Half as wide and high, rounded up.
     Bitmap Halved() const;
-    /// Larger by `margin` on every side, which repeats the nearest pixel or else is transparent.
-    Bitmap Padded(int margin, bool repeatEdge) const;
+    /// Larger by `margin` on every side, which repeats the nearest pixel or else is transparent. A band of rows from
+    /// a larger bitmap has the margin above or below it only where that bitmap has it.
+    Bitmap Padded(int margin, bool repeatEdge, bool above = true, bool below = true) const;
 
     /// Alpha is dropped: this is for screenshots. Throws if the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

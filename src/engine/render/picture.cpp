@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -22,15 +23,52 @@ bool ReadInto(std::istream& stream, T* values, std::size_t count = 1) {
     return static_cast<bool>(stream.read(reinterpret_cast<char*>(values), count * sizeof(T)));
 }
 
-Bitmap ReadPixels(const fs::path& file, const SheetFormat::Entry& entry) {
-    Bitmap bitmap(entry.pixelWidth, entry.pixelHeight);
-    std::vector<Bytef> deflated(entry.length);
+/// Inflates a picture's pixels from its sheet and hands them to `take` `rows` rows at a time. A damaged picture is
+/// logged, and what could not be read of it is transparent.
+void ReadBands(const fs::path& file, const SheetFormat::Entry& entry, int rows,
+               const std::function<void(Bitmap band)>& take) {
+    constexpr std::size_t kChunk = 1 << 16;
     std::ifstream stream(file, std::ios::binary);
-    uLongf size = bitmap.pixels.size() * sizeof(Pixel);
-    if (!ReadInto(stream.seekg(entry.offset), deflated.data(), deflated.size()) ||
-        uncompress(reinterpret_cast<Bytef*>(bitmap.pixels.data()), &size, deflated.data(), deflated.size()) != Z_OK) {
-        Log::Error("{}: the picture '{}' is damaged", file.string(), entry.name);
+    stream.seekg(entry.offset);
+    std::vector<Bytef> deflated(std::min<std::size_t>(entry.length, kChunk));
+    std::size_t unread = entry.length;
+    z_stream inflater{};
+    bool intact = inflateInit(&inflater) == Z_OK, ended = false;
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> ending(intact ? &inflater : nullptr, inflateEnd);
+    // Says whether the `size` bytes at `out` were filled.
+    const auto inflateInto = [&](Bytef* out, std::size_t size) {
+        inflater.next_out = out;
+        inflater.avail_out = static_cast<uInt>(size);
+        while (intact && !ended && inflater.avail_out > 0) {
+            if (inflater.avail_in == 0) {
+                const std::size_t chunk = std::min(unread, deflated.size());
+                intact = chunk > 0 && ReadInto(stream, deflated.data(), chunk);
+                unread -= chunk;
+                inflater.next_in = deflated.data();
+                inflater.avail_in = static_cast<uInt>(chunk);
+                if (!intact) break;
+            }
+            const int result = inflate(&inflater, Z_NO_FLUSH);
+            ended = result == Z_STREAM_END;
+            intact = result == Z_OK || ended;
+        }
+        return inflater.avail_out == 0;
+    };
+    for (int top = 0; top < entry.pixelHeight; top += rows) {
+        Bitmap band(entry.pixelWidth, std::min(rows, entry.pixelHeight - top));
+        auto* const pixels = reinterpret_cast<Bytef*>(band.pixels.data());
+        intact = inflateInto(pixels, band.pixels.size() * sizeof(Pixel)) && intact;
+        take(std::move(band));
     }
+    // The stream, its check included, ends where the pixels do.
+    Bytef beyond = 0;
+    if (intact && (inflateInto(&beyond, 1) || !ended)) intact = false;
+    if (!intact) Log::Error("{}: the picture '{}' is damaged", file.string(), entry.name);
+}
+
+Bitmap ReadPixels(const fs::path& file, const SheetFormat::Entry& entry) {
+    Bitmap bitmap;
+    ReadBands(file, entry, entry.pixelHeight, [&bitmap](Bitmap whole) { bitmap = std::move(whole); });
     return bitmap;
 }
 
@@ -59,6 +97,10 @@ private:
             source->slices = {entry.slices[0], entry.slices[1], entry.slices[2], entry.slices[3]};
             source->pixelSize = Vec2(entry.pixelWidth, entry.pixelHeight);
             source->read = [file, entry] { return ReadPixels(file, entry); };
+            source->readBands = [file, entry](int rows, const std::function<void(Bitmap)>& take) {
+                ReadBands(file, entry, rows, take);
+            };
+            source->opaque = entry.opaque != 0;
             _pictures.emplace(source->name, Picture(source));
         }
     }

@@ -8,7 +8,7 @@ namespace redoubt::SheetFormat {
 
 constexpr char kExtension[] = ".pictures";
 /// Change it whenever the same sheet would compile to something else: it is part of the key of cached sheets.
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 
 struct Header {
     std::uint32_t version = kVersion;
@@ -23,6 +23,8 @@ struct Entry {
     /// Left, top, right, bottom.
     float slices[4];
     std::int32_t pixelWidth, pixelHeight;
+    /// 1 if every pixel covers what lies behind it, so that a picture that hides others is known before it is read.
+    std::uint32_t opaque;
     /// The deflated pixels, counted from the start of the file.
     std::uint32_t offset, length;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,13 @@ public:
     /// The rows that the graphics card holds, which it copies when the texture grows; 0 before it is first shown.
     int UploadedHeight() const { return _uploadedHeight; }
 
+    /// Hands pixels over a band of rows at a time, each band below the last and as wide as the first.
+    using Bands = std::function<void(const std::function<void(const Bitmap& band)>& take)>;
+
     /// (x, y) is the top left corner. Pixels that were never written are undefined.
-    void Write(int x, int y, Bitmap bitmap) { _patches.push_back({x, y, std::move(bitmap)}); }
+    void Write(int x, int y, Bitmap bitmap) { _patches.push_back({x, y, std::move(bitmap), {}}); }
+    /// The same for pixels that are read only on their way to the graphics card, and never held whole in memory.
+    void Write(int x, int y, Bands bands) { _patches.push_back({x, y, {}, std::move(bands)}); }
     /// For whoever decides when to let go of it.
     void MarkPainted(int frame) { _lastPainted = frame; }
     int LastPainted() const { return _lastPainted; }
@@ -38,6 +44,7 @@ private:
         int x;
         int y;
         Bitmap bitmap;
+        Bands bands;
     };
 
     int _width;

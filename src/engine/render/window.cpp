@@ -275,9 +275,18 @@ SDL_Texture* Window::Upload(Texture& texture) {
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         SDL_SetTextureBlendMode(created, premultiplied);
     }
-    for (const auto& [x, y, bitmap] : texture._patches) {
-        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-        SDL_UpdateTexture(texture._uploaded.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
+    for (const auto& [x, y, bitmap, bands] : texture._patches) {
+        int top = y;
+        const auto write = [&](const Bitmap& band) {
+            const SDL_Rect area{x, top, band.width, band.height};
+            SDL_UpdateTexture(texture._uploaded.get(), &area, band.pixels.data(), band.width * 4);
+            top += band.height;
+        };
+        if (bands) {
+            bands(write);
+        } else {
+            write(bitmap);
+        }
     }
     texture._patches.clear();
     return texture._uploaded.get();

@@ -6,6 +6,7 @@
 #include "engine/render/atlas.h"
 #include "tests/engine/render/pixels.h"
 #include "tests/engine/test_stage.h"
+#include "tests/support/expected_errors.h"
 
 namespace redoubt {
 namespace {
@@ -27,9 +28,11 @@ protected:
         WriteFile(folder / "source/palettes.yaml", "{default: {leaf: '" + color + "'}, autumn: {leaf: '#f00'}}");
     }
 
-    /// Gives the complaints, if it fails.
-    std::string Compile(const std::string& symbols) const {
-        WriteFile(folder / "source/test.svg", "<svg xmlns='http://www.w3.org/2000/svg'>\n" + symbols + "</svg>");
+    /// Gives the complaints, if it fails. A sheet once read stays known to the process, so a test that reads another
+    /// picture names another sheet.
+    std::string Compile(const std::string& symbols, const std::string& sheet = "test") const {
+        WriteFile(folder / "source" / (sheet + ".svg"),
+                  "<svg xmlns='http://www.w3.org/2000/svg'>\n" + symbols + "</svg>");
         const std::string command = fmt::format("'{0}/redoubt-art' '{1}/source' --out '{1}/art' 2>'{1}/errors'",
                                                 Data::ProgramFolder().string(), folder.Path().string());
         if (std::system(command.c_str()) == 0) return "";
@@ -60,6 +63,38 @@ TEST_F(ArtCompilerTest, KeepsPivotBordersAndPalettesAndRedoesOnlyWhatChanged) {
     EXPECT_EQ(pixels.At(7, 2), Pixel{});
     EXPECT_EQ(pixels.At(8, 1), Pixel{});
     EXPECT_EQ(picture.InPalette("autumn").Source()->read().At(8, 2), kRed);
+}
+
+TEST_F(ArtCompilerTest, RecordsWhetherAPictureIsOpaqueAndReadsItABandOfRowsAtATime) {
+    ASSERT_EQ(Compile(R"(<symbol id="wall" viewBox="0 0 4 5"><rect width="4" height="5" fill="#00f"/></symbol>
+        <symbol id="gate" viewBox="0 0 4 5"><rect width="4" height="3" fill="#00f"/></symbol>)",
+                      "walls"),
+              "");
+    // The bands, one after the other.
+    const auto banded = [](const Picture& picture) {
+        Bitmap whole(static_cast<int>(picture.Source()->pixelSize.x), 0);
+        picture.Source()->readBands(3, [&whole](const Bitmap& band) {
+            EXPECT_LE(band.height, 3);
+            whole.pixels.insert(whole.pixels.end(), band.pixels.begin(), band.pixels.end());
+            whole.height += band.height;
+        });
+        return whole;
+    };
+    for (const auto& [name, opaque] : {std::pair("walls/wall", true), {"walls/gate", false}}) {
+        const Picture picture = Picture::Named(name);
+        EXPECT_EQ(picture.Source()->opaque, opaque) << name;
+        const Bitmap whole = picture.Source()->read();
+        EXPECT_EQ(whole.height, 10) << name;
+        EXPECT_TRUE(banded(picture).pixels == whole.pixels) << name;
+    }
+
+    // Cut short, the last picture is read as far as it goes, and the rest is transparent.
+    const fs::path file = folder / "art/walls.pictures";
+    fs::resize_file(file, fs::file_size(file) - 1);
+    for (const char* name : {"walls/wall", "walls/gate"}) {
+        EXPECT_EQ(banded(Picture::Named(name)).height, 10) << name;
+    }
+    EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre(testing::HasSubstr("is damaged")));
 }
 
 TEST_F(ArtCompilerTest, NamesTheFileAndTheFault) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
+#include <numeric>
 #include <span>
 
 #include <gmock/gmock.h>
@@ -254,6 +256,75 @@ Picture Backdrop(Pixel colour) {
     return picture;
 }
 
+/// A picture that, as one from a sheet, can be read a band of rows at a time and says whether it is opaque first.
+Picture Banded(Bitmap bitmap, bool opaque) {
+    const Vec2 size(bitmap.width, bitmap.height);
+    Picture picture = Picture::FromBitmap(bitmap, {{0, 0}, size});
+    PictureSource& source = *picture.Source();
+    source.hardEdges = true;
+    source.opaque = opaque;
+    source.readBands = [bitmap = std::move(bitmap)](int rows, const std::function<void(Bitmap)>& take) {
+        for (int top = 0; top < bitmap.height; top += rows) {
+            Bitmap band(bitmap.width, std::min(rows, bitmap.height - top));
+            std::copy_n(&bitmap.At(0, top), band.pixels.size(), band.pixels.begin());
+            take(std::move(band));
+        }
+    };
+    return picture;
+}
+
+TEST_F(PainterTest, ABackdropReadABandOfRowsAtATimeShowsAsOneReadWhole) {
+    // Rows of every colour, with see-through stripes, and an odd height: the last band is short and odd.
+    Bitmap pixels(2001, 1101);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(y % 50 < 5 ? 0 : 255);
+            pixels.At(x, y) = {static_cast<std::uint8_t>(x & alpha), static_cast<std::uint8_t>((3 * y) & alpha),
+                               static_cast<std::uint8_t>((x + y) & alpha), alpha};
+        }
+    }
+    struct Case {
+        const char* what;
+        float width;
+        Look look;
+        bool hardEdges;
+    };
+    const Case cases[] = {
+        {"at its size", 1000, Look::Normal, true},
+        {"halved, greyscale, fading out at its edges", 700, Look::Greyscale, false},
+        {"halved, solid", 700, Look::Solid, true},
+    };
+    for (const Case& test : cases) {
+        const auto shot = [&](Picture picture) {
+            picture.Source()->hardEdges = test.hardEdges;
+            Atlas::Renew();
+            Atlas::Trim();
+            painter.Begin({1100, 700}, 1);
+            painter.Draw(picture, {}, {{20, 20}, {20 + test.width, 20 + test.width * 1101 / 2001}}, {{}, test.look});
+            const Bitmap frame = Window::Capture(painter);
+            EXPECT_EQ(Atlas::PageCount(), 1) << test.what << ": a page of its own";
+            return frame;
+        };
+        const Bitmap whole = shot(Picture::FromBitmap(pixels, {{0, 0}, {2001, 1101}}));
+        const Bitmap banded = shot(Banded(pixels, false));
+        const long differing = std::transform_reduce(whole.pixels.begin(), whole.pixels.end(), banded.pixels.begin(),
+                                                     0L, std::plus<>(), std::not_equal_to<>());
+        EXPECT_EQ(differing, 0) << test.what;
+    }
+
+    // Whether it hides what lies behind it is known before it is read.
+    for (const bool opaque : {true, false}) {
+        Atlas::Renew();
+        Atlas::Trim();
+        painter.Begin({1100, 700}, 1);
+        painter.Draw(Flag(), {}, {{0, 0}, {1100, 700}});
+        painter.Draw(Banded(Bitmap(2001, 1101, kGreen), opaque), {}, {{-10, -10}, {1110, 710}});
+        const Bitmap frame = Window::Capture(painter);
+        EXPECT_EQ(Atlas::PageCount(), opaque ? 1 : 2) << opaque;
+        EXPECT_THAT(At(frame, 550, 350), Is(kGreen));
+    }
+}
+
 TEST_F(PainterTest, WhatAnOpaquePictureOverTheWholeFrameHidesIsNeitherReadNorDrawn) {
     const Picture hidden = Backdrop(kBlue);
     struct Case {
@@ -350,6 +421,19 @@ long ResidentMebibytes() {
     return resident * 4096 / (1 << 20);
 }
 
+/// The most the process has held since it started, or since `ForgetPeak`.
+long PeakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+void ForgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // Without a graphics card textures lie in main memory, so what a texture that has gone still holds shows there.
 TEST(Window, ATextureThatWasDrawnToGivesBackItsMemoryWhenItGoes) {
     if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
@@ -408,6 +492,29 @@ TEST(Window, TheTextureDrawnWithLastGivesBackItsMemoryWhenItGoes) {
     frame.Begin();
     Window::FreeGoneTextures();
     EXPECT_LT(ResidentMebibytes(), shown - 12);
+}
+
+// A backdrop is read straight into its texture, a band of rows at a time. Read whole, its pixels were held beside
+// the texture until they had been sent, and once more as they were copied with their margin.
+TEST(Window, ABackdropOnItsWayToItsTextureTakesLittleMoreThanTheTexture) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
+#endif
+#endif
+    const Rect whole{{0, 0}, {2048, 2048}};
+    Painter frame;
+    frame.Begin(whole.max, 1);
+    frame.Draw(Flag(), {}, whole);
+    Window::Show(frame);
+    // 16 MiB, drawn at its size on a page of its own.
+    const Picture backdrop = Banded(Bitmap(2048, 2048, kGreen), true);
+    ForgetPeak();
+    const long before = ResidentMebibytes();
+    frame.Begin(whole.max, 1);
+    frame.Draw(backdrop, {}, whole);
+    Window::Show(frame);
+    EXPECT_LT(PeakMebibytes() - before, 16 + 4);
 }
 
 }  // namespace
