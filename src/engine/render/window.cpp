@@ -21,6 +21,8 @@ namespace {
 constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 360;
 constexpr int kLeastMappedBlock = 1 << 20;
+/// The heap gives back its free pages once this much has been sent to textures.
+constexpr std::size_t kTrimmedAfterBytes = 1 << 20;
 
 // They live as long as the process, since any static may hold a picture.
 SDL_Window* window = nullptr;
@@ -28,6 +30,7 @@ SDL_Renderer* renderer = nullptr;
 bool isOpen = false;
 // Textures are freed with the next drawing, and so never at exit, when the graphics driver has already shut down.
 std::vector<SDL_Texture*>& retired = *new std::vector<SDL_Texture*>;
+std::size_t sentSinceTrim = 0;
 
 void Require(bool succeeded, std::string_view what) {
     if (!succeeded) throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
@@ -238,6 +241,12 @@ void Window::Render(const Painter& painter, Texture* target) {
     for (const Painter::Batch& batch : painter.Batches()) {
         if (batch.texture != target) Upload(*batch.texture);
     }
+    // The pixels of pictures smaller than a mapped block lie in the heap on their way, among what lives on there, and
+    // the holes that they leave once sent stay in memory unless the allocator is told to give their pages back.
+    if (sentSinceTrim >= kTrimmedAfterBytes) {
+        malloc_trim(0);
+        sentSinceTrim = 0;
+    }
     SetTarget(drawnTo);
     const Pixel background = Pixel::Of(painter.background);
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
@@ -281,6 +290,7 @@ SDL_Texture* Window::Upload(Texture& texture) {
             const SDL_Rect area{x, top, band.width, band.height};
             SDL_UpdateTexture(texture._uploaded.get(), &area, band.pixels.data(), band.width * 4);
             top += band.height;
+            sentSinceTrim += band.pixels.size() * sizeof(Pixel);
         };
         if (bands) {
             bands(write);
