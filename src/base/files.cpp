@@ -75,7 +75,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     std::error_code ignored;  // A folder that cannot be made fails the opening below, with the same reason.
     fs::create_directories(folder, ignored);
 
-    const fs::path aside = path.string() + ".new";
+    const fs::path aside = path.string().append(kUnfinishedSuffix);
     const Descriptor file(aside, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen() || !WriteAll(file, bytes) || !file.Sync() || rename(aside.c_str(), path.c_str()) != 0) {
         const FileError failure = Failure("write", path);

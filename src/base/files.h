@@ -24,6 +24,9 @@ std::string ReadFile(const std::filesystem::path& path, size_t limit = kFileSize
 /// takes it for a first start and writes over it.
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, size_t limit = kFileSizeLimit);
 
+/// What `WriteFile` adds to a file's name while it writes it aside. One left over was cut short by a crash.
+constexpr std::string_view kUnfinishedSuffix = ".redoubt-unfinished";
+
 /// Writes aside, syncs and renames; makes missing folders. Throws `FileError` and leaves the old file whole on failure.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 

@@ -124,15 +124,18 @@ TEST(DataFolder, RemovedWhileTheGameRunsIsLockedAgainWhenItIsMadeAgain) {
     EXPECT_FALSE(IsFreeForAnother(home.Path()));
 }
 
-TEST(DataFolder, DropsWhatAWriteCutShortLeftBehind) {
+TEST(DataFolder, DropsWhatAWriteCutShortLeftBehindAndNothingElse) {
     const TestHome home;
+    const std::string unfinished(kUnfinishedSuffix);
     WriteFile(home / "GameState", "whole");
-    WriteFile(home / "GameState.new", "wh");
-    WriteFile(home / "snapshots/100.txt.new", "");
+    WriteFile(home / ("GameState" + unfinished), "wh");
+    WriteFile(home / ("snapshots/100.txt" + unfinished), "");
+    WriteFile(home / "notes.new", "the player's own");
     home.Reopen();
     EXPECT_EQ(DataFolder::Read("GameState"), "whole");
-    EXPECT_FALSE(DataFolder::Has("GameState.new"));
+    EXPECT_FALSE(DataFolder::Has("GameState" + unfinished));
     EXPECT_TRUE(std::filesystem::is_empty(home / "snapshots"));
+    EXPECT_TRUE(DataFolder::Has("notes.new"));
 }
 
 TEST(DataFolder, KeepsNamesInsideAndReportsAFailedWrite) {

@@ -66,13 +66,17 @@ bool IsSameFile(int descriptor, const fs::path& file) {
            held.st_ino == named.st_ino;
 }
 
-/// What a write killed between writing aside and renaming left behind. The file it was for is whole without it.
+/// What a write killed between writing aside and renaming left behind. The file it was for is whole without it. The
+/// game writes into the folder and the folders in it, and looks no deeper: the folder may be one that the player named.
 void RemoveUnfinishedWrites(const fs::path& folder) {
     std::error_code error;
     std::vector<fs::path> unfinished;
     for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
          !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        if (entry->path().extension() == ".new" && entry->is_regular_file(error)) unfinished.push_back(entry->path());
+        if (entry.depth() >= 1) entry.disable_recursion_pending();
+        if (entry->path().string().ends_with(kUnfinishedSuffix) && entry->is_regular_file(error)) {
+            unfinished.push_back(entry->path());
+        }
     }
     for (const fs::path& file : unfinished) fs::remove(file, error);
 }
