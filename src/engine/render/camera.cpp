@@ -104,14 +104,17 @@ void Camera::Wave(float seconds) {
 void Camera::Draw(Painter& painter) const {
     DrawPlainly(painter);
     const auto waveAge = static_cast<float>(Time::RealNow() - _waveStart);
-    if (waveAge >= _waveSeconds) return;
+    if (waveAge >= _waveSeconds) {
+        // A texture the size of the screen: between waves, which come a minute or so apart, it need not be held.
+        _waveCanvas = {};
+        return;
+    }
 
-    static Picture canvas;
     const Vec2 pixels = glm::round(painter.Size() * painter.PixelsPerUnit());
-    if (canvas.Size() != pixels) canvas = Picture::Canvas(RoundToInt(pixels.x), RoundToInt(pixels.y));
-    Window::DrawTo(canvas, painter);
+    if (_waveCanvas.Size() != pixels) _waveCanvas = Picture::Canvas(RoundToInt(pixels.x), RoundToInt(pixels.y));
+    Window::DrawTo(_waveCanvas, painter);
     painter.Begin(painter.Size(), painter.PixelsPerUnit());
-    DrawRippled(painter, canvas, waveAge / _waveSeconds);
+    DrawRippled(painter, _waveCanvas, waveAge / _waveSeconds);
 }
 
 void Camera::DrawPlainly(Painter& painter) const {

@@ -62,6 +62,8 @@ private:
     std::vector<Tremor> _tremors;
     double _waveStart = 0;
     float _waveSeconds = 0;
+    /// What the board looks like before a wave ripples it, only while one does.
+    mutable Picture _waveCanvas;
 };
 
 }  // namespace redoubt

@@ -11,6 +11,7 @@
 #include "engine/scene/random.h"
 #include "tests/engine/render/pixels.h"
 #include "tests/engine/test_stage.h"
+#include "tests/support/resident_memory.h"
 
 namespace redoubt {
 namespace {
@@ -103,6 +104,24 @@ TEST_F(BoardTest, ShakesAndWavesMoveThePictureForAWhileButNeverTheTaps) {
         RunSeconds(0.4f);
         EXPECT_TRUE(CaptureFrame().pixels == calm.pixels);
     }
+}
+
+TEST_F(BoardTest, TheCanvasOfAWaveGoesWhenTheWaveIsOver) {
+    if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
+    Build("Sprite: {picture: battle/turrets/pad_1, size: [6, 6]}");
+    // The canvas is as large as the screen: 36 MiB.
+    const int width = Screen::PixelWidth(), height = Screen::PixelHeight();
+    Screen::Resize(4096, 2304);
+    CaptureFrame();
+    const long calm = ResidentMebibytes();
+    camera->Wave(0.3f);
+    RunSeconds(0.1f);
+    CaptureFrame();
+    EXPECT_GT(ResidentMebibytes(), calm + 30);
+    RunSeconds(0.3f);
+    for (int frame = 0; frame < 3; ++frame) CaptureFrame();
+    EXPECT_LT(ResidentMebibytes(), calm + 6);
+    Screen::Resize(width, height);
 }
 
 TEST_F(BoardTest, APhotographOutlivesWhatItShows) {

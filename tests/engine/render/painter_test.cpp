@@ -1,7 +1,6 @@
 #include "engine/render/painter.h"
 
 #include <array>
-#include <fstream>
 #include <functional>
 #include <numeric>
 #include <span>
@@ -15,6 +14,7 @@
 #include "tests/engine/render/pixels.h"
 #include "tests/engine/test_stage.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/resident_memory.h"
 
 namespace redoubt {
 namespace {
@@ -402,38 +402,6 @@ TEST_F(PainterTest, AnotherSceneLetsGoOfThePicturesOfTheLastButForItsBackdrop) {
     EXPECT_EQ(Atlas::PageCount(), 1);
 }
 
-// The address sanitizer holds freed memory back, so that a use after it is freed shows.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define REDOUBT_HOLDS_FREED_MEMORY
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(REDOUBT_HOLDS_FREED_MEMORY)
-constexpr bool kFreedMemoryIsHeldBack = true;
-#else
-constexpr bool kFreedMemoryIsHeldBack = false;
-#endif
-
-long ResidentMebibytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * 4096 / (1 << 20);
-}
-
-/// The most the process has held since it started, or since `ForgetPeak`.
-long PeakMebibytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
-void ForgetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 // Without a graphics card textures lie in main memory, so what a texture that has gone still holds shows there.
 TEST(Window, ATextureThatWasDrawnToGivesBackItsMemoryWhenItGoes) {
     if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
@@ -497,11 +465,7 @@ TEST(Window, TheTextureDrawnWithLastGivesBackItsMemoryWhenItGoes) {
 // A backdrop is read straight into its texture, a band of rows at a time. Read whole, its pixels were held beside
 // the texture until they had been sent, and once more as they were copied with their margin.
 TEST(Window, ABackdropOnItsWayToItsTextureTakesLittleMoreThanTheTexture) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
-#endif
-#endif
+    if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
     const Rect whole{{0, 0}, {2048, 2048}};
     Painter frame;
     frame.Begin(whole.max, 1);
