@@ -39,11 +39,21 @@ bool IsSpace(const MarkedCharacter& character) {
     return character.code == ' ' || character.code == '\n' || character.code == '\r';
 }
 
+/// A Persian word that ends in the ezafe's hamza is tied to the word after it, as in "ویژهٔ فروشگاه": a line that
+/// ended on it would leave the phrase hanging.
+bool TiesToTheNextWord(const MarkedText& text, size_t spaceAfter) {
+    size_t end = spaceAfter;
+    while (end > 0 && text[end - 1].code == ' ') --end;
+    if (end == 0) return false;
+    const char32_t last = text[end - 1].code;
+    return last == U'\u06C0' || (last == U'\u0654' && end >= 2 && text[end - 2].code == U'\u0647');
+}
+
 /// A picture stays with the word before it, which is mostly its amount.
 bool MayBreakBefore(const MarkedText& text, size_t index) {
     if (IsSpace(text[index]) || text[index].code == kInlineSprite) return false;
     const bool followsHyphen = index >= 2 && text[index - 1].code == '-' && !IsSpace(text[index - 2]);
-    return IsSpace(text[index - 1]) || followsHyphen;
+    return (IsSpace(text[index - 1]) && !TiesToTheNextWord(text, index)) || followsHyphen;
 }
 
 Line MeasureLine(const ShapedText& text, size_t begin, size_t end, bool cutsWord = false) {

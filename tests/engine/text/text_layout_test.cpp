@@ -34,7 +34,7 @@ std::vector<std::string> Seen(std::string_view written, const LayoutOptions& opt
         std::string line;
         for (const auto& [x, code] : row) {
             if (code >= U'\u2066' && code <= U'\u2069') continue;  // Direction controls show nothing.
-            line += code == kInlineSprite ? '@' : code < 128 ? code : '#';
+            line += code == kInlineSprite ? '@' : code == U'\u00A0' ? ' ' : code < 128 ? code : '#';
         }
         lines.push_back(Trim(line));
     }
@@ -60,6 +60,18 @@ TEST(TextLayout, ACentredTextEvensItsLinesRatherThanLeaveItsLastWordAlone) {
     EXPECT_THAT(Seen(lesson, options), ElementsAre("Turrets stand on the pale squares. Tap this", "one."));
     EXPECT_THAT(Seen("Hold the line\n\nnow", Wrapping(WidthOf("Hold the"))),
                 ElementsAre("Hold the", "line", "", "now"));
+}
+
+TEST(TextLayout, APersianPhraseJoinedByTheEzafeOrAFixedSpaceStaysOnOneLine) {
+    LayoutOptions options = Wrapping(WidthOf("با اشتراک ویژهٔ"));
+    options.alignment = {0, 0.5f};
+    EXPECT_THAT(Seen("با اشتراک ویژهٔ فروشگاه بازش کن.", options, kPersian),
+                ElementsAre("###### ##", "####### #####", ".## ####"));
+    // Without the hamza the same words may part, and a fixed space holds two words together where no letter shows it.
+    EXPECT_THAT(Seen("با اشتراک ویژه فروشگاه بازش کن.", options, kPersian),
+                ElementsAre("#### ###### ##", "#######", ".## ####"));
+    EXPECT_THAT(Seen("با اشتراک ویژه\u00A0فروشگاه بازش کن.", options, kPersian),
+                ElementsAre("###### ##", "####### ####", ".## ####"));
 }
 
 TEST(TextLayout, PersianRunsLeftwardsAroundLatinWordsAndNumbers) {
