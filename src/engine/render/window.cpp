@@ -284,18 +284,19 @@ SDL_Texture* Window::Upload(Texture& texture) {
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         SDL_SetTextureBlendMode(created, premultiplied);
     }
-    for (const auto& [x, y, bitmap, bands] : texture._patches) {
-        int top = y;
+    // The patch by name rather than a structured binding, which the lambda would capture.
+    for (const auto& patch : texture._patches) {
+        int top = patch.y;
         const auto write = [&](const Bitmap& band) {
-            const SDL_Rect area{x, top, band.width, band.height};
+            const SDL_Rect area{patch.x, top, band.width, band.height};
             SDL_UpdateTexture(texture._uploaded.get(), &area, band.pixels.data(), band.width * 4);
             top += band.height;
             sentSinceTrim += band.pixels.size() * sizeof(Pixel);
         };
-        if (bands) {
-            bands(write);
+        if (patch.bands) {
+            patch.bands(write);
         } else {
-            write(bitmap);
+            write(patch.bitmap);
         }
     }
     texture._patches.clear();

@@ -301,7 +301,7 @@ TEST_F(PainterTest, ABackdropReadABandOfRowsAtATimeShowsAsOneReadWhole) {
             Atlas::Trim();
             painter.Begin({1100, 700}, 1);
             painter.Draw(picture, {}, {{20, 20}, {20 + test.width, 20 + test.width * 1101 / 2001}}, {{}, test.look});
-            const Bitmap frame = Window::Capture(painter);
+            Bitmap frame = Window::Capture(painter);
             EXPECT_EQ(Atlas::PageCount(), 1) << test.what << ": a page of its own";
             return frame;
         };
