@@ -1,5 +1,7 @@
 #include "combat/cell_menus/base_context_menu.h"
 
+#include <algorithm>
+
 #include "app/screens/ui_canvas_manager.h"
 #include "combat/cell_menus/cell_pointer_square.h"
 #include "combat/cell_menus/collider_context_menu.h"
@@ -14,6 +16,17 @@ namespace {
 
 constexpr float kScaleOnTablets = 0.9f;
 constexpr float kScaleOnPhones = 1.3f;
+constexpr float kWideAspect = 16.f / 9;
+
+/// The two figures size the menu for an interface that keeps its size against the window's height, over a board that
+/// a squarish window shrinks to fit its width, so that the menu keeps about its size beside a cell. Here the board
+/// keeps its height in every window, and the interface's units shrink with the width below 16:9; each of the two
+/// would shrink the menu beside its cell once more on a squarish window, so both are made up for.
+float FullScale() {
+    const float narrowing = std::max(1.f, kWideAspect / Screen::Aspect());
+    if (UICanvasManager::IsTablet()) return kScaleOnTablets * narrowing * narrowing;
+    return kScaleOnPhones * narrowing;
+}
 
 Tween Eased(const Tween& tween) {
     return tween.With(Ease::InOutQuad).InRealTime();
@@ -26,7 +39,9 @@ void BaseContextMenu::Describe(Fields& fields) {
 }
 
 Vec2 BaseContextMenu::LimitCellPosOnScreen(Vec2 pos) const {
-    return glm::clamp(pos, Vec2(_radius), Screen::Size() - _radius);
+    // The room that it keeps from the edges was measured for a menu of the wide window's size.
+    const float radius = _radius * std::max(1.f, FullScale() / kScaleOnPhones);
+    return glm::clamp(pos, Vec2(radius), Screen::Size() - radius);
 }
 
 void BaseContextMenu::ShowAt(Vec2 centre, float fromShare) {
@@ -41,7 +56,7 @@ void BaseContextMenu::ShowAt(Vec2 centre, float fromShare) {
     StandBesideCell();
     Graphic->SetActive(true);
 
-    const float fullScale = UICanvasManager::IsTablet() ? kScaleOnTablets : kScaleOnPhones;
+    const float fullScale = FullScale();
     myBackground->SetLocalScale(fromShare * fullScale);
     myCanvasGroup->SetAlpha(0);
     myCanvasGroup->SetBlocking(true);
