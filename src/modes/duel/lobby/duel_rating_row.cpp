@@ -35,6 +35,8 @@ public:
         const int rating = GameStateManager::State->Duel->mmr;
         const int change = rating - *atStart;
         _value->SetNumber(rating);
+        // A rating already at its floor does not move; a bare 0 beside it would read as a second rating.
+        _change->SetActive(change != 0);
         // Apart from the rating, so that a right-to-left line keeps the sign with its number.
         _change->SetText(Format("{0}{1}", change > 0 ? "+" : "", change));
         _change->SetColor(change > 0 ? Colors::kGreen : change < 0 ? Colors::kRed : Colors::kWhite);
