@@ -33,6 +33,7 @@ void StoreScreen::OnCreated() {
 
 void StoreScreen::OnActivated() {
     _isBuilt = false;
+    _shelfSize.reset();
     // The shelf turns round with the reading direction: the section in view stays in view.
     Translations::LanguageChanged().Connect(Activation(), [this] { StandAt(currentScrollPositionIndex); });
     EventManager::SubscribeWhileActive(EventKeys::ON_STORE_DATA_CHANGED, this, [this] {
@@ -148,6 +149,10 @@ void StoreScreen::LateUpdate() {
         Init({});
         ResetScrollView();
     }
+    // A window that changes shape moves the shelf's edges and its cards between columns, which would carry the section
+    // in view off an edge: it comes back to the reader's edge, as when the language changes.
+    const Vec2 shelf = Box::Of(_scrollRect->Host()).GetSize();
+    if (std::exchange(_shelfSize, shelf).value_or(shelf) != shelf) StandAt(currentScrollPositionIndex);
     constexpr float kNearEdge = 300;
     const float position = _scrollRect->ContentPosition().x;
     if (std::abs(position - _highlightedAt) < 1) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/screens/ui_screen.h"
@@ -61,6 +62,8 @@ private:
     /// Where the shelf stood when the tab was last chosen.
     float _highlightedAt = 0;
     size_t currentScrollPositionIndex = 0;
+    /// The shelf's size in the last frame, to see the window change shape.
+    std::optional<Vec2> _shelfSize;
     bool _isBuilt = false;
     std::function<void()> _onClose;
 };
