@@ -51,11 +51,17 @@ Task HotSpotScreen::ShowStep(int index) {
     _hand->SetActive(false);
     PlaceBubble(_steps.at(index));
     _text->SetKey(_steps.at(index).Text);
+    _hotSpot = {};
     _cover->Initialize(Vec2(0.5f), Vec2(1));
     co_await RealSeconds(0.5f);  // Until what it points at has come to rest.
     const Step& step = _steps.at(index);
     _hand->Setup({.ObjectID = step.HotSpot, .Angle = step.Angle, .Scale = Vec2(0.8f)});
-    if (const Ref<Object> hotSpot = TutorialObjectID::Find(step.HotSpot)) _cover->InitializeOver(SpotOf(*hotSpot));
+    _hotSpot = TutorialObjectID::Find(step.HotSpot);
+    if (_hotSpot) _cover->InitializeOver(SpotOf(*_hotSpot));
+}
+
+void HotSpotScreen::LateUpdate() {
+    if (_hotSpot && _hotSpot->IsActiveInScene()) _cover->MoveOver(SpotOf(*_hotSpot));
 }
 
 void HotSpotScreen::PlaceBubble(const Step& step) {

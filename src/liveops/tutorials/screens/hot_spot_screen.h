@@ -21,6 +21,8 @@ public:
     void OnActivated() override;
     /// The game under it takes taps again while it fades out.
     void OnCloseStarted() override;
+    /// The opening stays over the hot spot when the window changes shape or the board moves under it.
+    void LateUpdate() override;
 
 protected:
     /// The player has tapped the hot spot of that step, counted from 1.
@@ -59,6 +61,8 @@ private:
     Ref<TutorialHandV2> _hand;
     /// Dark but for the hot spot of the step.
     Ref<HoleEffect> _cover;
+    /// What the cover is open over, once the step has shown it.
+    Ref<Object> _hotSpot;
     Ref<Box> _bubble;
     Place _bubblePlace;
     Ref<Label> _text;

@@ -56,6 +56,13 @@ void HoleEffect::InitializeOver(const Rect& onScreen) {
     Initialize((onScreen.Centre() - cover.min) / cover.Size(), onScreen.Size() / cover.Size());
 }
 
+void HoleEffect::MoveOver(const Rect& onScreen) {
+    const Vec2 closedSoFar = _currentSize;
+    InitializeOver(onScreen);
+    _currentSize = glm::max(_size, closedSoFar);
+    Write();
+}
+
 void HoleEffect::LateUpdate() {
     _currentSize = glm::max(_size, _currentSize - _speed * Time::RealDelta());
     Write();

@@ -34,6 +34,9 @@ public:
     void Initialize(Vec2 centre, Vec2 size);
     /// The same for a rectangle of the screen, such as a button's `ScreenBounds()`.
     void InitializeOver(const Rect& onScreen);
+    /// Closes in on another rectangle of the screen from as far as it has closed, as over a button that the window
+    /// moved by changing shape.
+    void MoveOver(const Rect& onScreen);
 
     void Describe(Fields& fields) override;
     void LateUpdate() override;
