@@ -85,6 +85,8 @@ void EventMenuGlobal::onEventClicked(int index) {
     LevelSceneManager::SetLiveOpsData(event);
     GameManager::SetCurrentEventIndex(index);
     GameManager::SetCurrentSeason(SeasonNumbers::kEvent);
+    // Played for itself, not as a station of the train race, whichever page of the menu it was reached from.
+    GameManager::MainMode = MainMode::Main;
     if (event.progType == EventProgressionType::Leaderboard) JoinLeaderboard(event);
 
     _isEventOpen = true;
