@@ -4,6 +4,8 @@
 #include "engine/text/dropdown.h"
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
+#include "engine/ui/anchor.h"
+#include "engine/ui/box.h"
 #include "engine/ui/interface.h"
 #include "tests/engine/test_stage.h"
 
@@ -78,6 +80,18 @@ TEST_F(TextControls, OnlyTheTappedFieldTakesTheKeyboard) {
     _name->Changed.Connect(_form, [&] { _form->Destroy(); });
     Type("!");
     EXPECT_FALSE(TextInput::AnyHasFocus());
+}
+
+TEST_F(TextControls, ATapPutsTheCaretOnTheSideOfTheDigitThatWasTapped) {
+    const Box& box = *Box::On(_count->Host());
+    const Rect bounds = BoundsIn(Interface::ToScreen(_count->Host()), box.PlacedArea());
+    for (const auto& [share, typed] : {std::pair{0.9f, "05"}, std::pair{0.05f, "50"}}) {
+        _count->SetText("0");
+        TapAt(PointIn(bounds, {share, 0.5f}));
+        Type("5");
+        EXPECT_EQ(_count->Text(), typed) << "tapped at " << share << " of the field";
+        Press(Key::Enter);
+    }
 }
 
 TEST_F(TextControls, ALongTextShowsThePartAroundTheCaret) {
