@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "level/hud/ui_pool_manager.h"
 
@@ -22,9 +23,10 @@ float KeptInside(float coordinate, float size) {
 
 }  // namespace
 
-SignPose PoseOfSign(Vec2 screenPoint, Vec2 screenSize) {
+SignPose PoseOfSign(Vec2 screenPoint, Vec2 screenSize, float signLength) {
     const Vec2 position{KeptInside(screenPoint.x, screenSize.x), KeptInside(screenPoint.y, screenSize.y)};
-    return {position, AngleOf(screenPoint - position) - 180};
+    const bool isOnTheLeftEdge = position == screenPoint && screenPoint.x < signLength + kMargin;
+    return {position, isOnTheLeftEdge ? 0 : AngleOf(screenPoint - position) - 180};
 }
 
 REGISTER_COMPONENT(EnemySignController);
@@ -49,7 +51,7 @@ void EnemySignController::OnActivated() {
 void EnemySignController::calculatePos() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return Host().SetLocalPosition(kParked);
-    const SignPose pose = PoseOfSign(camera->WorldToScreen(mainPos), Screen::Size());
+    const SignPose pose = PoseOfSign(camera->WorldToScreen(mainPos), Screen::Size(), Get<Box>()->Width());
     Host().SetLocalPosition(pose.position);
     Host().SetLocalRotation(pose.rotation);
     if (skullRotation) skullRotation->SetRotation(0);

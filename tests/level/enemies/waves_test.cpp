@@ -180,9 +180,15 @@ TEST_F(WaveTest, TurretsOfOneKindSleepUntilTheNextWave) {
 }
 
 TEST(EnemySign, StandsOnItsPointOrAtTheNearestEdge) {
-    EXPECT_EQ(PoseOfSign({-50, -90}, {1280, 720}).position, Vec2(20, 20));
-    EXPECT_EQ(PoseOfSign({300, 400}, {1280, 720}).position, Vec2(300, 400));
-    EXPECT_EQ(PoseOfSign({1500, 400}, {1280, 720}).position, Vec2(1260, 400));
+    constexpr float kLength = 105;
+    EXPECT_EQ(PoseOfSign({-50, -90}, {1280, 720}, kLength).position, Vec2(20, 20));
+    EXPECT_EQ(PoseOfSign({-50, 400}, {1280, 720}, kLength).rotation, 0);
+    EXPECT_EQ(PoseOfSign({300, 400}, {1280, 720}, kLength).position, Vec2(300, 400));
+    EXPECT_EQ(PoseOfSign({300, 400}, {1280, 720}, kLength).rotation, -180);
+    EXPECT_EQ(PoseOfSign({1500, 400}, {1280, 720}, kLength).position, Vec2(1260, 400));
+    // Where a path begins just inside a wide window's left edge, the sign lies to the right of it, on the screen.
+    EXPECT_EQ(PoseOfSign({15, 400}, {1680, 720}, kLength).position, Vec2(15, 400));
+    EXPECT_EQ(PoseOfSign({15, 400}, {1680, 720}, kLength).rotation, 0);
 }
 
 }  // namespace
