@@ -118,7 +118,10 @@ void EndlessManager::OpenPanel(Ref<Object> panel) {
 }
 
 void EndlessManager::ClosePanel() {
-    CommonUI::Instance->ShowUI(CommonUIPages::Endless);
+    // The frame is laid out for the page in view: fresh offers may have brought the tabs back over an open panel, and
+    // the back key closes it after the player has turned to another page.
+    CommonUI& frame = *CommonUI::Instance;
+    frame.ShowUI(frame.SelectedCommonUIPage());
     ShowOnly(_front);
 }
 
