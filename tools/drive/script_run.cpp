@@ -76,6 +76,8 @@ void Options::AddTo(CommandLine& commandLine) {
     commandLine.Flag("--window", window,
                      "Draws every frame in a window on the display, as the game does; `shot` reads what it shows");
     commandLine.Option("--shots", "DIR", shots, "Where `shot` writes. A journey takes no shots without it");
+    commandLine.Option("--listen", "FILE", listen,
+                       "Records what the game's mixer sends out, in the game's time, into a WAV file; plays nothing");
     commandLine.Option("SCRIPT", "FILE", script, "The commands; without it, standard input");
 }
 
@@ -95,6 +97,7 @@ ScriptRun::ScriptRun(Options options, std::vector<std::string> arguments)
     Command::Execute("size " + _options.size);
     if (_options.journey || !_options.shots.empty()) SendShotsTo(_options.shots);
     if (_options.window) Window::Open("Redoubt");
+    if (!_options.listen.empty()) _listening.emplace(_options.listen, inherited.has_value());
     Driver::DrawEveryFrame(_options.draw || _options.window);
     Input::QueuePointerMove(Screen::Size() / 2.0f);
     Random::Seed(_options.seed);
@@ -147,6 +150,7 @@ void ScriptRun::Restart() {
     } else {
         Driver::Close();
     }
+    _listening.reset();
     const Json handover = Json::Members{{"script", _script->Remainder()},
                                         {"overrides", Driver::Overrides()},
                                         {"size", fmt::format("{}x{}", Screen::PixelWidth(), Screen::PixelHeight())},

@@ -8,6 +8,7 @@
 #include "base/ref.h"
 #include "base/temporary_folder.h"
 #include "platform/application.h"
+#include "tools/drive/listening.h"
 #include "tools/drive/script.h"
 
 namespace redoubt::drive {
@@ -22,6 +23,7 @@ struct Options {
     bool draw = false;
     bool window = false;
     std::filesystem::path shots;
+    std::filesystem::path listen;
 
     void AddTo(CommandLine& commandLine);
 };
@@ -47,6 +49,7 @@ private:
     /// Holds the home when none was given, and the handover of a restart.
     std::optional<TemporaryFolder> _scratch;
     std::optional<Script> _script;
+    std::optional<Listening> _listening;
     std::set<std::string> _flawsLastSeen;
     /// Of the line in hand.
     std::string _place;

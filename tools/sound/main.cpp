@@ -9,36 +9,21 @@
 
 #include "tools/sound/mixdown.h"
 #include "tools/sound/recipe.h"
+#include "tools/sound/wav.h"
 
 namespace redoubt::synth {
 namespace {
 
 namespace fs = std::filesystem;
 
-void AppendNumber(std::string& bytes, size_t number, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> 8 * i);
-}
-
-std::string EncodeWav(const Stereo& sound) {
-    constexpr int kBytesPerFrame = 4;
-    constexpr int kHeaderSize = 36;
-    const size_t dataSize = sound[0].size() * kBytesPerFrame;
-    std::string bytes = "RIFF";
-    AppendNumber(bytes, kHeaderSize + dataSize, 4);
-    bytes += "WAVEfmt ";
-    AppendNumber(bytes, 16, 4);  // The size of this chunk.
-    AppendNumber(bytes, 1, 2);   // Uncompressed.
-    AppendNumber(bytes, sound.size(), 2);
-    AppendNumber(bytes, kSampleRate, 4);
-    AppendNumber(bytes, kSampleRate * kBytesPerFrame, 4);
-    AppendNumber(bytes, kBytesPerFrame, 2);
-    AppendNumber(bytes, 16, 2);  // Bits in a sample.
-    bytes += "data";
-    AppendNumber(bytes, dataSize, 4);
+std::vector<int16_t> Interleaved(const Stereo& sound) {
+    std::vector<int16_t> samples;
+    samples.reserve(sound.size() * sound[0].size());
     for (size_t i = 0; i < sound[0].size(); ++i) {
-        for (const Samples& channel : sound) AppendNumber(bytes, std::lrint(channel[i] * INT16_MAX), 2);
+        for (const Samples& channel : sound)
+            samples.push_back(static_cast<int16_t>(std::lrint(channel[i] * INT16_MAX)));
     }
-    return bytes;
+    return samples;
 }
 
 void Write(const fs::path& file, const std::string& bytes) {
@@ -53,7 +38,7 @@ std::set<fs::path> Compile(const Recipe& recipe, const fs::path& folder, fs::fil
     if (!fs::exists(folder / wav) || !fs::exists(folder / stamp) ||
         fs::last_write_time(folder / stamp) < compilerTime) {
         fs::remove(folder / wav);  // It may be a link to another sound.
-        Write(folder / wav, EncodeWav(Mixdown(recipe)));
+        Write(folder / wav, EncodeWav(Interleaved(Mixdown(recipe))));
         Write(folder / stamp, "made");
     }
 

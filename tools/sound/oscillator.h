@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "tools/sound/recipe.h"
+#include "tools/sound/wav.h"
 
 namespace redoubt::synth {
-
-constexpr int kSampleRate = 44100;
 
 using Samples = std::vector<float>;
 

@@ -32,21 +32,14 @@ std::vector<int16_t> ReadWav(const std::string& file) {
     return samples;
 }
 
-/// The open sound device. It takes its samples on a thread of its own, the only one beside the game's.
+/// The open sound device. It takes its samples on a thread of its own, the only one beside the game's. A virtual one
+/// opens nothing, and gives its samples to whoever asks.
 class Device : public Tracked {
 public:
-    Device() {
-        const SDL_AudioSpec format{.freq = Voices::kSampleRate,
-                                   .format = AUDIO_F32SYS,
-                                   .channels = Voices::kChannels,
-                                   .samples = kBufferFrames,
-                                   .callback = Feed,
-                                   .userdata = this};
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) _id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-        if (!IsOpen()) return;
+    explicit Device(bool isVirtual) {
         FollowMixer();
         AudioMixer::Shared().OnChanged.Connect(this, &Device::FollowMixer);
-        SDL_PauseAudioDevice(_id, 0);
+        if (!isVirtual) OpenSystemDevice();
     }
 
     ~Device() override {
@@ -68,6 +61,17 @@ public:
     }
 
 private:
+    void OpenSystemDevice() {
+        const SDL_AudioSpec format{.freq = Voices::kSampleRate,
+                                   .format = AUDIO_F32SYS,
+                                   .channels = Voices::kChannels,
+                                   .samples = kBufferFrames,
+                                   .callback = Feed,
+                                   .userdata = this};
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) _id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+        if (IsOpen()) SDL_PauseAudioDevice(_id, 0);
+    }
+
     static void Feed(void* device, Uint8* stream, int size) {
         static_cast<Device*>(device)->Call(&Voices::Mix,
                                            std::span(reinterpret_cast<float*>(stream), size / sizeof(float)));
@@ -116,10 +120,18 @@ Signal<const Sound&, const Playback&>& OnPlayed() {
 }
 
 void OpenDevice() {
-    TheDevice() = std::make_unique<Device>();
+    TheDevice() = std::make_unique<Device>(false);
     if (TheDevice()->IsOpen()) return;
     Log::Info("Playing without sound: {}", SDL_GetError());
     CloseDevice();
+}
+
+void OpenVirtualDevice() {
+    TheDevice() = std::make_unique<Device>(true);
+}
+
+void MixNext(std::span<float> stream) {
+    if (TheDevice()) TheDevice()->Call(&Voices::Mix, stream);
 }
 
 void CloseDevice() {

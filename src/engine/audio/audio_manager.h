@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "base/signal.h"
 #include "engine/audio/playback.h"
 #include "engine/audio/sound.h"
@@ -18,6 +20,10 @@ Signal<const Sound&, const Playback&>& OnPlayed();
 
 /// For the program that has a window. A machine without a sound device is no error.
 void OpenDevice();
+/// For a program on a virtual clock: nothing is opened, and the program takes the mix with `MixNext`, in its own time.
+void OpenVirtualDevice();
+/// Stereo samples, left and right in turn, that the virtual device plays next.
+void MixNext(std::span<float> stream);
 void CloseDevice();
 
 }  // namespace redoubt::AudioManager

@@ -28,6 +28,8 @@ Task UISplashScreen::FadeSoundOut() {
 
 void UISplashScreen::OnCloseStarted() {
     _soundFade.Cancel();
+    // The menu may have loaded before the fade ended, and nothing else would bring the sound back.
+    AudioMixer::Shared().SetDecibels(AudioMixer::kMaster, 0);
 }
 
 void UISplashScreen::OnCloseFinished() {

@@ -4,7 +4,8 @@
 
 namespace redoubt {
 
-/// Covers the start of the game until the menu is ready. The sound fades out as it fades in.
+/// Covers the start of the game until the menu is ready. The sound fades out as it fades in, and comes back as it
+/// closes.
 class UISplashScreen : public UIScreen {
 public:
     /// From `ON_SPLASH_END` on.

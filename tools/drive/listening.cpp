@@ -1,0 +1,54 @@
+#include "tools/drive/listening.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/files.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/frame.h"
+#include "engine/scene/time.h"
+#include "tools/drive/command.h"
+#include "tools/sound/wav.h"
+
+namespace redoubt::drive {
+namespace {
+
+constexpr size_t kHeaderSize = 44;
+/// The mixer's volumes in decibels, by the names that the settings use: -80 is silent.
+const LookSection kSound("sound", [] {
+    Json::Members volumes;
+    for (const std::string_view name : {AudioMixer::kMaster, AudioMixer::kMusic, AudioMixer::kSound}) {
+        volumes.emplace_back(name, AudioMixer::Shared().Decibels(name));
+    }
+    return Json(std::move(volumes));
+});
+
+constexpr auto kSamplesInFrame = 2 * static_cast<size_t>(synth::kSampleRate * kFrameSeconds + 0.5f);
+
+}  // namespace
+
+Listening::Listening(std::filesystem::path file, bool resumes) : _file(std::move(file)) {
+    if (resumes && exists(_file)) {
+        const std::string bytes = ReadFile(_file, SIZE_MAX).substr(kHeaderSize);
+        _samples.resize(bytes.size() / sizeof(int16_t));
+        std::memcpy(_samples.data(), bytes.data(), _samples.size() * sizeof(int16_t));
+    }
+    AudioManager::OpenVirtualDevice();
+    Frame::OnEnd().Connect(this, &Listening::HearFrame);
+}
+
+Listening::~Listening() {
+    AudioManager::CloseDevice();
+    WriteFile(_file, synth::EncodeWav(_samples));
+}
+
+void Listening::HearFrame() {
+    std::array<float, kSamplesInFrame> mix{};
+    AudioManager::MixNext(mix);
+    for (const float sample : mix)
+        _samples.push_back(static_cast<int16_t>(std::lrint(std::clamp(sample, -1.f, 1.f) * INT16_MAX)));
+}
+
+}  // namespace redoubt::drive
