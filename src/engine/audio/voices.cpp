@@ -26,6 +26,7 @@ VoiceId Voices::Start(Waveform waveform, const Playback& playback) {
     if (waveform.size() < kChannels || (!playback.music && !MakeRoom(waveform, playback))) return VoiceId::None;
 
     Voice voice{.id = VoiceId{++_lastId}, .waveform = waveform, .playback = playback};
+    if (!playback.music) voice.share = 1 / std::sqrt(1.f + static_cast<float>(CountSounding(waveform)));
     const auto fading = std::ranges::find_if(_voices, [&](const Voice& other) {
         return other.stopping && other.playback.music && other.waveform.data() == waveform.data();
     });
@@ -85,8 +86,14 @@ bool Voices::MakeRoom(Waveform waveform, const Playback& playback) {
     return displaced.stopping;
 }
 
+int Voices::CountSounding(Waveform waveform) const {
+    return static_cast<int>(std::ranges::count_if(
+        _voices, [&](const Voice& voice) { return !voice.stopping && voice.waveform.data() == waveform.data(); }));
+}
+
 float Voices::WantedGain(const Voice& voice) const {
-    return voice.stopping ? 0 : voice.playback.volume * (voice.playback.music ? _musicGain : _effectsGain);
+    if (voice.stopping) return 0;
+    return voice.share * voice.playback.volume * (voice.playback.music ? _musicGain : _effectsGain);
 }
 
 bool Voices::MixVoice(Voice& voice, std::span<float> stream) const {

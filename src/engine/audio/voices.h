@@ -11,7 +11,8 @@ namespace redoubt {
 using Waveform = std::span<const int16_t>;
 
 /// Everything that is sounding, and its mixing into one stream. It keeps a battle listenable: only so many voices play,
-/// fewer still of one sound, and a limiter holds their sum below clipping. No change of volume is abrupt.
+/// fewer still of one sound, each that joins others of its sound is softer, and a limiter holds their sum below
+/// clipping. No change of volume is abrupt.
 class Voices {
 public:
     static constexpr int kSampleRate = 44100;
@@ -36,11 +37,14 @@ private:
         Playback playback;
         double frame = 0;
         float gain = 0;
+        /// Of a sound that already sounds several times: together they swell as a crowd does, not as a sum.
+        float share = 1;
         bool stopping = false;
     };
 
     Voice* Find(VoiceId id);
     bool MakeRoom(Waveform waveform, const Playback& playback);
+    int CountSounding(Waveform waveform) const;
     float WantedGain(const Voice& voice) const;
     /// False once the voice has ended.
     bool MixVoice(Voice& voice, std::span<float> stream) const;

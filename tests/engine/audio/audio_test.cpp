@@ -44,7 +44,8 @@ TEST_F(VoicesTest, FiftyGunsSoundLikeAFewAndNothingClips) {
         voices.Start(shot, {.volume = 1});
         Mix(0.05f);
     }
-    EXPECT_NEAR(Mix(0.1f).back(), 0.1f * Voices::kMostOfOneSound, 0.001f);
+    // Each that joins three others sounds at half strength: four together are twice as loud as one, not four times.
+    EXPECT_NEAR(Mix(0.1f).back(), 0.1f * Voices::kMostOfOneSound / 2, 0.001f);
 
     for (int blast = 0; blast < 10; ++blast) voices.Start(Level(0.9f), {});
     EXPECT_LT(std::ranges::max(Mix(0.5f)), 1);
