@@ -149,13 +149,15 @@ void LevelManager::HealthLose() {
 
 void LevelManager::PlayHeartLossSound() {
     const auto& sounds = Config->Health <= kAlarmingHearts ? kAlarmSounds : kLossSounds;
-    AudioManager::Play(sounds.at(loseSoundIdNumber));
+    AudioManager::Stop(_cry);
+    _cry = AudioManager::Play(sounds.at(loseSoundIdNumber));
     loseSoundIdNumber = (loseSoundIdNumber + 1) % SizeOf(sounds);
 }
 
 void LevelManager::Lose() {
     _isOver = true;
-    AudioManager::Play("Uncertain");
+    AudioManager::Stop(_cry);
+    _cry = AudioManager::Play("Uncertain");
     UIManager::ShowGameOverBanner(GameManager::CurrentContentMode());
     if (GameManager::CurrentContentMode() == ContentMode::Duel) return GameStateManager::addToMMR(-DuelSeason::kStake);
     GameStateManager::AddToLoseLevel(GameManager::GetCurrentSeasonNumber(), GameManager::CurrentLevel,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game/content_mode.h"
+#include "engine/audio/playback.h"
 #include "engine/scene/component.h"
 
 namespace redoubt {
@@ -77,6 +78,8 @@ private:
 
     std::vector<GameModeStatusUI> statusUIs;
     int loseSoundIdNumber = 0;
+    /// Each lost heart's cry takes the place of the one before, so that hearts lost together do not pile up into a din.
+    VoiceId _cry = VoiceId::None;
     bool _startNotified = false;
     bool _isOver = false;
 };
