@@ -16,6 +16,7 @@ namespace redoubt::drive {
 namespace {
 
 constexpr size_t kHeaderSize = 44;
+
 /// The mixer's volumes in decibels, by the names that the settings use: -80 is silent.
 const LookSection kSound("sound", [] {
     Json::Members volumes;
@@ -25,11 +26,10 @@ const LookSection kSound("sound", [] {
     return Json(std::move(volumes));
 });
 
-constexpr auto kSamplesInFrame = 2 * static_cast<size_t>(synth::kSampleRate * kFrameSeconds + 0.5f);
-
 }  // namespace
 
-Listening::Listening(std::filesystem::path file, bool resumes) : _file(std::move(file)) {
+Listening::Listening(std::filesystem::path file, bool resumes)
+    : _file(std::move(file)), _frame(2 * std::lround(synth::kSampleRate * kFrameSeconds)) {
     if (resumes && exists(_file)) {
         const std::string bytes = ReadFile(_file, SIZE_MAX).substr(kHeaderSize);
         _samples.resize(bytes.size() / sizeof(int16_t));
@@ -45,10 +45,10 @@ Listening::~Listening() {
 }
 
 void Listening::HearFrame() {
-    std::array<float, kSamplesInFrame> mix{};
-    AudioManager::MixNext(mix);
-    for (const float sample : mix)
+    AudioManager::MixNext(_frame);
+    for (const float sample : _frame) {
         _samples.push_back(static_cast<int16_t>(std::lrint(std::clamp(sample, -1.f, 1.f) * INT16_MAX)));
+    }
 }
 
 }  // namespace redoubt::drive

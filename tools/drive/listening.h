@@ -21,6 +21,8 @@ private:
 
     std::filesystem::path _file;
     std::vector<int16_t> _samples;
+    /// The mix of one frame.
+    std::vector<float> _frame;
 };
 
 }  // namespace redoubt::drive
