@@ -34,8 +34,8 @@ void StoreScreen::OnCreated() {
 void StoreScreen::OnActivated() {
     _isBuilt = false;
     _shelfSize.reset();
-    // The shelf turns round with the reading direction: the section in view stays in view.
-    Translations::LanguageChanged().Connect(Activation(), [this] { StandAt(currentScrollPositionIndex); });
+    // The shelf turns round with the reading direction: what the player was reading stays in view.
+    Translations::LanguageChanged().Connect(Activation(), [this] { StandAt(_place); });
     EventManager::SubscribeWhileActive(EventKeys::ON_STORE_DATA_CHANGED, this, [this] {
         RefreshCategories();
         Refresh();
@@ -106,19 +106,40 @@ float StoreScreen::ReadSoFar() const {
     return IsRightToLeft() ? position + Overhang() : -position;
 }
 
-float StoreScreen::PositionOf(size_t index) const {
-    const float read = std::min(OffsetOf(*_sections[index]), Overhang());
+float StoreScreen::PositionReading(float read) const {
+    read = std::clamp(read, 0.0f, Overhang());
     return IsRightToLeft() ? read - Overhang() : -read;
 }
 
-void StoreScreen::StandAt(size_t index) {
-    if (index >= _sections.size()) return;
+float StoreScreen::PositionOf(size_t index) const {
+    return PositionReading(OffsetOf(*_sections[index]));
+}
+
+StoreScreen::Place StoreScreen::PlaceInView() const {
+    const float read = ReadSoFar();
+    if (read >= Overhang() - 1) return {.isAtEnd = true};
+    std::optional<Place> place;
+    for (size_t index = 0; index < _sections.size(); ++index) {
+        const IAPSectionUI& section = *_sections[index];
+        if (!section.IsActive()) continue;
+        const float offset = OffsetOf(section);
+        if (place && offset > read) break;
+        place = Place{index, (read - offset) / std::max(1.0f, Box::Of(section.Host()).Width())};
+    }
+    return place.value_or(Place{});
+}
+
+void StoreScreen::StandAt(Place place) {
     _glide.Cancel();
     _scrollRect->StopMovement();
     Box::Of(_scrollRect->Host()).LayOutNow();
-    _highlightedAt = PositionOf(index);
+    float read = Overhang();
+    if (!place.isAtEnd && place.section < _sections.size()) {
+        const IAPSectionUI& section = *_sections[place.section];
+        read = OffsetOf(section) + place.share * Box::Of(section.Host()).Width();
+    }
+    _highlightedAt = PositionReading(read);
     _scrollRect->SetContentPosition({_highlightedAt, 0});
-    Highlight(index);
 }
 
 Task StoreScreen::GlideTo(size_t index) {
@@ -149,10 +170,12 @@ void StoreScreen::LateUpdate() {
         Init({});
         ResetScrollView();
     }
-    // A window that changes shape moves the shelf's edges and its cards between columns, which would carry the section
-    // in view off an edge: it comes back to the reader's edge, as when the language changes.
+    // A window that changes shape moves the shelf's edges and its cards between columns, which would carry what the
+    // player was reading off an edge: the shelf keeps to their place in the section, as when the language changes. A
+    // glide to a section reckons its goal afresh in each frame.
     const Vec2 shelf = Box::Of(_scrollRect->Host()).GetSize();
-    if (std::exchange(_shelfSize, shelf).value_or(shelf) != shelf) StandAt(currentScrollPositionIndex);
+    if (std::exchange(_shelfSize, shelf).value_or(shelf) != shelf && !_glide.IsRunning()) StandAt(_place);
+    _place = PlaceInView();
     constexpr float kNearEdge = 300;
     const float position = _scrollRect->ContentPosition().x;
     if (std::abs(position - _highlightedAt) < 1) return;

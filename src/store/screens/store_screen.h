@@ -39,10 +39,21 @@ private:
     float OffsetOf(const IAPSectionUI& section) const;
     /// How far the shelf has scrolled in the reader's direction.
     float ReadSoFar() const;
+    /// Where the shelf stands when it has scrolled that far in the reader's direction, or as far as it can.
+    float PositionReading(float read) const;
     /// Where the shelf stands when it begins with that section.
     float PositionOf(size_t index) const;
+
+    /// How far the player has read along the shelf, in terms that outlast a new layout: the section at the reader's
+    /// edge and the share of its width read past its start, or the shelf's far end.
+    struct Place {
+        size_t section = 0;
+        float share = 0;
+        bool isAtEnd = false;
+    };
+    Place PlaceInView() const;
     /// At once there, as laid out in this frame.
-    void StandAt(size_t index);
+    void StandAt(Place place);
     void Highlight(size_t index);
     /// Where the shelf is taller than the sections, as on a 4:3 screen, they take in more rows of cards.
     void FillTheHeight();
@@ -62,6 +73,8 @@ private:
     /// Where the shelf stood when the tab was last chosen.
     float _highlightedAt = 0;
     size_t currentScrollPositionIndex = 0;
+    /// As the player saw the shelf in the last frame, to keep to when the layout changes under it.
+    Place _place;
     /// The shelf's size in the last frame, to see the window change shape.
     std::optional<Vec2> _shelfSize;
     bool _isBuilt = false;
