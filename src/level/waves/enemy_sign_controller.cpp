@@ -11,6 +11,8 @@ namespace redoubt {
 namespace {
 
 constexpr float kMargin = 20;
+/// How far down the counters and buttons along the top of a match reach.
+constexpr float kCounters = 70;
 constexpr Vec2 kParked{-200};
 constexpr float kSeconds = 3.6f;
 constexpr float kFirstAlpha = 0.7f;
@@ -23,10 +25,12 @@ float KeptInside(float coordinate, float size) {
 
 }  // namespace
 
-SignPose PoseOfSign(Vec2 screenPoint, Vec2 screenSize, float signLength) {
-    const Vec2 position{KeptInside(screenPoint.x, screenSize.x), KeptInside(screenPoint.y, screenSize.y)};
-    const bool isOnTheLeftEdge = position == screenPoint && screenPoint.x < signLength + kMargin;
-    return {position, isOnTheLeftEdge ? 0 : AngleOf(screenPoint - position) - 180};
+SignPose PoseOfSign(Vec2 screenPoint, Vec2 screenSize, Vec2 signSize) {
+    const float top = screenSize.y - kCounters;
+    const Vec2 position{KeptInside(screenPoint.x, screenSize.x), KeptInside(screenPoint.y, top)};
+    if (position != screenPoint) return {position, AngleOf(screenPoint - position) - 180};
+    if (screenPoint.y + signSize.y / 2 > top) return {position, -90};
+    return {position, screenPoint.x < signSize.x + kMargin ? 0.0f : -180.0f};
 }
 
 REGISTER_COMPONENT(EnemySignController);
@@ -51,7 +55,7 @@ void EnemySignController::OnActivated() {
 void EnemySignController::calculatePos() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return Host().SetLocalPosition(kParked);
-    const SignPose pose = PoseOfSign(camera->WorldToScreen(mainPos), Screen::Size(), Get<Box>()->Width());
+    const SignPose pose = PoseOfSign(camera->WorldToScreen(mainPos), Screen::Size(), Get<Box>()->GetSize());
     Host().SetLocalPosition(pose.position);
     Host().SetLocalRotation(pose.rotation);
     if (skullRotation) skullRotation->SetRotation(0);

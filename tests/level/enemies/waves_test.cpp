@@ -180,15 +180,21 @@ TEST_F(WaveTest, TurretsOfOneKindSleepUntilTheNextWave) {
 }
 
 TEST(EnemySign, StandsOnItsPointOrAtTheNearestEdge) {
-    constexpr float kLength = 105;
-    EXPECT_EQ(PoseOfSign({-50, -90}, {1280, 720}, kLength).position, Vec2(20, 20));
-    EXPECT_EQ(PoseOfSign({-50, 400}, {1280, 720}, kLength).rotation, 0);
-    EXPECT_EQ(PoseOfSign({300, 400}, {1280, 720}, kLength).position, Vec2(300, 400));
-    EXPECT_EQ(PoseOfSign({300, 400}, {1280, 720}, kLength).rotation, -180);
-    EXPECT_EQ(PoseOfSign({1500, 400}, {1280, 720}, kLength).position, Vec2(1260, 400));
+    constexpr Vec2 kSize{105, 85};
+    EXPECT_EQ(PoseOfSign({-50, -90}, {1280, 720}, kSize).position, Vec2(20, 20));
+    EXPECT_EQ(PoseOfSign({-50, 400}, {1280, 720}, kSize).rotation, 0);
+    EXPECT_EQ(PoseOfSign({300, 400}, {1280, 720}, kSize).position, Vec2(300, 400));
+    EXPECT_EQ(PoseOfSign({300, 400}, {1280, 720}, kSize).rotation, -180);
+    EXPECT_EQ(PoseOfSign({1500, 400}, {1280, 720}, kSize).position, Vec2(1260, 400));
     // Where a path begins just inside a wide window's left edge, the sign lies to the right of it, on the screen.
-    EXPECT_EQ(PoseOfSign({15, 400}, {1680, 720}, kLength).position, Vec2(15, 400));
-    EXPECT_EQ(PoseOfSign({15, 400}, {1680, 720}, kLength).rotation, 0);
+    EXPECT_EQ(PoseOfSign({15, 400}, {1680, 720}, kSize).position, Vec2(15, 400));
+    EXPECT_EQ(PoseOfSign({15, 400}, {1680, 720}, kSize).rotation, 0);
+    // It keeps below the counters along the top: beyond the top it stands under them and points up, and on a point
+    // just under them it lies below the point rather than beside it, up among them.
+    EXPECT_EQ(PoseOfSign({640, 800}, {1280, 720}, kSize).position, Vec2(640, 630));
+    EXPECT_EQ(PoseOfSign({640, 800}, {1280, 720}, kSize).rotation, -90);
+    EXPECT_EQ(PoseOfSign({640, 630}, {1280, 720}, kSize).position, Vec2(640, 630));
+    EXPECT_EQ(PoseOfSign({640, 630}, {1280, 720}, kSize).rotation, -90);
 }
 
 }  // namespace
