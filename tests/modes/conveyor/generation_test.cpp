@@ -41,8 +41,12 @@ void ExpectSoundBoard(const LevelLayout& board) {
     ASSERT_FALSE(board.Waypoints.WaypointsDatas.empty());
     for (const WaypointData& path : board.Waypoints.WaypointsDatas) {
         ASSERT_FALSE(board.CameraBounds.Area().Contains(path.Points.front() + 0.5f));
+        // The enemies set out within the first cell, or on its edge with the second.
+        const Vec2 outward = glm::normalize(path.Points[0] - path.Points[1]);
+        const MapCell first = CellAt(path.Points[1] + outward);
+        ASSERT_LE(glm::length(path.Points[0] - first.Corner()), 0.5f);
         for (size_t at = 1; at + 1 < path.Points.size(); ++at) {
-            const MapCell from = CellAt(path.Points[at - 1]);
+            const MapCell from = at == 1 ? first : CellAt(path.Points[at - 1]);
             const MapCell to = CellAt(path.Points[at]);
             ASSERT_TRUE(tiles.at(from) & sideOfStep.at(to - from));
             ASSERT_TRUE(tiles.at(to) & sideOfStep.at(from - to));
@@ -71,6 +75,32 @@ TEST(ConveyorBoards, AThousandSeedsOverAllHonorGiveJoinedRoadsAndRoomToBuild) {
         grounds.insert(board.BackgroundCells.Cells.at(0)->BackgroundType);
     }
     EXPECT_EQ(grounds.size(), 4u);
+}
+
+/// How far outside the view an enemy is, where the view is the nearest.
+float BeyondView(const LevelLayout& board, Vec2 point) {
+    const Rect view = board.InitCamera.Area();
+    const Vec2 outside = glm::max(view.min - point, point - view.max);
+    return std::max(outside.x, outside.y);
+}
+
+TEST(ConveyorBoards, EnemiesSetOutAsFarOutOfViewInEveryWindow) {
+    TestGame game;
+    const auto look = Asset<BoardLook>::Load("conveyor/BoardLook");
+    for (int seed = 0; seed < 20; ++seed) {
+        const ConveyorRandomSO config = CommonResourceManager::ConveyorModeConfig()->getConfig(seed * 50);
+        std::vector<float> inSquarish;
+        for (const float aspect : {4.0f / 3, 16.0f / 9, 21.0f / 9}) {
+            Random::Seed(seed);
+            const LevelLayout board = GenerateBoard(config, *look, aspect);
+            const auto& paths = board.Waypoints.WaypointsDatas;
+            for (size_t road = 0; road < paths.size(); ++road) {
+                const float beyond = BeyondView(board, paths[road].Points.front() + 0.5f);
+                if (inSquarish.size() < paths.size()) inSquarish.push_back(beyond);
+                ASSERT_NEAR(beyond, inSquarish.at(road), 1e-4f) << "seed " << seed << ", aspect " << aspect;
+            }
+        }
+    }
 }
 
 TEST(ConveyorBoards, ImpossibleSettingsStillGiveRoadsToEveryBase) {

@@ -29,6 +29,8 @@ constexpr Sides kCrossing = 0b1111;
 constexpr Vec2 kRoomLeftAndBelow{2.5f, 1.5f};
 constexpr Vec2 kRoomRightAndAbove{1, 1.3f};
 constexpr float kGroundSize = 35;
+/// How far beyond what the camera can show the enemies of every road set out, in any window.
+constexpr float kStartBeyondSight = 0.5f;
 /// The picture of a bridge over one cell is this long.
 constexpr float kBridgeLength = 1.75f;
 constexpr int kObstacleDraws = 51;
@@ -79,17 +81,24 @@ private:
         AddAround(_taken, base);
     }
 
-    /// The road is led in from out of sight.
+    /// The road is led in from out of sight. Its cells are whole, but the edge of the sight is not: the enemies set out
+    /// at a point within the first cell, so that in every window they come into view as soon after they set out.
     void LayRoad(RoadMap::Road road) {
         const MapCell outward = road[0] - road[1];
         while (_seen.Contains(road.front().Middle())) road.insert(road.begin(), road.front() + outward);
+        const Vec2 edge = glm::mix(_seen.min, _seen.max, (outward.Corner() + 1.0f) / 2.0f);
+        const float beyondFirst = glm::dot(edge - road.front().Middle(), outward.Corner()) + kStartBeyondSight;
+        _leadIns.push_back(beyondFirst);
 
         WaypointData path{.Index = SizeOf(_roads), .ID = SizeOf(_roads)};
-        for (size_t at = 0; at < road.size(); ++at) {
+        path.Points.push_back(road[0].Corner() + outward.Corner() * beyondFirst);
+        for (size_t at = 1; at < road.size(); ++at) {
             path.Points.push_back(road[at].Corner());
-            _taken.insert(road[at]);
-            AddAround(nearRoadCells, road[at]);
-            if (at > 0) Join(road[at - 1], road[at]);
+            Join(road[at - 1], road[at]);
+        }
+        for (const MapCell cell : road) {
+            _taken.insert(cell);
+            AddAround(nearRoadCells, cell);
         }
         path.Points.push_back(2.0f * path.Points.back() - path.Points[road.size() - 2]);
         _layout.Waypoints.WaypointsDatas.push_back(std::move(path));
@@ -119,13 +128,13 @@ private:
         bridge.Rot = run.step.x != 0 ? 0 : 90;
         bridge.Scale.x = 1 + extra / kBridgeLength;
 
-        // A road's points are one cell apart, so a place in it is also a length.
+        // A road's points are one cell apart but for its first, so a place in it is also a length.
         for (int index = 0; index < SizeOf(_roads); ++index) {
             const RoadMap::Road& road = _roads[index];
             for (int at = 1; at + 1 < SizeOf(road); ++at) {
                 const bool goesOn = road[at + 1] == run.first + run.step;
                 if (road[at] != run.first || !(goesOn || road[at - 1] == run.first + run.step)) continue;
-                const float start = static_cast<float>(at) - (goesOn ? 0 : extra);
+                const float start = static_cast<float>(at) + _leadIns[index] - (goesOn ? 0 : extra);
                 _layout.BridgesInfo.Bridges.push_back({index, start - 0.5f, start + extra + 0.5f});
             }
         }
@@ -192,6 +201,8 @@ private:
     Rect _seen;
     /// With their lead-ins.
     std::vector<RoadMap::Road> _roads;
+    /// For each road, how far beyond its first cell its enemies set out.
+    std::vector<float> _leadIns;
     std::map<MapCell, Sides> _sides;
     std::set<MapCell> _taken;
     std::set<MapCell> nearRoadCells;
