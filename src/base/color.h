@@ -41,7 +41,8 @@ constexpr Color kBlack = Rgb(0x000000);
 constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kInk = Rgb(0x1e2733);
 constexpr Color kPale = Rgb(0xcfdcea);
-constexpr Color kGray = Rgb(0x8795a6);
+/// For text of less weight, as a placeholder: light enough to read at 4.5:1 on the darkest panels.
+constexpr Color kGray = Rgb(0x97a5b6);
 constexpr Color kGold = Rgb(0xffdc6b);
 constexpr Color kRed = Rgb(0xff7b6e);
 constexpr Color kGreen = Rgb(0x8fe06a);
