@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/group.h"
+#include "level/camera/camera_controller.h"
 
 namespace redoubt {
 
@@ -19,13 +20,16 @@ constexpr float kScaleOnPhones = 1.3f;
 constexpr float kWideAspect = 16.f / 9;
 
 /// The two figures size the menu for an interface that keeps its size against the window's height, over a board that
-/// a squarish window shrinks to fit its width, so that the menu keeps about its size beside a cell. Here the board
-/// keeps its height in every window, and the interface's units shrink with the width below 16:9; each of the two
-/// would shrink the menu beside its cell once more on a squarish window, so both are made up for.
+/// a squarish window shrinks to fit its width, so that the menu keeps about its size beside a cell. Here the
+/// interface's units shrink with the width below 16:9, and the board opens on the level's opening view: one wider than
+/// any window keeps its height, but one drawn narrower in the editor shows larger cells in a wide window. Each of these
+/// would change the menu's size beside its cell from what it is at 16:9, so both are made up for.
 float FullScale() {
     const float narrowing = std::max(1.f, kWideAspect / Screen::Aspect());
-    if (UICanvasManager::IsTablet()) return kScaleOnTablets * narrowing * narrowing;
-    return kScaleOnPhones * narrowing;
+    const Ref<CameraController> camera = CameraController::Instance;
+    const float cells = camera ? camera->OpeningCellsAgainstWide() : 1;
+    if (UICanvasManager::IsTablet()) return kScaleOnTablets * narrowing * narrowing * cells;
+    return kScaleOnPhones * narrowing * cells;
 }
 
 Tween Eased(const Tween& tween) {

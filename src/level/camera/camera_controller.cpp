@@ -64,8 +64,14 @@ void CameraController::SetLimitation(const CameraBounds& bounds, const CameraBou
     MinY = bounds.Min.y;
     MaxY = bounds.Max.y;
     FitToScreen();
+    _openingView = initBounds.Area().Size();
     SetPosition(initBounds.Area().Centre());
-    SetSize(SizeWithin(initBounds.Area().Size()));
+    SetSize(SizeWithin(_openingView));
+}
+
+float CameraController::OpeningCellsAgainstWide() const {
+    constexpr float kWide = 16.0f / 9;
+    return _openingView.y > 0 ? SizeWithin(_openingView, kWide) / SizeWithin(_openingView, Screen::Aspect()) : 1;
 }
 
 void CameraController::FitToScreen() {
@@ -74,8 +80,8 @@ void CameraController::FitToScreen() {
     MinSize = std::min(kClosestSize, _maxSize);
 }
 
-float CameraController::SizeWithin(Vec2 area) const {
-    return std::min(area.x / _aspectRate, area.y) / 2;
+float CameraController::SizeWithin(Vec2 area, float aspect) {
+    return std::min(area.x / aspect, area.y) / 2;
 }
 
 void CameraController::SetSize(float size) {

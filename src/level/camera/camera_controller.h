@@ -45,6 +45,9 @@ public:
 
     /// Sets how far the camera may go, and shows `initBounds`.
     void SetLimitation(const CameraBounds& bounds, const CameraBounds& initBounds);
+    /// How much larger the cells of the opening view are in this window than in a 16:9 one: 1 where that view is
+    /// wider than any window, as every shipped level's is, so that the board keeps its height.
+    float OpeningCellsAgainstWide() const;
     Vec2 LimitCameraPos(Vec2 position) const;
     /// Plays the opening zoom.
     void Init();
@@ -61,7 +64,8 @@ public:
 private:
     void FitToScreen();
     /// The largest size at which the camera sees nothing outside an area.
-    float SizeWithin(Vec2 area) const;
+    float SizeWithin(Vec2 area) const { return SizeWithin(area, _aspectRate); }
+    static float SizeWithin(Vec2 area, float aspect);
     void DetectDrag();
     void Pan();
     void Zoom();
@@ -75,6 +79,7 @@ private:
     Ref<CameraAnim> _cameraAnim;
     float _maxSize = 30;
     float _aspectRate = 1;
+    Vec2 _openingView{};
     Vec2 _lastPos{};
     /// Between the fingers of a pinch, in cells.
     std::optional<float> _lastDistance;

@@ -6,8 +6,15 @@
 #include "combat/turrets/turret_so.h"
 #include "combat/turrets/turrets_manager.h"
 #include "combat/upgrades/base_turret_upgrade.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/time.h"
+#include "engine/ui/box.h"
+#include "engine/ui/button.h"
 #include "level/board/empty_cell.h"
+#include "level/camera/camera_controller.h"
 #include "level/data/level_data.h"
+#include "level/data/level_layout.h"
 #include "level/match/level_manager.h"
 #include "level/save_wave/wave_state_manager.h"
 #include "tests/support/test_level.h"
@@ -28,6 +35,35 @@ protected:
     int& money = LevelManager::Instance->Config->Money;
     TurretCellContextMenu& menu = *TurretCellContextMenu::Instance;
 };
+
+/// How wide the menu of an empty cell stands over the board, in cells, once it has grown.
+float BuildMenuWidthInCells() {
+    EmptyCellContextMenu& menu = *EmptyCellContextMenu::Instance;
+    menu.Open(EmptyCell::AvailableEmpties.at(0));
+    const double grown = Time::RealNow() + 2 * kMenuSeconds;
+    TestGame::RunUntil([&] { return Time::RealNow() > grown; });
+    Rect extent{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Ref<Button>& button : menu.Host().GetAllInChildren<Button>()) {
+        const Rect bounds = Box::Of(button->Host()).ScreenBounds();
+        extent = {glm::min(extent.min, bounds.min), glm::max(extent.max, bounds.max)};
+    }
+    menu.Finish();
+    const float cell = Screen::Size().y / (2 * Camera::Main()->Size());
+    return extent.Size().x / cell;
+}
+
+TEST_F(CellMenus, KeepTheirSizeBesideACellInAWideWindow) {
+    // The level editor's opening view is 16:9, narrower than a 21:9 window, which shows its cells larger.
+    const CameraBounds wholeBoard{{-20, -20}, {40, 30}};
+    const CameraBounds openingView{{0, 0}, {16, 9}};
+    std::vector<float> widths;
+    for (const int width : {1280, 1680}) {
+        Screen::Resize(width, 720);
+        CameraController::Instance->SetLimitation(wholeBoard, openingView);
+        widths.push_back(BuildMenuWidthInCells());
+    }
+    EXPECT_NEAR(widths[1], widths[0], 0.01f);
+}
 
 TEST_F(CellMenus, ExpiryPaysNothingAndClosesOnlyItsOwnTurretsMenu) {
     const Ref<TurretCell> timed = Build(TurretID::MG_S1);
