@@ -4,6 +4,7 @@
 #include <sys/mount.h>
 
 #include "base/json.h"
+#include "base/log.h"
 #include "platform/reports/reports.h"
 #include "platform/storage/cloud_folder.h"
 #include "platform/storage/data_folder.h"
@@ -14,6 +15,7 @@ namespace redoubt {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -144,6 +146,34 @@ TEST(DataFolder, KeepsNamesInsideAndReportsAFailedWrite) {
     EXPECT_THROW(DataFolder::PathOf("../GameState"), std::invalid_argument);
     std::filesystem::create_directory(home / "taken");
     EXPECT_FALSE(DataFolder::Write("taken", "bytes"));
+}
+
+TEST(DataFolder, TellsOfAWriteThatKeepsFailingOnceUntilItWorksOrFailsAnotherWay) {
+    static std::vector<std::string> warnings;  // The listener stays for the rest of the process.
+    Log::Listen([](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Warning) warnings.emplace_back(message);
+    });
+    const TestHome home;
+    const std::string aside = "GameState" + std::string(kUnfinishedSuffix);
+    const auto writeTwice = [](std::string_view name) {
+        EXPECT_FALSE(DataFolder::Write(name, "bytes"));
+        EXPECT_FALSE(DataFolder::Write(name, "bytes"));
+        return std::exchange(warnings, {}).size();
+    };
+    std::filesystem::create_directory(home / "GameState");
+    std::filesystem::create_directory(home / "preferences.json");
+    EXPECT_EQ(writeTwice("GameState"), 1u);
+    EXPECT_EQ(writeTwice("preferences.json"), 1u) << "each file is told of";
+
+    // Where the file is first written, a link that leads nowhere.
+    std::filesystem::create_symlink(home / "gone" / "file", home / aside);
+    EXPECT_FALSE(DataFolder::Write("GameState", "bytes"));
+    EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr("No such file"))) << "it fails in another way";
+    std::filesystem::remove(home / "GameState");
+    EXPECT_TRUE(DataFolder::Write("GameState", "bytes"));
+    std::filesystem::remove(home / "GameState");
+    std::filesystem::create_directory(home / "GameState");
+    EXPECT_EQ(writeTwice("GameState"), 1u) << "it fails again after it worked";
 }
 
 TEST(Preferences, OutliveARunButNotDamage) {

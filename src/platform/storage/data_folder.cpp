@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,16 @@ fs::path openFolder;
 int lock = -1;
 /// The file that `lock` holds: the lock file, or the folder itself when it is read-only and has none.
 fs::path lockedFile;
+/// How each file's last write failed, and why the lock of a folder made again could not be taken. A write that is
+/// tried again and again, as on a full or read-only disk, is told of once for as long as it fails the same way.
+std::map<std::string, std::string> failedWrites;
+std::string lockFailure;
+
+void WarnOnce(std::string& told, std::string warning) {
+    if (warning == told) return;
+    Log::Warning("{}", warning);
+    told = std::move(warning);
+}
 
 fs::path FromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
@@ -102,6 +113,8 @@ void Close() {
     if (lock >= 0) close(std::exchange(lock, -1));
     openFolder.clear();
     lockedFile.clear();
+    failedWrites.clear();
+    lockFailure.clear();
 }
 
 bool IsStillOurs() {
@@ -110,9 +123,10 @@ bool IsStillOurs() {
     // The folder was removed while the game ran. Whatever is written now makes it again, so its lock is taken again
     // first, unless another game has started on it meanwhile.
     if (const std::optional<std::string> reason = TakeLock(Path())) {
-        Log::Warning("Nothing is written: {}", *reason);
+        WarnOnce(lockFailure, "Nothing is written: " + *reason);
         return false;
     }
+    lockFailure.clear();
     return true;
 }
 
@@ -139,7 +153,17 @@ std::optional<std::string> Read(std::string_view name) {
 }
 
 bool Write(std::string_view name, std::string_view bytes) {
-    return IsStillOurs() && TryWriteFile(PathOf(name), bytes);
+    if (!IsStillOurs()) return false;
+    const fs::path path = PathOf(name);
+    const std::string file = path.filename();
+    try {
+        WriteFile(path, bytes);
+    } catch (const FileError& error) {
+        WarnOnce(failedWrites[file], error.what());
+        return false;
+    }
+    failedWrites.erase(file);
+    return true;
 }
 
 void Delete(std::string_view name) {

@@ -26,7 +26,8 @@ std::filesystem::path PathOf(std::string_view name);
 bool Has(std::string_view name);
 /// Nothing when there is no such file. Throws `FileError` when there is one that cannot be read.
 std::optional<std::string> Read(std::string_view name);
-/// On failure this logs a warning, leaves the old file whole and answers false.
+/// On failure this leaves the old file whole and answers false. It logs a warning, once for as long as the file
+/// fails to be written in the same way.
 bool Write(std::string_view name, std::string_view bytes);
 void Delete(std::string_view name);
 
