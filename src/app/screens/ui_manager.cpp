@@ -141,8 +141,7 @@ Ref<Object> UIManager::GetScreenParent(ScreenLocationTypes layer) {
 }
 
 void UIManager::AddPersistScreen(Ref<UIScreen> screen, ScreenIds id, ScreenLocationTypes layer, bool hideAtStart) {
-    Instance->_uiSystem->AddPersistScreen(screen, id, layer);
-    if (hideAtStart) ClosePanel(id);
+    Instance->_uiSystem->AddPersistScreen(screen, id, layer, hideAtStart);
 }
 
 }  // namespace redoubt

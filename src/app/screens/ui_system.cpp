@@ -33,11 +33,12 @@ Ref<Object> UISystem::GetScreenParent(ScreenLocationTypes layer) const {
     return found->second;
 }
 
-void UISystem::AddPersistScreen(Ref<UIScreen> screen, ScreenIds id, ScreenLocationTypes layer) {
+void UISystem::AddPersistScreen(Ref<UIScreen> screen, ScreenIds id, ScreenLocationTypes layer, bool hideAtStart) {
     if (_screens[id]) return Log::Error("there already is a screen with {} Id", NameOf(id));
     _screens[id] = screen;
     screen->_screenId = id;
     screen->PlaceIn(GetScreenParent(layer));
+    if (hideAtStart) screen->FinishClose();
 }
 
 Ref<UIScreen> UISystem::FindOrCreate(ScreenIds id) {

@@ -28,7 +28,8 @@ public:
     void AddScreenParent(ScreenLocationTypes layer, Ref<Object> parent) { _screenParents[layer] = parent; }
     /// Throws if the layer has none.
     Ref<Object> GetScreenParent(ScreenLocationTypes layer) const;
-    void AddPersistScreen(Ref<UIScreen> screen, ScreenIds id, ScreenLocationTypes layer);
+    /// A screen hidden at the start is put away at once: nobody has seen it, so it neither fades out nor sounds.
+    void AddPersistScreen(Ref<UIScreen> screen, ScreenIds id, ScreenLocationTypes layer, bool hideAtStart);
 
     /// Inactive if it is new. Empty, with an error in the log, if it has no template.
     Ref<UIScreen> FindOrCreate(ScreenIds id);
