@@ -2,13 +2,14 @@
 
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/events/event_manager.h"
 #include "app/screens/ui_system.h"
 #include "engine/assets/asset.h"
 #include "level/clock/tickmanager.h"
 #include "state/game_state_manager.h"
+#include "tests/support/sound_record.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {
@@ -94,6 +95,14 @@ TEST(BackKey, GoesToTheScreenInFront) {
         for (const auto& [id, layer] : opened) UIManager::ClosePanel(id);
         RunSeconds(0.5f);
     }
+}
+
+// The language screen waits from the start, put away unseen, and makes no sound until the player has opened it.
+TEST(ScreenCatalogue, AScreenPutAwayAtTheStartIsSilent) {
+    const SoundRecord sounds;
+    TestGame game;
+    RunSeconds(1);
+    EXPECT_THAT(sounds.Names(), testing::Not(testing::Contains("DM-CGS-24 Up")));
 }
 
 TEST(ScreenCatalogue, EveryScreenHasATemplateButThoseThatLiveElsewhere) {
