@@ -13,6 +13,7 @@
 #include "combat/turrets/turrets_manager.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "combat/upgrades/turret_so_extention.h"
+#include "engine/audio/sound_source.h"
 #include "level/board/obstacle_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/data/level_data.h"
@@ -271,6 +272,20 @@ TEST_F(Turrets, AFlameLightsItsArcAndTheTarInIt) {
     Stun(flame->Get<TurretCell>(), 100);
     Tick(5);
     EXPECT_FALSE(flame->bullet->isActive);
+}
+
+TEST_F(Turrets, AFlameRoarsOnlyWhileTheMatchRuns) {
+    const Ref<ShooterFlame> flame = Build(TurretID::FlameThrower_S4)->Get<ShooterFlame>();
+    Stand({0, 1});
+    Tick(10);
+    ASSERT_TRUE(flame->bullet->isActive);
+    const Ref<SoundSource> roar = flame->bullet->Get<SoundSource>();
+    const float volume = roar->Volume();
+    EXPECT_GT(volume, 0);
+    Tickmanager::SetAdditionalPlaybackSpeed("test", 0);
+    EXPECT_EQ(roar->Volume(), 0);
+    Tickmanager::SetAdditionalPlaybackSpeed("test", 1);
+    EXPECT_EQ(roar->Volume(), volume);
 }
 
 TEST_F(Turrets, AnEndlessTurretOutgrowsItsTableAndStopsAtTheHighestLevel) {
