@@ -31,6 +31,16 @@ const ActiveOfferPack* FirstOf(const std::vector<ActiveOfferPack>& active, Offer
     return found != active.end() ? &*found : nullptr;
 }
 
+bool IsStarter(const ActiveOfferPack& pack) {
+    return pack.Type == Starter || pack.Type == Starter1 || pack.Type == Starter2;
+}
+
+/// A starter offered for its hours, as the bare marker is not.
+bool IsStarterPackOffered(const std::vector<ActiveOfferPack>& active) {
+    return std::ranges::any_of(active,
+                               [](const ActiveOfferPack& pack) { return IsStarter(pack) && pack.Duration > 0; });
+}
+
 int LadderStep(OfferPackType type) {
     const auto found = std::ranges::find(kLadder, type);
     return found != std::end(kLadder) ? static_cast<int>(found - std::begin(kLadder)) : -1;
@@ -122,9 +132,7 @@ bool IsAnyActive(const OfferPackFacts& facts, const OfferPackShelf& shelf) {
 }
 
 bool IsStarterPackShowed(const std::vector<ActiveOfferPack>& active) {
-    return std::ranges::any_of(active, [](const ActiveOfferPack& pack) {
-        return pack.Type == Starter || pack.Type == Starter1 || pack.Type == Starter2;
-    });
+    return std::ranges::any_of(active, IsStarter);
 }
 
 std::pair<int, int> GetTotalCurrenciesAmountRequired(const OfferPackFacts& facts, bool unlock, bool allSeason) {
@@ -142,11 +150,14 @@ OfferPackDecision GetBestOffers(const OfferPackFacts& given, const OfferPackShel
     if (!given.OffersOn || IsAnyActive(given, shelf)) return {};
     OfferPackFacts facts = given;
     OfferPackDecision decision;
+    if (screen == OfferPackScreen::HangarTutorial) {
+        // The hangar's first lesson is the starter's moment however late it comes. A newcomer who goes on from victory
+        // to victory reaches it with two levels passed, when the hangar or the next start has left the marker.
+        if (IsStarterPackOffered(facts.Active)) return {};
+        if (facts.DoubleStarter) return {{{Starter1, kStarterHours}, {Starter2, kStarterHours}}};
+        return {{{Starter, kStarterHours}}};
+    }
     if (!IsStarterPackShowed(facts.Active)) {
-        if (screen == OfferPackScreen::HangarTutorial) {
-            if (facts.DoubleStarter) return {{{Starter1, kStarterHours}, {Starter2, kStarterHours}}};
-            return {{{Starter, kStarterHours}}};
-        }
         if (facts.FirstSeasonPassedLevels < 2) return {};
         // The marker ends the starter rule, and starts the cooldown from the clock's zero.
         facts.Active.push_back({Starter, 0, 0});

@@ -55,6 +55,7 @@ constexpr int kFinalPacksAfterLevel = 54;
 
 bool IsActive(const OfferPackFacts& facts, const OfferPackShelf& shelf, OfferPackType type);
 bool IsAnyActive(const OfferPackFacts& facts, const OfferPackShelf& shelf);
+/// A starter offered, or the marker that ends the starter rule on every screen but the hangar's first lesson.
 bool IsStarterPackShowed(const std::vector<ActiveOfferPack>& active);
 /// Soft and hard currency that the hangar's unsold items still cost.
 std::pair<int, int> GetTotalCurrenciesAmountRequired(const OfferPackFacts& facts, bool unlock, bool allSeason);

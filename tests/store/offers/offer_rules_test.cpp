@@ -77,7 +77,19 @@ TEST(OfferRules, EachPlayerHistoryGetsItsOffers) {
          HangarTutorial,
          [](auto& f) { f.Active = {}, f.DoubleStarter = true; },
          {{Starter1, 24}, {Starter2, 24}}},
-        {"hangar walk after a starter", HangarTutorial, [](auto&) {}, {}},
+        {"hangar walk after a starter",
+         HangarTutorial,
+         [](auto& f) {
+             f.Active = {{Starter, 0, 24}};
+         },
+         {}},
+        {"hangar walk after a double starter",
+         HangarTutorial,
+         [](auto& f) {
+             f.Active.push_back({Starter2, 0, 24});
+         },
+         {}},
+        {"hangar walk after two levels passed without it", HangarTutorial, [](auto&) {}, {{Starter, 24}}},
         {"starter bought",
          HangarScreen,
          [](auto& f) { f.Purchased = {Starter}, f.PurchaseCount = 1; },
