@@ -7,6 +7,7 @@
 #include "app/pools/pool_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/screens/ui_manager.h"
+#include "engine/audio/audio_mixer.h"
 #include "meta/campaign/seasons_config.h"
 #include "meta/menu/ui_splash_screen.h"
 #include "platform/desktop/desktop.h"
@@ -46,6 +47,12 @@ TEST_F(SceneFlow, OneLoadRunsAtATimeAndTheMenuComesAndGoes) {
     FinishLoad();
     EXPECT_FALSE(PoolManager::Instance);
     EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UIMainMenu));
+}
+
+// The menu may be ready before the splash over it has faded in, muting the game as it does.
+TEST_F(SceneFlow, TheMenuIsHeardOnceItIsReady) {
+    RunSeconds(2);
+    EXPECT_EQ(AudioMixer::Shared().Decibels(AudioMixer::kMaster), 0);
 }
 
 TEST_F(SceneFlow, AFailedLoadLeavesThePlayerInTheMenu) {
