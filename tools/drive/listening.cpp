@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/frame.h"
@@ -41,7 +42,8 @@ Listening::Listening(std::filesystem::path file, bool resumes)
 
 Listening::~Listening() {
     AudioManager::CloseDevice();
-    WriteFile(_file, synth::EncodeWav(_samples));
+    if (!TryWriteFile(_file, synth::EncodeWav(_samples)))
+        Log::Error("Cannot write what was heard to {}", _file.string());
 }
 
 void Listening::HearFrame() {

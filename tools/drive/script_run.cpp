@@ -123,6 +123,7 @@ bool ScriptRun::Play() {
     }
     if (_options.journey) EndJourney();
     Driver::Close();
+    _listening.reset();
     return !failed;
 }
 

@@ -20,8 +20,9 @@ std::vector<int16_t> Interleaved(const Stereo& sound) {
     std::vector<int16_t> samples;
     samples.reserve(sound.size() * sound[0].size());
     for (size_t i = 0; i < sound[0].size(); ++i) {
-        for (const Samples& channel : sound)
+        for (const Samples& channel : sound) {
             samples.push_back(static_cast<int16_t>(std::lrint(channel[i] * INT16_MAX)));
+        }
     }
     return samples;
 }
