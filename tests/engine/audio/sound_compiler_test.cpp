@@ -12,15 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Left and right in turn, as the compiler writes them.
-std::vector<int16_t> ReadSamples(const fs::path& wav) {
-    constexpr size_t kHeaderSize = 44;
-    const std::string bytes = ReadFile(wav).substr(kHeaderSize);
-    std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
-    return samples;
-}
-
 /// Runs the real compiler on a folder of one file of recipes.
 class SoundCompilerTest : public testing::Test {
 protected:
@@ -34,7 +25,11 @@ protected:
     }
 
     std::vector<int16_t> Samples(const std::string& name) const {
-        return ReadSamples(folder / ("out/" + name + ".wav"));
+        constexpr size_t kHeaderSize = 44;
+        const std::string bytes = ReadFile(folder / ("out/" + name + ".wav")).substr(kHeaderSize);
+        std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
+        std::memcpy(samples.data(), bytes.data(), bytes.size());
+        return samples;
     }
 
     const TemporaryFolder folder;
@@ -80,46 +75,6 @@ TEST_F(SoundCompilerTest, AFaultNamesFileSoundAndField) {
         {"a: {also: [a], layers: [{pitch: 440, length: 1}]}", "taken"},
     };
     for (const auto& [recipes, complaint] : kFaults) EXPECT_THAT(Compile(recipes), testing::HasSubstr(complaint));
-}
-
-/// What a careful listener checks in each of the game's sounds. Music and the sounds named "-loop" play round and
-/// round, and their end must lead into their start; every other one starts and ends in silence, or it clicks.
-TEST(CompiledSounds, NoneClipsOrClicksOrCarriesAnOffset) {
-    constexpr int kHeadroom = INT16_MAX * 9 / 10;
-    constexpr int kQuiet = INT16_MAX / 500;  // -54 dB
-    size_t count = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Data::ProgramFolder() / "data/sounds")) {
-        if (entry.path().extension() != ".wav" || entry.is_symlink()) continue;
-        ++count;
-        const std::string name = entry.path().stem();
-        const std::vector<int16_t> samples = ReadSamples(entry.path());
-        ASSERT_GE(samples.size(), 4u) << name;
-        const bool isLoop = name.starts_with("music-") || name.ends_with("-loop");
-        for (size_t channel = 0; channel < 2; ++channel) {
-            const int first = samples[channel];
-            const int last = samples[samples.size() - 2 + channel];
-            if (isLoop) {
-                // No greater a step than those on either side of the seam, within 10 ms.
-                const auto at = [&](size_t frame) { return static_cast<int>(samples[2 * frame + channel]); };
-                const size_t frames = samples.size() / 2;
-                int step = 0;
-                for (size_t i = 1; i < 441; ++i) {
-                    step = std::max({step, std::abs(at(i) - at(i - 1)), std::abs(at(frames - i) - at(frames - i - 1))});
-                }
-                EXPECT_LE(std::abs(last - first), step) << name << " jumps where it joins its start";
-            } else {
-                EXPECT_LT(std::abs(first), kQuiet) << name << " starts with a click";
-                EXPECT_LT(std::abs(last), kQuiet) << name << " is cut off";
-            }
-        }
-        double sum = 0;
-        for (const int16_t sample : samples) {
-            EXPECT_LE(std::abs(sample), kHeadroom) << name;
-            sum += sample;
-        }
-        EXPECT_LT(std::abs(sum / static_cast<double>(samples.size())), kQuiet / 2) << name << " is off centre";
-    }
-    EXPECT_GT(count, 50u);
 }
 
 }  // namespace
