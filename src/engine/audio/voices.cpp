@@ -41,7 +41,11 @@ VoiceId Voices::Start(Waveform waveform, const Playback& playback) {
 }
 
 void Voices::Stop(VoiceId id) {
-    if (Voice* voice = Find(id)) voice->stopping = true;
+    Voice* voice = Find(id);
+    if (!voice) return;
+    voice->stopping = true;
+    // One that has yet to be heard has no sound to fade: replaced at once, it is never heard.
+    if (voice->frame == 0) voice->gain = 0;
 }
 
 void Voices::SetVolume(VoiceId id, float volume) {

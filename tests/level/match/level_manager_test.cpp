@@ -1,9 +1,13 @@
 #include "level/match/level_manager.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "app/events/event_manager.h"
 #include "app/screens/ui_manager.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/voices.h"
 #include "level/data/level_data.h"
 #include "level/hud/level_status_ui.h"
 #include "modes/duel/ai.h"
@@ -31,6 +35,25 @@ TEST_F(Match, TheLastHeartsSoundTheAlarm) {
     for (int heart = 0; heart < 9; ++heart) match.HealthLose();
     EXPECT_EQ(record.Names(), (std::vector<std::string>{"Cry 1", "Cry 2", "Cry 3", "Cry 1", "Cry 2", "Cry 3", "Anger 8",
                                                         "Anger 9", "Anger 10"}));
+}
+
+/// The power of what the mixer sends out over the next fraction of a second, in decibels.
+float Heard(float seconds) {
+    std::vector<float> stream(2 * static_cast<size_t>(seconds * Voices::kSampleRate));
+    AudioManager::MixNext(stream);
+    double power = 0;
+    for (const float sample : stream) power += sample * sample;
+    return static_cast<float>(10 * std::log10(power / stream.size()));
+}
+
+TEST_F(Match, HeartsLostTogetherCryOneAtATime) {
+    AudioManager::OpenVirtualDevice();
+    AudioManager::Play("Cry 3");
+    const float alone = Heard(0.3f);
+    AudioManager::OpenVirtualDevice();
+    for (int heart = 0; heart < 3; ++heart) match.HealthLose();
+    EXPECT_NEAR(Heard(0.3f), alone, 1) << "the third cry is heard as if it were alone";
+    AudioManager::CloseDevice();
 }
 
 TEST_F(Match, ALostMatchStaysLost) {
