@@ -93,14 +93,6 @@ bool IsShown(Ref<Object> object) {
     return Meet(bounds, Screen::Bounds()) && !IsFadedOut(object);
 }
 
-std::vector<Ref<Lettering>> ShownLetterings(std::vector<Ref<Lettering>> letterings) {
-    std::erase_if(letterings, [](Ref<Lettering> lettering) {
-        const Ref<Component> label = lettering.As<Component>();
-        return !label->IsRunning() || lettering->Text().empty() || !IsShown(label->Host());
-    });
-    return letterings;
-}
-
 std::vector<std::string> TextsOf(std::vector<Ref<Lettering>> letterings) {
     std::vector<std::string> texts;
     for (const Ref<Lettering>& lettering : ShownLetterings(std::move(letterings)))
@@ -157,6 +149,14 @@ bool IsOutsideWindow(Object& control) {
 }
 
 }  // namespace
+
+std::vector<Ref<Lettering>> ShownLetterings(std::vector<Ref<Lettering>> letterings) {
+    std::erase_if(letterings, [](Ref<Lettering> lettering) {
+        const Ref<Component> label = lettering.As<Component>();
+        return !label->IsRunning() || lettering->Text().empty() || !IsShown(label->Host());
+    });
+    return letterings;
+}
 
 std::vector<SeenControl> ReachableControls() {
     Objects objects;

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/ref.h"
+
+namespace redoubt {
+class Lettering;
+}
 
 // What a player could see and touch in this frame. A *name* is an object's own, or a path such as "Dialog/Close" that
 // adds as many of its ancestors as it takes; "Row[2]" is the third of several that fit, and "Levels/*" every child of
@@ -40,6 +45,9 @@ struct ShownObject {
 };
 /// Of every object of that name that is shown.
 std::vector<ShownObject> AllShown(std::string_view name);
+
+/// Those that are running, hold a text and are shown.
+std::vector<Ref<Lettering>> ShownLetterings(std::vector<Ref<Lettering>> letterings);
 
 /// Without their tags.
 std::vector<std::string> VisibleTexts();

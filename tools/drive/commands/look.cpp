@@ -6,6 +6,7 @@
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/sight_contrast.h"
 
 namespace redoubt::drive {
 namespace {
@@ -38,6 +39,15 @@ const Command kLook("look", "[SECTION]", "answers what there is to see", [](Argu
     Driver::Boot();
     return LookSection::Look(arguments.IsEmpty() ? "" : arguments.Word());
 });
+
+const Command kContrast("contrast", "",
+                        "paints the frame and fails, naming each, if shown texts are hard to read against what lies "
+                        "around them",
+                        [](Arguments&) {
+                            Driver::Boot();
+                            const std::vector<std::string> low = LowContrasts();
+                            if (!low.empty()) Fail("hard to read: {}", Join(low, "; "));
+                        });
 
 const Command kSize("size", "WIDTHxHEIGHT", "resizes the window", [](Arguments& arguments) {
     constexpr int kLongestSide = 8192;
