@@ -15,6 +15,8 @@
 #include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/results/level_finished_info.h"
+#include "modes/story/story_level_manager.h"
+#include "modes/story/story_sequence_manager.h"
 #include "online/profile/profile_manager.h"
 #include "state/record/season.h"
 #include "store/ads/adv_reward_button.h"
@@ -96,11 +98,14 @@ void VictoryBanner_v2::Next() {
     // The story of a level played again has been told already.
     const Asset<StorySequenceSO> story = IsBehindNewestLevel() ? Asset<StorySequenceSO>() : WinStory();
     ++GameManager::CurrentLevel;
-    const std::string scene =
-        IsBehindNewestLevel()
-            ? SceneNames::MAIN_MENU
-            : SceneNames::CreateSceneName(SceneNames::MAIN_SCENE_HEADER, SceneNames::GetCurrentLevelNumber() - 1);
-    LevelSceneManager::Load(scene, story);
+    if (IsBehindNewestLevel()) return LevelSceneManager::Load(SceneNames::MAIN_MENU, story);
+    // The next level opens with its own story, as it does from the map, after the story of the victory.
+    const Asset<StorySequenceSO> opening =
+        StoryLevelManager::GetFirstOpening(LevelSceneManager::GetCurrentLevelConfigData().StoryID);
+    if (story && opening) StorySequenceManager::AddSequence(story);
+    LevelSceneManager::Load(
+        SceneNames::CreateSceneName(SceneNames::MAIN_SCENE_HEADER, SceneNames::GetCurrentLevelNumber() - 1),
+        opening ? opening : story);
 }
 
 void VictoryBanner_v2::OpenPiggyBankDialog() {

@@ -14,8 +14,6 @@
 #include "meta/hangar/screen/ui_hangar_screen.h"
 #include "meta/hangar/upgrade_manager.h"
 #include "modes/story/story_level_manager.h"
-#include "modes/story/story_sequence_manager.h"
-#include "state/progress/game_progress_manager.h"
 
 namespace redoubt {
 
@@ -50,10 +48,7 @@ class PopUp : public UIScreen {
     }
 
     void Apply() {
-        const bool isNew = GameManager::CurrentLevel >= GameProgressManager::GetCurrentSeasonLevelPassedCount();
-        const bool tellsStory = isNew && StorySequenceManager::CanShowStory();
-        LevelSceneManager::LoadGame(
-            MainMode::Main, tellsStory ? StoryLevelManager::GetOpening(Config.StoryID) : Asset<StorySequenceSO>());
+        LevelSceneManager::LoadGame(MainMode::Main, StoryLevelManager::GetFirstOpening(Config.StoryID));
         UICampaignPanel::LastSeasonIndex = GameManager::CurrentSeason();
         Close();
     }

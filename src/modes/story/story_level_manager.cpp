@@ -1,5 +1,9 @@
 #include "modes/story/story_level_manager.h"
 
+#include "app/game/game_manager.h"
+#include "modes/story/story_sequence_manager.h"
+#include "state/progress/game_progress_manager.h"
+
 namespace redoubt {
 
 namespace {
@@ -29,6 +33,11 @@ Asset<StoryLevelConfigSO> StoryLevelManager::GetStory(StoryLevelID id) {
 Asset<StorySequenceSO> StoryLevelManager::GetOpening(StoryLevelID id) {
     const auto story = GetStory(id);
     return story ? story->Start : Asset<StorySequenceSO>();
+}
+
+Asset<StorySequenceSO> StoryLevelManager::GetFirstOpening(StoryLevelID id) {
+    const bool isNew = GameManager::CurrentLevel >= GameProgressManager::GetCurrentSeasonLevelPassedCount();
+    return isNew && StorySequenceManager::CanShowStory() ? GetOpening(id) : Asset<StorySequenceSO>();
 }
 
 }  // namespace redoubt

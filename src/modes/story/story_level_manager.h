@@ -14,6 +14,9 @@ public:
     static Asset<StoryLevelConfigSO> GetStory(StoryLevelID id);
     /// What is told before the level, if anything.
     static Asset<StorySequenceSO> GetOpening(StoryLevelID id);
+    /// The opening of the campaign's current level, told before it is first won and while stories are told, whether
+    /// the level is started from the map or gone on to from a victory.
+    static Asset<StorySequenceSO> GetFirstOpening(StoryLevelID id);
 
 private:
     void Initialize() override;
