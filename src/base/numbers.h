@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 
@@ -30,6 +31,17 @@ int FloorToInt(F value) {
 template <std::floating_point F>
 int CeilToInt(F value) {
     return TruncateToInt(std::ceil(value));
+}
+
+inline int ClampToInt(int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
+/// `total += by` for a count that a save holds, which may lie anywhere in the range of `int` when the save was edited:
+/// a sum that would leave it stops at its end rather than wrap round from a fortune to a debt.
+inline void AddTo(int& total, int by) {
+    total = ClampToInt(int64_t{total} + by);
 }
 
 inline float Clamp01(float value) {

@@ -30,20 +30,20 @@ Season* EventRecord() {
 }
 
 int SeasonBalance() {
-    return GameProgressManager::CurrentMoney() - GameProgressManager::CurrentSpentMonet();
+    return ClampToInt(int64_t{GameProgressManager::CurrentMoney()} - GameProgressManager::CurrentSpentMonet());
 }
 
 void Credit(int value, MoneySource source) {
     if (source.isEvent) {
         if (State().EventList.Exists()) GameProgressManager::AddMoney(value);
     } else if (source.isEndless) {
-        if (State().Endless) State().Endless->Money += value;
+        if (State().Endless) AddTo(State().Endless->Money, value);
     } else if (source.isConveyormode) {
-        if (State().ConveyorMode) State().ConveyorMode->Money += value;
+        if (State().ConveyorMode) AddTo(State().ConveyorMode->Money, value);
     } else if (!InflationManager::IsDefault()) {
-        State().SoftCurrency += value;
+        AddTo(State().SoftCurrency, value);
     } else if (source.isPurchased) {
-        State().PurchasedMoney += value;
+        AddTo(State().PurchasedMoney, value);
     } else {
         GameProgressManager::AddMoney(value);
     }
@@ -54,11 +54,11 @@ void Debit(int value) {
         // The train has no purse until its first race, so on its page all is paid from what was bought.
         const int fromSeason = std::max(std::min(value, SeasonBalance()), 0);
         if (fromSeason > 0) GameProgressManager::AddSpentMoney(fromSeason);
-        State().SpentMoney += value - fromSeason;
+        AddTo(State().SpentMoney, value - fromSeason);
     } else if (!IsInEvent()) {
-        State().SoftCurrency -= value;
+        AddTo(State().SoftCurrency, -value);
     } else if (Season* event = EventRecord()) {
-        event->SpentMoney += value;
+        AddTo(event->SpentMoney, value);
     }
 }
 
@@ -82,7 +82,7 @@ void RefreshBadges() {
 }
 
 void ChangeTickets(int by) {
-    State().TrainTicket += by;
+    AddTo(State().TrainTicket, by);
     GameStateManager::Save();
     EventManager::Fire(EventKeys::ON_TICKET_CHANGED);
 }
@@ -95,8 +95,9 @@ int GameManager::GetMoney(bool forceEvent) {
         return event != nullptr ? event->GetMoney() : 0;
     }
     if (!InflationManager::IsDefault()) return State().SoftCurrency;
-    const int purchased = CurrentContentMode() == ContentMode::Main ? State().PurchasedMoney - State().SpentMoney : 0;
-    return SeasonBalance() + purchased;
+    const int64_t purchased =
+        CurrentContentMode() == ContentMode::Main ? int64_t{State().PurchasedMoney} - State().SpentMoney : 0;
+    return ClampToInt(SeasonBalance() + purchased);
 }
 
 void GameManager::EarnMoney(int value, const std::string& itemType, MoneySource source) {
@@ -115,15 +116,16 @@ void GameManager::SpendMoney(int value, const std::string& itemType) {
 }
 
 int GameManager::GetToken() {
-    return InflationManager::IsDefault() ? State().Token + State().PurchasedToken - State().SpentToken
-                                         : State().HardCurrency;
+    return InflationManager::IsDefault()
+               ? ClampToInt(int64_t{State().Token} + State().PurchasedToken - State().SpentToken)
+               : State().HardCurrency;
 }
 
 void GameManager::EarnToken(int value, const std::string& itemType, bool isPurchased) {
     if (InflationManager::IsDefault()) {
-        (isPurchased ? State().PurchasedToken : State().Token) += value;
+        AddTo(isPurchased ? State().PurchasedToken : State().Token, value);
     } else {
-        State().HardCurrency += value;
+        AddTo(State().HardCurrency, value);
     }
     Record(ResourceFlowType::Source, TokenName(), value, itemType);
     EventManager::Fire(EventKeys::ON_TOKEN_CHANGED);
@@ -133,9 +135,9 @@ void GameManager::EarnToken(int value, const std::string& itemType, bool isPurch
 
 void GameManager::SpendToken(int value, const std::string& itemType) {
     if (InflationManager::IsDefault()) {
-        State().SpentToken += value;
+        AddTo(State().SpentToken, value);
     } else {
-        State().HardCurrency -= value;
+        AddTo(State().HardCurrency, -value);
     }
     Record(ResourceFlowType::Sink, TokenName(), value, itemType);
     EventManager::Fire(EventKeys::ON_TOKEN_CHANGED);

@@ -1,6 +1,7 @@
 #include "state/progress/game_progress_manager.h"
 
 #include "app/game/game_manager.h"
+#include "base/numbers.h"
 #include "modes/conveyor/conveyor_mode_data.h"
 #include "state/game_state_manager.h"
 
@@ -39,11 +40,11 @@ int GameProgressManager::CurrentSpentMonet() {
 }
 
 void GameProgressManager::AddMoney(int value) {
-    RequiredSeason().Money += value;
+    AddTo(RequiredSeason().Money, value);
 }
 
 void GameProgressManager::AddSpentMoney(int value) {
-    RequiredSeason().SpentMoney += value;
+    AddTo(RequiredSeason().SpentMoney, value);
 }
 
 const std::vector<uint8_t>& GameProgressManager::CurrentSeasonLevelStars() {

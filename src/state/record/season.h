@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "base/ordered_map.h"
 #include "state/record/nullable.h"
 
@@ -23,7 +24,7 @@ struct Season {
     /// By power-up: the levels owned.
     OrderedMap<std::string, int> HangarPowerUps;
 
-    int GetMoney() const { return Money - SpentMoney; }
+    int GetMoney() const { return ClampToInt(int64_t{Money} - SpentMoney); }
     int PassedCount() const { return static_cast<int>(LevelStars.size()); }
     int StarCount() const;
     /// The hangar's turrets, a line each, for the log.

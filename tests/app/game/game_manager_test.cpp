@@ -1,5 +1,7 @@
 #include "app/game/game_manager.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "app/boot/device_up_time_manager.h"
@@ -63,6 +65,25 @@ TEST(Wallet, TheSecondEconomyKeepsTwoBalances) {
     GameManager::SpendToken(4, "Revive");
     EXPECT_EQ(std::pair(state.SoftCurrency, state.HardCurrency), std::pair(30, 5));
     EXPECT_EQ(std::pair(GameManager::GetMoney(), GameManager::GetToken()), std::pair(30, 5));
+}
+
+TEST(Wallet, ABalanceThatAnEditedSaveSetsAtTheLimitStaysThereAndNeverTurnsToADebt) {
+    TestGame game;
+    GameState& state = *GameStateManager::State;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    state.Token = kMost - 10;
+    state.PurchasedToken = 100;
+    state.Seasons.at(0).Money = kMost;
+    state.Seasons.at(0).SpentMoney = -100;
+    state.TrainTicket = kMost;
+    EXPECT_EQ(GameManager::GetToken(), kMost);
+    EXPECT_EQ(GameManager::GetMoney(), kMost);
+    GameManager::EarnToken(50, "Victory");
+    GameManager::EarnMoney(50, "Victory");
+    GameManager::EarnTrainTicket(1);
+    EXPECT_EQ(std::tuple(state.Token, state.Seasons.at(0).Money, state.TrainTicket), std::tuple(kMost, kMost, kMost));
+    GameManager::SpendToken(kMost, "Revive");
+    EXPECT_EQ(GameManager::GetToken(), 100) << "what was bought, once what was earned is spent";
 }
 
 TEST(Wallet, TicketsCannotBeOverspent) {
