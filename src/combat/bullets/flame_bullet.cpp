@@ -6,7 +6,6 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
-#include "level/clock/tickmanager.h"
 #include "level/damage/base_damageable.h"
 
 namespace redoubt {
@@ -32,14 +31,12 @@ ShooterFlame& FlameBullet::Thrower() {
 void FlameBullet::OnCreated() {
     collider->Entered.Connect(this, &FlameBullet::OnEntered);
     collider->Exited.Connect(this, &FlameBullet::OnExited);
-    _roarVolume = _audio->Volume();
 }
 
 void FlameBullet::OnActivated() {
     FrameDependent::OnActivated();
     flameBullets.emplace_back(this);
     setRadiusToDefualt(true);
-    Tickmanager::OnPlaybackSpeedChanged().Connect(Activation(), [this](int speed) { HushWhileHeld(speed); });
 }
 
 void FlameBullet::OnDeactivated() {
@@ -53,12 +50,7 @@ void FlameBullet::activate() {
     isActive = true;
     SetActive(true);
     ps->Play();
-    HushWhileHeld(Tickmanager::PlaybackSpeed());
     _audio->Play();
-}
-
-void FlameBullet::HushWhileHeld(int speed) {
-    _audio->SetVolume(speed == 0 ? 0 : _roarVolume);
 }
 
 void FlameBullet::deactive() {

@@ -44,8 +44,6 @@ private:
     ShooterFlame& Thrower();
     void OnEntered(Collider& other);
     void OnExited(Collider& other);
-    /// The flames stand still while the match is held, and their roar is silent.
-    void HushWhileHeld(int speed);
 
     Ref<ShooterFlame> shooter;
     Ref<PolygonCollider> collider;
@@ -53,7 +51,6 @@ private:
     Ref<Particles> ps;
     std::vector<Ref<Particles>> childPs;
     Ref<SoundSource> _audio;
-    float _roarVolume = 1;
     /// The least and the greatest speed of `ps` and then of each of `childPs`, for a cone of `baseRadius`.
     std::vector<Vec2> particleSpeeds;
     float baseRadius = 1.953125f;
