@@ -8,7 +8,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/guarded.h"
-#include "platform/desktop/desktop.h"
 #include "platform/settings.h"
 
 namespace redoubt {
@@ -44,8 +43,6 @@ void TakeKey(const SDL_KeyboardEvent& event) {
     const std::optional<Key> key = KeyOf(event.keysym);
     // A held back key must not close one screen after another.
     if (!key || (event.repeat && key == Key::Escape)) return;
-    const bool pastes = key == Key::V && event.state == SDL_PRESSED && (event.keysym.mod & KMOD_CTRL) != 0;
-    if (pastes) Input::QueueText(Desktop::ClipboardText());
     event.state == SDL_PRESSED ? Input::QueueKeyDown(*key) : Input::QueueKeyUp(*key);
 }
 

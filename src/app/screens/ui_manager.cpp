@@ -81,11 +81,14 @@ void UIManager::Initialize() {
 
 void UIManager::FrameUpdate() {
     std::erase(_openPanelsStack, nullptr);
-    // A held key repeats, and would close one screen after another.
-    const bool isRepeat = std::exchange(_backKeyHeld, Input::KeyIsHeld(Key::Escape));
+    // A held key repeats: it would close one screen after another, or switch the language back and forth.
+    const bool backRepeats = std::exchange(_backKeyHeld, Input::KeyIsHeld(Key::Escape));
+    const bool languageRepeats = std::exchange(_languageKeyHeld, Input::KeyIsHeld(Key::I));
     if (TutorialManagerV2::IsActive()) return;
-    if (Input::KeyWentDown(Key::Escape) && !isRepeat) GoBack();
-    if (Input::KeyWentDown(Key::I) && !TextInput::AnyHasFocus()) _languageSelectScreen->SelectNextLanguage();
+    if (Input::KeyWentDown(Key::Escape) && !backRepeats) GoBack();
+    if (Input::KeyWentDown(Key::I) && !languageRepeats && !TextInput::AnyHasFocus()) {
+        _languageSelectScreen->SelectNextLanguage();
+    }
 }
 
 TaskOf<Ref<UIScreen>> UIManager::OpenPanel(ScreenIds id, ScreenLocationTypes layer, float delay,

@@ -109,6 +109,7 @@ private:
     Ref<Object> _tutorialManager_V2;
     Ref<ILanguageChanger> _languageSelectScreen;
     bool _backKeyHeld = false;
+    bool _languageKeyHeld = false;
 };
 
 }  // namespace redoubt

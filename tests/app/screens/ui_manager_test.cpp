@@ -7,6 +7,7 @@
 #include "app/events/event_manager.h"
 #include "app/screens/ui_system.h"
 #include "engine/assets/asset.h"
+#include "engine/input/input.h"
 #include "level/clock/tickmanager.h"
 #include "state/game_state_manager.h"
 #include "tests/support/sound_record.h"
@@ -63,6 +64,23 @@ TEST_F(Screens, TheBackKeyGoesToTheBusWhenNothingIsOpenAndLeavesResultsAlone) {
     UIManager::GoBack();
     EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(UIManager::IsShowingUI(ScreenIds::UIGameOverBannerEndlessScreen));
+}
+
+// A window repeats a key that is held down.
+TEST_F(Screens, AHeldLanguageKeySwitchesTheLanguageOnce) {
+    const std::string first = GameStateManager::GetLocaleCode();
+    Input::QueueKeyDown(Key::I);
+    RunFrames(1);
+    const std::string next = GameStateManager::GetLocaleCode();
+    EXPECT_NE(next, first);
+    Input::QueueKeyDown(Key::I);
+    RunFrames(2);
+    EXPECT_EQ(GameStateManager::GetLocaleCode(), next);
+    Input::QueueKeyUp(Key::I);
+    RunFrames(1);
+    Input::QueueKeyDown(Key::I);
+    RunFrames(1);
+    EXPECT_EQ(GameStateManager::GetLocaleCode(), first);
 }
 
 // The back key goes to the screen that the player sees in front, whatever opened last: the layers are drawn in a fixed
