@@ -26,12 +26,16 @@ VoiceId Voices::Start(Waveform waveform, const Playback& playback) {
     if (waveform.size() < kChannels || (!playback.music && !MakeRoom(waveform, playback))) return VoiceId::None;
 
     Voice voice{.id = VoiceId{++_lastId}, .waveform = waveform, .playback = playback};
-    if (!playback.music) voice.share = 1 / std::sqrt(1.f + static_cast<float>(CountSounding(waveform)));
+    const int sounding = playback.music ? 0 : CountSounding(waveform);
+    voice.share = 1 / std::sqrt(1.f + static_cast<float>(sounding));
     const auto fading = std::ranges::find_if(_voices, [&](const Voice& other) {
         return other.stopping && other.playback.music && other.waveform.data() == waveform.data();
     });
     if (!playback.music) {
-        voice.gain = WantedGain(voice);
+        // A loop begins where its end joins it, away from silence, and so fades in, or it would click. Loops of one
+        // sound keep out of step, or together they would beat as one louder loop.
+        voice.gain = playback.loop ? 0 : WantedGain(voice);
+        if (playback.loop) voice.frame = static_cast<double>(waveform.size() / kChannels * sounding / kMostOfOneSound);
     } else if (fading != _voices.end()) {
         voice.frame = fading->frame;
         voice.gain = fading->gain;

@@ -22,6 +22,13 @@ protected:
         return _sounds.emplace_back(SampleCount(seconds), static_cast<int16_t>(level * INT16_MAX));
     }
 
+    /// A second that stays at one level for its first half and is silent for the second.
+    Waveform HalfSounding(float level) {
+        std::vector<int16_t>& samples = _sounds.emplace_back(SampleCount(1), 0);
+        std::fill_n(samples.begin(), samples.size() / 2, static_cast<int16_t>(level * INT16_MAX));
+        return samples;
+    }
+
     std::vector<float> Mix(float seconds) {
         std::vector<float> stream(SampleCount(seconds));
         voices.Mix(stream);
@@ -68,6 +75,18 @@ TEST_F(VoicesTest, PitchShortensASoundAndALoopPlaysUntilStopped) {
     const std::vector<float> ending = Mix(0.2f);
     EXPECT_NEAR(ending.front(), 0.1f, 0.001f);
     EXPECT_NEAR(ending.back(), 0, 0.0001f);
+}
+
+TEST_F(VoicesTest, LoopsFadeInAndThoseOfOneSoundStartedTogetherKeepOutOfStep) {
+    const Waveform halves = HalfSounding(0.4f);
+    for (int loop = 0; loop < 2; ++loop) voices.Start(halves, {.volume = 1, .loop = true});
+    const std::vector<float> heard = Mix(1);
+    EXPECT_EQ(heard.front(), 0);
+    // The second starts a quarter of the way in, at 0.71 of the strength, and they overlap for a quarter of the time.
+    const auto at = [&](float seconds) { return heard[2 * static_cast<size_t>(seconds * Voices::kSampleRate)]; };
+    EXPECT_NEAR(at(0.2f), 0.4f * (1 + std::sqrt(0.5f)), 0.01f);
+    EXPECT_NEAR(at(0.4f), 0.4f, 0.01f);
+    EXPECT_NEAR(at(0.9f), 0.4f * std::sqrt(0.5f), 0.01f);
 }
 
 TEST_F(VoicesTest, MusicCrossFadesAndTheSamePieceCarriesOn) {
