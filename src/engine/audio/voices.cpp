@@ -35,7 +35,8 @@ VoiceId Voices::Start(Waveform waveform, const Playback& playback) {
         // A loop begins where its end joins it, away from silence, and so fades in, or it would click. Loops of one
         // sound keep out of step, or together they would beat as one louder loop.
         voice.gain = playback.loop ? 0 : WantedGain(voice);
-        if (playback.loop) voice.frame = static_cast<double>(waveform.size() / kChannels * sounding / kMostOfOneSound);
+        const size_t offset = waveform.size() / kChannels * sounding / kMostOfOneSound;
+        if (playback.loop) voice.frame = static_cast<double>(offset);
     } else if (fading != _voices.end()) {
         voice.frame = fading->frame;
         voice.gain = fading->gain;
