@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <memory>
 #include <optional>
@@ -27,7 +28,7 @@ constexpr long kLeastBudgetPixels = static_cast<long>(kPageSize) * kPageSize;
 /// A backdrop that has not been painted for this many frames goes. One that the last scene showed goes as soon as a
 /// frame of the next has not painted it: a menu's, when a level begins.
 constexpr int kBackdropFrames = 300;
-/// A backdrop is read this many rows at a time, twice as many for each halving.
+/// A backdrop's texture is filled this many rows at a time.
 constexpr int kBandRows = 64;
 
 int RoundUp(int value, int step) {
@@ -36,7 +37,13 @@ int RoundUp(int value, int step) {
 
 /// Has a page to itself.
 bool IsBackdrop(int width, int height) {
-    return width * height > kMostSharedPixels || std::max(width, height) > kPageSize;
+    return static_cast<long>(width) * height > kMostSharedPixels || std::max(width, height) > kPageSize;
+}
+
+/// Its pixels, reduced that many times.
+Bitmap Reduced(Bitmap bitmap, const PictureSource& picture, int reductions) {
+    for (int i = 0; i < reductions; ++i) bitmap = picture.IsBackdrop() ? bitmap.TwoThirds() : bitmap.Halved();
+    return bitmap;
 }
 
 struct Spot {
@@ -95,7 +102,7 @@ public:
     struct Holder {
         std::weak_ptr<PictureSource> picture;
         Look look;
-        int halvings;
+        int reductions;
         bool fromLastScene = false;
     };
     std::optional<Holder> backdrop;
@@ -200,7 +207,7 @@ void ForgetUnseenBackdrops(int patience) {
         if (!page.backdrop) return false;
         if (frame - page.Held().LastPainted() <= (page.backdrop->fromLastScene ? 1 : patience)) return false;
         if (const auto picture = page.backdrop->picture.lock()) {
-            picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->halvings] = {};
+            picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->reductions] = {};
         }
         return true;
     });
@@ -214,26 +221,31 @@ void ApplyLook(Bitmap& bitmap, Look look) {
     }
 }
 
-/// A backdrop's pixels, halved, in their look and with their margin, as they are read on their way to its texture.
-Texture::Bands BandsOf(PictureSource& picture, Look look, int halvings) {
-    return [picture = picture.shared_from_this(), look, halvings](const std::function<void(const Bitmap&)>& take) {
+/// A backdrop's pixels, reduced, in their look and with their margin, as they are read on their way to its texture.
+Texture::Bands BandsOf(PictureSource& picture, Look look, int reductions) {
+    return [picture = picture.shared_from_this(), look, reductions](const std::function<void(const Bitmap&)>& take) {
+        // Each band but the last reduces to whole rows every time, so that the picture is reduced as it would be whole.
+        int rows = kBandRows;
+        for (int i = 0; i < reductions; ++i) rows = picture->IsBackdrop() ? rows / 2 * 3 : rows * 2;
         int rowsRead = 0;
-        // Halved band by band, each of an even height but the last, a picture is halved as it would be whole.
-        picture->readBands(kBandRows << halvings, [&](Bitmap band) {
+        picture->readBands(rows, [&](Bitmap band) {
             const bool first = rowsRead == 0;
             rowsRead += band.height;
-            for (int i = 0; i < halvings; ++i) band = band.Halved();
+            band = Reduced(std::move(band), *picture, reductions);
             ApplyLook(band, look);
             take(band.Padded(kMargin, picture->hardEdges, first, rowsRead == static_cast<int>(picture->pixelSize.y)));
         });
     };
 }
 
-AtlasRegion Pack(PictureSource& picture, Look look, int halvings) {
-    const Vec2 size = picture.pixelSize / static_cast<float>(1 << halvings);
-    const Page::Holder holder{picture.weak_from_this(), look, halvings};
+AtlasRegion Pack(PictureSource& picture, Look look, int reductions) {
+    const Vec2 size = picture.pixelSize * picture.Kept(reductions);
+    const Page::Holder holder{picture.weak_from_this(), look, reductions};
     int width = static_cast<int>(picture.pixelSize.x), height = static_cast<int>(picture.pixelSize.y);
-    for (int i = 0; i < halvings; ++i) std::tie(width, height) = std::pair((width + 1) / 2, (height + 1) / 2);
+    for (int i = 0; i < reductions; ++i) {
+        const auto reduce = [&picture](int side) { return picture.IsBackdrop() ? (2 * side + 2) / 3 : (side + 1) / 2; };
+        std::tie(width, height) = std::pair(reduce(width), reduce(height));
+    }
     width += 2 * kMargin;
     height += 2 * kMargin;
 
@@ -242,11 +254,10 @@ AtlasRegion Pack(PictureSource& picture, Look look, int halvings) {
     if (picture.readBands && IsBackdrop(width, height)) {
         // A backdrop is read straight into its texture, so that its pixels are never held whole beside it.
         spot = Reserve(width, height, holder);
-        spot.texture->Write(spot.x, spot.y, BandsOf(picture, look, halvings));
+        spot.texture->Write(spot.x, spot.y, BandsOf(picture, look, reductions));
         opaque = picture.opaque && picture.hardEdges;
     } else {
-        Bitmap bitmap = picture.read();
-        for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+        Bitmap bitmap = Reduced(picture.read(), picture, reductions);
         ApplyLook(bitmap, look);
         bitmap = bitmap.Padded(kMargin, picture.hardEdges);
         opaque = std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
@@ -259,12 +270,12 @@ AtlasRegion Pack(PictureSource& picture, Look look, int halvings) {
 
 }  // namespace
 
-const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings) {
+const AtlasRegion& RegionOf(PictureSource& picture, Look look, int reductions) {
     if (Texture* canvas = picture.canvas.get()) {
         return picture.regions[0][0] = {canvas, {0, canvas->Height()}, {canvas->Width(), -canvas->Height()}};
     }
-    AtlasRegion& region = picture.regions[static_cast<int>(look)][halvings];
-    if (region.generation != generation) region = Pack(picture, look, halvings);
+    AtlasRegion& region = picture.regions[static_cast<int>(look)][reductions];
+    if (region.generation != generation) region = Pack(picture, look, reductions);
     region.texture->MarkPainted(frame);
     return region;
 }
@@ -289,7 +300,7 @@ void Trim() {
         const bool keep = page.backdrop && !renew && (newScene || page.Held().LastPainted() >= frame - 1);
         const auto picture = keep ? page.backdrop->picture.lock() : nullptr;
         if (!picture) return true;
-        picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->halvings].generation = generation;
+        picture->regions[static_cast<int>(page.backdrop->look)][page.backdrop->reductions].generation = generation;
         return false;
     });
     if (newScene) {
@@ -316,3 +327,15 @@ long HeldPixels() {
 }
 
 }  // namespace redoubt::Atlas
+
+namespace redoubt {
+
+bool PictureSource::IsBackdrop() const {
+    return Atlas::IsBackdrop(static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y));
+}
+
+float PictureSource::Kept(int reductions) const {
+    return std::pow(IsBackdrop() ? 2.f / 3 : 0.5f, static_cast<float>(reductions));
+}
+
+}  // namespace redoubt

@@ -27,7 +27,7 @@ struct AtlasRegion {
 /// What a `Picture` is a handle to.
 struct PictureSource : std::enable_shared_from_this<PictureSource> {
     static constexpr int kLooks = 3;
-    static constexpr int kMostHalvings = 3;
+    static constexpr int kMostReductions = 3;
 
     std::string name;
     Rect bounds;
@@ -43,7 +43,15 @@ struct PictureSource : std::enable_shared_from_this<PictureSource> {
     bool opaque = false;
     /// A picture that was drawn on the graphics card has a texture of its own, and one look and size only.
     std::unique_ptr<Texture> canvas;
-    std::array<std::array<AtlasRegion, kMostHalvings + 1>, kLooks> regions;
+    std::array<std::array<AtlasRegion, kMostReductions + 1>, kLooks> regions;
+
+    /// Too large to share a page: a backdrop. Its art has one and a half texels to a pixel of the smallest screen,
+    /// so that a larger one shows it sharp, and is reduced a third at a time to fit a smaller one. Halved, it would
+    /// look blurred there; kept whole, two of them, as one fades in over the other, would take 30 MB, which without a
+    /// graphics card lie in main memory.
+    bool IsBackdrop() const;
+    /// What a copy reduced that many times keeps of each side.
+    float Kept(int reductions) const;
 };
 
 /// Packs pictures onto a few big textures as they are first painted. So memory holds only what has been seen, and
@@ -51,7 +59,7 @@ struct PictureSource : std::enable_shared_from_this<PictureSource> {
 /// forms of a picture are made here too, and packed like any other.
 namespace Atlas {
 
-const AtlasRegion& RegionOf(PictureSource& picture, Look look, int halvings);
+const AtlasRegion& RegionOf(PictureSource& picture, Look look, int reductions);
 
 /// Called before each frame is painted. Empties the atlas if it has outgrown its budget, or if another scene has been
 /// loaded since the last call, so that memory holds the pictures of one scene only, and lets go of a backdrop that

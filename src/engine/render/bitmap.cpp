@@ -36,6 +36,39 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
+Bitmap Bitmap::TwoThirds() const {
+    // Three pixels become two: the first takes two thirds of the first and a third of the second, the other the
+    // rest. Past the edge the last pixel stands in for those missing.
+    struct Taps {
+        int near;
+        int far;
+    };
+    const auto taps = [](int to, int size) {
+        const int first = to / 2 * 3 + to % 2;
+        return Taps{std::min(first, size - 1), std::min(first + 1, size - 1)};
+    };
+    Bitmap reduced((2 * width + 2) / 3, (2 * height + 2) / 3);
+    for (int y = 0; y < reduced.height; ++y) {
+        const Taps rows = taps(y, height);
+        const bool rowsFlipped = y % 2 != 0;  // The second of a pair takes more of its far pixel.
+        for (int x = 0; x < reduced.width; ++x) {
+            const Taps columns = taps(x, width);
+            const bool columnsFlipped = x % 2 != 0;
+            const int top = rowsFlipped ? rows.far : rows.near, bottom = rowsFlipped ? rows.near : rows.far;
+            const int left = columnsFlipped ? columns.far : columns.near;
+            const int right = columnsFlipped ? columns.near : columns.far;
+            // Weights of 4, 2, 2 and 1 ninths, the most on the pixel that this one covers wholly.
+            const Pixel four[] = {At(left, top), At(right, top), At(left, bottom), At(right, bottom)};
+            const auto mean = [&four](std::uint8_t Pixel::*c) {
+                return static_cast<std::uint8_t>((4 * four[0].*c + 2 * four[1].*c + 2 * four[2].*c + four[3].*c + 4) /
+                                                 9);
+            };
+            reduced.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return reduced;
+}
+
 Bitmap Bitmap::Padded(int margin, bool repeatEdge, bool above, bool below) const {
     const int first = above ? -margin : 0, end = height + (below ? margin : 0);
     Bitmap padded(width + 2 * margin, end - first);

@@ -36,6 +36,8 @@ struct Bitmap {
 
     /// Half as wide and high, rounded up.
     Bitmap Halved() const;
+    /// Two thirds as wide and high, rounded up: each pixel the mean of the one and a half that it covers each way.
+    Bitmap TwoThirds() const;
     /// Larger by `margin` on every side, which repeats the nearest pixel or else is transparent. A band of rows from
     /// a larger bitmap has the margin above or below it only where that bitmap has it.
     Bitmap Padded(int margin, bool repeatEdge, bool above = true, bool below = true) const;

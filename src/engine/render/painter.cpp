@@ -10,8 +10,12 @@
 namespace redoubt {
 namespace {
 
-/// Filtering blends two texels each way; squeeze in many more to a pixel and outlines begin to sparkle.
-constexpr float kMostTexelsPerPixel = 2.5f;
+/// A picture keeps at most this many texels to a pixel each way. Art drawn with two to a pixel of the smallest
+/// screen is halved there, which looks as it did filtered whole and takes a quarter of the memory, with room for the
+/// pops and pulses that draw it larger; a third larger, it is kept whole.
+constexpr float kMostTexelsPerPixel = 1.5f;
+/// A backdrop, reduced a third at a time, shows at most a tenth larger than its texels, which nobody sees.
+constexpr float kMostBackdropTexelsPerPixel = 1.4f;
 
 Pixel VertexColor(const Color& color, bool additive) {
     Pixel pixel = Pixel::Of(color);
@@ -174,12 +178,12 @@ bool Painter::IsVisible(const Affine& space, const Rect& area) const {
 Painter::Source Painter::SourceFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const {
     PictureSource& source = *picture.Source();
     const Vec2 pixels = glm::abs(wholeSize) * Vec2(glm::length(space.xAxis), glm::length(space.yAxis)) * _pixelsPerUnit;
-    Vec2 texels = source.pixelSize / kMostTexelsPerPixel;
-    int halvings = 0;
-    for (; halvings < PictureSource::kMostHalvings && texels.x > pixels.x && texels.y > pixels.y; ++halvings) {
-        texels *= 0.5f;
+    const Vec2 texels = source.pixelSize / (source.IsBackdrop() ? kMostBackdropTexelsPerPixel : kMostTexelsPerPixel);
+    int reductions = 0;
+    for (Vec2 kept = texels; reductions < PictureSource::kMostReductions && kept.x > pixels.x && kept.y > pixels.y;) {
+        kept = texels * source.Kept(++reductions);
     }
-    return {&source, look, halvings, Clip()};
+    return {&source, look, reductions, Clip()};
 }
 
 void Painter::AddPart(const Source& source, const Affine& space, const Rect& area, const Rect& part, Pixel color) {
@@ -226,7 +230,7 @@ void Painter::Pack() const {
     int firstShown = 0;
     for (const int cover : _covers | std::views::reverse) {
         const Source& source = _sources[cover];
-        if (Atlas::RegionOf(*source.picture, source.look, source.halvings).opaque) {
+        if (Atlas::RegionOf(*source.picture, source.look, source.reductions).opaque) {
             firstShown = cover;
             break;
         }
@@ -235,7 +239,7 @@ void Painter::Pack() const {
     _sources.erase(_sources.begin(), _sources.begin() + firstShown);
     for (size_t quad = 0; quad < _sources.size(); ++quad) {
         const Source& source = _sources[quad];
-        const AtlasRegion& region = Atlas::RegionOf(*source.picture, source.look, source.halvings);
+        const AtlasRegion& region = Atlas::RegionOf(*source.picture, source.look, source.reductions);
         for (Vertex& corner : std::span(_vertices).subspan(4 * quad, 4)) corner.uv = region.Uv(corner.uv);
         if (_batches.empty() || _batches.back().texture != region.texture || _batches.back().clip != source.clip) {
             _batches.push_back({region.texture, source.clip, static_cast<int>(quad), 0});

@@ -114,7 +114,7 @@ private:
     struct Source {
         PictureSource* picture;
         Look look;
-        int halvings;
+        int reductions;
         Rect clip;
     };
 

@@ -250,8 +250,9 @@ TEST_F(PainterTest, ABackdropHasATextureOfItsOwnUntilItIsNoLongerPainted) {
 }
 
 /// A picture in one colour whose edges reach to its very edge, as a backdrop's do.
-Picture Backdrop(Pixel colour) {
-    Picture picture = Picture::FromBitmap(Bitmap(1000, 600, colour), {{0, 0}, {1000, 600}});
+Picture Backdrop(Pixel colour, Vec2 size = {1000, 600}) {
+    const Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y), colour);
+    Picture picture = Picture::FromBitmap(bitmap, {{0, 0}, size});
     picture.Source()->hardEdges = true;
     return picture;
 }
@@ -273,6 +274,41 @@ Picture Banded(Bitmap bitmap, bool opaque) {
     return picture;
 }
 
+TEST(Bitmap, TwoThirdsOfOneTakesTheMeanOfWhatEachPixelCovers) {
+    // Three pixels become two, and a fourth one more, which covers only itself.
+    Bitmap row(4, 1);
+    const std::uint8_t reds[] = {0, 90, 180, 255};
+    for (int x = 0; x < 4; ++x) row.At(x, 0) = {reds[x], 0, 0, 255};
+    const Bitmap reduced = row.TwoThirds();
+    ASSERT_EQ(reduced.width, 3);
+    ASSERT_EQ(reduced.height, 1);
+    EXPECT_EQ(reduced.At(0, 0).r, 30);  // Two thirds of 0 and one of 90.
+    EXPECT_EQ(reduced.At(1, 0).r, 150);
+    EXPECT_EQ(reduced.At(2, 0).r, 255);
+
+    // Each way alike: a column reduces as the row does.
+    Bitmap column(1, 4);
+    for (int y = 0; y < 4; ++y) column.At(0, y) = row.At(y, 0);
+    const Bitmap down = column.TwoThirds();
+    ASSERT_EQ(down.height, 3);
+    for (int y = 0; y < 3; ++y) EXPECT_EQ(down.At(0, y), reduced.At(y, 0)) << y;
+}
+
+TEST_F(PainterTest, ABackdropIsReducedAThirdAtATimeToTheScreen) {
+    // Its art has half as many texels again as the smallest screen's pixels, for larger ones.
+    const Picture backdrop = Backdrop(kGreen, {1500, 900});
+    const auto held = [&](float scale) {
+        Atlas::Renew();
+        Atlas::Trim();
+        painter.Begin({1000, 600}, scale);
+        painter.Draw(backdrop, {}, {{0, 0}, {1000, 600}});
+        Window::Capture(painter);
+        return Atlas::HeldPixels();
+    };
+    EXPECT_EQ(held(1), 1002L * 602);
+    EXPECT_EQ(held(1.5f), 1502L * 902);
+}
+
 TEST_F(PainterTest, ABackdropReadABandOfRowsAtATimeShowsAsOneReadWhole) {
     // Rows of every colour, with see-through stripes, and an odd height: the last band is short and odd.
     Bitmap pixels(2001, 1101);
@@ -290,9 +326,9 @@ TEST_F(PainterTest, ABackdropReadABandOfRowsAtATimeShowsAsOneReadWhole) {
         bool hardEdges;
     };
     const Case cases[] = {
-        {"at its size", 1000, Look::Normal, true},
-        {"halved, greyscale, fading out at its edges", 700, Look::Greyscale, false},
-        {"halved, solid", 700, Look::Solid, true},
+        {"at its size", 1430, Look::Normal, true},
+        {"reduced by a third, greyscale, fading out at its edges", 1000, Look::Greyscale, false},
+        {"reduced twice, solid", 700, Look::Solid, true},
     };
     for (const Case& test : cases) {
         const auto shot = [&](Picture picture) {
