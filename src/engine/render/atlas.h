@@ -41,6 +41,10 @@ struct PictureSource : std::enable_shared_from_this<PictureSource> {
     std::function<void(int rows, const std::function<void(Bitmap band)>& take)> readBands;
     /// Every pixel covers what lies behind, as known before the pixels are read; only for one with `readBands`.
     bool opaque = false;
+    /// It is halved while it would keep more texels than this to a pixel each way. Filtering blends two texels each
+    /// way; squeeze in many more and outlines begin to sparkle. A glyph keeps that many, as it is drawn from a finer
+    /// picture on purpose, to stay sharp between pixels; art keeps fewer.
+    float mostTexelsPerPixel = 2.5f;
     /// A picture that was drawn on the graphics card has a texture of its own, and one look and size only.
     std::unique_ptr<Texture> canvas;
     std::array<std::array<AtlasRegion, kMostReductions + 1>, kLooks> regions;

@@ -10,10 +10,6 @@
 namespace redoubt {
 namespace {
 
-/// A picture keeps at most this many texels to a pixel each way. Art drawn with two to a pixel of the smallest
-/// screen is halved there, which looks as it did filtered whole and takes a quarter of the memory, with room for the
-/// pops and pulses that draw it larger; a third larger, it is kept whole.
-constexpr float kMostTexelsPerPixel = 1.5f;
 /// A backdrop, reduced a third at a time, shows at most a tenth larger than its texels, which nobody sees.
 constexpr float kMostBackdropTexelsPerPixel = 1.4f;
 
@@ -178,7 +174,8 @@ bool Painter::IsVisible(const Affine& space, const Rect& area) const {
 Painter::Source Painter::SourceFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const {
     PictureSource& source = *picture.Source();
     const Vec2 pixels = glm::abs(wholeSize) * Vec2(glm::length(space.xAxis), glm::length(space.yAxis)) * _pixelsPerUnit;
-    const Vec2 texels = source.pixelSize / (source.IsBackdrop() ? kMostBackdropTexelsPerPixel : kMostTexelsPerPixel);
+    const Vec2 texels =
+        source.pixelSize / (source.IsBackdrop() ? kMostBackdropTexelsPerPixel : source.mostTexelsPerPixel);
     int reductions = 0;
     for (Vec2 kept = texels; reductions < PictureSource::kMostReductions && kept.x > pixels.x && kept.y > pixels.y;) {
         kept = texels * source.Kept(++reductions);

@@ -18,6 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Art is drawn with two texels to a pixel of the smallest screen, for larger ones. Halved there, it looks as it did
+/// filtered whole and takes a quarter of the memory, with room for the pops and pulses that draw it larger; a third
+/// larger, it is kept whole.
+constexpr float kArtTexelsPerPixel = 1.5f;
+
 template <class T>
 bool ReadInto(std::istream& stream, T* values, std::size_t count = 1) {
     return static_cast<bool>(stream.read(reinterpret_cast<char*>(values), count * sizeof(T)));
@@ -101,6 +106,7 @@ private:
                 ReadBands(file, entry, rows, take);
             };
             source->opaque = entry.opaque != 0;
+            source->mostTexelsPerPixel = kArtTexelsPerPixel;
             _pictures.emplace(source->name, Picture(source));
         }
     }
