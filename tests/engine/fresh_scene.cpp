@@ -11,7 +11,7 @@ class FreshScene : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override { Scene::Close(); }
 };
 
-const bool kListening = [] {
+const bool kFreshScenes = [] {
     testing::UnitTest::GetInstance()->listeners().Append(new FreshScene);
     return true;
 }();

@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/voices.h"
 #include "engine/frame.h"
 #include "engine/scene/time.h"
 #include "tools/drive/command.h"
@@ -16,7 +17,7 @@
 namespace redoubt::drive {
 namespace {
 
-constexpr size_t kHeaderSize = 44;
+static_assert(synth::kSampleRate == Voices::kSampleRate, "the file is written at the rate that the mixer mixes at");
 
 /// The mixer's volumes in decibels, by the names that the settings use: -80 is silent.
 const LookSection kSound("sound", [] {
@@ -30,9 +31,9 @@ const LookSection kSound("sound", [] {
 }  // namespace
 
 Listening::Listening(std::filesystem::path file, bool resumes)
-    : _file(std::move(file)), _frame(2 * std::lround(synth::kSampleRate * kFrameSeconds)) {
+    : _file(std::move(file)), _frame(Voices::kChannels * std::lround(Voices::kSampleRate * kFrameSeconds)) {
     if (resumes && exists(_file)) {
-        const std::string bytes = ReadFile(_file, SIZE_MAX).substr(kHeaderSize);
+        const std::string bytes = ReadFile(_file, SIZE_MAX).substr(synth::kWavHeaderSize);
         _samples.resize(bytes.size() / sizeof(int16_t));
         std::memcpy(_samples.data(), bytes.data(), _samples.size() * sizeof(int16_t));
     }

@@ -8,18 +8,19 @@
 namespace redoubt::synth {
 
 constexpr int kSampleRate = 44100;
+/// What comes before the samples in the files that `EncodeWav` writes.
+constexpr size_t kWavHeaderSize = 44;
 
 /// Uncompressed 16-bit stereo: left and right samples in turn.
 inline std::string EncodeWav(std::span<const int16_t> samples) {
     constexpr int kChannels = 2;
     constexpr int kBytesPerFrame = kChannels * sizeof(int16_t);
-    constexpr int kHeaderSize = 36;
     const auto append = [](std::string& bytes, size_t number, int size) {
         for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> 8 * i);
     };
     const size_t dataSize = samples.size() * sizeof(int16_t);
     std::string bytes = "RIFF";
-    append(bytes, kHeaderSize + dataSize, 4);
+    append(bytes, kWavHeaderSize - 8 + dataSize, 4);  // What follows this count.
     bytes += "WAVEfmt ";
     append(bytes, 16, 4);  // The size of this chunk.
     append(bytes, 1, 2);   // Uncompressed.

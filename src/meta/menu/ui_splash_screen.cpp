@@ -33,7 +33,7 @@ Task UISplashScreen::FadeSoundOut() {
 
 void UISplashScreen::OnCloseStarted() {
     _soundFade.Cancel();
-    // The menu may have loaded before the fade ended, and nothing else would bring the sound back.
+    // Whatever the fade had reached, the game is heard from here on.
     AudioMixer::Shared().SetDecibels(AudioMixer::kMaster, 0);
 }
 

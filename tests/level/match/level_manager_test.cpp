@@ -39,7 +39,7 @@ TEST_F(Match, TheLastHeartsSoundTheAlarm) {
 
 /// The power of what the mixer sends out over the next fraction of a second, in decibels.
 float Heard(float seconds) {
-    std::vector<float> stream(2 * static_cast<size_t>(seconds * Voices::kSampleRate));
+    std::vector<float> stream(Voices::kChannels * static_cast<size_t>(seconds * Voices::kSampleRate));
     AudioManager::MixNext(stream);
     double power = 0;
     for (const float sample : stream) power += sample * sample;
