@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kScaleOnTablets = 0.9f;
 constexpr float kScaleOnPhones = 1.3f;
-constexpr float kWideAspect = 16.f / 9;
 
 /// The two figures size the menu for an interface that keeps its size against the window's height, over a board that
 /// a squarish window shrinks to fit its width, so that the menu keeps about its size beside a cell. Here the
@@ -25,7 +24,7 @@ constexpr float kWideAspect = 16.f / 9;
 /// any window keeps its height, but one drawn narrower in the editor shows larger cells in a wide window. Each of these
 /// would change the menu's size beside its cell from what it is at 16:9, so both are made up for.
 float FullScale() {
-    const float narrowing = std::max(1.f, kWideAspect / Screen::Aspect());
+    const float narrowing = std::max(1.f, Screen::kReferenceAspect / Screen::Aspect());
     const Ref<CameraController> camera = CameraController::Instance;
     const float cells = camera ? camera->OpeningCellsAgainstWide() : 1;
     if (UICanvasManager::IsTablet()) return kScaleOnTablets * narrowing * narrowing * cells;

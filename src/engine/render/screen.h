@@ -7,6 +7,7 @@
 namespace redoubt::Screen {
 
 constexpr Vec2 kReferenceSize{1280, 720};
+constexpr float kReferenceAspect = kReferenceSize.x / kReferenceSize.y;
 
 Vec2 Size();
 Rect Bounds();

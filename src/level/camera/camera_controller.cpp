@@ -70,8 +70,8 @@ void CameraController::SetLimitation(const CameraBounds& bounds, const CameraBou
 }
 
 float CameraController::OpeningCellsAgainstWide() const {
-    constexpr float kWide = 16.0f / 9;
-    return _openingView.y > 0 ? SizeWithin(_openingView, kWide) / SizeWithin(_openingView, Screen::Aspect()) : 1;
+    if (_openingView.y <= 0) return 1;
+    return SizeWithin(_openingView, Screen::kReferenceAspect) / SizeWithin(_openingView, Screen::Aspect());
 }
 
 void CameraController::FitToScreen() {
