@@ -45,7 +45,7 @@ void StoreScreen::OnActivated() {
 void StoreScreen::Init(std::function<void()> onClose) {
     if (onClose) _onClose = std::move(onClose);
     _isBuilt = true;
-    currentScrollPositionIndex = _sections.size();  // So that the tab row moves to whichever tab is chosen first.
+    _litSection = _sections.size();  // So that the tab row moves to whichever tab is chosen first.
     for (const auto& section : _sections) section->Init();
     RefreshCategories();
 }
@@ -191,7 +191,7 @@ void StoreScreen::LateUpdate() {
 }
 
 void StoreScreen::Highlight(size_t index) {
-    const bool isNew = std::exchange(currentScrollPositionIndex, index) != index;
+    const bool isNew = std::exchange(_litSection, index) != index;
     const std::string& chosen = index < _sections.size() ? _sections[index]->ID : "";
     for (const auto& tab : _tabs) tab->Deactivate();
     for (const auto& tab : _tabs) {

@@ -70,9 +70,10 @@ private:
     /// What one more card in a column takes of the height, with the spacing.
     float cardRowHeight = 240;
     Task _glide;
-    /// Where the shelf stood when the tab was last chosen.
+    /// Where the shelf stood when the lit tab was last reckoned: it is reckoned again once the shelf has moved on.
     float _highlightedAt = 0;
-    size_t currentScrollPositionIndex = 0;
+    /// The section whose tab is lit.
+    size_t _litSection = 0;
     /// As the player saw the shelf in the last frame, to keep to when the layout changes under it.
     Place _place;
     /// The shelf's size in the last frame, to see the window change shape.
