@@ -10,9 +10,9 @@ struct BotNameData;
 /// Names the player's simulated rivals.
 class BotNameManager : public Manager<BotNameManager> {
 public:
-    /// Now and then one like the name that a new player is given.
-    static std::string GetRandomName();
-    static const std::vector<std::string>& GetNames();
+    /// None of `taken`, so that the racers of one race can be told apart. Now and then one like the name that a new
+    /// player is given.
+    static std::string GetRandomName(const std::vector<std::string>& taken);
 
 private:
     void Initialize() override;

@@ -33,10 +33,14 @@ namespace {
 constexpr int kEventStation = -25;
 constexpr int kBeltStation = -150;
 
-void NameRacer(TrainPlayerData& racer) {
-    racer.Name = racer.IsUser ? ProfileManager::UserName() : BotNameManager::GetRandomName();
-    racer.AvatarIndex = racer.IsUser ? ProfileManager::GetCurrentAvatarId()
-                                     : Random::Game().Range(0, SizeOf(CommonResourceManager::GetAllAvatars()));
+void NameRacers(std::vector<TrainPlayerData>& racers) {
+    std::vector<std::string> taken;
+    for (TrainPlayerData& racer : racers) {
+        racer.Name = racer.IsUser ? ProfileManager::UserName() : BotNameManager::GetRandomName(taken);
+        racer.AvatarIndex = racer.IsUser ? ProfileManager::GetCurrentAvatarId()
+                                         : Random::Game().Range(0, SizeOf(CommonResourceManager::GetAllAvatars()));
+        taken.push_back(racer.Name);
+    }
 }
 
 void SelectLevel(const TrainLevelData& level) {
@@ -103,7 +107,7 @@ void TrainModeManager::StartMode() {
     UIMainMenuScript::initId = MainMenuScreenIds::Train;
     if (TrainModeData& race = GetPlayersData(); race.State == TrainModeState::NotStarted) {
         race = TrainRace::Begin(GetConfig(), DeviceUpTimeManager::Now());
-        std::ranges::for_each(race.PlayersData, NameRacer);
+        NameRacers(race.PlayersData);
         GameStateManager::Save();
     }
     NotifManager::UpdateTrainNotifs();

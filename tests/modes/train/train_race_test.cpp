@@ -1,6 +1,7 @@
 #include "modes/train/train_race.h"
 
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,18 @@ TEST(TrainRace, OneStoredSoThatItCannotRunBeginsAgain) {
     }
     GameStateManager::State->TrainModeData = whole;
     EXPECT_EQ(TrainModeManager::GetPlayersData().State, TrainModeState::InProgress) << "a whole race goes on";
+}
+
+// Two rivals of one name could not be told apart on the map, nor from the player once one took a new player's name.
+TEST(TrainRace, TheRacersOfARaceAllHaveDifferentNames) {
+    TestGame game;
+    for (int race = 0; race < 50; ++race) {
+        GameStateManager::State->TrainModeData.State = TrainModeState::NotStarted;
+        TrainModeManager::StartMode();
+        std::set<std::string> names;
+        for (const TrainPlayerData& racer : TrainModeManager::GetPlayersData().PlayersData) names.insert(racer.Name);
+        ASSERT_EQ(SizeOf(names), TrainModeConfig::kRacers) << "race " << race;
+    }
 }
 
 }  // namespace
