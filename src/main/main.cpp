@@ -5,6 +5,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/frame.h"
 #include "engine/render/draw_frame.h"
+#include "engine/render/picture.h"
 #include "engine/render/window.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/random.h"
@@ -22,6 +23,7 @@ void Start(const LaunchOptions& options) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { askedToEnd = 1; });
     Application::Open(options);
     Window::Open("Redoubt");
+    Window::SetIcon(Picture::Named("app/emblem"));
     RequireDisplay();
     AudioManager::OpenDevice();
     Desktop::Connect();

@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <malloc.h>
 
 #include "engine/render/atlas.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 
 namespace redoubt {
@@ -21,6 +23,8 @@ namespace {
 constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 360;
 constexpr int kLeastMappedBlock = 1 << 20;
+/// Window managers show an icon at most this size, and keep every pixel of it in a property of the window.
+constexpr int kLargestIcon = 256;
 /// The heap gives back its free pages once this much has been sent to textures.
 constexpr std::size_t kTrimmedAfterBytes = 1 << 20;
 
@@ -177,6 +181,25 @@ void Window::Open(const std::string& title) {
 
 bool Window::IsOpen() {
     return isOpen;
+}
+
+void Window::SetIcon(const Picture& picture) {
+    if (!isOpen || !picture) return;
+    Bitmap icon = picture.Source()->read();
+    while (icon.width > kLargestIcon || icon.height > kLargestIcon) icon = icon.Halved();
+    // The window manager wants each colour apart from its alpha.
+    for (Pixel& pixel : icon.pixels) {
+        if (pixel.a == 0) continue;
+        const auto apart = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
+        };
+        pixel = {apart(pixel.r), apart(pixel.g), apart(pixel.b), pixel.a};
+    }
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                                    icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    Require(surface, "make the window's icon");
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::UpdateScreenSize() {

@@ -19,6 +19,8 @@ public:
     /// A resizable window of the `Screen`'s size.
     static void Open(const std::string& title);
     static bool IsOpen();
+    /// What the desktop shows for the open window, such as on its title bar and in the task switcher.
+    static void SetIcon(const Picture& picture);
     /// Gives the `Screen` the size that the player has dragged the window to.
     static void UpdateScreenSize();
 
