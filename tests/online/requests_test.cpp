@@ -135,6 +135,20 @@ TEST_F(Requests, OnlyAnExplicitNoFailsAChange) {
     EXPECT_FALSE(Outcome(remove));
 }
 
+// A player with no score on a board is told so with a bare no, which is an answer and not a failure.
+TEST_F(Requests, APlayerWithoutAScoreHasNoRecordAndNoFailure) {
+    const auto mine = std::make_shared<LeaderboardSelfData>();
+    mine->SetParameters("-1", LeaderboardTypes::Endless);
+    const auto fetch = [&](const OnFinished& done) { mine->getData(done); };
+    scripts["GetUserScoreLeaderboard"] = Signed(R"({"result": false})");
+    EXPECT_TRUE(Outcome(fetch));
+    EXPECT_FALSE(mine->myRecord);
+    for (const char* wrong : {R"({"result": true})", R"({"result": false, "UserData": "{}"})"}) {
+        scripts["GetUserScoreLeaderboard"] = Signed(wrong);
+        EXPECT_FALSE(Outcome(fetch)) << wrong;
+    }
+}
+
 TEST_F(Requests, QueuedScoresSurviveFailuresAndAreSentOnce) {
     for (int run = 0; run < 2; ++run)
         LeaderboardManager::PostScore(LeaderboardTypes::Endless, kCurrentEndlessBoard, {40, 60, 3});

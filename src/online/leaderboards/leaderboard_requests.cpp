@@ -29,7 +29,8 @@ bool GetLeaderboardRequestHandler::VerifyResponse(const JsonDict& response) {
 }
 
 bool GetUserScoreLeaderboardRequestHandler::VerifyResponse(const JsonDict& response) {
-    if (!response.GetBool("result")) return false;
+    // The server's answer for a player who has no score on the board yet, such as a new one: true, and of no record.
+    if (!response.GetBool("result")) return !response.ContainsKey("UserData");
     const auto score = InnerDocument(response, "UserData").GetObject<UserScoreDTO>("UserScore", ReadScore);
     if (score) _data->myRecord = score;
     return score.has_value();
