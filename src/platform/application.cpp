@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/device.h"
 #include "platform/desktop/notifications.h"
 #include "platform/network/http.h"
 #include "platform/settings.h"
@@ -54,6 +55,7 @@ void PasteOnRequest() {
 void StoreChanges(bool isClosing = false) {
     Notifications::Update(isClosing);
     Preferences::Save(isClosing);
+    Device::StoreIds(isClosing);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/frame.h"
@@ -36,12 +38,20 @@ TEST(Device, KeepsItsIdsAndReplacesDamagedOnes) {
     }
 }
 
-TEST(Device, KeepsOneIdForTheRunWhenTheFolderCannotStoreIt) {
+TEST(Device, KeepsOneIdWhenTheFolderCannotStoreItAndStoresItLater) {
     const TestHome home;
     std::filesystem::create_directories(DataFolder::PathOf("device-id") / "in-the-way");
     const std::string id = Device::Id();
     EXPECT_EQ(id.size(), 36u);
     EXPECT_EQ(Device::Id(), id);
+
+    // Once the folder can take it, as when a full disk has room again, it is written without being asked for.
+    const std::filesystem::path file = DataFolder::PathOf("device-id");
+    std::filesystem::remove_all(file);
+    Application::Close();
+    std::string stored;
+    std::getline(std::ifstream(file), stored);
+    EXPECT_EQ(stored, id);
 }
 
 TEST(Notifications, ShowOnceWhenDueUnlessThatWasBetweenRuns) {

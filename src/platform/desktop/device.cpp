@@ -15,6 +15,7 @@
 #include "platform/network/http.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/pending_write.h"
 
 namespace redoubt::Device {
 namespace {
@@ -33,18 +34,34 @@ bool IsWellFormedId(std::string_view id) {
            std::ranges::all_of(id, [](char letter) { return letter > ' ' && letter <= '~'; });
 }
 
-/// An id is made once a run even when the folder cannot keep it (a full or read-only disk), so that the run speaks to
-/// the server as one device. The next run that can store it starts afresh.
+struct MadeId {
+    std::string fileName;
+    std::string id;
+    PendingWrite unstored;
+
+    void Store(bool isClosing = false) {
+        unstored.Flush([this] { return DataFolder::Write(fileName, id); }, isClosing);
+    }
+};
+
+/// By their file, which names the data folder too.
+std::map<std::filesystem::path, MadeId>& MadeThisRun() {
+    static std::map<std::filesystem::path, MadeId> made;
+    return made;
+}
+
+/// An id is made once a run even when the folder cannot keep it yet (a full or read-only disk), so that the run speaks
+/// to the server as one device, and it is written as soon as the folder can take it.
 std::string StoredId(std::string_view fileName) {
-    static std::map<std::filesystem::path, std::string> madeThisRun;
     const std::filesystem::path file = DataFolder::PathOf(fileName);
     std::string id = FirstLine(file);
     if (IsWellFormedId(id)) return id;
 
-    std::string& made = madeThisRun[file];
-    if (made.empty()) made = NewGuid();
-    DataFolder::Write(fileName, made);
-    return made;
+    MadeId& made = MadeThisRun()[file];
+    if (made.id.empty()) made = {.fileName = std::string(fileName), .id = NewGuid()};
+    made.unstored.Mark();
+    made.Store();
+    return made.id;
 }
 
 utsname SystemNames() {
@@ -76,6 +93,12 @@ std::string Id() {
 
 std::string AdvertisingId() {
     return StoredId("advertising-id");
+}
+
+void StoreIds(bool isClosing) {
+    for (auto& [file, made] : MadeThisRun()) {
+        if (DataFolder::PathOf(made.fileName) == file) made.Store(isClosing);
+    }
 }
 
 std::string OperatingSystem() {

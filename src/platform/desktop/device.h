@@ -10,6 +10,8 @@ namespace redoubt::Device {
 /// Made at random once for the data folder, so that neither tells anything about the machine or its owner.
 std::string Id();
 std::string AdvertisingId();
+/// Tries again to write an id that the data folder could not take when it was made.
+void StoreIds(bool isClosing = false);
 
 std::string OperatingSystem();
 std::string Model();
