@@ -71,14 +71,31 @@ bool TakeOfferedCard() {
     return card.point.has_value();
 }
 
-class Player {
+/// Fails once a wave, or the pause between two, has lasted too long: a match held with nothing open would never end.
+class Watch {
 public:
-    /// Buys what it can. Choosing is dear, so it keeps to its choice until it has the money or things change.
-    void Look() {
+    /// Whether a wave, or the pause before one, has begun since the last look.
+    bool Look() {
         const std::pair phase(WaveSpawner::Instance->CurrentWaveIndex(), WaveSpawner::Instance->IsBetweenWaves());
         const bool isNewPhase = std::exchange(_phase, phase) != phase;
         if (isNewPhase) _deadline = Time::RealNow() + kLongestWaveSeconds;
-        if (Time::RealNow() > _deadline) Fail("Wave {} does not end; is the match held?", phase.first + 1);
+        if (Time::RealNow() > _deadline) {
+            const auto [wave, isBetween] = phase;
+            if (isBetween) Fail("The wait for wave {} does not end; is the match held?", wave + 2);
+            Fail("Wave {} does not end; is the match held?", wave + 1);
+        }
+        return isNewPhase;
+    }
+
+private:
+    std::optional<std::pair<int, bool>> _phase;
+    double _deadline = 0;
+};
+
+class Player {
+public:
+    /// Buys what it can. Choosing is dear, so it keeps to its choice until it has the money or things change.
+    void Look(bool isNewPhase) {
         if (TakeOfferedCard()) return;
 
         const size_t room = EmptyCell::AvailableEmpties.size();
@@ -92,9 +109,7 @@ private:
     bool CanAffordWish() const { return _wish && _wish->price <= Money(); }
 
     std::optional<Purchase> _wish;
-    std::optional<std::pair<int, bool>> _phase;
     size_t _room = 0;
-    double _deadline = 0;
 };
 
 const Command kAutoplay("autoplay", "[idle] [to WAVE]",
@@ -108,6 +123,7 @@ const Command kAutoplay("autoplay", "[idle] [to WAVE]",
                             if (!match || !WaveSpawner::Instance) Fail("No level is running");
                             if (TurretTrade::IsConveyor()) Fail("This level has no build menu");
 
+                            Watch watch;
                             Player player;
                             const auto isOver = [&] {
                                 return match->IsOver() || match->Config->Health == 0 ||
@@ -115,7 +131,8 @@ const Command kAutoplay("autoplay", "[idle] [to WAVE]",
                             };
                             while (!isOver()) {
                                 if (Tickmanager::PlaybackSpeed() == 1) Tickmanager::SetPlaybackSpeed(kSpeed);
-                                if (!isIdle) player.Look();
+                                const bool isNewPhase = watch.Look();
+                                if (!isIdle) player.Look(isNewPhase);
                                 Driver::RunFrames(kFramesPerLook);
                             }
                             const int hearts = match->Config->Health;
