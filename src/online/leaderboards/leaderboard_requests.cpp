@@ -29,7 +29,7 @@ bool GetLeaderboardRequestHandler::VerifyResponse(const JsonDict& response) {
 }
 
 bool GetUserScoreLeaderboardRequestHandler::VerifyResponse(const JsonDict& response) {
-    // The server's answer for a player who has no score on the board yet, such as a new one: true, and of no record.
+    // A player with no score on the board yet, such as a new one, is told so with a bare no: an answer of no record.
     if (!response.GetBool("result")) return !response.ContainsKey("UserData");
     const auto score = InnerDocument(response, "UserData").GetObject<UserScoreDTO>("UserScore", ReadScore);
     if (score) _data->myRecord = score;
