@@ -1,7 +1,7 @@
+#include "app/pools/lent_children.h"
 #include "editor/level_editor_data.h"
 #include "editor/markers/level_editor_spot.h"
 #include "editor/markers/marker_layer.h"
-#include "editor/pooled_children.h"
 #include "editor/settings/level_editor_config.h"
 #include "engine/render/line.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/pooled_children.h"
+#include "app/pools/lent_children.h"
 #include "engine/render/line.h"
 
 namespace redoubt {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/pools/lent_children.h"
 #include "base/color.h"
 #include "editor/panels/info_fields.h"
-#include "editor/pooled_children.h"
 
 namespace redoubt {
 

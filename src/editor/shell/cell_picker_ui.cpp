@@ -1,7 +1,7 @@
 #include <cctype>
 
 #include "app/events/event_manager.h"
-#include "editor/pooled_children.h"
+#include "app/pools/lent_children.h"
 #include "editor/settings/level_editor_config.h"
 #include "editor/shell/bar_button.h"
 #include "editor/shell/sliding_panel.h"

@@ -1,6 +1,6 @@
 #include "app/events/event_manager.h"
+#include "app/pools/lent_children.h"
 #include "editor/level_editor_data.h"
-#include "editor/pooled_children.h"
 #include "editor/settings/level_editor_config.h"
 #include "editor/shell/bar_button.h"
 #include "engine/text/label.h"

@@ -1,9 +1,9 @@
 #include "editor/tools/level_editor_tools.h"
 
 #include "app/events/event_manager.h"
+#include "app/pools/lent_children.h"
 #include "editor/input/level_editor_input.h"
 #include "editor/markers/level_editor_spot.h"
-#include "editor/pooled_children.h"
 #include "editor/tools/level_editor_tool.h"
 
 namespace redoubt {

@@ -106,12 +106,6 @@ Rect Collider::Bounds() {
     return _bounds;
 }
 
-std::vector<Ref<Collider>> Collider::Overlapping() {
-    std::vector<Ref<Collider>> found = AllIn(OnBoard());
-    std::erase(found, Ref<Collider>(this));
-    return found;
-}
-
 void Collider::SetOffset(Vec2 offset) {
     _offset = offset;
     Reshape();

@@ -31,8 +31,6 @@ public:
 
     bool Contains(Vec2 point) { return Overlaps({{&point, 1}}); }
     Rect Bounds();
-    /// The other running colliders that it touches now.
-    std::vector<Ref<Collider>> Overlapping();
 
     void SetOffset(Vec2 offset);
     void SetTrigger(bool trigger) { _trigger = trigger; }

@@ -80,19 +80,21 @@ namespace detail {
 
 bool RegisterComponent(std::string_view name, std::unique_ptr<Component> (*make)());
 
-// Only a component that overrides an update hook is visited every frame.
+// A component keeps a hook of the base when the member its type names is the base's own. An override that the type
+// keeps private cannot be named here, and counts as an override.
+using UpdateHook = void (Component::*)();
+template <class T>
+concept InheritsFrameUpdate = std::same_as<decltype(&T::FrameUpdate), UpdateHook>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), UpdateHook>;
+
+// Only a component that overrides an update hook is visited every frame for it.
 template <class T>
 std::unique_ptr<Component> MakeComponent() {
-    using BaseHook = void (Component::*)();
     std::unique_ptr<Component> component = std::make_unique<T>();
-    component->_wantsUpdates = {!requires {requires std::same_as<decltype(&T::FrameUpdate), BaseHook>;
+    component->_wantsUpdates = {!InheritsFrameUpdate<T>, !InheritsLateUpdate<T>};
+    return component;
 }
-, !requires {
-    requires std::same_as<decltype(&T::LateUpdate), BaseHook>;
-}
-};  // namespace detail
-return component;
-}  // namespace redoubt
 
 Object& ReferredObject(const Json& name, const Reading& reading);
 Object& NamesakeOrHost(std::string_view fieldName, const Reading& reading);

@@ -1,10 +1,10 @@
 #include "meta/hangar/screen/hangar_items.h"
 
 #include "app/events/event_manager.h"
+#include "app/pools/lent_children.h"
 #include "base/numbers.h"
 #include "engine/ui/image.h"
 #include "meta/hangar/notification_badge_calculator.h"
-#include "meta/hangar/screen/pooled_children.h"
 #include "state/progress/game_progress_manager.h"
 
 namespace redoubt {

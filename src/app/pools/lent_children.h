@@ -8,7 +8,8 @@
 
 namespace redoubt {
 
-// The editor's rows, buttons and markers are pooled, and the children of their holder are the only list of them.
+// Rows, buttons, cards and markers that a screen lends from `PoolObjectManager` into a holder: the holder's children
+// are the only list of them.
 
 template <class T>
 std::vector<Ref<T>> ChildrenOf(const Object& holder) {
@@ -25,6 +26,11 @@ std::vector<Ref<T>> FitChildren(Object& holder, const std::string& poolId, int c
     for (int index = count; index < SizeOf(children); ++index) PoolObjectManager::BackToPool(children[index]);
     for (int index = SizeOf(children); index < count; ++index) PoolObjectManager::GetObject(poolId, holder);
     return ChildrenOf<T>(holder);
+}
+
+/// Empties a holder whose children were all lent.
+inline void ReturnChildrenToPool(Ref<Object> holder) {
+    for (const Ref<Object>& child : holder->Children()) PoolObjectManager::BackToPool(child);
 }
 
 }  // namespace redoubt
