@@ -1,5 +1,8 @@
+#include <cstdlib>
 #include <map>
+#include <memory>
 
+#include <cxxabi.h>
 #include <gmock/gmock.h>
 
 #include "app/boot/device_up_time_manager.h"
@@ -8,6 +11,7 @@
 #include "base/format.h"
 #include "engine/text/translations.h"
 #include "engine/ui/button.h"
+#include "meta/battery/battery_config_so.h"
 #include "meta/battery/battery_manager.h"
 #include "platform/desktop/device.h"
 #include "platform/purchases/purchasing.h"
@@ -15,6 +19,7 @@
 #include "state/save/record_text.h"
 #include "state/save/saving_system.h"
 #include "store/catalogue/iap_manager.h"
+#include "store/catalogue/products.h"
 #include "store/core/store_manager.h"
 #include "store/daily_reward/daily_reward_so.h"
 #include "store/offers/timed_offer_packs_manager.h"
@@ -90,141 +95,157 @@ void Buy(const std::string& id, PurchaseOutcome outcome) {
 
 using Grant = std::map<std::string, std::string>;
 
-/// What each product of the catalogue gives, bought once in the catalogue's order by a new player who has been in the
-/// endless mode, has used some energy and has a little in the piggy bank. Outside an event, event cash goes to the
-/// season being played; the store sells it only during an event.
-const std::vector<std::pair<std::string, Grant>> kGrants = {
-    {"event_cash_1", {{"/Seasons/0/Money", "+1000"}}},
-    {"event_cash_2", {{"/Seasons/0/Money", "+6000"}}},
-    {"event_cash_3", {{"/Seasons/0/Money", "+13000"}}},
-    {"event_cash_4", {{"/Seasons/0/Money", "+44000"}}},
-    {"endless_cash_1", {{"/Endless/Money", "+1000"}}},
-    {"endless_cash_2", {{"/Endless/Money", "+6000"}}},
-    {"endless_cash_3", {{"/Endless/Money", "+13000"}}},
-    {"endless_cash_4", {{"/Endless/Money", "+44000"}}},
-    {"cash_1", {{"/PurchasedMoney", "+1000"}}},
-    {"cash_2", {{"/PurchasedMoney", "+3300"}}},
-    {"cash_3", {{"/PurchasedMoney", "+6000"}}},
-    {"cash_4", {{"/PurchasedMoney", "+13000"}}},
-    {"cash_5", {{"/PurchasedMoney", "+28000"}}},
-    {"cash_6", {{"/PurchasedMoney", "+75000"}}},
-    {"token_1", {{"/PurchasedToken", "+80"}}},
-    {"token_2", {{"/PurchasedToken", "+260"}}},
-    {"token_3", {{"/PurchasedToken", "+480"}}},
-    {"token_4", {{"/PurchasedToken", "+1050"}}},
-    {"token_5", {{"/PurchasedToken", "+2300"}}},
-    {"token_6", {{"/PurchasedToken", "+6000"}}},
-    {"no_ads", {{"/NoAd", "true"}}},
-    {"vip_pass_2", {{"/TimeDict/vip_pass", "30d"}}},
-    {"vip_pass_3", {{"/TimeDict/vip_pass", "90d"}}},
-    {"starter_pack",
-     {{"/ExtraPowers/FreezeExtraPower/Count", "2"},
-      {"/PurchasedMoney", "+3000"},
-      {"/PurchasedOfferPacks/0", "0"},
-      {"/PurchasedToken", "+150"}}},
-    {"starter_pack_1",
-     {{"/ExtraPowers/FreezeExtraPower/Count", "+1"},
-      {"/PurchasedMoney", "+1500"},
-      {"/PurchasedOfferPacks/1", "16"},
-      {"/PurchasedToken", "+60"}}},
-    {"starter_pack_2",
-     {{"/ExtraPowers/FreezeExtraPower/Count", "+3"},
-      {"/PurchasedMoney", "+5000"},
-      {"/PurchasedOfferPacks/2", "17"},
-      {"/PurchasedToken", "+250"}}},
-    {"converter_pack_1", {{"/PurchasedMoney", "+2000"}, {"/PurchasedOfferPacks/3", "1"}, {"/PurchasedToken", "+50"}}},
-    {"converter_pack_2", {{"/PurchasedMoney", "+4500"}, {"/PurchasedOfferPacks/4", "2"}, {"/PurchasedToken", "+120"}}},
-    {"small_pack_1", {{"/PurchasedMoney", "+3000"}, {"/PurchasedOfferPacks/5", "3"}, {"/PurchasedToken", "+120"}}},
-    {"small_pack_2", {{"/PurchasedMoney", "+4500"}, {"/PurchasedOfferPacks/6", "4"}, {"/PurchasedToken", "+180"}}},
-    {"medium_pack_1",
-     {{"/ExtraPowers/FreezeExtraPower/Count", "+1"},
-      {"/PurchasedMoney", "+6000"},
-      {"/PurchasedOfferPacks/7", "5"},
-      {"/PurchasedToken", "+250"}}},
-    {"medium_pack_2",
-     {{"/ExtraPowers/FreezeExtraPower/Count", "+2"},
-      {"/PurchasedMoney", "+10000"},
-      {"/PurchasedOfferPacks/8", "6"},
-      {"/PurchasedToken", "+420"}}},
-    {"large_pack_1",
-     {{"/ExtraPowers/FreezeExtraPower/Count", "+2"},
-      {"/PurchasedMoney", "+14000"},
-      {"/PurchasedOfferPacks/9", "7"},
-      {"/PurchasedToken", "+600"}}},
-    {"large_pack_2",
-     {{"/ExtraPowers/FreezeExtraPower/Count", "+3"},
-      {"/PurchasedMoney", "+22000"},
-      {"/PurchasedOfferPacks/10", "8"},
-      {"/PurchasedToken", "+950"}}},
-    {"return_pack",
-     {{"/ExtraPowers/FreezeExtraPower/Count", "+2"},
-      {"/PurchasedMoney", "+5000"},
-      {"/PurchasedOfferPacks/11", "9"},
-      {"/PurchasedToken", "+200"}}},
-    {"final_pack_1", {{"/PurchasedMoney", "+8000"}, {"/PurchasedOfferPacks/12", "10"}, {"/PurchasedToken", "+200"}}},
-    {"final_pack_2", {{"/PurchasedMoney", "+14000"}, {"/PurchasedOfferPacks/13", "11"}, {"/PurchasedToken", "+350"}}},
-    {"final_pack_3", {{"/PurchasedMoney", "+20000"}, {"/PurchasedOfferPacks/14", "12"}, {"/PurchasedToken", "+500"}}},
-    {"final_pack_4", {{"/PurchasedMoney", "+30000"}, {"/PurchasedOfferPacks/15", "13"}, {"/PurchasedToken", "+800"}}},
-    {"final_pack_5", {{"/PurchasedMoney", "+42000"}, {"/PurchasedOfferPacks/16", "14"}, {"/PurchasedToken", "+1100"}}},
-    {"final_pack_6", {{"/PurchasedMoney", "+65000"}, {"/PurchasedOfferPacks/17", "15"}, {"/PurchasedToken", "+1800"}}},
-    {"event_converter_pack_1",
-     {{"/Seasons/0/Money", "+2500"}, {"/PurchasedOfferPacks/18", "1"}, {"/PurchasedToken", "+50"}}},
-    {"event_converter_pack_2",
-     {{"/Seasons/0/Money", "+6000"}, {"/PurchasedOfferPacks/19", "2"}, {"/PurchasedToken", "+120"}}},
-    {"sale_pack_1", {{"/PurchasedToken", "+300"}}},
-    {"sale_pack_2",
-     {{"/ExtraPowers/ExoergicExtraPower/Count", "1"},
-      {"/ExtraPowers/FireExtraPower/Count", "2"},
-      {"/PurchasedToken", "+700"}}},
-    {"sale_pack_3",
-     {{"/ExtraPowers/ChangeTowerExtraPower/Count", "2"},
-      {"/ExtraPowers/FreezeExtraPower/Count", "+3"},
-      {"/ExtraPowers/ObstacleKillerExtraPower/Count", "3"},
-      {"/PurchasedToken", "+1600"}}},
-    {"daily_hammer", {{"/ExtraPowers/ObstacleKillerExtraPower/Count", "+2"}, {"/SpentToken", "+20"}}},
-    {"daily_freeze", {{"/ExtraPowers/FreezeExtraPower/Count", "+1"}, {"/Seasons/0/SpentMoney", "+1500"}}},
-    {"daily_tokens", {{"/Token", "+15"}}},
-    {"daily_cash", {{"/PurchasedMoney", "+800"}, {"/SpentToken", "+10"}}},
-    {"daily_fire", {{"/ExtraPowers/FireExtraPower/Count", "+2"}, {"/SpentToken", "+25"}}},
-    {"daily_swap", {{"/ExtraPowers/ChangeTowerExtraPower/Count", "+1"}, {"/Seasons/0/SpentMoney", "+1200"}}},
-    {"daily_hero", {{"/ExtraPowers/ExoergicExtraPower/Count", "+1"}}},
-    {"battery_full", {{"/BatteryCharge", "+20"}}},
-    {"battery_hours", {{"/LastTimeUnlimitedBatteryCharge", "3h"}}},
-    {"battery_days", {{"/LastTimeUnlimitedBatteryCharge", "48h"}}},
-    {"all_in_one_offer_4",
-     {{"/ExtraPowers/ChangeTowerExtraPower/Count", "+3"},
-      {"/ExtraPowers/ExoergicExtraPower/Count", "+2"},
-      {"/ExtraPowers/FireExtraPower/Count", "+3"},
-      {"/ExtraPowers/FreezeExtraPower/Count", "+3"},
-      {"/ExtraPowers/ObstacleKillerExtraPower/Count", "+3"},
-      {"/PurchasedMoney", "+40000"},
-      {"/PurchasedToken", "+1500"}}},
-    {"all_in_one_offer_1",
-     {{"/ExtraPowers/ObstacleKillerExtraPower/Count", "+2"},
-      {"/PurchasedMoney", "+8000"},
-      {"/PurchasedToken", "+300"}}},
-    {"all_in_one_offer_2",
-     {{"/ExtraPowers/FireExtraPower/Count", "+2"},
-      {"/ExtraPowers/FreezeExtraPower/Count", "+2"},
-      {"/PurchasedToken", "+600"}}},
-    {"all_in_one_offer_3",
-     {{"/ExtraPowers/ChangeTowerExtraPower/Count", "+2"},
-      {"/ExtraPowers/ExoergicExtraPower/Count", "+1"},
-      {"/PurchasedMoney", "+15000"}}},
-    {"tickets_1", {{"/TrainTicket", "+3"}}},
-    {"tickets_2", {{"/TrainTicket", "+12"}}},
-    {"milestone_1", {{"/MilestoneOfferItemIndex", "+1"}, {"/PurchasedMoney", "+2000"}}},
-    {"milestone_2", {{"/ExtraPowers/FreezeExtraPower/Count", "+3"}, {"/MilestoneOfferItemIndex", "+1"}}},
-    {"milestone_3", {{"/MilestoneOfferItemIndex", "+1"}, {"/PurchasedToken", "+250"}}},
-    {"post_purchase_bundle", {{"/PurchasedMoney", "+5000"}, {"/PurchasedToken", "+200"}}},
-    {"super_tower", {{"/UnlimitedSuperTower", "true"}}},
-    {"piggy_bank",
-     {{"/PiggyBankHardCurrency", "-3"},
-      {"/PiggyBankSoftCurrency", "-10"},
-      {"/PurchasedMoney", "+10"},
-      {"/Token", "+3"}}},
+/// What a product should change in the record, said as `Changes` says it. The purses that each kind of grant pays are
+/// written here; the amounts are the product's own, so that retuning a pack in the catalogue changes nothing here.
+class Expected {
+public:
+    explicit Expected(const std::map<std::string, Json>& before) : _before(before) {}
+
+    void Pay(const std::string& purse, double amount) {
+        if (amount != 0) _sums[purse] += amount;
+    }
+    void Pay(IAPCurrencyItemType type, double amount) {
+        // Outside an event, event cash goes to the season being played.
+        static const std::map<IAPCurrencyItemType, std::string> kPurses = {
+            {IAPCurrencyItemType::Cash, "/PurchasedMoney"},
+            {IAPCurrencyItemType::Token, "/PurchasedToken"},
+            {IAPCurrencyItemType::EventCash, "/Seasons/0/Money"},
+            {IAPCurrencyItemType::EndlessCash, "/Endless/Money"}};
+        Pay(kPurses.at(type), amount);
+    }
+    void PayPowers(const std::vector<ExtraPowersInfo>& extras) {
+        for (const ExtraPowersInfo& extra : extras) PayPower(extra.Type, extra.Amount);
+    }
+    void PayPower(PowerUpType type, int amount) { Pay(Format("/ExtraPowers/{0}/Count", GetPowerUpName(type)), amount); }
+    void Set(const std::string& leaf, std::string value) { _values[leaf] = std::move(value); }
+
+    void Bundle(const IAPBundleItemData& bundle, IAPCurrencyItemType cashPurse) {
+        Pay(cashPurse, bundle.SoftCurrencyAmount);
+        Pay(IAPCurrencyItemType::Token, bundle.HardCurrencyAmount);
+        PayPowers(bundle.ExtraPowers);
+    }
+    /// A pack also joins the list of those bought, and a campaign pack that is bought for good ends the advertisements.
+    void OfferPack(const IAPOfferPackItemData& pack, IAPCurrencyItemType cashPurse) {
+        Bundle(pack, cashPurse);
+        const auto bought = std::ranges::count_if(
+            _before, [](const auto& leaf) { return leaf.first.starts_with("/PurchasedOfferPacks/"); });
+        Set(Format("/PurchasedOfferPacks/{0}", bought), Format("{0}", static_cast<int>(pack.Type)));
+        if (pack.NonConsumable) Set("/NoAd", "true");
+    }
+
+    double Before(const std::string& leaf) const {
+        const auto found = _before.find(leaf);
+        return found != _before.end() ? found->second.AsNumber() : 0;
+    }
+
+    /// A purse that the record had reads as a change, one that it gains as its value; a value it had already is no
+    /// change.
+    Grant Result() const {
+        Grant grant;
+        for (const auto& [leaf, value] : _values) {
+            const auto old = _before.find(leaf);
+            if (old == _before.end() || old->second.Text() != value) grant[leaf] = value;
+        }
+        for (const auto& [purse, sum] : _sums) {
+            grant[purse] = _before.contains(purse) ? Format("{0}{1}", sum > 0 ? "+" : "", sum) : Format("{0}", sum);
+        }
+        return grant;
+    }
+
+private:
+    const std::map<std::string, Json>& _before;
+    std::map<std::string, double> _sums;
+    Grant _values;
 };
 
+/// The name under which the catalogue gives the product its grant, as in `{asset: IAPTicketOnPurchased}`.
+std::string KindOfGrant(const IAPItemData& item) {
+    const IAPItemOnPurchased& grant = *item.OnPurchase;
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(grant).name(), nullptr, nullptr, &status), &std::free);
+    const std::string_view full = status == 0 ? name.get() : typeid(grant).name();
+    return std::string(full.substr(full.rfind(':') + 1));
+}
+
+/// What each kind of grant gives, read from the product before it is bought (a first purchase may add its bonus).
+Grant WhatItHolds(const IAPItemData& item, const std::map<std::string, Json>& before) {
+    using enum IAPCurrencyItemType;
+    Expected expected(before);
+    const std::string kind = KindOfGrant(item);
+    const auto as = [&]<class Item>(std::type_identity<Item>) -> const Item& {
+        return dynamic_cast<const Item&>(item);
+    };
+    const auto fillBattery = [&] {
+        expected.Pay("/BatteryCharge", BatteryConfigSO::Get().FullCharge - expected.Before("/BatteryCharge"));
+    };
+    if (kind == "IAPCurrencyItemOnPurchased") {
+        const auto& pack = as(std::type_identity<IAPCurrencyItemData>());
+        if (pack.Type != EndlessCash) expected.Pay(pack.Type, pack.GrantedAmount());
+    } else if (kind == "IAPCurrencyEndlessItemOnPurchased") {
+        expected.Pay(EndlessCash, as(std::type_identity<IAPCurrencyItemData>()).GrantedAmount());
+    } else if (kind == "IAPMainOfferPackItemOnPurchased") {
+        expected.OfferPack(as(std::type_identity<IAPOfferPackItemData>()), Cash);
+    } else if (kind == "IAPEventOfferPackItemOnPurchased") {
+        expected.OfferPack(as(std::type_identity<IAPOfferPackItemData>()), EventCash);
+    } else if (kind == "IAPAllInOneOfferItemOnPurchased" || kind == "IAPPostPurchasedConsumable") {
+        expected.Bundle(as(std::type_identity<IAPBundleItemData>()), Cash);
+    } else if (kind == "IAPPostPurchasedNonConsumable") {
+        expected.Set("/UnlimitedSuperTower", "true");
+    } else if (kind == "IAPTimedSaleOnPurchased") {
+        const auto& pack = as(std::type_identity<IAPTimedSaleItemData>());
+        expected.Pay(Token, pack.HardCurrency);
+        expected.PayPowers(pack.ExtraPowers);
+    } else if (kind == "IAPTimedOfferItemOnPurchased") {
+        // Paid in the game: cash from the season's wallet, tokens as earned ones; an advertisement costs nothing.
+        const auto& offer = as(std::type_identity<IAPTimedOfferItemData>());
+        if (offer.PayCurrencyType == Cash) expected.Pay("/Seasons/0/SpentMoney", offer.PayCurrencyPrice);
+        if (offer.PayCurrencyType == Token) expected.Pay("/SpentToken", offer.PayCurrencyPrice);
+        if (offer.PowerUpType != PowerUpType::None) {
+            expected.PayPower(offer.PowerUpType, offer.PowerUpCount);
+        } else if (offer.CurrencyType == Token) {
+            expected.Pay("/Token", offer.CurrencyCount);
+        } else if (offer.CurrencyType == Cash) {
+            expected.Pay(Cash, offer.CurrencyCount);
+        }
+    } else if (kind == "IAPMilestoneOnPurchased") {
+        const auto& step = as(std::type_identity<IAPMilestoneOfferItemData>());
+        if (step.PowerUpType != PowerUpType::None) {
+            expected.PayPower(step.PowerUpType, step.Amount);
+        } else {
+            expected.Pay(step.CurrencyType == Cash ? Cash : Token, step.Amount);
+        }
+        expected.Pay("/MilestoneOfferItemIndex", 1);
+    } else if (kind == "IAPTicketOnPurchased") {
+        expected.Pay("/TrainTicket", as(std::type_identity<IAPTicketItemData>()).Value);
+    } else if (kind == "IAPFullBatteryOnPurchased") {
+        fillBattery();
+    } else if (kind == "IAPUnlimitedBatteryOnPurchased") {
+        const int seconds = as(std::type_identity<IAPBatteryItemData>()).Time;
+        expected.Set("/LastTimeUnlimitedBatteryCharge", Format("{0}h", std::llround(seconds / 3600.0)));
+        fillBattery();
+    } else if (kind == "IAPNoAdItemOnPurchased") {
+        expected.Set("/NoAd", "true");
+    } else if (kind == "IAPPremiumPassItemOnPurchased") {
+        expected.Set("/TimeDict/vip_pass",
+                     Format("{0}d", as(std::type_identity<IAPMultiPlansSubscriptionItemData>()).Days));
+    } else if (kind == "IAPPiggyBank") {
+        // The bank pays out what it holds, its tokens as earned ones.
+        const double cash = expected.Before("/PiggyBankSoftCurrency");
+        const double tokens = expected.Before("/PiggyBankHardCurrency");
+        expected.Pay(Cash, cash);
+        expected.Pay("/Token", tokens);
+        expected.Pay("/PiggyBankSoftCurrency", -cash);
+        expected.Pay("/PiggyBankHardCurrency", -tokens);
+    } else {
+        ADD_FAILURE() << "a new kind of grant, " << kind << ", needs the purses it pays here";
+    }
+    return expected.Result();
+}
+
+/// Every product of the catalogue is bought once in the catalogue's order by a new player who has been in the endless
+/// mode, has used some energy and has a little in the piggy bank. Outside an event, event cash goes to the season being
+/// played; the store sells it only during an event.
 TEST(Purchases, EveryProductGrantsWhatItHoldsOnceAndOnlyWhenPaid) {
     TestGame game;
     TestGame::RunUntil(StoreManager::IsInited);
@@ -236,6 +257,8 @@ TEST(Purchases, EveryProductGrantsWhatItHoldsOnceAndOnlyWhenPaid) {
     for (const IAPItemData* item : IAPManager::Config().Products()) {
         SCOPED_TRACE(item->Id);
         const auto before = Leaves(*GameStateManager::State);
+        const Grant expected = WhatItHolds(*item, before);
+        EXPECT_THAT(expected, testing::Not(testing::IsEmpty()));
         const bool forMoney = item->Cents > 0;
         if (forMoney) {
             Buy(item->ID(), PurchaseOutcome::Cancelled);
@@ -249,9 +272,7 @@ TEST(Purchases, EveryProductGrantsWhatItHoldsOnceAndOnlyWhenPaid) {
         }
         UIManager::ClosePanel(ScreenIds::UIPurchaseSuccessfulDialogPopUp);
         const auto changes = Changes(before, Leaves(*GameStateManager::State));
-        const auto expected = std::ranges::find(kGrants, item->Id, &std::pair<std::string, Grant>::first);
-        ASSERT_NE(expected, kGrants.end()) << "a new product needs its line in the table";
-        EXPECT_EQ(changes, expected->second);
+        EXPECT_EQ(changes, expected);
         // What a restart would load.
         EXPECT_EQ(Changes(before, Leaves(*RecordOnDisk())), changes);
 
