@@ -56,7 +56,7 @@ bool RestartCostsEnergy() {
 
 void TopRightButtons::Describe(Fields& fields) {
     FIELDS(PauseBtn, _imgPause, _pausedSign, activeColors, speedTextColors, speedButton2X, speedButton4X, SettingBtn,
-           PauseMenu, allPauseStuffRectTransform, _resumeBtn, _restartBtn, restartText, _exitBtn, _exitText);
+           PauseMenu, allPauseStuffRectTransform, _titleText, _resumeText, _resumeBtn, _restartBtn, restartText, _exitBtn, _exitText);
 }
 
 void TopRightButtons::OnCreated() {
@@ -159,6 +159,10 @@ void TopRightButtons::OpenPauseMenu() {
     allPauseStuffRectTransform->SetLocalScale(kFoldedMenuScale);
     _menuTween = Tween::Scale(allPauseStuffRectTransform, 1, kMenuSeconds).With(Ease::InOutQuad).InRealTime();
 
+    // A duel goes on behind the menu, and its heading must not tell the player otherwise.
+    const bool holds = MayHoldTheMatch();
+    _titleText->SetKey(holds ? "GAME_PAUSED" : "GAME_PAUSEDMENU_RUNNING");
+    _resumeText->SetKey(holds ? "GAME_PAUSEDMENU_RESUME" : "GAME_PAUSEDMENU_RETURN");
     _exitText->SetKey(IsTrainRace() ? "SURRENDER" : "GAME_PAUSEDMENU_EXIT");
     const char* price = GameManager::CurrentSeason() < 0 ? R"( <sprite="Battery" index=0>)" : "";
     restartText->SetWording(

@@ -65,6 +65,9 @@ private:
     Ref<Button> SettingBtn;
     Ref<Object> PauseMenu;
     Ref<Object> allPauseStuffRectTransform;
+    /// The menu's heading, which says whether the match stands still behind it.
+    Ref<Label> _titleText;
+    Ref<Label> _resumeText;
     Ref<Button> _resumeBtn;
     Ref<Button> _restartBtn;
     Ref<Label> restartText;
