@@ -2,6 +2,8 @@
 
 #include "app/events/event_manager.h"
 #include "app/pools/pool_object_manager.h"
+#include "app/scenes/level_scene_manager.h"
+#include "app/scenes/scene_names.h"
 #include "app/toasts/toast_manager.h"
 #include "base/log.h"
 #include "editor/board/camera_zone.h"
@@ -152,6 +154,11 @@ void LevelEditor::Save(const std::string& levelName, const std::string& branch) 
     } else {
         LevelEditorPopup::Instance->Notify(LevelEditorPopupTextLeys::ERROR_NOT_SAVED);
     }
+}
+
+void LevelEditor::Exit() {
+    ClearCells(true);
+    LevelSceneManager::Load(SceneNames::MAIN_MENU);
 }
 
 void LevelEditor::Copy() const {

@@ -41,6 +41,8 @@ public:
     /// Both need a level of that name among the shipped ones. An empty branch is the default one.
     void Load(const std::string& levelName, const std::string& branch);
     void Save(const std::string& levelName, const std::string& branch);
+    /// Back to the menu, with an empty board and history.
+    void Exit();
 
     /// The level as it stands.
     LevelConfigSO ExtractData() const;

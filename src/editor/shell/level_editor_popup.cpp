@@ -1,7 +1,6 @@
 #include "editor/shell/level_editor_popup.h"
 
 #include "engine/animation/animator.h"
-#include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 
@@ -20,8 +19,8 @@ void LevelEditorPopup::OnCreated() {
     _closeButton->Clicked.Connect(this, [this] { Answer(_cancelAction); });
 }
 
-void LevelEditorPopup::FrameUpdate() {
-    if (IsShown() && Input::KeyWentDown(Key::Escape)) _closeButton->Press();
+void LevelEditorPopup::Dismiss() {
+    _closeButton->Press();
 }
 
 void LevelEditorPopup::Show(const std::string& text, bool translate, const std::string& submitText,

@@ -42,10 +42,11 @@ public:
     void Notify(const std::string& key, Action then = {});
     void Hide();
     bool IsShown() const { return _content->IsActive(); }
+    /// As the cross: the question is answered no.
+    void Dismiss();
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
-    void FrameUpdate() override;
 
 private:
     /// By value, as it may show the next message.

@@ -1,6 +1,8 @@
 #include "editor/shell/level_editor_ui.h"
 
 #include "app/events/event_manager.h"
+#include "app/scenes/level_scene_manager.h"
+#include "editor/level_editor.h"
 #include "editor/level_editor_data.h"
 #include "editor/panels/level_info_ui.h"
 #include "editor/panels/waves_info_ui.h"
@@ -8,6 +10,7 @@
 #include "editor/shell/level_editor_popup.h"
 #include "editor/themes/change_theme_ui.h"
 #include "engine/text/label.h"
+#include "engine/text/text_input.h"
 
 namespace redoubt {
 
@@ -23,6 +26,15 @@ void LevelEditorUI::OnActivated() {
                                        &LevelEditorUI::OnSectionSwitch);
     EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_TOOL_SWITCH, this, &LevelEditorUI::OnSwitchTool);
     EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_EDITOR_REFRESH_LEVELINFO, this, [this] { Refresh(); });
+    EventManager::SubscribeWhileActive(EventKeys::ON_BACK_BUTTON_PRESSED, this, &LevelEditorUI::OnBackKey);
+}
+
+void LevelEditorUI::OnBackKey() {
+    if (TextInput::AnyHasFocus() || LevelSceneManager::IsLoading()) return;
+    LevelEditorPopup& popup = *LevelEditorPopup::Instance;
+    if (popup.IsShown()) return popup.Dismiss();
+    if (_changeThemeUI->IsRunning()) return _changeThemeUI->OnBackKey();
+    popup.Confirm(LevelEditorPopupTextLeys::TEXT_EXIT, [] { LevelEditor::Instance->Exit(); });
 }
 
 void LevelEditorUI::OnSectionSwitch(const LevelEditorSectionData& section) {

@@ -26,6 +26,9 @@ public:
 private:
     void OnSectionSwitch(const LevelEditorSectionData& section);
     void OnSwitchTool(LevelEditorToolType tool);
+    /// One thing at a time: a text field lets go of the key itself, a dialog is answered no, and otherwise the editor
+    /// asks whether to leave, as its Exit button does.
+    void OnBackKey();
     void Refresh();
 
     Ref<Object> _cellPickerUI;

@@ -1,5 +1,3 @@
-#include "app/scenes/level_scene_manager.h"
-#include "app/scenes/scene_names.h"
 #include "base/strings.h"
 #include "editor/level_editor.h"
 #include "editor/level_editor_data.h"
@@ -24,7 +22,7 @@ public:
         AskFirst(*_pasteButton, TEXT_PASTE, [] { LevelEditor::Instance->PasteFromClipBoard(); });
         AskFirst(*_loadButton, TEXT_LOAD,
                  [this] { LevelEditor::Instance->Load(Trim(_loadInputField->Text()), Branch()); });
-        AskFirst(*_exitButton, TEXT_EXIT, Exit);
+        AskFirst(*_exitButton, TEXT_EXIT, [] { LevelEditor::Instance->Exit(); });
         _copyButton->Clicked.Connect(this, Copy);
         _saveButton->Clicked.Connect(this, &LoadUI::Save);
     }
@@ -47,11 +45,6 @@ private:
         }
         popup.Confirm(LevelEditorPopupTextLeys::TEXT_SAVE,
                       [this] { LevelEditor::Instance->Save(Trim(_saveInputField->Text()), Branch()); });
-    }
-
-    static void Exit() {
-        LevelEditor::Instance->ClearCells(true);
-        LevelSceneManager::Load(SceneNames::MAIN_MENU);
     }
 
     std::string Branch() const { return Trim(_branchInputField->Text()); }

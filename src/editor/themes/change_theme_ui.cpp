@@ -3,7 +3,6 @@
 #include "editor/level_editor.h"
 #include "editor/panels/info_fields.h"
 #include "engine/animation/animator.h"
-#include "engine/input/input.h"
 
 namespace redoubt {
 
@@ -20,8 +19,8 @@ void LevelEditorChangeThemeUI::OnCreated() {
     _closeButton->Clicked.Connect(this, &LevelEditorChangeThemeUI::Cancel);
 }
 
-void LevelEditorChangeThemeUI::FrameUpdate() {
-    if (Input::KeyWentDown(Key::Escape) && !_dropdown->IsOpen()) _closeButton->Press();
+void LevelEditorChangeThemeUI::OnBackKey() {
+    if (!_dropdown->IsOpen()) _closeButton->Press();
 }
 
 void LevelEditorChangeThemeUI::Show() {

@@ -11,10 +11,11 @@ class Dropdown;
 class LevelEditorChangeThemeUI : public Component {
 public:
     void Show();
+    /// The back key closes the dialog as its cross does, unless it is meant for the open list.
+    void OnBackKey();
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
-    void FrameUpdate() override;
 
 private:
     void Submit();
