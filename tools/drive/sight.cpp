@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/lettering.h"
 #include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/mask.h"
 #include "platform/ads/sandbox_ad.h"
@@ -201,6 +202,13 @@ std::vector<ShownObject> AllShown(std::string_view name) {
 std::optional<Vec2> CentreOfShown(std::string_view name) {
     const std::optional<Rect> bounds = BoundsOfShown(name);
     return bounds ? std::optional(bounds->Centre()) : std::nullopt;
+}
+
+std::optional<std::string> PictureOfShown(std::string_view name) {
+    for (const Ref<Object>& object : Named(name)) {
+        if (const Ref<Image> image = object->Get<Image>(); image && IsShown(object)) return image->GetPicture().Name();
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -38,6 +38,8 @@ Aim AimAt(std::string_view name);
 /// Of the first object of that name that is active, in the window and not faded out.
 std::optional<Rect> BoundsOfShown(std::string_view name);
 std::optional<Vec2> CentreOfShown(std::string_view name);
+/// The name of the picture that the first shown image of that name draws, if any is shown.
+std::optional<std::string> PictureOfShown(std::string_view name);
 
 struct ShownObject {
     std::string name;

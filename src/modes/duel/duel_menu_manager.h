@@ -6,6 +6,7 @@
 namespace redoubt {
 
 class Button;
+class Image;
 class Label;
 
 /// The duel's lobby: the player's card and arsenal, and opposite them the opponent's, once a search has found one.
@@ -36,6 +37,8 @@ private:
     /// The pages of a first visit, until the player has turned the last.
     Ref<Object> _introduction;
     Ref<Label> name;
+    /// The player's own picture, as the profile has it.
+    Ref<Image> _avatar;
     Ref<Label> _rating;
     Ref<Object> EnemyInfo;
     Ref<Object> QuestionMark;

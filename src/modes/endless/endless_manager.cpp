@@ -1,7 +1,5 @@
 #include "modes/endless/endless_manager.h"
 
-#include <cctype>
-
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
@@ -96,9 +94,7 @@ void EndlessManager::OpenRewards(int index) {
 
 void EndlessManager::ShowUsername() {
     if (!ProfileManager::IsProfileSystemReady() || GameStateManager::State->Endless->isFirstTime) return;
-    std::string name = ProfileManager::UserName();
-    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    if (name.find("player_") == std::string::npos) return;
+    if (ProfileManager::HasChosenName()) return;
     ShowOnly(setUsername);
     usernameField->SetText(ProfileManager::UserName());
 }

@@ -4,6 +4,7 @@
 #include "app/events/event_manager.h"
 #include "app/resources/common_resource_manager.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "engine/frame.h"
 #include "engine/scene/time.h"
 #include "online/profile/profile_requests.h"
@@ -125,6 +126,10 @@ void ProfileManager::Edit(int avatarId, const std::string& userName) {
 void ProfileManager::SaveChanged() {
     Record().IsChanged = true;
     Store();
+}
+
+bool ProfileManager::HasChosenName() {
+    return ToLower(UserName()).find("player_") == std::string::npos;
 }
 
 Picture ProfileManager::GetCurrentAvatar() {

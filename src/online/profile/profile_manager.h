@@ -20,6 +20,8 @@ public:
     static std::string UserId() { return Record().UserID; }
     /// The player wrote it: draw it as plain text.
     static std::string UserName() { return Record().UserName; }
+    /// The player has given a name of their own, on the profile or in endless, in place of the default one.
+    static bool HasChosenName();
     static std::string ShortId() { return Record().ShortID.value_or(""); }
     static int AvatarId() { return Record().AvatarID; }
     static int GetCurrentAvatarId() { return AvatarId(); }

@@ -186,6 +186,13 @@ Condition ReadCondition(Arguments& arguments) {
             return Verdict{shown, shown ? "it shown" : "it hidden"};
         };
     }
+    if (arguments.Accept("picture")) {
+        std::string name = arguments.Word();
+        return [name, picture = arguments.Word()] {
+            const std::optional<std::string> drawn = PictureOfShown(name);
+            return Verdict{drawn == picture, drawn ? *drawn : name + " hidden"};
+        };
+    }
     if (std::optional<Condition> placement = ReadPlacement(arguments)) return *std::move(placement);
     if (arguments.Accept("text")) {
         return [part = ToLower(arguments.Word())] {  // Many labels show their text in capitals.

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "modes/duel/duel_menu_manager.h"
 #include "online/profile/name_dialog.h"
+#include "online/profile/profile_manager.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {
@@ -31,6 +32,11 @@ private:
     void click() {
         if (!DuelMenuManager::CheckConnection() || LevelSceneManager::CheckLevel()) return;
         if (GameStateManager::State->duelName) return LoadScene();
+        // A name given on the profile, or in endless, is the one to duel under: the player is not asked again.
+        if (ProfileManager::HasChosenName()) {
+            GameStateManager::SetDuelName(ProfileManager::UserName());
+            return LoadScene();
+        }
         const std::string question = TextLocalizer::GetStringFromMainTable("MULTIPLAYER_ASK_NAME");
         _nameDialog.Create()->Show(question, [](const std::string& name) {
             GameStateManager::SetDuelName(name);

@@ -7,7 +7,9 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "modes/duel/duel_season.h"
+#include "online/profile/profile_manager.h"
 #include "platform/desktop/device.h"
 #include "state/game_state_manager.h"
 
@@ -22,7 +24,7 @@ bool DuelMenuManager::CheckConnection() {
 }
 
 void DuelMenuManager::Describe(Fields& fields) {
-    FIELDS(_hangerButton, _backButton, _introduction, name, _rating, EnemyInfo, QuestionMark, FindOpp, startBtn,
+    FIELDS(_hangerButton, _backButton, _introduction, name, _avatar, _rating, EnemyInfo, QuestionMark, FindOpp, startBtn,
            readyBtn);
 }
 
@@ -30,6 +32,7 @@ void DuelMenuManager::OnCreated() {
     Instance = this;
     GameStateManager::AddDuel();
     name->SetText(GameStateManager::State->duelName.value_or(""));
+    _avatar->SetPicture(ProfileManager::GetCurrentAvatar());
     _rating->SetNumber(GameStateManager::State->Duel->mmr);
     _hangerButton->Clicked.Connect(this, &DuelMenuManager::OnHangerButtonClicked);
     _backButton->Clicked.Connect(this, &DuelMenuManager::exit);
