@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +17,7 @@ namespace redoubt {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(Desktop, OpensOnlyLinksThatCannotRunAnything) {
     for (const char* link : {"file:///etc/passwd", "/bin/sh", "--help", "", "https://a\nb"}) {
@@ -21,6 +25,32 @@ TEST(Desktop, OpensOnlyLinksThatCannotRunAnything) {
     }
     EXPECT_TRUE(Desktop::OpenUrl("https://example.org/?a=$(b)"));
     EXPECT_THAT(Desktop::Recorded(), ElementsAre("https://example.org/?a=$(b)"));
+}
+
+TEST(Desktop, TellsOfLinksThatNothingOpened) {
+    EXPECT_FALSE(Desktop::OpenUrl("file:///etc/passwd"));
+    EXPECT_THAT(Desktop::TakeUnopened(), ElementsAre("file:///etc/passwd"));
+    EXPECT_THAT(Desktop::TakeUnopened(), IsEmpty());
+
+    // An opener that finds no browser gives up a moment later; one that is not there fails at once.
+    const TestHome home;
+    const std::filesystem::path bin = home / "bin";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nexit 3\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    ASSERT_EQ(setenv("PATH", bin.c_str(), 1), 0);
+    Desktop::Connect();
+    EXPECT_TRUE(Desktop::OpenUrl("https://example.org/a"));
+    std::vector<std::string> unopened;
+    for (int tries = 0; unopened.empty() && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        unopened = Desktop::TakeUnopened();
+    }
+    EXPECT_THAT(unopened, ElementsAre("https://example.org/a"));
+
+    std::filesystem::remove(bin / "xdg-open");
+    EXPECT_FALSE(Desktop::OpenUrl("https://example.org/b"));
+    EXPECT_THAT(Desktop::TakeUnopened(), ElementsAre("https://example.org/b"));
 }
 
 TEST(Device, KeepsItsIdsAndReplacesDamagedOnes) {

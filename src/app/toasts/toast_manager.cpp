@@ -6,6 +6,7 @@
 #include "app/screens/ui_manager.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
+#include "platform/desktop/desktop.h"
 
 namespace redoubt {
 
@@ -50,6 +51,8 @@ void ToastManager::Queue(const Wording& message) {
 }
 
 void ToastManager::FrameUpdate() {
+    // A link that nothing could open, as on a system without a browser, would otherwise come to nothing unexplained.
+    if (!Desktop::TakeUnopened().empty()) ShowLocalizedToast("LINK_NOT_OPENED");
     _timer += Time::Delta();
     if (_timer <= kToastSeconds) return;
     _timer = 0;

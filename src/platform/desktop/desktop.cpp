@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <SDL.h>
 #include <spawn.h>
@@ -22,11 +23,33 @@ bool connected = false;
 std::vector<std::string> recorded;
 std::string recordedClipboard;
 std::string launchLink;
-std::vector<pid_t> children;
+bool isOpenerMissing = false;
+std::vector<std::string> unopened;
+
+/// A program started for the game, and the link that it was given to open, if any.
+struct Child {
+    pid_t pid;
+    std::string link;
+};
+std::vector<Child> children;
+
+/// Forgets the programs that have ended, and notes the links that their openers failed to open.
+void Reap() {
+    std::erase_if(children, [](const Child& child) {
+        int status = 0;
+        if (waitpid(child.pid, &status, WNOHANG) == 0) return false;
+        const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        if (failed && !child.link.empty()) {
+            Log::Warning("The opener could not open \"{}\"", child.link);
+            unopened.push_back(child.link);
+        }
+        return true;
+    });
+}
 
 /// No shell comes between: every argument reaches the program as it is.
-bool Launch(std::vector<std::string> command) {
-    std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+bool Launch(std::vector<std::string> command, std::string link = {}) {
+    Reap();
 
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
@@ -37,7 +60,7 @@ bool Launch(std::vector<std::string> command) {
         Log::Warning("Cannot start {}: {}", command[0], std::strerror(error));
         return false;
     }
-    children.push_back(child);
+    children.push_back({child, std::move(link)});
     return true;
 }
 
@@ -50,13 +73,26 @@ bool MayOpen(std::string_view url) {
 }  // namespace
 
 bool OpenUrl(std::string_view url) {
+    bool opened = false;
     if (!MayOpen(url)) {
         Log::Warning("Refused to open the link \"{}\"", url);
-        return false;
+    } else if (connected) {
+        opened = Launch({"xdg-open", std::string(url)}, std::string(url));
+    } else {
+        recorded.emplace_back(url);
+        opened = !isOpenerMissing;
     }
-    if (connected) return Launch({"xdg-open", std::string(url)});
-    recorded.emplace_back(url);
-    return true;
+    if (!opened) unopened.emplace_back(url);
+    return opened;
+}
+
+std::vector<std::string> TakeUnopened() {
+    if (!children.empty()) Reap();
+    return std::exchange(unopened, {});
+}
+
+void SetOpenerMissing(bool isMissing) {
+    isOpenerMissing = isMissing;
 }
 
 void Share(std::string_view text) {

@@ -12,6 +12,12 @@ namespace redoubt::Desktop {
 /// app-store link is refused, with a warning.
 bool OpenUrl(std::string_view url);
 
+/// The links that were not opened since the last call, oldest first: refused, or with no opener to be started, or
+/// given up by the opener, as on a system without a browser. The opener's verdict comes a moment after the link.
+std::vector<std::string> TakeUnopened();
+/// For tests, while the desktop is not connected: nothing opens links, as on a system without a browser.
+void SetOpenerMissing(bool isMissing);
+
 /// The desktop has no share sheet: the text goes to the clipboard, and a notice shows it.
 void Share(std::string_view text);
 

@@ -29,6 +29,14 @@ const LookSection kNotifications("notifications", [] {
 const Command kClipboard("clipboard", "TEXT", "puts text on the clipboard",
                          [](Arguments& arguments) { Desktop::SetClipboardText(arguments.Rest()); });
 
+const Command kBrowser("browser", "none|present",
+                       "whether the system can open links; with none, each is recorded and then reported unopened",
+                       [](Arguments& arguments) {
+                           const std::string choice = arguments.Word();
+                           if (choice != "none" && choice != "present") Fail("Expected none or present");
+                           Desktop::SetOpenerMissing(choice == "none");
+                       });
+
 const Command kFocus("focus", "true|false", "the window gains or loses the focus", [](Arguments& arguments) {
     Driver::Boot();
     Frame::OnFocusChanged().Emit(arguments.Value().AsBool());
