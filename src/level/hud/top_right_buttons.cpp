@@ -56,7 +56,8 @@ bool RestartCostsEnergy() {
 
 void TopRightButtons::Describe(Fields& fields) {
     FIELDS(PauseBtn, _imgPause, _pausedSign, activeColors, speedTextColors, speedButton2X, speedButton4X, SettingBtn,
-           PauseMenu, allPauseStuffRectTransform, _titleText, _resumeText, _resumeBtn, _restartBtn, restartText, _exitBtn, _exitText);
+           PauseMenu, allPauseStuffRectTransform, _titleText, _resumeText, _resumeBtn, _restartBtn, restartText,
+           _exitBtn, _exitText);
 }
 
 void TopRightButtons::OnCreated() {

@@ -24,8 +24,8 @@ bool DuelMenuManager::CheckConnection() {
 }
 
 void DuelMenuManager::Describe(Fields& fields) {
-    FIELDS(_hangerButton, _backButton, _introduction, name, _avatar, _rating, EnemyInfo, QuestionMark, FindOpp, startBtn,
-           readyBtn);
+    FIELDS(_hangerButton, _backButton, _introduction, name, _avatar, _rating, EnemyInfo, QuestionMark, FindOpp,
+           startBtn, readyBtn);
 }
 
 void DuelMenuManager::OnCreated() {
