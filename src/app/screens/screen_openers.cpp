@@ -3,6 +3,8 @@
 #include "app/dialogs/loading_dialog.h"
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
+#include "app/screens/popup_queue.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "liveops/updates/force_update_dialog.h"
 #include "meta/hangar/delivery/open_delivery_dialog.h"
@@ -35,15 +37,16 @@ ScreenIds VictoryScreenOf(ContentMode mode) {
     }
 }
 
-Task ShowForceUpdateWhenReady(Owner, bool isForce, bool isRewardPage, int reward) {
-    co_await Until(UIManager::IsInitialized);
+Ref<UIScreen> OpenForceUpdate(bool isForce, bool isRewardPage, int reward) {
     constexpr ScreenLocationTypes kLayer = ScreenLocationTypes::ForceUpdate;
     if (isRewardPage) {
         const auto dialog = UIManager::Open<ForceUpdateRewardDialog>(ScreenIds::UIForceUpdateRewardDialogPopUp, kLayer);
         if (dialog) dialog->Init(reward);
-    } else if (const auto dialog = UIManager::Open<ForceUpdateDialog>(ScreenIds::UIForceUpdatePopUp, kLayer)) {
-        dialog->Init(isForce, reward);
+        return dialog;
     }
+    const auto dialog = UIManager::Open<ForceUpdateDialog>(ScreenIds::UIForceUpdatePopUp, kLayer);
+    if (dialog) dialog->Init(isForce, reward);
+    return dialog;
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ void UIManager::ShowVictoryBanner(ContentMode mode) {
 }
 
 void UIManager::ShowForceUpdate(bool isForce, bool isRewardPage, int reward) {
-    ShowForceUpdateWhenReady(Owner::Process(), isForce, isRewardPage, reward);
+    PopupQueue::Enqueue(Owner::Process(), [=] { return OpenForceUpdate(isForce, isRewardPage, reward); });
 }
 
 void UIManager::OpenMiniHangar(Ref<ExtraPowerUIItem> item) {

@@ -1,3 +1,4 @@
+#include "app/screens/popup_queue.h"
 #include "liveops/events/event_menu_global.h"
 
 #include "app/analytics/log_manager.h"
@@ -97,7 +98,8 @@ void EventMenuGlobal::onEventClicked(int index) {
     _wallet->SetActive(event.hasHangar);
 
     const bool isOver = event.SecondsLeft(Device::UtcNow().UnixSeconds()) < 1;
-    if (isOver && GameManager::GetMoney(true) >= kEventCashPerCash) UIManager::Open(ScreenIds::UIEndEventDialogPopUp);
+    if (isOver && GameManager::GetMoney(true) >= kEventCashPerCash)
+        PopupQueue::Enqueue(this, [] { return UIManager::Open(ScreenIds::UIEndEventDialogPopUp); });
 }
 
 void EventMenuGlobal::close() {

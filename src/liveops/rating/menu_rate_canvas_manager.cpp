@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "liveops/tutorials/season_tutorial.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
@@ -27,7 +28,7 @@ private:
         if (GameStateManager::State->ReviewPopupIndex < nextLevel && std::ranges::count(_levels, nextLevel) > 0) {
             GameStateManager::State->ReviewPopupIndex = nextLevel;
             GameStateManager::Save();
-            UIManager::Open(ScreenIds::UIRateDialogPopUp, ScreenLocationTypes::PopUp);
+            PopupQueue::Enqueue(this, [] { return UIManager::Open(ScreenIds::UIRateDialogPopUp); });
         }
         TutorialManagerV2::Notify(TutorialEvent::OpenMenu);
     }

@@ -1,6 +1,7 @@
 #include "liveops/seasons/season4_popups.h"
 
 #include "app/remote_config/game_remote_config.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -103,7 +104,14 @@ Task Season4Init::OpenWhenDue() {
     // for a later visit to the menu.
     co_await Until([] { return UIManager::countUIOpen() == 1; });
     if (TutorialManagerV2::IsActive() || SeasonTutorial::IsActive) co_return;
-    if (Season4Popups::IsDue()) UIManager::Open(ScreenIds::UISeason4WelcomePopup, ScreenLocationTypes::PopUp);
+    if (!Season4Popups::IsDue()) co_return;
+    PopupQueue::Enqueue(
+        this,
+        []() -> Ref<UIScreen> {
+            if (!Season4Popups::IsDue()) return nullptr;
+            return UIManager::Open(ScreenIds::UISeason4WelcomePopup, ScreenLocationTypes::PopUp);
+        },
+        [this] { return IsRunning() && UIManager::countUIOpen() == 1; });
 }
 
 }  // namespace redoubt

@@ -1,3 +1,4 @@
+#include "app/screens/popup_queue.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 
 #include <algorithm>
@@ -66,7 +67,8 @@ std::string TutorialManagerV2::ActiveTutorialGroup() {
 bool TutorialManagerV2::CanShow() {
     using enum ScreenIds;
     const auto inTheWay = {UIRateDialogPopUp, UIPackPopUp, UIPackStarterPopUp_2, UIPackPopUp_2};
-    return !StorySequenceManager::IsPlaying && std::ranges::none_of(inTheWay, UIManager::IsShowingUI);
+    return !StorySequenceManager::IsPlaying && std::ranges::none_of(inTheWay, UIManager::IsShowingUI) &&
+           !PopupQueue::IsPopupShowing();
 }
 
 void TutorialManagerV2::Notify(TutorialEvent event) {

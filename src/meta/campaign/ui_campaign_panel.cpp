@@ -1,3 +1,4 @@
+#include "app/screens/popup_queue.h"
 #include "meta/campaign/ui_campaign_panel.h"
 
 #include "app/events/event_manager.h"
@@ -175,6 +176,8 @@ void UICampaignPanel::ShowArrows(bool previous, bool next) {
 Task UICampaignPanel::ActiveSeasonTutorial(Ref<SeasonItem> card) {
     tutorialCampainActive = true;
     co_await Seconds(kSettleSeconds);
+    // A popup that came first keeps the card covered; the lesson points at it once that has gone.
+    co_await Until([] { return !PopupQueue::IsPopupShowing(); });
     if (LevelSceneManager::IsLoading()) co_return;
     LastSeasonIndex = kSecondSeason;
     GameManager::SetCurrentSeason(kSecondSeason);

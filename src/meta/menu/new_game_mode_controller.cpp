@@ -1,6 +1,7 @@
 #include "meta/menu/new_game_mode_controller.h"
 
 #include "app/scenes/level_scene_manager.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/text/label.h"
@@ -84,8 +85,17 @@ void NewGameModeController::ShowNewGameMode(Ref<GameModeButton> tab) {
 Task NewGameModeController::Announce() {
     co_await Seconds(kDelaySeconds);
     co_await Until([this] { return IsMenuQuiet(); });
-    gameModeSlot->Data().SetAnnouncement(ModeAnnouncement::Announced);
-    UIManager::Open<NewGameModeUIView>(ScreenIds::NewGameMode)->Init(gameModeSlot);
+    PopupQueue::Enqueue(
+        this,
+        [this]() -> Ref<UIScreen> {
+            // A second mode that opened while the first waited took its place, and is shown once.
+            if (!gameModeSlot || gameModeSlot->Data().Announcement() != ModeAnnouncement::Never) return nullptr;
+            gameModeSlot->Data().SetAnnouncement(ModeAnnouncement::Announced);
+            const auto view = UIManager::Open<NewGameModeUIView>(ScreenIds::NewGameMode);
+            view->Init(gameModeSlot);
+            return view;
+        },
+        [this] { return IsRunning() && IsMenuQuiet(); });
 }
 
 bool NewGameModeController::IsMenuQuiet() const {

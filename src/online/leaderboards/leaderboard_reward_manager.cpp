@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/events/event_manager.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "base/format.h"
 #include "modes/conveyor/conveyor_reward_chest_popup.h"
@@ -117,8 +118,11 @@ void LeaderboardRewardManager::ClaimReward(const std::vector<TacticalReward>& re
     GameStateManager::Save();
 
     if (rewards.empty()) return;
-    ConveyorRewardChestPopup::chestRewards = rewards;
-    UIManager::Open(ScreenIds::UIConveyorRewardPopup);
+    // The chest shows what it is given as it opens, and another reward may wait in line before it.
+    PopupQueue::Enqueue(Owner::Process(), [rewards] {
+        ConveyorRewardChestPopup::chestRewards = rewards;
+        return UIManager::Open(ScreenIds::UIConveyorRewardPopup);
+    });
 }
 
 void LeaderboardRewardManager::AddEndlessLeaderboard() {

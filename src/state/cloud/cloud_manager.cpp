@@ -5,6 +5,7 @@
 #include "app/game/game_manager.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "base/cipher.h"
 #include "base/data_error.h"
@@ -98,11 +99,17 @@ void CloudManager::OnGameStateRetrieved(std::shared_ptr<GameState> retrieved) {
     }
 }
 
-Task CloudManager::Offer(std::shared_ptr<GameState> retrieved) {
+void CloudManager::Offer(std::shared_ptr<GameState> retrieved) {
     // Above the main menu, or that would take the back key.
-    co_await Until([] { return UIManager::IsShowingUI(ScreenIds::UIMainMenu); });
-    UIManager::Open<LoadSavedGameDialog>(ScreenIds::UILoadSavedGameDialogPopUp, ScreenLocationTypes::ForceUpdate)
-        ->Init(retrieved);
+    PopupQueue::Enqueue(
+        this,
+        [retrieved] {
+            const auto dialog = UIManager::Open<LoadSavedGameDialog>(ScreenIds::UILoadSavedGameDialogPopUp,
+                                                                     ScreenLocationTypes::ForceUpdate);
+            dialog->Init(retrieved);
+            return dialog;
+        },
+        [] { return UIManager::IsShowingUI(ScreenIds::UIMainMenu); });
 }
 
 void CloudManager::ApplyRetrievedGameState(std::shared_ptr<GameState> gameState) {

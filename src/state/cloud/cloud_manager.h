@@ -31,7 +31,7 @@ public:
 private:
     void Initialize() override;
     void OnGameStateRetrieved(std::shared_ptr<GameState> retrieved);
-    Task Offer(std::shared_ptr<GameState> retrieved);
+    void Offer(std::shared_ptr<GameState> retrieved);
     Task Apply(std::shared_ptr<GameState> gameState);
 
     std::unique_ptr<ICloud> _cloud;

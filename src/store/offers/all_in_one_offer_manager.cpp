@@ -3,6 +3,7 @@
 #include "app/events/event_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/scenes/scene_names.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "engine/scene/scene.h"
 #include "liveops/skins/timed_sale_pack_skin_type.h"
@@ -19,7 +20,6 @@ namespace {
 PackSale offer{{DateTime::FromUnixSeconds(0), DateTime::FromUnixSeconds(0), TimedSalePackSkinType::NoSkin}, {}};
 /// Not saved: once a run.
 bool offerPopupShowed = false;
-bool offerWaitsForMenu = false;
 
 }  // namespace
 
@@ -65,19 +65,19 @@ void AllInOneOfferManager::Refresh() {
     if (IsActive() && !offerPopupShowed) ShowOffer();
 }
 
+/// It waits for the menu.
 void AllInOneOfferManager::ShowOffer() {
     offerPopupShowed = true;
-    offerWaitsForMenu = Scene::Name() != SceneNames::MAIN_MENU;
-    if (!offerWaitsForMenu) UIManager::OpenPanel(ScreenIds::AllInOneOffers, ScreenLocationTypes::PopUp);
+    PopupQueue::Enqueue(
+        Owner::Process(),
+        [] { return UIManager::OpenPanel(ScreenIds::AllInOneOffers, ScreenLocationTypes::PopUp).Value(); },
+        [] { return Scene::Name() == SceneNames::MAIN_MENU; });
 }
 
 void AllInOneOfferManager::OnCreated() {
     Instance = this;
     EventManager::Subscribe(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, this, [] { Refresh(); });
     EventManager::Subscribe(EventKeys::ON_SPLASH_END, this, [] { Refresh(); });
-    Scene::OnLoaded().Connect(this, [](const std::string&) {
-        if (std::exchange(offerWaitsForMenu, false)) ShowOffer();
-    });
     Refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "engine/scene/time.h"
 #include "liveops/tutorials/season_tutorial.h"
@@ -21,6 +22,9 @@ namespace redoubt {
 REGISTER_COMPONENT(OfferPackManager);
 
 namespace {
+
+/// One pop-up is enough, however many reasons there were to show it while it waited.
+bool packPopupWaits = false;
 
 OfferPackShelf Shelf() {
     return {IAPManager::MainOfferPacks(), IAPManager::CurrencyItems(IAPCurrencyItemType::Token),
@@ -81,8 +85,14 @@ Task OfferPackManager::OpenPopup(bool forceShow) {
     if (SeasonTutorial::IsActive) co_return;
     // The offers may have ended or been bought meanwhile, and a second wait may have begun before the first ended:
     // the player gets one pop-up, with something in it.
-    if (GetActiveOffers().empty() || IsAnyPackPopupShowing()) co_return;
-    UIManager::Open(PopupFor(offers));
+    if (GetActiveOffers().empty() || IsAnyPackPopupShowing() || packPopupWaits) co_return;
+    // It waits its turn behind a lesson or another popup, and may find the offers gone by then.
+    packPopupWaits = true;
+    PopupQueue::Enqueue(this, [offers]() -> Ref<UIScreen> {
+        packPopupWaits = false;
+        if (GetActiveOffers().empty() || IsAnyPackPopupShowing()) return nullptr;
+        return UIManager::Open(PopupFor(offers));
+    });
 }
 
 ScreenIds OfferPackManager::PopupFor(const std::vector<ActiveOfferPack>& offers) {

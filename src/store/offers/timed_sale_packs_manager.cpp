@@ -3,6 +3,7 @@
 #include "app/events/event_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/scenes/scene_names.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "engine/scene/scene.h"
 #include "liveops/skins/timed_sale_pack_skin_type.h"
@@ -19,8 +20,6 @@ namespace {
 
 PackSale sale{{DateTime::FromUnixSeconds(0), DateTime::FromUnixSeconds(0), TimedSalePackSkinType::NoSkin}, {}};
 bool popupShowed = false;
-/// The announcement waits for the menu.
-bool waitsForMenu = false;
 
 }  // namespace
 
@@ -66,20 +65,21 @@ void TimedSalePacksManager::Refresh() {
     Announce();
 }
 
+/// The announcement waits for the menu.
 void TimedSalePacksManager::Announce() {
-    waitsForMenu = Scene::Name() != SceneNames::MAIN_MENU;
-    if (waitsForMenu) return;
-    EventManager::Fire(EventKeys::ON_SHOW_TIMED_SALE_OFFER_PACK);
-    UIManager::OpenPanel(ScreenIds::UITimedSalePacksDialog, ScreenLocationTypes::PopUp);
+    PopupQueue::Enqueue(
+        Owner::Process(),
+        [] {
+            EventManager::Fire(EventKeys::ON_SHOW_TIMED_SALE_OFFER_PACK);
+            return UIManager::OpenPanel(ScreenIds::UITimedSalePacksDialog, ScreenLocationTypes::PopUp).Value();
+        },
+        [] { return Scene::Name() == SceneNames::MAIN_MENU; });
 }
 
 void TimedSalePacksManager::OnCreated() {
     Instance = this;
     EventManager::Subscribe(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, this, [] { Refresh(); });
     EventManager::Subscribe(EventKeys::ON_SPLASH_END, this, [] { Refresh(); });
-    Scene::OnLoaded().Connect(this, [](const std::string&) {
-        if (waitsForMenu) Announce();
-    });
 }
 
 }  // namespace redoubt

@@ -2,6 +2,7 @@
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/scenes/level_scene_manager.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "liveops/tutorials/screens/hot_spot_screen.h"
 #include "meta/hangar/hangar_config_so.h"
@@ -62,6 +63,7 @@ class MenuHangarTutorial : public Component {
 
     Task ShowDueTutorial() {
         co_await RealSeconds(0.3f);  // A new menu shows its map for a moment, before it chooses a page.
+        co_await Until([] { return !PopupQueue::IsPopupShowing(); });
         if (GameRemoteConfig::IsTutorialBranchNew()) co_return;
         const GameState& player = *GameStateManager::State;
         if (!player.HangarTutorial && IsAt(0, 1)) Open(ScreenIds::HangarTutorialManager);
@@ -85,6 +87,7 @@ class EventHangarTutorial : public Component {
 
     Task ShowWhenDue() {
         co_await RealSeconds(0.3f);  // The event screen settles on its event first.
+        co_await Until([] { return !PopupQueue::IsPopupShowing(); });
         if (shownThisRun || GameRemoteConfig::IsTutorialBranchNew() || !SellsAntiAircraft()) co_return;
         shownThisRun = true;
         UIManager::Open(ScreenIds::EventAntiAirCraftTutorial, ScreenLocationTypes::Tutorial);
