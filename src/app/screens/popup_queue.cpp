@@ -63,8 +63,8 @@ void PopupQueue::Enqueue(Owner owner, Opener open, Condition isDue) {
 }
 
 bool PopupQueue::IsLessonShowing() {
-    return TutorialManagerV2::IsActive() || (UIManager::IsInitialized() &&
-                                             std::ranges::any_of(UIManager::OpenScreens(), IsTutorialLayer));
+    return TutorialManagerV2::IsActive() ||
+           (UIManager::IsInitialized() && std::ranges::any_of(UIManager::OpenScreens(), IsTutorialLayer));
 }
 
 bool PopupQueue::IsPopupShowing() {

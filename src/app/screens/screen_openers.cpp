@@ -4,7 +4,6 @@
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/screens/popup_queue.h"
-#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "liveops/updates/force_update_dialog.h"
 #include "meta/hangar/delivery/open_delivery_dialog.h"
@@ -49,6 +48,11 @@ Ref<UIScreen> OpenForceUpdate(bool isForce, bool isRewardPage, int reward) {
     return dialog;
 }
 
+Task ShowForceUpdateWhenReady(Owner, bool isForce, bool isRewardPage, int reward) {
+    co_await Until(UIManager::IsInitialized);
+    OpenForceUpdate(isForce, isRewardPage, reward);
+}
+
 }  // namespace
 
 void UIManager::ShowBasicDialog(const Wording& message, Action onClick) {
@@ -72,7 +76,13 @@ void UIManager::ShowVictoryBanner(ContentMode mode) {
     if (const auto banner = Open<IUIVictoryBanner>(VictoryScreenOf(mode))) banner->Show();
 }
 
+/// A version that may no longer be played stops everything at once. A notice waits its turn, unless the dialog that it
+/// would set again is already open.
 void UIManager::ShowForceUpdate(bool isForce, bool isRewardPage, int reward) {
+    if (isForce || IsShowingUI(ScreenIds::UIForceUpdatePopUp)) {
+        ShowForceUpdateWhenReady(Owner::Process(), isForce, isRewardPage, reward);
+        return;
+    }
     PopupQueue::Enqueue(Owner::Process(), [=] { return OpenForceUpdate(isForce, isRewardPage, reward); });
 }
 

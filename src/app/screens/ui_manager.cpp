@@ -121,11 +121,25 @@ void UIManager::CloseAllInMainMenu() {
 
 void UIManager::GoBack() {
     if (SandboxAd::IsShowing()) return SandboxAd::CloseShowing();
+    const Ref<UIScreen> top = FrontScreen();
+    if (!top) return EventManager::Fire(EventKeys::ON_BACK_BUTTON_PRESSED);
+    if (TakesBackKey(top->ScreenId())) top->HandleBackButtonPressed();
+}
+
+Ref<UIScreen> UIManager::FrontScreen() {
     std::erase(_openPanelsStack, nullptr);
-    if (!IsAnyUIOpen()) return EventManager::Fire(EventKeys::ON_BACK_BUTTON_PRESSED);
-    // The one the player sees on top: a popup that opened after a notice lies under it, in a lower layer.
-    UIScreen& top = **std::ranges::max_element(_openPanelsStack | std::views::reverse, {}, LayerOrder);
-    if (!IgnoresBackKey(top.ScreenId())) top.HandleBackButtonPressed();
+    if (!IsAnyUIOpen()) return nullptr;
+    // A popup that opened after a notice lies under it, in a lower layer.
+    return *std::ranges::max_element(_openPanelsStack | std::views::reverse, {}, LayerOrder);
+}
+
+bool UIManager::TakesBackKey(ScreenIds id) {
+    return !IgnoresBackKey(id);
+}
+
+void UIManager::RaiseToTop(Ref<UIScreen> screen) {
+    const auto found = std::ranges::find(_openPanelsStack, screen);
+    if (found != _openPanelsStack.end()) std::rotate(found, found + 1, _openPanelsStack.end());
 }
 
 Ref<UIScreen> UIManager::FindOpen(ScreenIds id) {

@@ -53,6 +53,11 @@ public:
     static void CloseAllInMainMenu();
     /// What the back key does: the screen in front handles it. With no screen open it fires `ON_BACK_BUTTON_PRESSED`.
     static void GoBack();
+    /// The one the player sees on top: the latest of the frontmost layer. Empty while none is open.
+    static Ref<UIScreen> FrontScreen();
+    /// Whether the back key, given to that screen, reaches it. Those that end by themselves, or must be left by
+    /// their own buttons, let it be.
+    static bool TakesBackKey(ScreenIds id);
 
     static bool IsInitialized() { return static_cast<bool>(Instance); }
     /// Oldest first. A screen that was opened twice stands in it twice.
@@ -60,6 +65,8 @@ public:
     static bool IsAnyUIOpen() { return !_openPanelsStack.empty(); }
     static int countUIOpen() { return static_cast<int>(_openPanelsStack.size()); }
     static bool IsShowingUI(ScreenIds id) { return static_cast<bool>(FindOpen(id)); }
+    /// Moves an open screen to the top of the stack, as a lesson does over what it has just opened beneath itself.
+    static void RaiseToTop(Ref<UIScreen> screen);
     /// Empty unless it is open.
     template <class T = UIScreen>
     static Ref<T> GetOpenUI(ScreenIds id) {

@@ -1,4 +1,3 @@
-#include "app/screens/popup_queue.h"
 #include "liveops/events/event_menu_global.h"
 
 #include "app/analytics/log_manager.h"
@@ -6,6 +5,7 @@
 #include "app/game/game_manager.h"
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "base/numbers.h"
 #include "engine/ui/button.h"

@@ -1,10 +1,10 @@
-#include "app/screens/popup_queue.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 
 #include <algorithm>
 
 #include "app/analytics/log_manager.h"
 #include "app/events/event_manager.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "base/numbers.h"
 #include "combat/cell_menus/collider_context_menu.h"

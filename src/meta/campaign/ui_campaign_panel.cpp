@@ -1,10 +1,10 @@
-#include "app/screens/popup_queue.h"
 #include "meta/campaign/ui_campaign_panel.h"
 
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"
 #include "app/pools/pool_object_manager.h"
 #include "app/scenes/level_scene_manager.h"
+#include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
 #include "app/toasts/toast_manager.h"
 #include "engine/animation/tween.h"

@@ -1,5 +1,6 @@
 #include "liveops/tutorials/screens/hot_spot_screen.h"
 
+#include "app/screens/ui_manager.h"
 #include "base/numbers.h"
 #include "engine/text/label.h"
 #include "engine/ui/box.h"
@@ -80,6 +81,8 @@ void HotSpotScreen::OnHandClicked() {
         Close();
     }
     OnHotSpot(step);
+    // What the step opened lies beneath the lesson, which goes on over it.
+    UIManager::RaiseToTop(this);
 }
 
 }  // namespace redoubt
