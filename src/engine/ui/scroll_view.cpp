@@ -185,13 +185,29 @@ Rect ScrollView::Limits() const {
     return limits;
 }
 
-Vec2 ScrollView::Centring(Object& part) const {
-    Vec2 centre = Box::Of(part).PlacedArea().Centre();
+Rect ScrollView::AreaInContent(Object& part) const {
+    Rect area = Box::Of(part).PlacedArea();
     // Through the local placements, which hold even while the view itself is scaled to nothing.
     for (Ref<Object> at = part; at != _content; at = at->Parent()) {
-        centre = at->Origin() + at->LocalPosition() + centre * at->LocalScale();
+        const Vec2 offset = at->Origin() + at->LocalPosition();
+        area = {offset + area.min * at->LocalScale(), offset + area.max * at->LocalScale()};
     }
+    return area;
+}
+
+Vec2 ScrollView::Centring(Object& part) const {
+    const Vec2 centre = AreaInContent(part).Centre();
     return OnAxes(Viewport().PlacedArea().Centre() - _content->Origin() - centre * _content->LocalScale());
+}
+
+void ScrollView::GlideIntoView(Object& part) {
+    StopMovement();
+    Refresh();
+    const Rect area = AreaInContent(part), view = Viewport().PlacedArea();
+    const Vec2 origin = _content->Origin(), scale = _content->LocalScale();
+    // Between these the whole part is in view: its lower end meets the view's lower edge, or its upper the upper.
+    const Vec2 lowest = view.min - origin - area.min * scale, highest = view.max - origin - area.max * scale;
+    _goal = WithinLimits(OnAxes(glm::max(glm::min(ContentPosition(), highest), lowest)));
 }
 
 void ScrollView::Refresh() const {

@@ -44,6 +44,9 @@ public:
     /// Bring a part of the content as near the middle as it can come: at once, or smoothly.
     void JumpTo(Object& part);
     void GlideTo(Object& part);
+    /// Glides by the least that shows the whole part; one already in full view stays where it is, and one larger than
+    /// the view shows from its lower left corner.
+    void GlideIntoView(Object& part);
 
 protected:
     /// The content positions that leave no gap, as last laid out.
@@ -53,6 +56,8 @@ protected:
 
     /// The content position that puts the part in the middle.
     Vec2 Centring(Object& part) const;
+    /// The part's area in the content's own units.
+    Rect AreaInContent(Object& part) const;
     /// One frame's way there; true on arrival.
     bool Approach(Vec2 goal, float seconds);
     void Refresh() const;

@@ -50,8 +50,7 @@ void UIHangarScreen::OnActivated() {
     NotificationBadgeCalculator::RefreshIfPresent();
     CreateTiles();
     PressChild(_itemsContainer, 0);
-    EventManager::SubscribeWhileActive(EventKeys::ON_MOVE_SUB_UPGRADE_CONTAINER, this,
-                                       &UIHangarScreen::MoveSubUpgradeContainerToItemIndex);
+    EventManager::SubscribeWhileActive(EventKeys::ON_MOVE_SUB_UPGRADE_CONTAINER, this, &UIHangarScreen::OnNextStep);
     LogManager::EnteringPage(LogKeys::UPGRADE_PAGE);
 }
 
@@ -138,10 +137,12 @@ void UIHangarScreen::ShowSteps(const std::vector<HangarStep>& steps) {
     ReturnChildrenToPool(_subUpgradeContainer);
     ShowView(_subUpgradeView);
     MoveSubUpgradeContainerToItemIndex(0);
+    _isSettingUpSteps = true;
     for (const HangarStep& step : steps) {
         PoolObjectManager::GetObject<HangarSubUpgradeBtn>(PoolIds::HANGAR_SUB_UPGRADE_BTN, _subUpgradeContainer)
             ->Setup(step);
     }
+    _isSettingUpSteps = false;
     // Or the scroll view would hold the strip to the length that it had before.
     Box::Of(*_subUpgradeContainer).LayOutNow();
 }
@@ -151,6 +152,15 @@ void UIHangarScreen::ShowView(Ref<Object> view) {
     for (const Ref<Object>& each : {_itemInformation, _subUpgradeView, _extraPowerView}) each->SetActive(false);
     view->SetActive(true);
     _upgradeView->SetActive(view != _extraPowerView);
+}
+
+void UIHangarScreen::OnNextStep(int index) {
+    if (_isSettingUpSteps) return MoveSubUpgradeContainerToItemIndex(index);
+    // After a purchase the strip stays put while the next card is in full view, so that the card just bought is not
+    // pushed half out of sight; otherwise it glides just far enough to show the next one whole.
+    if (index < _subUpgradeContainer->ChildCount()) {
+        _subUpgradeScrollRect->GlideIntoView(_subUpgradeContainer->Child(index));
+    }
 }
 
 void UIHangarScreen::MoveSubUpgradeContainerToItemIndex(int index) {

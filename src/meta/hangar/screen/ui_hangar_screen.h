@@ -46,6 +46,8 @@ private:
     /// One of the three that take turns below the root upgrades, or in place of them.
     void ShowView(Ref<Object> view);
     void MoveSubUpgradeContainerToItemIndex(int index);
+    /// The card that can be bought next: the strip opens at it, and later brings it into view.
+    void OnNextStep(int index);
 
     Ref<Object> _itemsContainer;
     Ref<Object> _upgradeContainer;
@@ -61,6 +63,7 @@ private:
     Ref<Label> _itemInformationDesc;
     Ref<Button> _backButton;
     HangarItemSO::BaseInfo _powerUpsInfo;
+    bool _isSettingUpSteps = false;
 };
 
 }  // namespace redoubt
