@@ -69,6 +69,15 @@ int Bind(httplib::Server& server, int port) {
     return bound;
 }
 
+/// The id only picks what the player is shown; it proves nothing, and an id too long to be a player's is nobody's.
+Reader ReaderOf(Database& database, std::string player) {
+    constexpr size_t kLongestId = 64;
+    if (player.size() > kLongestId) player.clear();
+    if (player.empty()) return {};
+    const Json known = database.QueryOne("SELECT level FROM players WHERE user = ?1", {player});
+    return {.player = player, .level = known.IsNull() ? std::nullopt : std::optional(known.At("level").AsInteger())};
+}
+
 }  // namespace
 
 DateTime SystemNow() {
@@ -101,8 +110,10 @@ void Serve(const std::filesystem::path& home, int port, TimeSpan ahead) {
                            .nonce = request.get_header_value(ConnectionSettings::PROOF_NONCE_NAME)});
         });
     });
-    server.Get(R"(/remote_config\.json)", [&](const httplib::Request&, httplib::Response& response) {
-        Respond(response, kJson, [&] { return RemoteDocument(SystemNow() + ahead).Text(); });
+    server.Get(R"(/remote_config\.json)", [&](const httplib::Request& request, httplib::Response& response) {
+        Respond(response, kJson, [&] {
+            return RemoteDocument(SystemNow() + ahead, ReaderOf(database, request.get_param_value("player"))).Text();
+        });
     });
     server.Get(R"(/(Levels/Levels_[\w-]{0,64}\.txt))",
                [&](const httplib::Request& request, httplib::Response& response) {

@@ -17,7 +17,7 @@ using Http::Outcome;
 
 std::optional<std::string> Serve(const LoopbackServer::Request& request) {
     if (request.target == "/echo") return request.header("signed") + request.parameter("d0");
-    if (request.target == "/config") return R"({"lives": 5})";
+    if (request.target.starts_with("/config")) return R"({"lives": 5, "for": ")" + request.parameter("player") + "\"}";
     if (request.target == "/slow") std::this_thread::sleep_for(std::chrono::milliseconds(500));
     return std::nullopt;
 }
@@ -82,11 +82,12 @@ TEST_F(HttpTest, AnOwnerThatHasGoneIsNotCalled) {
 TEST_F(HttpTest, RemoteValuesComeFromAUrlOnceActivated) {
     RemoteValues::SetDefault("lives", "3");
     Settings::Set("remote_config", Url("/config"));
-    RemoteValues::Fetch(Owner::Process(), [](bool fetched) { EXPECT_TRUE(fetched); });
+    RemoteValues::Fetch(Owner::Process(), "ann+1 &x", [](bool fetched) { EXPECT_TRUE(fetched); });
     Drain();
     EXPECT_EQ(RemoteValues::Integer("lives"), 3);
     RemoteValues::Activate();
     EXPECT_EQ(RemoteValues::Integer("lives"), 5);
+    EXPECT_EQ(RemoteValues::Text("for"), "ann+1 &x");
 }
 
 TEST(RemoteValues, ABadDocumentOrValueLeavesTheDefault) {
@@ -96,7 +97,7 @@ TEST(RemoteValues, ABadDocumentOrValueLeavesTheDefault) {
     const auto fetch = [&](std::string_view document) {
         WriteFile(home / "remote.json", document);
         std::optional<bool> fetched;
-        RemoteValues::Fetch(Owner::Process(), [&](bool result) { fetched = result; });
+        RemoteValues::Fetch(Owner::Process(), "", [&](bool result) { fetched = result; });
         Frame::Run();
         RemoteValues::Activate();
         return fetched.value();

@@ -23,12 +23,16 @@ namespace {
 
 constexpr const char* kProcessFile = "process";
 
+constexpr const char* kSettingsFile = "settings.json";
+
 [[noreturn]] void BecomeServer(const std::filesystem::path& home, int output) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(output, STDOUT_FILENO);
     const std::filesystem::path program = Data::ProgramFolder() / "redoubt-server";
     const std::string now = ToText(Clock::UnixMilliseconds() / 1000);
-    execl(program.c_str(), program.c_str(), "--home", home.c_str(), "--port", "0", "--now", now.c_str(), nullptr);
+    const std::filesystem::path settings = home / kSettingsFile;
+    execl(program.c_str(), program.c_str(), "--home", home.c_str(), "--port", "0", "--now", now.c_str(), "--settings",
+          settings.c_str(), nullptr);
     _exit(EXIT_FAILURE);
 }
 
@@ -40,8 +44,10 @@ std::string ReadLine(int input) {
 
 }  // namespace
 
-Json Start(const std::filesystem::path& home) {
+Json Start(const std::filesystem::path& home, const Json& settings) {
     Stop(home);
+    std::filesystem::create_directories(home);
+    WriteFile(home / kSettingsFile, settings.Text());
     int ends[2];
     const pid_t process = pipe2(ends, O_CLOEXEC) == 0 ? fork() : -1;
     if (process < 0) throw std::system_error(errno, std::generic_category(), "Cannot start the server");

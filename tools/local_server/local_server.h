@@ -8,8 +8,9 @@
 /// which a driver's restart does not end.
 namespace redoubt::LocalServer {
 
-/// Starts it on a free port, in place of one that runs on that home, and answers the settings that lead a game to it.
-Json Start(const std::filesystem::path& home);
+/// Starts it on a free port, in place of one that runs on that home, with those of its settings changed, and answers
+/// the settings that lead a game to it.
+Json Start(const std::filesystem::path& home, const Json& settings = Json::Members{});
 void Stop(const std::filesystem::path& home);
 
 /// The private key of a player whom a script names, on every device and in every registration: it follows from their

@@ -45,7 +45,7 @@ void ActivateRetrievedRemoteConfigValues() {
 }
 
 void FetchRemoteConfig() {
-    RemoteValues::Fetch(Owner::Process(), [](bool fetched) {
+    RemoteValues::Fetch(Owner::Process(), GameStateManager::State->UserID, [](bool fetched) {
         IsRemoteConfigInitialized = true;
         Log::Info("The fetch of remote configuration {}", fetched ? "succeeded" : "failed");
         if (fetched) ActivateRetrievedRemoteConfigValues();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/files.h"
+#include "base/encoding.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -79,13 +80,15 @@ void SetDefault(std::string_view key, std::string_view text) {
     defaults[std::string(key)] = text;
 }
 
-void Fetch(Owner owner, std::function<void(bool)> done) {
+void Fetch(Owner owner, std::string_view player, std::function<void(bool)> done) {
     const std::string source = Settings::Text("remote_config");
     if (!Contains(source, "://")) {
         AfterRealSeconds(owner, 0, [source, done] { done(TakeFile(source)); });
         return;
     }
-    Http::Send({.url = source, .timeoutSeconds = kTimeoutSeconds, .maxBytes = kDocumentLimit}, owner,
+    const std::string url = player.empty() ? source
+                                           : source + (Contains(source, "?") ? "&" : "?") + "player=" + UrlEscape(player);
+    Http::Send({.url = url, .timeoutSeconds = kTimeoutSeconds, .maxBytes = kDocumentLimit}, owner,
                [done](const Http::Response& response) {
                    done(response.Succeeded() ? TakeDocument(response.body) : Fail(response.error));
                });

@@ -30,9 +30,11 @@ std::filesystem::path ServerHome() {
 void RunServer(Arguments& arguments) {
     if (arguments.Accept("stop")) return LocalServer::Stop(ServerHome());
     if (!arguments.Accept("start")) Fail("Expected start or stop");
-    const Json settings = LocalServer::Start(ServerHome());
+    const bool servesConfig = arguments.Accept("config");
+    const Json serverSettings = arguments.IsEmpty() ? Json(Json::Members{}) : arguments.Value();
+    const Json settings = LocalServer::Start(ServerHome(), serverSettings);
     for (const auto& [key, value] : settings.AsObject()) Driver::OverrideSetting(key, value);
-    if (arguments.Accept("config")) {
+    if (servesConfig) {
         Driver::OverrideSetting("remote_config", "https://" + Settings::Text("api_host") + "/remote_config.json");
     }
 }
@@ -109,7 +111,8 @@ Json ReadProfile() {
 
 const LookSection kProfile("profile", ReadProfile);
 const Command kScore("score", "POINTS", "posts an endless score, as the end of a run does", PostScore);
-const Command kServer("server", "start [config]|stop", "runs a server of its own, on the game's calendar", RunServer);
+const Command kServer("server", "start [config] [SETTINGS]|stop", "runs a server of its own, on the game's calendar",
+                      RunServer);
 const Command kPublish("publish", "LEVEL JSON", "puts a catalogue with that level, so changed, on the server", Publish);
 const Command kApi("api", "FUNCTION JSON", "calls the server as another game would", CallServer);
 const Command kPlayer("player", "ID NAME AVATAR [SCORE]", "registers another player, with an endless score", AddPlayer);
