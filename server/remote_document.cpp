@@ -83,12 +83,14 @@ void AddWeeklySales(Json& document, DateTime now) {
     }
 }
 
-/// FNV-1a: the same player falls on the same side of a test every time, on every server, and each test splits the
-/// players apart from the others.
+/// FNV-1a, then mixed so that every bit counts: the same player falls on the same side of a test every time, on every
+/// server, and each test splits the players apart from the others.
 uint32_t SideHash(std::string_view text) {
     uint32_t hash = 2166136261U;
     for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619U;
-    return hash;
+    hash = (hash ^ (hash >> 16)) * 0x85ebca6bU;
+    hash = (hash ^ (hash >> 13)) * 0xc2b2ae35U;
+    return hash ^ (hash >> 16);
 }
 
 /// Each test sets its key to one of its sides. A game that gives no id plays the first side, the shipped one.
