@@ -127,12 +127,12 @@ void SpareNewcomers(Json& document, const Reader& reader) {
 void AddForcedUpdate(Json& document) {
     const std::string blocked = Settings::Text("update_forced_up_to");
     if (blocked.empty()) return;
-    const Json reward = Json::Members{{"Default", Settings::Integer("update_reward")},
-                                      {"BValue", Settings::Integer("update_reward")}};
+    const Json reward =
+        Json::Members{{"Default", Settings::Integer("update_reward")}, {"BValue", Settings::Integer("update_reward")}};
     Json::Array records;
     for (const CustomAppStore store : ValuesOf<CustomAppStore>()) {
-        records.push_back(Json::Members{
-            {"Store", NameOf(store)}, {"Force", blocked}, {"Notice", blocked}, {"Reward", reward}});
+        records.push_back(
+            Json::Members{{"Store", NameOf(store)}, {"Force", blocked}, {"Notice", blocked}, {"Reward", reward}});
     }
     document.Set("force_update_v2", Json(Json::Members{{"ForceUpdateRecords", Json(std::move(records))}}));
 }

@@ -4,8 +4,8 @@
 #include <array>
 #include <map>
 
-#include "base/files.h"
 #include "base/encoding.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -86,8 +86,8 @@ void Fetch(Owner owner, std::string_view player, std::function<void(bool)> done)
         AfterRealSeconds(owner, 0, [source, done] { done(TakeFile(source)); });
         return;
     }
-    const std::string url = player.empty() ? source
-                                           : source + (Contains(source, "?") ? "&" : "?") + "player=" + UrlEscape(player);
+    const std::string url =
+        player.empty() ? source : source + (Contains(source, "?") ? "&" : "?") + "player=" + UrlEscape(player);
     Http::Send({.url = url, .timeoutSeconds = kTimeoutSeconds, .maxBytes = kDocumentLimit}, owner,
                [done](const Http::Response& response) {
                    done(response.Succeeded() ? TakeDocument(response.body) : Fail(response.error));

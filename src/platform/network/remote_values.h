@@ -15,7 +15,7 @@ namespace redoubt::RemoteValues {
 void SetDefault(std::string_view key, std::string_view text);
 
 /// Calls `done` once, in a later frame, with whether a document came. With no source set, none does. A server is told
-/// the player's id, so that it may answer each player as its calendar and its tests place them; a file is the same for all.
+/// the player's id, so that it may answer each player as its calendar and its tests place them.
 void Fetch(Owner owner, std::string_view player, std::function<void(bool fetched)> done);
 /// Makes the last fetched document the one that is read.
 void Activate();
