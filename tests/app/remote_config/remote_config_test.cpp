@@ -118,16 +118,22 @@ TEST_F(RemoteConfig, TheOrderOfSeasonsIsSettledAtFirstPlay) {
 TEST(RemoteConfigData, TheShippedDocumentNamesOnlyKnownKeys) {
     const TestHome home;
     const Json document = Json::Parse(ReadFile(Settings::Text("remote_config")));
+    const auto expectKnown = [](const std::string& key) {
+        EXPECT_TRUE(RemoteConfigData::DefaultParameters().Contains(key)) << key;
+    };
     for (const auto& [key, value] : document.AsObject()) {
         // The server turns these into "event_data" and "theme_branch".
         if (key == "weekly_events" || key == "seasonal_themes") continue;
-        if (key == "weekly_sales") {  // The server places these in the current week.
-            for (const auto& [sale, _] : value.AsObject()) {
-                EXPECT_TRUE(RemoteConfigData::DefaultParameters().Contains(sale)) << sale;
-            }
-            continue;
+        // It places the sales in the current week, adds what only it serves, and sets each player's side of a test.
+        if (key == "weekly_sales" || key == "served") {
+            for (const auto& [member, _] : value.AsObject()) expectKnown(member);
+        } else if (key == "newcomers") {
+            for (const Json& spared : value.At("without").AsArray()) expectKnown(spared.AsString());
+        } else if (key == "splits") {
+            for (const Json& split : value.AsArray()) expectKnown(split.At("key").AsString());
+        } else {
+            expectKnown(key);
         }
-        EXPECT_TRUE(RemoteConfigData::DefaultParameters().Contains(key)) << key;
     }
 }
 
