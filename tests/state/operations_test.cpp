@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/boot/device_up_time_manager.h"
@@ -182,6 +184,14 @@ TEST(Progress, KeepsTheBestStarsAndCountsThroughTheSeasons) {
     EXPECT_EQ(Progress::GetLastLevelName(), "Level-026");
     EXPECT_EQ(Progress::TotalStarCount(), 8);
     EXPECT_EQ(record->SoftCurrency, record->Seasons[0].Money + record->Seasons[1].Money);
+}
+
+TEST(Progress, ANewSeasonsMoneyKeepsAWalletAtItsLimitThere) {
+    TestRecord record;
+    record->SoftCurrency = std::numeric_limits<int>::max();
+    Progress::AddNewSeasonAndSave();
+    EXPECT_GT(record->Seasons.back().Money, 0);
+    EXPECT_EQ(record->SoftCurrency, std::numeric_limits<int>::max());
 }
 
 TEST(Progress, TheConveyorHangarUnlocksCardsAndKeepsNoStars) {

@@ -72,7 +72,7 @@ void GameProgressSystem::AddNewSeasonAndSave() {
     Season season;
     SceneManagerSO::Get().GetSeason().at(CurrentSeasonIndex()).Seed(season);
     season.LevelStars.Create();
-    GameStateManager::State->SoftCurrency += season.Money;
+    AddTo(GameStateManager::State->SoftCurrency, season.Money);
     GameStateManager::State->Seasons.push_back(std::move(season));
     GameStateManager::Save();
     EventManager::Fire(EventKeys::ON_GAME_MODE_CHANGE);
