@@ -55,7 +55,11 @@ Json Cell(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_NULL: return {};
         case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
-        default: return reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        default: {
+            // Whole, by its length: a name may hold a NUL, which the text's end would cut it at.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : "";
+        }
     }
 }
 

@@ -205,6 +205,20 @@ TEST_F(Online, NobodyElseActsForAPlayerWhoHasTiedAKey) {
     EXPECT_EQ(Outcome("ChangeProfile", acts[0].second, GameStateManager::PlayerKey()), R"({"result":true})");
 }
 
+TEST_F(Online, ANameComesBackWholeThoughItHoldsANul) {
+    using namespace std::string_literals;
+    const std::string name = "Ro\0ok"s;
+    AddRival(name, 10);
+    const Json profile = Json::Parse(
+        LocalServer::Call("GetProfile", Json::Members{{"User_ID", name}}).At("UserProfile").AsString());
+    EXPECT_EQ(profile.At("UserName").AsString(), name);
+    const Json board = LocalServer::Call("GetLeaderboard", Json::Members{{"LeaderboardType", "Endless"},
+                                                                         {"EventId", -1},
+                                                                         {"From", 0},
+                                                                         {"To", 10}});
+    EXPECT_THAT(board.At("LeaderboardData").AsString(), testing::HasSubstr(R"("Ro\u0000ok")"));
+}
+
 TEST_F(Online, AScoreSentAgainCountsOnce) {
     const auto total = [] {
         const Json mine = LocalServer::Call(
