@@ -45,18 +45,20 @@ void PoolSystem::BackToPool(Object& object) {
     if (pool == _pools.end() || !pool->second.holder) return Log::Warning("{} belongs to no pool", object.Path());
     copy->ResetObject();
     object.SetParent(pool->second.holder);
+    pool->second.free.push_back(copy);
 }
 
 Ref<PoolObjectComponent> PoolSystem::FreeCopy(Pool& pool) {
     if (!pool.holder) {
         pool.holder = Object::Create(pool.source.Name(), _poolRoot);
-        const int count = CreateObject(pool)->InitialCount();
-        for (int made = 1; made < count; ++made) CreateObject(pool);
+        const int count = pool.free.emplace_back(CreateObject(pool))->InitialCount();
+        for (int made = 1; made < count; ++made) pool.free.push_back(CreateObject(pool));
     }
-    // A copy that its user only deactivated stays in the scene, and dies with it.
-    std::erase(pool.copies, nullptr);
-    for (const Ref<PoolObjectComponent>& copy : pool.copies) {
-        if (copy->_isInPool && !copy->Host().IsActive() && !copy->Host().IsBeingDestroyed()) return copy;
+    // A copy that its user only deactivated stays in the scene, never comes back, and dies with it.
+    while (!pool.free.empty()) {
+        const Ref<PoolObjectComponent> copy = pool.free.back();
+        pool.free.pop_back();
+        if (copy && copy->_isInPool && !copy->Host().IsActive() && !copy->Host().IsBeingDestroyed()) return copy;
     }
     return CreateObject(pool);
 }
@@ -68,8 +70,7 @@ Ref<PoolObjectComponent> PoolSystem::CreateObject(Pool& pool) {
     copy->SetId(pool.source.Name());
     copy->_isInPool = true;
     copy->ResetObject();
-    pool.copies.push_back(copy);
-    object->SetName(fmt::format("{}_{}", pool.source.Name(), pool.copies.size()));
+    object->SetName(fmt::format("{}_{}", pool.source.Name(), ++pool.made));
     return copy;
 }
 

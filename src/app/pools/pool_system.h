@@ -36,7 +36,10 @@ private:
         Template<> source;
         /// Empty until the pool is first used.
         Ref<Object> holder;
-        std::vector<Ref<PoolObjectComponent>> copies;
+        /// Copies that have come back, the latest last. One that has since died or been taken out of the pool by
+        /// other means is passed over when it is reached, so that taking a copy never walks the whole pool.
+        std::vector<Ref<PoolObjectComponent>> free;
+        int made = 0;
     };
 
     Ref<PoolObjectComponent> FreeCopy(Pool& pool);
