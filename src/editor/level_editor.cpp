@@ -5,6 +5,7 @@
 #include "app/scenes/level_scene_manager.h"
 #include "app/scenes/scene_names.h"
 #include "app/toasts/toast_manager.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "editor/board/camera_zone.h"
 #include "editor/board/cell_click_listener.h"
@@ -19,6 +20,7 @@
 #include "editor/shell/sections_ui.h"
 #include "editor/themes/theme_changer.h"
 #include "editor/tools/level_editor_tools.h"
+#include "engine/text/translations.h"
 #include "level/board/base_cell.h"
 #include "level/board/level_layout_extractor.h"
 #include "level/catalogue/edited_levels.h"
@@ -33,6 +35,13 @@ constexpr float kGlideToLevelSeconds = 0.3f;
 std::optional<LevelConfigSO> Obtain(auto read) {
     try {
         return read();
+    } catch (const LevelTooLarge& error) {
+        Log::Warning("The editor cannot hold that level: {}", error.what());
+        const std::string limits =
+            Format(Translations::Get(LevelEditorPopupTextLeys::ERROR_TOO_LARGE), LayoutLimits::kMostCells,
+                   LayoutLimits::kMostPaths, LayoutLimits::kMostPointsOnAPath);
+        LevelEditorPopup::Instance->Show(limits, false, Translations::Get(LevelEditorPopupTextLeys::BUTTON_YES), "");
+        return std::nullopt;
     } catch (const DataError& error) {
         Log::Warning("The editor cannot use that level: {}", error.what());
         LevelEditorPopup::Instance->Notify(LevelEditorPopupTextLeys::ERROR_INVALID_LEVEL);

@@ -32,6 +32,8 @@ void CheckSpans(const std::vector<PathSpan>& spans, const Waypoints& paths) {
 }
 
 LevelConfigSO Checked(LevelConfigSO level) {
+    if (const std::string_view fault = SizeFaultOf(level.Layout); !fault.empty())
+        throw LevelTooLarge(std::string(fault));
     CheckCells(level.Layout);
     CheckSpans(level.Layout.TunnelsInfo.Tunnels, level.Layout.Waypoints);
     CheckSpans(level.Layout.BridgesInfo.Bridges, level.Layout.Waypoints);

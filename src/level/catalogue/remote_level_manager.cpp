@@ -15,6 +15,10 @@ namespace redoubt {
 namespace {
 
 constexpr float kTimeoutSeconds = 10;
+/// Far beyond any level that ships, whose longest wait is some seconds and whose largest group is fifty enemies; a
+/// group beyond these would hold its wave open for good.
+constexpr float kLongestWaitSeconds = 600;
+constexpr int kMostEnemiesInAGroup = 1'000;
 
 const LevelsBranch& ShippedLevels() {
     return LevelsConfigSO::Get().GetLevels(GameRemoteConfig::GetLevelsBranch());
@@ -28,6 +32,15 @@ bool IsKnown(E value) {
 bool IsKnown(const Attack& attack) {
     return IsKnown(attack.EnemyType) &&
            std::ranges::all_of(attack.subWaves, [](const Attack& next) { return IsKnown(next); });
+}
+
+bool IsWait(float seconds) {
+    return seconds >= 0 && seconds <= kLongestWaitSeconds;  // NaN is none.
+}
+
+bool IsPlayable(const Attack& attack) {
+    return IsWait(attack.Delay) && IsWait(attack.Interval) && attack.Count >= 0 &&
+           attack.Count <= kMostEnemiesInAGroup && std::ranges::all_of(attack.subWaves, IsPlayable);
 }
 
 bool IsNegative(const InflatableInt& amount) {
@@ -47,6 +60,7 @@ bool HasNegativeAmount(const LevelConfigSO& level) {
 std::string_view FaultOf(const LevelConfigSO& level) {
     if (level.Waves.empty()) return "it has no waves";
     if (level.Layout.CameraBounds.Area().IsEmpty()) return "it has no camera bounds";
+    if (const std::string_view fault = SizeFaultOf(level.Layout); !fault.empty()) return fault;
     if (level.Health == 0) return "it has no hearts";
     if (HasNegativeAmount(level)) return "it has a negative amount of money";
     for (const LimitationInfo& turret : level.Turrets) {
@@ -58,6 +72,7 @@ std::string_view FaultOf(const LevelConfigSO& level) {
     for (const Wave& wave : level.Waves) {
         for (const Attack& attack : wave.Attacks) {
             if (!IsKnown(attack)) return "it names an unknown enemy";
+            if (!IsPlayable(attack)) return "it has a group of enemies that waits too long or counts too many";
         }
     }
     return {};

@@ -20,6 +20,18 @@ std::vector<PathSpan> LowEndFirst(std::vector<PathSpan> spans) {
 
 }  // namespace
 
+std::string_view SizeFaultOf(const LevelLayout& layout) {
+    size_t cells = 0;
+    LevelLayout::ForEachList(layout, [&](const auto& list) { cells += list.Cells.size(); });
+    if (cells > LayoutLimits::kMostCells) return "it has more cells than a board holds";
+    const std::vector<WaypointData>& paths = layout.Waypoints.WaypointsDatas;
+    if (paths.size() > LayoutLimits::kMostPaths) return "it has more paths than a board holds";
+    for (const WaypointData& path : paths) {
+        if (path.Points.size() > LayoutLimits::kMostPointsOnAPath) return "it has a path of too many points";
+    }
+    return {};
+}
+
 Ref<Object> CreateCellParent(CellType type, Ref<Object> environment) {
     const Ref<Object> parent = Object::Create(NameOf(type), environment);
     parent->Add<SortingGroup>()->SetLayer(SortingLayerOf(type));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fields.h"
@@ -131,5 +132,16 @@ struct LevelLayout {
 
     void Describe(Fields& fields);
 };
+
+/// The most that a board and the editor hold: more than twelve times the largest level that ships. A level beyond it
+/// would take minutes to build, so it is refused whole.
+struct LayoutLimits {
+    static constexpr int kMostCells = 5'000;
+    static constexpr int kMostPaths = 64;
+    static constexpr int kMostPointsOnAPath = 1'000;
+};
+
+/// Why the layout is too large to build; empty if it is not.
+std::string_view SizeFaultOf(const LevelLayout& layout);
 
 }  // namespace redoubt

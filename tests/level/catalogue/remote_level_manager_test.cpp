@@ -1,5 +1,6 @@
 #include "level/catalogue/remote_level_manager.h"
 
+#include <cmath>
 #include <mutex>
 
 #include <gmock/gmock.h>
@@ -109,6 +110,17 @@ TEST_F(CatalogueTest, ALevelThatThisGameCannotRunGivesWayToTheShippedOne) {
         {"a win that takes money", [](LevelConfigData& level) { level.CompleteReward.Default = -1000; }},
         {"a piggy bank that takes gems", [](LevelConfigData& level) { level.HardCurrencyPiggyBank.at(0).BValue = -1; }},
         {"a recharge that pays tokens", [](LevelConfigData& level) { level.PowerupsInfo.at(0).Token.Default = -5; }},
+        {"a wait of ages", [](LevelConfigData& level) { level.Waves.at(0).Attacks.at(0).Delay = 1e30f; }},
+        {"a wait of no number", [](LevelConfigData& level) { level.Waves.at(0).Attacks.at(0).Interval = NAN; }},
+        {"a horde of millions",
+         [](LevelConfigData& level) { level.Waves.at(0).Attacks.at(0).subWaves.push_back({.Count = 2'000'000}); }},
+        {"more cells than a board holds",
+         [](LevelConfigData& level) {
+             auto& cells = level.Layout.EmptyCells.Cells;
+             cells.resize(LayoutLimits::kMostCells + 1, cells.at(0));
+         }},
+        {"more paths than a board holds",
+         [](LevelConfigData& level) { level.Layout.Waypoints.WaypointsDatas.resize(LayoutLimits::kMostPaths + 1); }},
     };
     for (const auto& [fault, spoil] : faults) {
         LevelConfigData level = Published();
