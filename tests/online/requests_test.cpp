@@ -119,6 +119,34 @@ TEST_F(Requests, RubbishFailsOnceAndLeavesWhatWasKept) {
     EXPECT_EQ(FriendsManager::Friends[0].AvatarId, 7);
 }
 
+// Whatever is stored goes back to the server, which refuses a name longer than it takes: a validly signed profile is
+// held to what a player could have typed, and to the avatars that there are.
+TEST_F(Requests, AProfileFromTheServerKeepsOnlyWhatAPlayerCouldHaveChosen) {
+    const auto answering = [&](const Json::Members& changes) {
+        Json profile(Json::Members{{"Id", 5}, {"ShortId", "K7Q2ZP"}, {"AvatarId", 2}, {"UserName", "Rostam"}});
+        for (const auto& [field, value] : changes) profile.Set(field, value);
+        profile.Set("UserData", "{}");
+        scripts["GetProfile"] = Signed(Json(Json::Members{{"result", true}, {"UserProfile", profile.Text()}}).Text());
+        return Outcome([](const OnFinished& onFinished) { ProfileManager::GetProfile(onFinished); });
+    };
+    ASSERT_TRUE(answering({}));
+    const std::pair<const char*, Json::Members> spoilt[] = {
+        {"a name too long", {{"UserName", std::string(kLongestUserName + 1, 'x')}}},
+        {"a name of no letters", {{"UserName", "   "}}},
+        {"a name over two lines", {{"UserName", "Ro\nstam"}}},
+        {"a name with a NUL", {{"UserName", std::string("Ro\0stam", 7)}}},
+        {"an avatar past the last", {{"AvatarId", 999}}},
+        {"an avatar before the first", {{"AvatarId", -1}}},
+        {"a code too long", {{"ShortId", std::string(kLongestShortId + 1, 'K')}}},
+    };
+    for (const auto& [fault, profile] : spoilt) {
+        answering(profile);
+        EXPECT_EQ(std::tuple(ProfileManager::UserName(), ProfileManager::AvatarId(), ProfileManager::ShortId()),
+                  std::tuple("Rostam", 2, "K7Q2ZP"))
+            << fault;
+    }
+}
+
 TEST_F(Requests, AnUntrustedServerIsNeverAsked) {
     scripts["ChangeProfile"] = Signed("{}");
     Settings::Set("ca_file", "");

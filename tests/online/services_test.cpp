@@ -392,6 +392,14 @@ TEST(Profile, ADamagedFileIsKeptAsideAndBegunAnew) {
                     R"("IsChanged":true,"IsReferralUsed":false,"ReferralCodeUsed":0,"ReferralCodeUsedCount":0\})"));
 }
 
+TEST(Profile, AStoredNameThatTheServerWouldRefuseGivesWayToANewOne) {
+    const TestGame game([] {
+        SavingSystem::Save(SavingSystem::kProfileFile, R"({"UserName": ")" + std::string(65, 'x') + R"(", "IsChanged": false})");
+    });
+    EXPECT_THAT(ProfileManager::UserName(), testing::MatchesRegex("Player_[0-9]{5}"));
+    EXPECT_THAT(SavingSystem::Load(SavingSystem::kProfileFile), testing::HasSubstr(R"("IsChanged":true)"));
+}
+
 TEST(Profile, ANameThatCannotBeStoredIsTriedAgain) {
     const TestGame game;
     const std::filesystem::path file = DataFolder::PathOf(SavingSystem::kProfileFile);

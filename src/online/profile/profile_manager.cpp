@@ -4,6 +4,7 @@
 #include "app/events/event_manager.h"
 #include "app/resources/common_resource_manager.h"
 #include "base/log.h"
+#include "base/numbers.h"
 #include "base/strings.h"
 #include "engine/frame.h"
 #include "engine/scene/time.h"
@@ -39,6 +40,12 @@ void ProfileManager::LoadData() {
         _userProfileData.emplace();
     }
     Record().GetAllData();  // The save may have been replaced since the file was written.
+    if (!IsTypeable(Record().UserName, kLongestUserName)) {
+        // Only a server could have given it, and the server would refuse it back.
+        Log::Warning("The stored name cannot be sent, so the player takes a new one");
+        Record().UserName = UserProfileData().UserName;
+        Record().IsChanged = true;
+    }
     Store();
 }
 
@@ -103,7 +110,11 @@ OnFinished ProfileManager::InProcessUntil(OnFinished onFinished) {
 }
 
 void ProfileManager::SetShortId(const std::string& shortId) {
-    Record().ShortID = shortId;
+    if (IsTypeable(shortId, kLongestShortId)) {
+        Record().ShortID = shortId;
+    } else {
+        Log::Warning("The server's code for the player is left aside: no player could type it");
+    }
     SaveChanged();
 }
 
@@ -111,10 +122,21 @@ void ProfileManager::SetProfile(int id, const std::string& shortId, int avatarId
                                 int referralCodeUsed, int referralCodeUsedCount) {
     UserProfileData& record = Record();
     record.Id = id;
-    record.ShortID = shortId;
     record.ReferralCodeUsed = referralCodeUsed;
     record.ReferralCodeUsedCount = referralCodeUsedCount;
-    Edit(avatarId, userName);
+    // A name that the server would refuse when it is sent back, such as one too long, would keep the player from ever
+    // registering again: what the player could not have chosen here stays as it was.
+    if (!IsTypeable(userName, kLongestUserName)) {
+        Log::Warning("The server's name for the player is left aside: no player could type it");
+    } else {
+        record.UserName = userName;
+    }
+    if (!IsIndexOf(CommonResourceManager::GetAllAvatars(), avatarId)) {
+        Log::Warning("The server's avatar {} for the player is left aside: there is no such avatar", avatarId);
+    } else {
+        record.AvatarID = avatarId;
+    }
+    SetShortId(shortId);
 }
 
 void ProfileManager::Edit(int avatarId, const std::string& userName) {

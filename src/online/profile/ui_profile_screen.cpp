@@ -48,6 +48,7 @@ public:
     }
 
     void OnCreated() override {
+        _nameInput->rules.limit = kLongestUserName;
         _send->Clicked.Connect(this, &UIProfileScreen::Send);
         _closeButton->Clicked.Connect(this, &UIProfileScreen::SendAndClose);
         _avatars->AvatarSelected.Connect(this, &UIProfileScreen::OnAvatarSelect);

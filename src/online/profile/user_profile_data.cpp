@@ -6,6 +6,8 @@
 #include "app/remote_config/game_remote_config.h"
 #include "base/cipher.h"
 #include "base/encoding.h"
+#include "base/strings.h"
+#include "engine/text/edited_line.h"
 #include "online/requests/request_handler.h"
 #include "platform/desktop/device.h"
 #include "platform/settings.h"
@@ -31,6 +33,12 @@ DeviceFacts DeviceFacts::Read() {
             .Version = Settings::Text("version"),
             .StoreName = NameOf(Settings::AppStore()),
             .Level = GameProgressManager::GetLastLevelNumber()};
+}
+
+bool IsTypeable(std::string_view text, int longest) {
+    EditedLine typed;
+    typed.Type(text, {.limit = longest});
+    return typed.Text() == text && !IsBlank(text);
 }
 
 std::string DefaultPlayerName(int64_t number) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace redoubt {
 
@@ -26,6 +27,14 @@ struct DeviceFacts {
 /// "Player_" and the last five digits of the number: the name of a new player, and of the race's bots that pass for
 /// one. Short enough to be read on a racer's card and a leaderboard's row.
 std::string DefaultPlayerName(int64_t number);
+
+/// The most characters of a name, as the profile screen takes it, and of a friend's code, as the field for one does.
+constexpr int kLongestUserName = 25;
+constexpr int kLongestShortId = 12;
+
+/// Whether a player could have typed it into a field that takes so many characters: not blank, and only what the
+/// game's fonts draw. A server's answer is held to this too, since whatever is stored goes back to the server.
+bool IsTypeable(std::string_view text, int longest);
 
 /// The player's public face, kept in a file of its own beside the save.
 struct UserProfileData {
