@@ -1,12 +1,20 @@
 // The game with the real local server, in what no journey reaches.
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/boot/platform_specific.h"
 #include "app/game/game_manager.h"
 #include "app/screens/ui_manager.h"
 #include "base/cipher.h"
 #include "base/encoding.h"
+#include "base/format.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
@@ -144,6 +152,55 @@ TEST_F(Online, ABeltEventsBoardAddsUpWhatEachPlayCounts) {
     EXPECT_EQ(total(), 16);
 }
 
+/// Connections to the server that some other process on this machine opens and leaves: the first few begin a TLS
+/// greeting and stop short, the rest never say a word.
+class IdleConnections {
+public:
+    IdleConnections(int port, int count, int speaking) {
+        const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        for (int made = 0; made < count; ++made) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+                close(socket);
+                continue;
+            }
+            if (made < speaking) send(socket, "\x16\x03\x01\x02", 4, MSG_NOSIGNAL);
+            _sockets.push_back(socket);
+        }
+    }
+    ~IdleConnections() {
+        for (const int socket : _sockets) close(socket);
+    }
+
+    size_t Count() const { return _sockets.size(); }
+
+    /// Those that the server has closed.
+    size_t Closed() const {
+        return std::ranges::count_if(_sockets, [](int socket) {
+            char byte = 0;
+            return recv(socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || errno != EAGAIN;
+        });
+    }
+
+private:
+    std::vector<int> _sockets;
+};
+
+// Sockets that other processes hold open cost the game nothing: its request is answered at once, and the server closes
+// the silent ones after a while.
+TEST_F(Online, APlayerIsAnsweredWhileOthersHoldHundredsOfSilentConnections) {
+    const int port = ParseInt(Split(Settings::Text("api_host"), ':').back()).value();
+    const IdleConnections idle(port, 300, 30);
+    ASSERT_EQ(idle.Count(), 300u);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Renames(3, "Rostam"));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2)) << "where the game waits 8";
+    const auto waited = std::chrono::steady_clock::now();
+    while (idle.Closed() < idle.Count() && std::chrono::steady_clock::now() - waited < std::chrono::seconds(5))
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(idle.Closed(), idle.Count());
+}
+
 TEST_F(Online, TheServerTakesLongLogs) {
     GameStateManager::State->UnsentPurchases.assign(1000, "a_small_pack");
     GameStateManager::AddLogEvent({"Victory", R"({"level": 3})"});
@@ -209,13 +266,11 @@ TEST_F(Online, ANameComesBackWholeThoughItHoldsANul) {
     using namespace std::string_literals;
     const std::string name = "Ro\0ok"s;
     AddRival(name, 10);
-    const Json profile = Json::Parse(
-        LocalServer::Call("GetProfile", Json::Members{{"User_ID", name}}).At("UserProfile").AsString());
+    const Json profile =
+        Json::Parse(LocalServer::Call("GetProfile", Json::Members{{"User_ID", name}}).At("UserProfile").AsString());
     EXPECT_EQ(profile.At("UserName").AsString(), name);
-    const Json board = LocalServer::Call("GetLeaderboard", Json::Members{{"LeaderboardType", "Endless"},
-                                                                         {"EventId", -1},
-                                                                         {"From", 0},
-                                                                         {"To", 10}});
+    const Json board = LocalServer::Call(
+        "GetLeaderboard", Json::Members{{"LeaderboardType", "Endless"}, {"EventId", -1}, {"From", 0}, {"To", 10}});
     EXPECT_THAT(board.At("LeaderboardData").AsString(), testing::HasSubstr(R"("Ro\u0000ok")"));
 }
 
@@ -394,7 +449,8 @@ TEST(Profile, ADamagedFileIsKeptAsideAndBegunAnew) {
 
 TEST(Profile, AStoredNameThatTheServerWouldRefuseGivesWayToANewOne) {
     const TestGame game([] {
-        SavingSystem::Save(SavingSystem::kProfileFile, R"({"UserName": ")" + std::string(65, 'x') + R"(", "IsChanged": false})");
+        SavingSystem::Save(SavingSystem::kProfileFile,
+                           R"({"UserName": ")" + std::string(65, 'x') + R"(", "IsChanged": false})");
     });
     EXPECT_THAT(ProfileManager::UserName(), testing::MatchesRegex("Player_[0-9]{5}"));
     EXPECT_THAT(SavingSystem::Load(SavingSystem::kProfileFile), testing::HasSubstr(R"("IsChanged":true)"));
