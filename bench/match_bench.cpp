@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <numeric>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "bench/frame_costs.h"
 #include "combat/turrets/turret_cell.h"
+#include "combat/turrets/turret_logic.h"
 #include "combat/turrets/turret_pool.h"
 #include "combat/turrets/turrets_manager.h"
 #include "combat/upgrades/base_turret_upgrade.h"
@@ -84,12 +88,91 @@ public:
     }
 };
 
+/// The least that a tick of a busy board could do: its enemies, as plain arrays of numbers, step towards their next
+/// point, and each turret walks the whole of them for the foremost enemy in its reach. The game's tick is held against
+/// it: what it costs beyond this is the price of everything else that a tick does.
+class BareBoard {
+public:
+    /// A copy of the board as it stands.
+    BareBoard() {
+        for (const auto& enemy : EnemyECS::Side(true).List()) {
+            const EnemyProp& prop = EnemyECS::PropOf(*enemy);
+            _x.push_back(enemy->pos.x);
+            _y.push_back(enemy->pos.y);
+            _priority.push_back(enemy->priority);
+            _speed.push_back(prop.speed);
+            _radius.push_back(prop.Radius());
+            _next.push_back(enemy->pointIndex);
+        }
+        for (const Ref<TurretCell>& cell : TurretCell::AvailableTurrets) {
+            _gunners.push_back({cell->Position(), cell->turretLogic->Data().Radius});
+        }
+    }
+
+    void Tick() {
+        const std::vector<Vec2>& points = EnemyECS::wayPoints;
+        const int lastPoint = EnemyECS::wayPointLastIndex.at(0);
+        for (size_t enemy = 0; enemy < _x.size(); ++enemy) {
+            const Vec2 ahead = points[_next[enemy]] - Vec2(_x[enemy], _y[enemy]);
+            const float distance = glm::length(ahead);
+            const float speed = _speed[enemy];
+            if (distance <= speed) {
+                _next[enemy] = std::min(_next[enemy] + 1, lastPoint);
+                _x[enemy] += ahead.x;
+                _y[enemy] += ahead.y;
+            } else {
+                _x[enemy] += ahead.x * (speed / distance);
+                _y[enemy] += ahead.y * (speed / distance);
+            }
+            _priority[enemy] -= speed;
+        }
+        for (Gunner& gunner : _gunners) {
+            int target = -1;
+            float best = std::numeric_limits<float>::infinity();
+            for (size_t enemy = 0; enemy < _x.size(); ++enemy) {
+                const float dx = _x[enemy] - gunner.position.x;
+                const float dy = _y[enemy] - gunner.position.y;
+                const float outer = gunner.reach + _radius[enemy];
+                const bool better = dx * dx + dy * dy <= outer * outer && _priority[enemy] < best;
+                best = better ? _priority[enemy] : best;
+                target = better ? static_cast<int>(enemy) : target;
+            }
+            gunner.target = target;
+        }
+        benchmark::DoNotOptimize(_gunners.data());
+        benchmark::ClobberMemory();
+    }
+
+    /// How many turrets have a target: the bare board must fight as the real one does.
+    int Aiming() const {
+        return static_cast<int>(
+            std::ranges::count_if(_gunners, [](const Gunner& gunner) { return gunner.target >= 0; }));
+    }
+
+private:
+    struct Gunner {
+        Vec2 position;
+        float reach;
+        int target = -1;
+    };
+
+    std::vector<float> _x, _y, _priority, _speed, _radius;
+    std::vector<int> _next;
+    std::vector<Gunner> _gunners;
+};
+
 /// What each of a run of ticks took, and what they allocated in all.
 struct TickCosts {
     std::vector<double> seconds;
     /// Of this thread's time on a processor, which leaves out the time that the machine gave to others.
     std::vector<double> processorSeconds;
     std::int64_t allocations = 0;
+    /// Of the same board's bare loop, when it was asked for.
+    std::vector<double> bareSeconds;
+    /// What the board held after its ticks, so that a benchmark can tell that it measured what it names.
+    int enemies = 0;
+    int turrets = 0;
+    int aimingTurrets = 0;
 };
 
 double ThreadSeconds() {
@@ -98,9 +181,23 @@ double ThreadSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
+/// The tick that a benchmark times, apart from those of the frames, so that a profiler can be told to count only it:
+/// `--toggle-collect='*MeasuredTick*'`.
+[[gnu::noinline]] void MeasuredTick() {
+    Tickmanager::rawTick();
+}
+
+[[gnu::noinline]] void MeasuredBareTick(BareBoard& board) {
+    board.Tick();
+}
+
+double Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 /// Times `ticks` ticks of a board of that many enemies, after its warm-up. Only the tick is timed, but a frame runs
-/// between two, as in the game.
-TickCosts TimeTicks(int enemyCount, int ticks) {
+/// between two, as in the game. With `bare`, as many ticks of the bare loop of that board follow, each with its frame.
+TickCosts TimeTicks(int enemyCount, int ticks, bool bare = false) {
     const BusyBoard board(enemyCount);
     for (int tick = 0; tick < kWarmUpTicks; ++tick) Frame::Run();
 
@@ -112,18 +209,41 @@ TickCosts TimeTicks(int enemyCount, int ticks) {
         const std::int64_t allocationsBefore = AllocationCount();
         const double processorStart = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
-        Tickmanager::rawTick();
-        costs.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        MeasuredTick();
+        costs.seconds.push_back(Seconds(start));
         costs.processorSeconds.push_back(ThreadSeconds() - processorStart);
         costs.allocations += AllocationCount() - allocationsBefore;
         Frame::Run();
+    }
+    costs.enemies = EnemyECS::Side(true).Count();
+    costs.turrets = static_cast<int>(TurretCell::AvailableTurrets.size());
+    if (bare) {
+        BareBoard bareBoard;
+        costs.bareSeconds.reserve(static_cast<size_t>(ticks));
+        for (int tick = 0; tick < ticks; ++tick) {
+            const auto start = std::chrono::steady_clock::now();
+            MeasuredBareTick(bareBoard);
+            costs.bareSeconds.push_back(Seconds(start));
+            Frame::Run();
+        }
+        costs.aimingTurrets = bareBoard.Aiming();
     }
     Tickmanager::SetPlaybackSpeed(1);
     return costs;
 }
 
+/// False, with the benchmark marked as failed, unless the board held all its enemies and turrets to the end.
+bool HeldItsBoard(benchmark::State& state, const TickCosts& costs, int enemyCount) {
+    if (costs.enemies == enemyCount && costs.turrets == kTurretCount) return true;
+    state.SkipWithError(fmt::format("the board ended with {} enemies and {} turrets, not {} and {}", costs.enemies,
+                                    costs.turrets, enemyCount, kTurretCount)
+                            .c_str());
+    return false;
+}
+
 void Tick(benchmark::State& state) {
     const TickCosts costs = TimeTicks(static_cast<int>(state.range()), static_cast<int>(state.max_iterations));
+    if (!HeldItsBoard(state, costs, static_cast<int>(state.range()))) return;
     size_t tick = 0;
     for ([[maybe_unused]] auto _ : state) state.SetIterationTime(costs.seconds.at(tick++));
     state.counters["allocations"] = {static_cast<double>(costs.allocations), benchmark::Counter::kAvgIterations};
@@ -155,6 +275,7 @@ void TickRatio(benchmark::State& state) {
     for (auto _ : state) {
         const TickCosts smallCosts = TimeTicks(kSmallCrowd, kMeasuredTicks);
         const TickCosts largeCosts = TimeTicks(kLargeCrowd, kMeasuredTicks);
+        if (!HeldItsBoard(state, smallCosts, kSmallCrowd) || !HeldItsBoard(state, largeCosts, kLargeCrowd)) return;
         small.push_back(Mean(smallCosts.seconds));
         large.push_back(Mean(largeCosts.seconds));
         ratios.push_back(large.back() / small.back());
@@ -169,6 +290,31 @@ void TickRatio(benchmark::State& state) {
                       {"worst_processor_ratio", std::ranges::max(processorRatios)}};
 }
 BENCHMARK(TickRatio)->Name("Tick/ratio")->Iterations(kRatioRounds)->Unit(benchmark::kSecond);
+
+/// The small board's tick against its bare loop, in rounds that time the two in turn. The counters are the middle of
+/// the rounds: `tick_us`, `bare_us` and their `ratio`, with the worst round's ratio, and how many turrets the bare
+/// loop left aiming.
+void TickAgainstBare(benchmark::State& state) {
+    std::vector<double> ticks, bare, ratios;
+    int aiming = 0;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): each step of the loop is one round.
+    for (auto _ : state) {
+        const TickCosts costs = TimeTicks(kSmallCrowd, kMeasuredTicks, true);
+        if (!HeldItsBoard(state, costs, kSmallCrowd)) return;
+        ticks.push_back(Mean(costs.seconds));
+        bare.push_back(Mean(costs.bareSeconds));
+        ratios.push_back(ticks.back() / bare.back());
+        aiming = costs.aimingTurrets;
+    }
+    if (aiming == 0) return state.SkipWithError("no turret of the bare loop had an enemy in reach");
+    constexpr double kMicroseconds = 1e6;
+    state.counters = {{"tick_us", Median(ticks) * kMicroseconds},
+                      {"bare_us", Median(bare) * kMicroseconds},
+                      {"ratio", Median(ratios)},
+                      {"worst_ratio", std::ranges::max(ratios)},
+                      {"aiming", aiming}};
+}
+BENCHMARK(TickAgainstBare)->Name("Tick/bare_ratio")->Iterations(kRatioRounds)->Unit(benchmark::kSecond);
 
 void BusyFrame(benchmark::State& state) {
     const BusyBoard board(200);
