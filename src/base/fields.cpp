@@ -75,6 +75,15 @@ Json Fields::Write() const {
     return members;
 }
 
+void Fields::WriteText(JsonWriter& out) const {
+    out.BeginObject();
+    for (const Field& field : _fields) {
+        out.Key(field.name);
+        field.type->writeText(out, field.member);
+    }
+    out.EndObject();
+}
+
 int64_t detail::ReadInteger(const Json& json, int64_t lowest, int64_t highest) {
     const std::optional<int64_t> inText = NumberInText<int64_t>(json);
     const int64_t integer = inText ? *inText : json.AsInteger();
@@ -111,6 +120,10 @@ Json Codec<bool>::Write(const bool& value) {
     return value;
 }
 
+void Codec<bool>::WriteText(JsonWriter& out, const bool& value) {
+    out.Bool(value);
+}
+
 void Codec<uint64_t>::Read(uint64_t& value, const Json& json, const Reading&) {
     const std::optional<uint64_t> inText = NumberInText<uint64_t>(json);
     value = inText ? *inText : json.AsUnsigned();
@@ -118,6 +131,10 @@ void Codec<uint64_t>::Read(uint64_t& value, const Json& json, const Reading&) {
 
 Json Codec<uint64_t>::Write(const uint64_t& value) {
     return value;
+}
+
+void Codec<uint64_t>::WriteText(JsonWriter& out, const uint64_t& value) {
+    out.Unsigned(value);
 }
 
 void Codec<std::string>::Read(std::string& value, const Json& json, const Reading&) {
@@ -128,12 +145,20 @@ Json Codec<std::string>::Write(const std::string& value) {
     return value;
 }
 
+void Codec<std::string>::WriteText(JsonWriter& out, const std::string& value) {
+    out.Text(value);
+}
+
 void Codec<Json>::Read(Json& value, const Json& json, const Reading&) {
     value = json;
 }
 
 Json Codec<Json>::Write(const Json& value) {
     return value;
+}
+
+void Codec<Json>::WriteText(JsonWriter& out, const Json& value) {
+    out.Document(value);
 }
 
 void Codec<Color>::Read(Color& value, const Json& json, const Reading&) {

@@ -10,6 +10,7 @@
 #include "base/color.h"
 #include "base/geometry.h"
 #include "base/json.h"
+#include "base/json_writer.h"
 #include "base/named_enum.h"
 #include "base/ordered_map.h"
 #include "base/ref.h"
@@ -38,7 +39,8 @@ struct Reading {
 };
 
 /// How a type is read and written. Specialise it, or give the type a `Describe`, or the two members
-/// `void Read(const Json&, const Reading&)` and `Json Write() const`.
+/// `void Read(const Json&, const Reading&)` and `Json Write() const`. A codec's `WriteText(JsonWriter&, value)`, or a
+/// self-coded type's `WriteText(JsonWriter&) const`, writes the text of `Write` without making the `Json`.
 ///
 /// A codec with `ReadAbsent(value, fieldName, reading)` is also asked when its field is not mentioned. Null leaves a
 /// value as it was, unless its codec has `kNullable`.
@@ -66,6 +68,18 @@ Json ToJson(const T& value) {
     return Codec<T>::Write(value);
 }
 
+/// Writes the text of `ToJson(value)`, from the value itself where its codec can.
+template <class T>
+void WriteJson(JsonWriter& out, const T& value) {
+    if constexpr (requires { Codec<T>::WriteText(out, value); }) {
+        Codec<T>::WriteText(out, value);
+    } else if constexpr (requires { value.WriteText(out); }) {
+        value.WriteText(out);
+    } else {
+        out.Document(ToJson(value));
+    }
+}
+
 /// The fields of one record, as its `Describe` lists them.
 class Fields {
 public:
@@ -83,12 +97,14 @@ public:
     void Read(const Json& json, const Reading& reading) const;
     /// In the order of listing.
     Json Write() const;
+    void WriteText(JsonWriter& out) const;
 
 private:
     struct Type {
         void (*read)(void*, const Json&, const Reading&);
         void (*readAbsent)(void*, std::string_view, const Reading&);
         Json (*write)(const void*);
+        void (*writeText)(JsonWriter&, const void*);
     };
 
     struct Field {
@@ -104,6 +120,7 @@ private:
             ReadValue(*static_cast<T*>(member), json, reading);
         };
         type.write = [](const void* member) { return ToJson(*static_cast<const T*>(member)); };
+        type.writeText = [](JsonWriter& out, const void* member) { WriteJson(out, *static_cast<const T*>(member)); };
         if constexpr (requires { &Codec<T>::ReadAbsent; }) {
             type.readAbsent = [](void* member, std::string_view name, const Reading& reading) {
                 Codec<T>::ReadAbsent(*static_cast<T*>(member), name, reading);
@@ -121,6 +138,14 @@ private:
 };
 
 namespace detail {
+
+/// A list's items, as `ToJson` gives them.
+template <class T>
+void WriteItems(JsonWriter& out, const auto& list) {
+    out.BeginArray();
+    for (const T& item : list) WriteJson<T>(out, item);
+    out.EndArray();
+}
 
 // These also take a number that comes as text, and the other way round, as servers send them.
 int64_t ReadInteger(const Json& json, int64_t lowest, int64_t highest);
@@ -147,6 +172,7 @@ template <Described T>
 struct Codec<T> {
     static void Read(T& record, const Json& json, const Reading& reading) { FieldsOf(record).Read(json, reading); }
     static Json Write(const T& record) { return FieldsOf(const_cast<T&>(record)).Write(); }
+    static void WriteText(JsonWriter& out, const T& record) { FieldsOf(const_cast<T&>(record)).WriteText(out); }
 
 private:
     static Fields FieldsOf(T& record) {
@@ -169,12 +195,14 @@ struct Codec<T> {
         value = static_cast<T>(detail::ReadInteger(json, Limits::min(), Limits::max()));
     }
     static Json Write(T value) { return value; }
+    static void WriteText(JsonWriter& out, T value) { out.Integer(static_cast<int64_t>(value)); }
 };
 
 template <std::floating_point T>
 struct Codec<T> {
     static void Read(T& value, const Json& json, const Reading&) { value = static_cast<T>(detail::ReadNumber(json)); }
     static Json Write(T value) { return value; }
+    static void WriteText(JsonWriter& out, T value) { out.Number(value); }
 };
 
 /// Written as its number; read from its number or, for a `NAMED_ENUM`, its name.
@@ -189,6 +217,7 @@ struct Codec<E> {
         }
     }
     static Json Write(E value) { return static_cast<std::underlying_type_t<E>>(value); }
+    static void WriteText(JsonWriter& out, E value) { WriteJson(out, static_cast<std::underlying_type_t<E>>(value)); }
 };
 
 // NOLINTBEGIN(bugprone-macro-parentheses): a type in parentheses is no type.
@@ -199,12 +228,21 @@ struct Codec<E> {
         static void Read(Type& value, const Json& json, const Reading& reading); \
         static Json Write(const Type& value);                                    \
     }
+
+/// The same, for a type that also writes its text without making the `Json`.
+#define DECLARE_TEXT_CODEC(Type)                                                 \
+    template <>                                                                  \
+    struct Codec<Type> {                                                         \
+        static void Read(Type& value, const Json& json, const Reading& reading); \
+        static Json Write(const Type& value);                                    \
+        static void WriteText(JsonWriter& out, const Type& value);               \
+    }
 // NOLINTEND(bugprone-macro-parentheses)
 
-DECLARE_CODEC(bool);
-DECLARE_CODEC(uint64_t);
-DECLARE_CODEC(std::string);
-DECLARE_CODEC(Json);
+DECLARE_TEXT_CODEC(bool);
+DECLARE_TEXT_CODEC(uint64_t);
+DECLARE_TEXT_CODEC(std::string);
+DECLARE_TEXT_CODEC(Json);
 DECLARE_CODEC(Color);
 // Written as {x, y}; also read from [x, y], or from one number for all components.
 DECLARE_CODEC(Vec2);
@@ -218,6 +256,9 @@ struct Codec<std::optional<T>> {
         ReadValue(value ? *value : value.emplace(), json, reading);
     }
     static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json(); }
+    static void WriteText(JsonWriter& out, const std::optional<T>& value) {
+        value ? WriteJson(out, *value) : out.Null();
+    }
 };
 
 template <class T>
@@ -229,6 +270,9 @@ struct Codec<std::shared_ptr<T>> {
         ReadValue(*value, json, reading);
     }
     static Json Write(const std::shared_ptr<T>& value) { return value ? ToJson(*value) : Json(); }
+    static void WriteText(JsonWriter& out, const std::shared_ptr<T>& value) {
+        value ? WriteJson(out, *value) : out.Null();
+    }
 };
 
 /// A list that is read replaces the default one.
@@ -248,6 +292,7 @@ struct Codec<std::vector<T>> {
         for (const T& item : list) items.push_back(ToJson(item));
         return items;
     }
+    static void WriteText(JsonWriter& out, const std::vector<T>& list) { detail::WriteItems<T>(out, list); }
 };
 
 template <class T, size_t N>
@@ -260,6 +305,7 @@ struct Codec<std::array<T, N>> {
         detail::ReadItems(json, list.data(), assign, reading);
     }
     static Json Write(const std::array<T, N>& list) { return ToJson(std::vector<T>(list.begin(), list.end())); }
+    static void WriteText(JsonWriter& out, const std::array<T, N>& list) { detail::WriteItems<T>(out, list); }
 };
 
 /// Keys are texts, integers or enumerators; those are written by name.
@@ -275,14 +321,29 @@ struct Codec<OrderedMap<Key, Value>> {
     }
     static Json Write(const OrderedMap<Key, Value>& map) {
         Json::Members members;
-        for (const auto& [key, value] : map) {
-            if constexpr (NamedEnum<Key>) {
-                members.emplace_back(NameOf(key), ToJson(value));
-            } else {
-                members.emplace_back(FromJson<std::string>(ToJson(key)), ToJson(value));
-            }
-        }
+        for (const auto& [key, value] : map) members.emplace_back(NameOfKey(key), ToJson(value));
         return members;
+    }
+    static void WriteText(JsonWriter& out, const OrderedMap<Key, Value>& map) {
+        out.BeginObject();
+        for (const auto& [key, value] : map) {
+            if constexpr (std::same_as<Key, std::string>) {
+                out.Key(key);
+            } else {
+                out.Key(NameOfKey(key));
+            }
+            WriteJson(out, value);
+        }
+        out.EndObject();
+    }
+
+private:
+    static std::string NameOfKey(const Key& key) {
+        if constexpr (NamedEnum<Key>) {
+            return std::string(NameOf(key));
+        } else {
+            return FromJson<std::string>(ToJson(key));
+        }
     }
 };
 

@@ -1,77 +1,16 @@
 #include "base/json.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/core.h>
+
+#include "base/json_writer.h"
 
 namespace redoubt {
 namespace {
 
 constexpr double kLargestExactInteger = 9007199254740992.0;
-
-template <class Number>
-std::string_view Digits(std::array<char, 32>& buffer, Number number) {
-    return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), number).ptr};
-}
-
-double Widened(float value) {
-    std::array<char, 32> buffer;
-    const std::string_view digits = Digits(buffer, value);
-    double widened = value;
-    std::from_chars(digits.data(), digits.data() + digits.size(), widened);
-    return widened;
-}
-
-/// The length of the multi-byte UTF-8 character that the text starts with; 0 if it is not well formed.
-size_t CharacterLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const size_t length = lead >= 0xf8 ? 0 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
-    if (length == 0 || text.size() < length) return 0;
-    char32_t code = lead & (0x7f >> length);
-    for (const char next : text.substr(1, length - 1)) {
-        if ((next & 0xc0) != 0x80) return 0;
-        code = code << 6 | (next & 0x3f);
-    }
-    constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
-    return code < kSmallestOfLength[length] || code > 0x10ffff || surrogate ? 0 : length;
-}
-
-// Bytes that are not UTF-8 are replaced: one of them in a name would make the whole save unreadable.
-void AppendQuoted(std::string& out, std::string_view text) {
-    constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
-    constexpr std::string_view kEscapes = "\"\\bfnrt";
-    out += '"';
-    for (size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte >= 0x80) {
-            const size_t length = CharacterLength(text.substr(at));
-            out += length > 0 ? text.substr(at, length) : "\ufffd";
-            at += std::max<size_t>(length, 1) - 1;
-        } else if (byte >= ' ' && byte != '"' && byte != '\\') {
-            out += text[at];
-        } else if (const size_t escape = kEscaped.find(text[at]); escape != std::string_view::npos) {
-            out += {'\\', kEscapes[escape]};
-        } else {
-            out += fmt::format("\\u{:04x}", byte);
-        }
-    }
-    out += '"';
-}
-
-void AppendFraction(std::string& out, double number) {
-    if (!std::isfinite(number)) {
-        AppendQuoted(out, std::isnan(number) ? "NaN" : number > 0 ? "Infinity" : "-Infinity");
-        return;
-    }
-    std::array<char, 32> buffer;
-    const std::string_view digits = Digits(buffer, number);
-    out += digits;
-    if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
-}
 
 }  // namespace
 
@@ -81,7 +20,7 @@ Json::Json(int64_t value) : _value(value) {}
 Json::Json(uint64_t value) : _value(value) {
     if (std::in_range<int64_t>(value)) _value = static_cast<int64_t>(value);
 }
-Json::Json(float value) : _value(Widened(value)) {}
+Json::Json(float value) : _value(JsonWriter::Widened(value)) {}
 Json::Json(double value) : _value(value) {}
 Json::Json(std::string value) : _value(std::move(value)) {}
 Json::Json(Array items) : _value(std::move(items)) {}
@@ -233,38 +172,34 @@ bool Json::operator==(const Json& other) const {
 
 std::string Json::Text() const {
     std::string text;
-    AppendText(text);
+    JsonWriter(text).Document(*this);
     return text;
 }
 
-void Json::AppendText(std::string& out) const {
-    std::array<char, 32> buffer;
+void Json::WriteTo(JsonWriter& out) const {
     if (const auto* members = std::get_if<Members>(&_value)) {
-        out += '{';
-        for (const auto& member : *members) {
-            if (&member != &members->front()) out += ',';
-            AppendQuoted(out, member.first);
-            out += ':';
-            member.second.AppendText(out);
+        out.BeginObject();
+        for (const auto& [key, value] : *members) {
+            out.Key(key);
+            value.WriteTo(out);
         }
-        out += '}';
+        out.EndObject();
     } else if (const auto* items = std::get_if<Array>(&_value)) {
-        out += '[';
-        for (const Json& item : *items) {
-            if (&item != &items->front()) out += ',';
-            item.AppendText(out);
-        }
-        out += ']';
+        out.BeginArray();
+        for (const Json& item : *items) item.WriteTo(out);
+        out.EndArray();
     } else if (const auto* text = std::get_if<std::string>(&_value)) {
-        AppendQuoted(out, *text);
-    } else if (const auto* integer = std::get_if<int64_t>(&_value)) {  // NOLINT(bugprone-branch-clone): two types
-        out += Digits(buffer, *integer);
+        out.Text(*text);
+    } else if (const auto* integer = std::get_if<int64_t>(&_value)) {
+        out.Integer(*integer);
     } else if (const auto* large = std::get_if<uint64_t>(&_value)) {
-        out += Digits(buffer, *large);
+        out.Unsigned(*large);
     } else if (const auto* number = std::get_if<double>(&_value)) {
-        AppendFraction(out, *number);
+        out.Number(*number);
+    } else if (IsNull()) {
+        out.Null();
     } else {
-        out += IsNull() ? "null" : AsBool() ? "true" : "false";
+        out.Bool(AsBool());
     }
 }
 

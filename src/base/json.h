@@ -12,6 +12,8 @@
 
 namespace redoubt {
 
+class JsonWriter;
+
 /// A JSON value; YAML is read into the same. Objects keep their order and integers all their 64 bits. Asking a value
 /// for a kind it is not throws `DataError`.
 class Json {
@@ -85,7 +87,9 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    void AppendText(std::string& out) const;
+    friend class JsonWriter;
+
+    void WriteTo(JsonWriter& out) const;
     [[noreturn]] void Expected(std::string_view kind) const;
     template <class T>
     const T& Held(std::string_view kind) const;

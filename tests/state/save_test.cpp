@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <limits>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -13,9 +14,11 @@
 #include "engine/scene/random.h"
 #include "engine/scene/scene.h"
 #include "engine/text/lettering.h"
+#include "modes/endless/endless_data.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "state/catalogue/catalogue_coding.h"
+#include "state/json/json_converter.h"
 #include "state/save/encryption.h"
 #include "state/save/game_state_saver.h"
 #include "state/save/migration.h"
@@ -69,6 +72,48 @@ TEST(RecordText, HasEveryFieldInTheFormOfTheSaveFile) {
           R"("activeOfferPacks":{"old":9007199254740993},"ActiveOfferPacks":[{"Type":9,)"}) {
         EXPECT_THAT(text, HasSubstr(part));
     }
+    EXPECT_EQ(RecordText(*ParseRecord(text)), text);
+}
+
+/// A late game's record with values of every kind, some of them awkward: texts that need escapes or are not UTF-8,
+/// fractions that are long, tiny or not finite, integers beyond what a double holds, enumerators, and records and lists
+/// that are missing, empty or full.
+void FillAwkwardLateGame(GameState& state) {
+    Season season;
+    season.LevelStars.assign(Season::kLevelCount, Season::kMostStars);
+    for (int item = 0; item < 4; ++item) {
+        season.HangarTurrets.Set(Format("Turret{0}", item), {3, 1, item});
+        season.HangarPowerUps.Set(Format("PowerUp{0}", item), item);
+    }
+    state.Seasons.assign(4, season);
+    state.EventList.assign(2, LiveopsEvent2{season});
+    state.EventList[1].extraParameters = {"a\tb", ""};
+    state.Endless.Create().wave = {120, 90};
+    WaveState wave;
+    wave.Health = 200;
+    wave.ObstacleHealth.Set("Rock (1.00, 2.00, 0.00)", 12.5f);
+    wave.Powerups.Set("Nuke", 0.1f);
+    wave.CreatedTurret.push_back({"Empty (1.00, 2.00, 0.00)", "Cannon", "Cannon (1.00, 2.00, 0.00)"});
+    state.StoredWaveStates.Set("Level-080", wave);
+    state.duelName = "دژ \"1\"\n\x01\xff/";
+    state.MusicVolume = 1.0f / 3;
+    state.SoundVolume = 1e-8f;
+    state.BatteryCharge = -std::numeric_limits<float>::infinity();
+    state.activeOfferPacks.Set("old", 9'007'199'254'740'993);
+    state.TimedSalePacksId = std::numeric_limits<int64_t>::min();
+    state.PurchasedOfferPacks = {OfferPackType::Return, OfferPackType::Starter2};
+    state.ActiveOfferPacks.push_back({OfferPackType::Return, 5, 24});
+    state.loseLevels.push_back({-2, 3, 4});
+    state.TrainModeData.LastUpdateTime2 = 16'064'970'000;  // A new record takes the time of its making.
+}
+
+TEST(RecordText, WritesARecordAsItsSaveFileHasAlwaysBeenWritten) {
+    GameState state;
+    FillAwkwardLateGame(state);
+    const std::string text = RecordText(state);
+    // Written by the game before its records were written straight from their fields.
+    EXPECT_EQ(text, ReadFile("tests/state/data/late_game.json"));
+    EXPECT_EQ(text, JsonConverter::Serialize(ToJson(state)));
     EXPECT_EQ(RecordText(*ParseRecord(text)), text);
 }
 

@@ -16,32 +16,6 @@ constexpr size_t kIndent = 4;
 constexpr size_t kEscapeLength = 6;
 constexpr size_t kFractionDigits = 7;
 
-void AppendCompact(std::string& out, const Json& json) {
-    if (json.IsObject()) {
-        out += '{';
-        for (const auto& member : json.AsObject()) {
-            if (&member != &json.AsObject().front()) out += ',';
-            JsonStringWriter::Write(out, member.first);
-            out += ':';
-            AppendCompact(out, member.second);
-        }
-        out += '}';
-    } else if (json.IsArray()) {
-        out += '[';
-        for (const Json& item : json.AsArray()) {
-            if (&item != &json.AsArray().front()) out += ',';
-            AppendCompact(out, item);
-        }
-        out += ']';
-    } else if (json.IsString()) {
-        JsonStringWriter::Write(out, json.AsString());
-    } else if (json.IsNumber() && !json.IsInteger() && std::isfinite(json.AsNumber())) {
-        out += fmt::format("{:.7g}", json.AsNumber());
-    } else {
-        out += json.Text();
-    }
-}
-
 std::string Indented(const Json& json, size_t indent) {
     std::vector<std::string> lines;
     const std::string margin(indent + kIndent, ' ');
@@ -99,9 +73,18 @@ Json Codec<TimeSpan>::Write(const TimeSpan& value) {
                        std::abs(value.Ticks() % TimeSpan::kTicksPerSecond), kFractionDigits);
 }
 
+void JsonConverter::CompactWriter::AppendQuoted(std::string& out, std::string_view text) {
+    JsonStringWriter::Write(out, text);
+}
+
+void JsonConverter::CompactWriter::AppendFraction(std::string& out, double number) {
+    if (!std::isfinite(number)) return JsonWriter::AppendFraction(out, number);
+    fmt::format_to(std::back_inserter(out), "{:.7g}", number);
+}
+
 std::string JsonConverter::Serialize(const Json& json) {
     std::string text;
-    AppendCompact(text, json);
+    CompactWriter(text).Document(json);
     return text;
 }
 

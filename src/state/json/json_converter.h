@@ -18,12 +18,26 @@ DECLARE_CODEC(TimeSpan);
 /// Records to JSON text and back, in the form of the save file.
 namespace JsonConverter {
 
+/// Writes the form of `Serialize` as it goes.
+class CompactWriter : public JsonWriter {
+public:
+    using JsonWriter::JsonWriter;
+
+protected:
+    void AppendQuoted(std::string& out, std::string_view text) override;
+    void AppendFraction(std::string& out, double number) override;
+};
+
 /// Compact and pure ASCII, with fractions cut to the seven digits that a float has.
 std::string Serialize(const Json& json);
 
+/// The same as `Serialize(ToJson(record))`, written straight from the record.
 template <class T>
 std::string SerializeObject(const T& record) {
-    return Serialize(ToJson(record));
+    std::string text;
+    CompactWriter out(text);
+    WriteJson(out, record);
+    return text;
 }
 
 template <class T = Json>

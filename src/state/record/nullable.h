@@ -34,6 +34,7 @@ public:
 
     void Read(const Json& json, const Reading& reading) { ReadValue(_record, json, reading); }
     Json Write() const { return ToJson(_record); }
+    void WriteText(JsonWriter& out) const { WriteJson(out, _record); }
 
 private:
     std::shared_ptr<T> _record;
@@ -53,6 +54,7 @@ public:
         Create();
     }
     Json Write() const { return Exists() ? ToJson<std::vector<T>>(*this) : Json(); }
+    void WriteText(JsonWriter& out) const { Exists() ? WriteJson<std::vector<T>>(out, *this) : out.Null(); }
 
 private:
     bool _created = false;
