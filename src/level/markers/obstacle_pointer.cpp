@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "combat/turrets/turret_cell.h"
+#include "combat/upgrades/base_turret_upgrade.h"
 #include "level/board/obstacle_cell.h"
 #include "modes/duel/netcode_manager.h"
 
@@ -17,6 +18,8 @@ void ObstaclePointer::OnCreated() {
     Instance = this;
     beforeSync();
     TurretCell::OnTurretCreated.Connect(this, &ObstaclePointer::OnTurretChanged);
+    // An upgrade may bring the marked obstacle into reach.
+    BaseTurretUpgrade::OnTurretUpgraded.Connect(this, &ObstaclePointer::OnTurretChanged);
 }
 
 void ObstaclePointer::beforeSync() {
@@ -32,6 +35,7 @@ void ObstaclePointer::Close2(Ref<ObstacleCell> cell) {
 }
 
 void ObstaclePointer::OnTurretChanged(Ref<TurretCell> turret) {
+    if (!turret) return;
     turret->DestroyObstacle(turret->isPlayer1 ? Cell : Cell2);
 }
 

@@ -18,6 +18,7 @@
 #include "level/clock/tickmanager.h"
 #include "level/data/level_data.h"
 #include "level/enemies/enemy_ecs.h"
+#include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
 #include "modes/endless/endless_mode_so.h"
@@ -166,6 +167,20 @@ TEST_F(Turrets, AnObstacleHoldsTheAimOfThoseThatCanBreakIt) {
     gun->DontDestroyObstacle();
     Tick();
     EXPECT_EQ(gun->shooter->Data().TargetIndex, enemy);
+}
+
+TEST_F(Turrets, AMarkedObstacleIsTakenByATurretThatAnUpgradeBringsInReach) {
+    const Ref<ObstacleCell> obstacle = ObstacleCell::AvailableObstacles.at(0);
+    ObstaclePointer::Instance->Open(obstacle);
+    const Ref<TurretCell> gun = Build(TurretID::MG_S1, obstacle->Center() - kField);
+    const float reach = gun->upgrade->GetRadius();
+    TurretPool::Remove(gun);
+    // Just beyond its first reach, and within the next.
+    const Ref<TurretCell> far = Build(TurretID::MG_S1, obstacle->Center() + Vec2(reach + 0.6f, 0) - kField);
+    ASSERT_NE(far->shooter->Data().Target, obstacle);
+    far->upgrade->Upgrade();
+    ASSERT_GT(far->upgrade->GetRadius(), reach + 0.1f);
+    EXPECT_EQ(far->shooter->Data().Target, obstacle);
 }
 
 TEST_F(Turrets, TheLastStunWakesItAndNoneOutlivesASale) {
