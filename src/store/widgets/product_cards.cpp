@@ -19,15 +19,10 @@ class IAPTicketItemUI : public IAPItemUI {
     std::string Title() const override { return DataAs<IAPTicketItemData>().Title(); }
 };
 
+/// Any energy product, a refill or unlimited time: none is sold while the battery is full.
 class IAPFullBatteryItemUI : public IAPItemUI {
     std::string Title() const override { return DataAs<IAPBatteryItemData>().Title(); }
     std::string OwnedText() const override { return BatteryManager::IsFull() ? Translations::Get("ENERGY_FULL") : ""; }
-};
-
-class IAPUnlimitedBatteryItemUI : public IAPFullBatteryItemUI {
-    std::string OwnedText() const override {
-        return BatteryManager::IsUnlimited() ? BatteryManager::UnlimitedTimeLeft().ToString() : "";
-    }
 };
 
 class IAPTutorialPackUI : public IAPItemUI {
@@ -52,7 +47,6 @@ class IAPTutorialPackUI : public IAPItemUI {
 REGISTER_COMPONENT(IAPCurrencyItemUI);
 REGISTER_COMPONENT(IAPTicketItemUI);
 REGISTER_COMPONENT(IAPFullBatteryItemUI);
-REGISTER_COMPONENT(IAPUnlimitedBatteryItemUI);
 REGISTER_COMPONENT(IAPTutorialPackUI);
 
 }  // namespace redoubt
