@@ -38,8 +38,14 @@ void SaveWaveTutorial::Show() {
 void SaveWaveTutorial::OnActivated() {
     HotSpotScreen::OnActivated();
     IsShowing = true;
-    PauseMatch("save-wave-tutorial");
+    WhileActive(PauseAfterAMoment());
     EventManager::SubscribeWhileActive(EventKeys::ON_START_LOAD_LEVEL, this, &SaveWaveTutorial::Close);
+}
+
+Task SaveWaveTutorial::PauseAfterAMoment() {
+    // The player sees the heart go before the match stands still.
+    co_await RealSeconds(0.5f);
+    PauseMatch("save-wave-tutorial");
 }
 
 void SaveWaveTutorial::OnHotSpot(int step) {

@@ -17,6 +17,7 @@ public:
 
 private:
     static bool CanShowTutorial();
+    Task PauseAfterAMoment();
     void OnHotSpot(int step) override;
 };
 
