@@ -1,14 +1,19 @@
+#include <regex>
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "app/game/content_mode.h"
 #include "app/game/game_manager.h"
 #include "engine/text/label.h"
+#include "engine/text/translations.h"
 #include "engine/ui/image.h"
 #include "liveops/events/live_ops_data_manager.h"
 #include "liveops/events/liveops_event.h"
 #include "liveops/events/menu/event_progression.h"
 #include "meta/hangar/delivery/delivery.h"
 #include "meta/hangar/upgrade_system.h"
+#include "platform/desktop/device.h"
 #include "state/game_state_manager.h"
 #include "state/progress/game_progress_manager.h"
 #include "tests/engine/test_stage.h"
@@ -109,6 +114,32 @@ children:
     progression->Refresh(LiveOpsDataManager::GetCurrentData().levels[1].milestone, 1, EventObjectiveType::None);
     EXPECT_EQ(counter(), "2/5");
     EXPECT_EQ(progression->Host().Find("Container")->Children().size(), 2);
+}
+
+// The menu's way into the events counts down in days, the word at half the numbers' size, until a day is left; then in
+// hours, minutes and seconds.
+TEST(LiveEvents, TheMenuCountsAnEventDownInDaysThenInHours) {
+    TestGame game;
+    const auto timer = [] {
+        for (const Ref<Label>& label : Scene::FindAll<Label>()) {
+            if (label->Host().Path().ends_with("LiveOpsPlace/Events/Clock/Timer")) return label->Text();
+        }
+        return std::string("none");
+    };
+    Translations::Select("en");
+    const std::pair<int, const char*> lefts[] = {
+        {2 * 86400 + 3 * 3600 + 4 * 60 + 30, R"(2<size=50%>days <size=100%>03:04:\d\d)"},
+        {86400 - 1, R"(23:59:\d\d)"},
+        {4 * 60 + 30, R"(00:04:\d\d)"},
+    };
+    for (const auto& [left, pattern] : lefts) {
+        const int64_t now = Device::UtcNow().UnixSeconds();
+        LiveOpsDataManager::Load(fmt::format(R"([{{"eventId": 4, "startTimeEncoded": {}, "durationEncoded": {},
+                                                   "levels": [{{}}]}}])",
+                                             now - 1, left + 1),
+                                 "");
+        TestGame::RunUntil([&] { return std::regex_match(timer(), std::regex(pattern)); }, 3);
+    }
 }
 
 }  // namespace
