@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/analytics/log_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/text/label.h"
@@ -9,7 +11,8 @@
 
 namespace redoubt {
 
-/// Shows what the run has earned: the money and trophies that are paid and posted as the level is left.
+/// Shows what the waves that were survived have earned, and the milestone prize, which counts the wave in which the
+/// defence fell, as the pay does. Pay and score are reckoned as the level is left (`EndlessGamemodeManager`).
 class GameOverBannerEndless : public CardPlayGameOverBanner {
 public:
     void Describe(Fields& fields) override {
@@ -29,12 +32,11 @@ private:
 
     void Report() override {
         const EndlessGamemodeManager& run = *EndlessGamemodeManager::Instance;
-        const int waves = run.endlessWaveIndex;
-        // The wave in which the defence fell counts, as it does in the payout.
-        const int cash = waves > 0 ? run.Level().Cash(waves) : 0;
-        const int extra = run.Level().MilestoneReward(waves).cash;
+        const int survived = std::max(run.endlessWaveIndex - 1, 0);
+        const int cash = run.Level().Cash(survived);
+        const int extra = run.Level().MilestoneReward(run.endlessWaveIndex).cash;
         ShowAmount(*RewardTextCash, cash, "Money_Multiplayer");
-        ShowAmount(*RewardTextTrophy, run.Level().Trophies(waves), "Trophy");
+        ShowAmount(*RewardTextTrophy, run.Level().Trophies(survived), "Trophy");
         RewardTextExtraCash->SetText(Format("+ <size=90%>{0}", extra));
         RewardTextExtraCash->SetAlpha(extra > 0 ? 1 : 0);
         if (extra > 0) WhileActive(AddMilestoneCash(cash + extra));
