@@ -11,6 +11,7 @@
 #include "combat/power_ups/power_up_status_ui.h"
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/asset.h"
+#include "level/board/base_cell.h"
 #include "level/clock/frame_dependent.h"
 #include "modes/duel/netcode_manager.h"
 #include "state/progress/game_progress_manager.h"
@@ -79,8 +80,8 @@ void PowerupPool::Place(Asset<PowerUpSO> info, Vec2 pos, bool isPlayer1) {
 void PowerupPool::PlaceForPlayer(Asset<PowerUpSO> info, Vec2 pos) {
     const Ref<NetcodeManager> duel = NetcodeManager::Instance;
     if (!duel) return Place(info, pos, true);
-    const auto tenths = [](float coordinate) { return static_cast<int16_t>(RoundToInt(coordinate * 10)); };
-    duel->sendPowerupMsg(info, tenths(pos.x), tenths(pos.y));
+    const GridSquare square = GridSquare::Around(pos);
+    duel->sendPowerupMsg(info, square.x, square.y);
 }
 
 void PowerupPool::Remove(Ref<PowerUpBase> powerUp) {

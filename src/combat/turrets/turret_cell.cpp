@@ -45,6 +45,7 @@ void TurretCell::Assign(Asset<TurretSO> turret, bool forPlayer1) {
 void TurretCell::Create() {
     upgrade->Init();
     turretLogic->OnBuilt();
+    if (ObstaclePointer::Instance) ObstaclePointer::Instance->OnTurretBuilt(this);
 }
 
 void TurretCell::SetLife(float life) {

@@ -2,6 +2,7 @@
 
 #include "app/events/event_manager.h"
 #include "app/pools/pool_object_manager.h"
+#include "base/numbers.h"
 #include "editor/input/level_editor_input.h"
 #include "editor/level_editor.h"
 #include "engine/input/input.h"
@@ -10,6 +11,24 @@
 #include "liveops/tutorials/tutorial_object_id.h"
 
 namespace redoubt {
+namespace {
+
+/// Half a tenth of a cell, the least step between two places that the moves of a duel name.
+constexpr float kOnCentre = 0.05f;
+
+}  // namespace
+
+GridSquare GridSquare::WithCorner(Vec2 corner) {
+    return {static_cast<int16_t>(RoundToInt(corner.x * 10)), static_cast<int16_t>(RoundToInt(corner.y * 10))};
+}
+
+bool BaseCell::Covers(Vec2 point) const {
+    // As a turret's own obstacle, which stands at its centre.
+    if (_width <= 0) return glm::distance(Center(), point) < kOnCentre;
+    const Vec2 lower = Position();
+    const Vec2 upper = lower + GetCellSize();
+    return point.x >= lower.x && point.y >= lower.y && point.x < upper.x && point.y < upper.y;
+}
 
 void BaseCell::Describe(Fields& fields) {
     FIELDS(_cellTheme, _cellType, _width, _height, _sprite, IsReadOnly);

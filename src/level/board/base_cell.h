@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/input/pointer.h"
@@ -11,6 +12,20 @@ namespace redoubt {
 
 class Sprite;
 class TutorialObjectID;
+
+/// A square of the board as the moves of a duel name it: by its lower left corner, in tenths of a cell, as an empty
+/// cell's `x` and `y` name that cell. The other side's board is this one turned half a turn about the middle of the
+/// cell (0, 0), the cell whose corner is the origin, so there the same square has both signs changed.
+struct GridSquare {
+    int16_t x = 0;
+    int16_t y = 0;
+
+    static GridSquare WithCorner(Vec2 corner);
+    /// The square whose middle that is, as a one-cell piece of the board is named by its centre.
+    static GridSquare Around(Vec2 middle) { return WithCorner(middle - 0.5f); }
+    GridSquare Mirrored() const { return {static_cast<int16_t>(-x), static_cast<int16_t>(-y)}; }
+    Vec2 Middle() const { return Vec2(x, y) / 10.0f + 0.5f; }
+};
 
 /// A piece of the board: ground, road, scenery, a turret or a marker. Its position is its lower left corner. Cells are
 /// pooled, and all go back on `ON_CLEAR_LAYOUT`. One with a collider hears of taps in `OnTap`.
@@ -36,6 +51,9 @@ public:
 
     /// Cells that can be aimed at are square, so only the width counts.
     Vec2 Center() const override { return Position() + _width / 2; }
+    /// The point lies on it; a point on its upper or right edge lies on the next. A cell without a size covers only its
+    /// centre.
+    bool Covers(Vec2 point) const;
     bool IsActive() const override { return Host().IsActive(); }
     Object& SceneObject() const override { return Host(); }
 

@@ -2,7 +2,6 @@
 
 #include "app/game/game_manager.h"
 #include "app/pools/pool_object_manager.h"
-#include "base/numbers.h"
 #include "combat/cell_menus/empty_cell_context_menu.h"
 #include "level/board/board_taps.h"
 #include "level/board/obstacle_cell.h"
@@ -12,10 +11,6 @@ namespace redoubt {
 namespace {
 
 constexpr int kBotsHighestRow = 5;
-
-int16_t InTenths(float coordinate) {
-    return static_cast<int16_t>(RoundToInt(coordinate * 10));
-}
 
 }  // namespace
 
@@ -32,8 +27,9 @@ void EmptyCell::Describe(Fields& fields) {
 
 void EmptyCell::OnActivated() {
     ListedCell::OnActivated();
-    x = InTenths(Position().x);
-    y = InTenths(Position().y);
+    const GridSquare square = GridSquare::WithCorner(Position());
+    x = square.x;
+    y = square.y;
     if (AI::Instance && AI::Instance->IsRunning()) AI::Instance->Survey(*this);
 }
 

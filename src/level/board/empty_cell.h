@@ -14,7 +14,7 @@ class EmptyCell : public ListedCell<EmptyCell> {
 public:
     static inline std::vector<Ref<EmptyCell>> AvailableEmpties;
 
-    /// Its position in tenths of a cell, by which the messages of a duel name it.
+    /// Its `GridSquare`, by which the moves of a duel name it.
     int16_t x = 0;
     int16_t y = 0;
     /// The duel bot passes the cell over while this stands.

@@ -1,6 +1,5 @@
 #include "level/markers/obstacle_pointer.h"
 
-#include "base/numbers.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "level/board/obstacle_cell.h"
@@ -17,7 +16,9 @@ void ObstaclePointer::Describe(Fields& fields) {
 void ObstaclePointer::OnCreated() {
     Instance = this;
     beforeSync();
-    TurretCell::OnTurretCreated.Connect(this, &ObstaclePointer::OnTurretChanged);
+    TurretCell::OnTurretCreated.Connect(this, [this](Ref<TurretCell> turret) {
+        if (!NetcodeManager::Instance) OnTurretChanged(turret);
+    });
     // An upgrade may bring the marked obstacle into reach.
     BaseTurretUpgrade::OnTurretUpgraded.Connect(this, &ObstaclePointer::OnTurretChanged);
 }
@@ -39,12 +40,15 @@ void ObstaclePointer::OnTurretChanged(Ref<TurretCell> turret) {
     turret->DestroyObstacle(turret->isPlayer1 ? Cell : Cell2);
 }
 
+void ObstaclePointer::OnTurretBuilt(Ref<TurretCell> turret) {
+    if (NetcodeManager::Instance) OnTurretChanged(turret);
+}
+
 void ObstaclePointer::Choose(Ref<ObstacleCell> cell) {
     NetcodeManager* const duel = NetcodeManager::Instance.Get();
     if (!duel) return Open(cell);
-    // In tenths of a cell, as the other moves name places.
-    const Vec2 place = cell->Center() * 10.0f;
-    duel->sendPointerMsg(static_cast<int16_t>(RoundToInt(place.x)), static_cast<int16_t>(RoundToInt(place.y)));
+    const GridSquare square = GridSquare::Around(cell->Center());
+    duel->sendPointerMsg(square.x, square.y);
 }
 
 void ObstaclePointer::Mark(bool isPlayer1, Ref<ObstacleCell> cell) {

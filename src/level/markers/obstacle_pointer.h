@@ -27,6 +27,10 @@ public:
     void Close2(Ref<ObstacleCell> cell);
     /// The turret is new, or its reach may have changed.
     void OnTurretChanged(Ref<TurretCell> turret);
+    /// In the tick of the build. A networked duel marks its new turrets then, rather than a frame later as the game
+    /// announces them: its clients run their ticks in step, but not their frames, and play many ticks in one frame when
+    /// they play a match over.
+    void OnTurretBuilt(Ref<TurretCell> turret);
     /// Takes both marks off, as before a duel's snapshot is restored.
     void beforeSync();
 

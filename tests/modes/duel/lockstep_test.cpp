@@ -57,9 +57,18 @@ std::string Encoded(const auto& message) {
     return writer.Bytes();
 }
 
-/// A place on this board as the peer names it: half a turn about the middle of the cell (0, 0), in tenths of a cell.
+/// A place on this board as the peer sees it: half a turn about the middle of the cell (0, 0), in tenths of a cell.
 glm::ivec2 AsThePeerSees(Vec2 place) {
     return {RoundToInt((1 - place.x) * 10), RoundToInt((1 - place.y) * 10)};
+}
+
+/// A one-cell piece of this board as the peer's moves name it: the lower left corner of its square in tenths of a
+/// cell, as builds name their cells, with both signs changed.
+template <class Input>
+Input On(const BaseCell& cell, Input input = {}) {
+    input.posX = static_cast<int16_t>(-RoundToInt((cell.Center().x - 0.5f) * 10));
+    input.posY = static_cast<int16_t>(-RoundToInt((cell.Center().y - 0.5f) * 10));
+    return input;
 }
 
 /// The peer's move, stamped for the next frame as its client stamps it, and the two ticks in which it comes and runs.
@@ -239,24 +248,18 @@ TEST(Lockstep, ALostDuelShowsWhatItCostTheRating) {
 TEST(Lockstep, APointerMarksAnObstacleForTheMoversTurrets) {
     const NetworkDuel game;
     StartWithBothSides();
-    const auto pointerAt = [](Vec2 place) {
-        ObstaclePointerInput input;
-        const glm::ivec2 sent = AsThePeerSees(place);
-        input.posX = static_cast<int16_t>(sent.x);
-        input.posY = static_cast<int16_t>(sent.y);
-        return input;
-    };
+    const auto pointerAt = [](const BaseCell& cell) { return On<ObstaclePointerInput>(cell); };
     ASSERT_FALSE(ObstacleCell::AvailableObstacles.empty());
     const Ref<ObstacleCell> rock = ObstacleCell::AvailableObstacles[0];
 
     ObstaclePointer::Instance->Choose(rock);
     EXPECT_FALSE(ObstaclePointer::Cell) << "the tap is a move for the next frame";
-    PeerPlays(pointerAt(rock->Center()));
+    PeerPlays(pointerAt(*rock));
     EXPECT_EQ(ObstaclePointer::Cell, rock);
     EXPECT_EQ(ObstaclePointer::Cell2, rock);
-    PeerPlays(pointerAt(rock->Center()));
+    PeerPlays(pointerAt(*rock));
     EXPECT_FALSE(ObstaclePointer::Cell2) << "a second one takes the mark off";
-    PeerPlays(pointerAt(rock->Center() + Vec2(0.3f, 0)));
+    PeerPlays(pointerAt(*PathCell::AvailablePaths.at(0)));
     EXPECT_FALSE(ObstaclePointer::Cell2) << "nothing stands there";
 
     CreateTowerInput build;
@@ -264,7 +267,7 @@ TEST(Lockstep, APointerMarksAnObstacleForTheMoversTurrets) {
     build.posY = 10;
     PeerPlays(build);
     ASSERT_EQ(TurretCell::AvailableTurrets.size(), 1u);
-    PeerPlays(pointerAt(TurretCell::AvailableTurrets[0]->Center()));
+    PeerPlays(pointerAt(*TurretCell::AvailableTurrets[0]));
     EXPECT_FALSE(ObstaclePointer::Cell2) << "the peer does not mark its own turret";
 }
 
@@ -314,12 +317,9 @@ TEST(Lockstep, PowerUpsTravelLikeTurretsAndAreKeptInTheSnapshot) {
     PowerupPool::PlaceForPlayer(duel.powerupData[1], road);
     EXPECT_TRUE(PowerUpBase::powerups.empty()) << "It waits for the next frame";
 
-    PowerupInput mine;
+    PowerupInput mine = On<PowerupInput>(*PathCell::AvailablePaths.at(0));
     mine.frame = Tickmanager::frame;
-    mine.posX = static_cast<int16_t>(AsThePeerSees(road).x);
-    mine.posY = static_cast<int16_t>(AsThePeerSees(road).y);
-    PowerupInput offTheRoad = mine;
-    offTheRoad.posX += 3;
+    PowerupInput offTheRoad = On(*EmptyCell::AvailableEmpties.at(0), mine);
     PowerupInput unknown = mine;
     unknown.powerupType = static_cast<uint8_t>(duel.powerupData.size());
     for (const PowerupInput* input : {&mine, &offTheRoad, &unknown}) duel.Receive(Encoded(*input));
@@ -597,12 +597,9 @@ TEST(Lockstep, TheOtherSidesPowerUpsFollowItsHangar) {
     ASSERT_EQ(teleport->Name(), "Teleport");
     ASSERT_NE(GameProgressManager::GetHangarPowerUpUpgrades("Teleport"), 4);
 
-    PowerupInput theirs;
+    PowerupInput theirs = On<PowerupInput>(*PathCell::AvailablePaths.at(0));
     theirs.frame = Tickmanager::frame;
     theirs.powerupType = 1;
-    const glm::ivec2 road = AsThePeerSees(PathCell::AvailablePaths.at(0)->Center());
-    theirs.posX = static_cast<int16_t>(road.x);
-    theirs.posY = static_cast<int16_t>(road.y);
     duel.Receive(Encoded(theirs));
     Tickmanager::rawTick();
     ASSERT_EQ(PowerUpBase::powerups.size(), 1u);
@@ -636,9 +633,7 @@ TEST(Lockstep, ARunningDuelSurvivesNoiseFromThePeer) {
             create.posX = static_cast<int16_t>(-free->x);
             create.posY = static_cast<int16_t>(-free->y);
         }
-        const glm::ivec2 road = AsThePeerSees(random.Pick(PathCell::AvailablePaths)->Center());
-        powerUp.posX = static_cast<int16_t>(road.x);
-        powerUp.posY = static_cast<int16_t>(road.y);
+        powerUp = On(*random.Pick(PathCell::AvailablePaths), powerUp);
         create.towerType = static_cast<uint8_t>(random.Range(0, 2));
         powerUp.powerupType = static_cast<uint8_t>(random.Range(0, 2));
         upgrade.towerIndex = sell.towerIndex = static_cast<uint8_t>(random.Range(0, 6));
@@ -681,11 +676,27 @@ uint32_t OwnMovesSent() {
     return static_cast<uint32_t>(own.size());
 }
 
-/// The moves that have run, each with its frame and its sender, then the turrets and both sides' money, all as the
-/// leader sees the board.
-std::string History(bool isLeader) {
+/// A place on the board as the leader sees it, in tenths of a cell.
+glm::ivec2 AsTheLeaderSees(Vec2 place, bool isLeader) {
+    return isLeader ? glm::ivec2(RoundToInt(place.x * 10), RoundToInt(place.y * 10)) : AsThePeerSees(place);
+}
+
+/// The obstacles that each side has marked so far, as the leader sees the board.
+void NoteMarks(bool isLeader, std::set<std::string>& marks) {
+    for (const bool isPlayer1 : {true, false}) {
+        const Ref<ObstacleCell>& marked = isPlayer1 ? ObstaclePointer::Cell : ObstaclePointer::Cell2;
+        if (!marked) continue;
+        const glm::ivec2 place = AsTheLeaderSees(marked->Center(), isLeader);
+        marks.insert(
+            fmt::format("mark of the {} on ({}, {})", isPlayer1 == isLeader ? "leader" : "follower", place.x, place.y));
+    }
+}
+
+/// The moves that have run, each with its frame and its sender, the marks seen, then the turrets and both sides'
+/// money, all as the leader sees the board.
+std::string History(bool isLeader, const std::set<std::string>& marks) {
     const auto whose = [&](bool isPlayer1) { return isPlayer1 == isLeader ? "leader" : "follower"; };
-    std::vector<std::string> lines;
+    std::vector<std::string> lines(marks.begin(), marks.end());
     for (const auto& input : SnapshotManager::Instance->Snaps().inputs)
         lines.push_back(
             fmt::format("move {} at {} by {}", static_cast<int>(input->opCode), input->frame, whose(input->isPlayer1)));
@@ -697,9 +708,7 @@ std::string History(bool isLeader) {
                                     health ? health->CurrentHealth : -1.0f));
     }
     for (const Ref<PowerUpBase>& powerUp : PowerUpBase::powerups) {
-        const Vec2 spot = powerUp->Position();
-        const glm::ivec2 place =
-            isLeader ? glm::ivec2(RoundToInt(spot.x * 10), RoundToInt(spot.y * 10)) : AsThePeerSees(spot);
+        const glm::ivec2 place = AsTheLeaderSees(powerUp->Position(), isLeader);
         lines.push_back(fmt::format("power-up of the {} at ({}, {}) for {}", whose(powerUp->isPlayer1), place.x,
                                     place.y, powerUp->timer));
     }
@@ -763,13 +772,15 @@ private:
             // Enough for a few turrets and upgrades on each side, and alike on both clients.
             LevelManager::Instance->Config->Money = LevelManager::Instance->Money2 = 600;
             char order = 0;
+            std::set<std::string> marks;
             while (read(orders, &order, 1) == 1 && order == 'f') {
                 Frame::Run();
+                NoteMarks(isLeader, marks);
                 UpgradeOrSellNow(choices);
                 const Progress progress{.frame = Tickmanager::frame, .sent = OwnMovesSent()};
                 if (write(answers, &progress, sizeof progress) != sizeof progress) return 1;
             }
-            WriteFile(_record, History(isLeader));
+            WriteFile(_record, History(isLeader, marks));
             return 0;
         } catch (const std::exception&) {
             return 1;
@@ -885,8 +896,9 @@ void PlayTwoClients(uint32_t frames, int lateEvery, int lastWaveIndex) {
         EXPECT_EQ(hashes[1][index].first, sides.second);
     }
     const std::string lastWave = fmt::format("in wave {}", lastWaveIndex);
-    for (const std::string_view seen : {"move 0 at", "move 1 at", "move 2 at", "move 4 at", "by leader", "by follower",
-                                        "of the leader", "of the follower", lastWave.c_str()})
+    for (const std::string_view seen :
+         {"move 0 at", "move 1 at", "move 2 at", "move 4 at", "by leader", "by follower", "of the leader",
+          "of the follower", "mark of the leader on (-15, 15)", "mark of the follower on (25, -5)", lastWave.c_str()})
         EXPECT_NE(leader.find(seen), std::string::npos) << seen << " in\n" << leader;
     EXPECT_TRUE(std::ranges::any_of(std::array{"on level 1", "on level 2"}, [&](const char* level) {
         return leader.find(level) != std::string::npos;

@@ -23,9 +23,6 @@
 namespace redoubt {
 namespace {
 
-/// Half a tenth of a cell: what a place loses on the wire.
-constexpr float kCellTolerance = 0.05f;
-
 std::shared_ptr<NetworkInputs> BlankInput(OpCodeInput code) {
     switch (code) {
         case OpCodeInput::CreateTower: return std::make_shared<CreateTowerInput>();
@@ -49,11 +46,17 @@ Ref<TurretCell> TurretOf(const TowerInput& input) {
     return nullptr;
 }
 
-/// A place of the move on this client's board. The sender's board is this one turned half a turn about the middle of
-/// the cell (0, 0), the cell whose corner is the origin; a cell's corner, as a build names it, simply changes sign.
-Vec2 PlaceOnThisBoard(const NetworkInputs& input, int16_t x, int16_t y) {
-    const Vec2 sent = Vec2(x, y) / 10.0f;
-    return input.isPlayer1 ? sent : Vec2(1, 1) - sent;
+/// The middle of the square that the move names, on this client's board.
+Vec2 SquareOnThisBoard(const NetworkInputs& input, int16_t x, int16_t y) {
+    const GridSquare sent{x, y};
+    return (input.isPlayer1 ? sent : sent.Mirrored()).Middle();
+}
+
+/// Empty unless one of these cells lies under the point.
+template <class Cell>
+Ref<Cell> CellUnder(const std::vector<Ref<Cell>>& cells, Vec2 point) {
+    const auto found = std::ranges::find_if(cells, [&](const Ref<Cell>& cell) { return cell->Covers(point); });
+    return found != cells.end() ? *found : Ref<Cell>();
 }
 
 /// The same test on both clients, which hold the same money for each side when the move runs.
@@ -157,16 +160,13 @@ void ObstaclePointerInput::Deserialize(WireReader& reader) {
 }
 
 void ObstaclePointerInput::Exe() {
-    const Vec2 place = PlaceOnThisBoard(*this, posX, posY);
-    const auto found = std::ranges::find_if(ObstacleCell::AvailableObstacles, [&](const Ref<ObstacleCell>& obstacle) {
-        return glm::distance(obstacle->Center(), place) < kCellTolerance;
-    });
-    if (found == ObstacleCell::AvailableObstacles.end())
-        return Log::Warning("A move is dropped: there is no obstacle at {},{}", place.x, place.y);
-    const Ref<TurretCell> turret = (*found)->Get<TurretCell>();
+    const Vec2 place = SquareOnThisBoard(*this, posX, posY);
+    const Ref<ObstacleCell> obstacle = CellUnder(ObstacleCell::AvailableObstacles, place);
+    if (!obstacle) return Log::Warning("A move is dropped: there is no obstacle at {},{}", place.x, place.y);
+    const Ref<TurretCell> turret = obstacle->Get<TurretCell>();
     if (turret && turret->isPlayer1 == isPlayer1) return Log::Warning("A move is dropped: it marks its own turret");
     ObstaclePointer& pointer = *ObstaclePointer::Instance;
-    isPlayer1 ? pointer.Open(*found) : pointer.Toggle2(*found);
+    isPlayer1 ? pointer.Open(obstacle) : pointer.Toggle2(obstacle);
 }
 
 void PowerupInput::Serialize(WireWriter& writer) const {
@@ -182,13 +182,12 @@ void PowerupInput::Deserialize(WireReader& reader) {
 void PowerupInput::Exe() {
     const Asset<PowerUpSO> powerUp = NetcodeManager::Instance->powerupData.at(powerupType);
     if (powerUp->Type == ItemType::Exoergic) return PowerupPool::Place(powerUp, {}, isPlayer1);
-    const Vec2 place = PlaceOnThisBoard(*this, posX, posY);
-    const auto isThere = [&](const auto& cell) { return glm::distance(cell->Center(), place) < kCellTolerance; };
-    const bool onTurret = powerUp->pointerType == PointerType::turretCell;
-    const bool found = onTurret ? std::ranges::any_of(TurretCell::AvailableTurrets, isThere)
-                                : std::ranges::any_of(PathCell::AvailablePaths, isThere);
-    if (!found) return Log::Warning("A move is dropped: no cell takes {} at {},{}", powerUp->Name(), place.x, place.y);
-    PowerupPool::Place(powerUp, place, isPlayer1);
+    const Vec2 place = SquareOnThisBoard(*this, posX, posY);
+    const Ref<BaseCell> cell = powerUp->pointerType == PointerType::turretCell
+                                   ? Ref<BaseCell>(CellUnder(TurretCell::AvailableTurrets, place))
+                                   : Ref<BaseCell>(CellUnder(PathCell::AvailablePaths, place));
+    if (!cell) return Log::Warning("A move is dropped: no cell takes {} at {},{}", powerUp->Name(), place.x, place.y);
+    PowerupPool::Place(powerUp, cell->Center(), isPlayer1);
 }
 
 bool PowerupInput::Validate() const {
