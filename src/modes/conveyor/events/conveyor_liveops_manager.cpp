@@ -151,4 +151,21 @@ Picture ConveyorLiveopsManager::GetHiddenObjectSprite() {
     }
 }
 
+const char* ConveyorLiveopsManager::FoundKey() {
+    using enum TimedSalePackSkinType;
+    if (!LiveOpsDataManager::isEventAvailable()) return "EVENT_OBJECTS_FOUND";
+    switch (LiveOpsDataManager::GetCurrentData().skin) {
+        case SaintPatrick: return "EVENT_CLOVERS_FOUND";
+        case EasterDay: return "EVENT_EGGS_FOUND";
+        case PeaceDay:
+        case Junteenth: return "EVENT_DOVES_FREED";
+        case MemorialDay: return "EVENT_PLAQUES_FOUND";
+        case EarthDay: return "EVENT_SAPLINGS_FREED";
+        case EmojiDay: return "EVENT_EMOJIS_FOUND";
+        case BallonsToHeavenDay: return "EVENT_BALLOONS_FREED";
+        case PixelArtDay: return "EVENT_KEYS_FOUND";
+        default: return "EVENT_OBJECTS_FOUND";
+    }
+}
+
 }  // namespace redoubt

@@ -30,6 +30,8 @@ public:
     static void PostScore(int wave, int seconds);
     /// What the running event's skin hides; empty for most.
     static Picture GetHiddenObjectSprite();
+    /// The key of a caption that says what the running event's skin hides, and what the player does to them.
+    static const char* FoundKey();
 
     void Describe(Fields& fields) override;
     void OnActivated() override;

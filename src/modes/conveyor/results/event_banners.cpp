@@ -23,21 +23,26 @@ std::string WaveReached() {
 
 }  // namespace
 
-/// What an event's level has come to: the hidden objects found, or else the wave reached.
+/// What an event's level has come to: the hidden objects found in this play, named for the event, or else the wave
+/// reached. After a defeat the finds read as what this play adds to the event's count.
 class EventLevelResult : public Component {
 public:
-    void Show() {
+    void Show(bool isVictory) {
         const bool seeksObjects = LiveOpsDataManager::CheckMode(EventObjectiveType::HiddenObject);
         _hiddenObjectReward->SetActive(seeksObjects);
         _waveRow->SetActive(!seeksObjects);
-        LeprechaunReward->SetText(Format("+{0}", ConveyorLiveopsManager::collectedLeprechaun));
+        _foundCaption->SetKey(ConveyorLiveopsManager::FoundKey());
+        LeprechaunReward->SetText(Format(isVictory ? "{0}" : "+{0}", ConveyorLiveopsManager::collectedLeprechaun));
         _waveTxt->SetText(WaveReached());
     }
 
-    void Describe(Fields& fields) override { FIELDS(_hiddenObjectReward, LeprechaunReward, _waveRow, _waveTxt); }
+    void Describe(Fields& fields) override {
+        FIELDS(_hiddenObjectReward, _foundCaption, LeprechaunReward, _waveRow, _waveTxt);
+    }
 
 private:
     Ref<Object> _hiddenObjectReward;
+    Ref<Label> _foundCaption;
     Ref<Label> LeprechaunReward;
     Ref<Object> _waveRow;
     Ref<Label> _waveTxt;
@@ -53,7 +58,7 @@ public:
 
 private:
     void Reward() override {
-        _result->Show();
+        _result->Show(true);
         ++GameStateManager::State->ConveyorVictoryCount;
         LiveopsEvent2* record = LiveOpsDataManager::isEventAvailable()
                                     ? GameStateManager::FindEvent(LiveOpsDataManager::GetCurrentData())
@@ -78,7 +83,7 @@ private:
         headerText->SetKey("GAMEOVER_WAVE_COUNT", WaveReached());
         LogManager::LevelEnd("lose-conveyor-belt");
         LogManager::GameOver();
-        _result->Show();
+        _result->Show(false);
     }
 
     Ref<Label> headerText;
