@@ -348,6 +348,8 @@ void ServerAnswer(std::string_view input) {
     if (call == std::end(kCalls)) call = &kCalls[std::hash<std::string_view>{}(name) % std::size(kCalls)];
     call->second();
     Settle();
+    // Whatever the answer, the name that the next registration sends is one that the server takes.
+    if (!IsTypeable(ProfileManager::UserName(), kLongestUserName)) Fault("the player's name cannot be sent back");
 }
 
 /// The lines of a text, the last holding whatever follows the first `count - 1` line breaks; missing lines are empty.
