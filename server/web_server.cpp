@@ -2,13 +2,14 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <deque>
-#include <map>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -165,14 +166,12 @@ public:
     [[noreturn]] void Run() {
         // A burst of connections waits in the system's queue rather than being turned away, and each wake takes all.
         ::listen(svr_sock_, SOMAXCONN);
+        signal(SIGPIPE, SIG_IGN);  // An answer to a peer that has gone fails as a write, and the server goes on.
         fcntl(svr_sock_, F_SETFL, fcntl(svr_sock_, F_GETFL) | O_NONBLOCK);
         for (;;) {
             std::vector<pollfd> watched = Watched();
             if (poll(watched.data(), watched.size(), kPollMilliseconds) <= 0) continue;
-            if (watched[0].revents & POLLIN) {
-                while (Accept()) {
-                }
-            }
+            if (watched[0].revents & POLLIN) AcceptWaiting();
             for (size_t index = 1; index < watched.size(); ++index) {
                 if (watched[index].revents != 0) Wake(watched[index].fd);
             }
@@ -206,8 +205,12 @@ private:
         return watched;
     }
 
+    void AcceptWaiting() {
+        for (bool isTaken = true; isTaken;) isTaken = AcceptOne();
+    }
+
     /// False once none is waiting.
-    bool Accept() {
+    bool AcceptOne() {
         sockaddr_storage peer{};
         socklen_t size = sizeof peer;
         const int socket = accept4(svr_sock_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
