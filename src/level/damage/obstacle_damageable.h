@@ -33,11 +33,15 @@ public:
 private:
     void Destroy() override;
     void RecordHealth() const;
+    /// Smokes while less than half of the health is left.
+    void ShowWear();
 
     /// Shown where it is repaired.
     Template<> _repairEffect;
     /// A child that plays the wrench each time it is repaired, and hides itself when it is done.
     OptionalRef<Object> WrenchAnim;
+    /// Rises from it while it is badly hurt, as from a duel's turret under fire; inactive until then.
+    OptionalRef<Particles> _smoke;
 };
 
 }  // namespace redoubt
