@@ -17,6 +17,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/mask.h"
 #include "platform/ads/sandbox_ad.h"
+#include "tools/drive/sight_impasses.h"
 #include "tools/drive/sight_overlaps.h"
 
 namespace redoubt::drive {
@@ -170,7 +171,8 @@ std::vector<SeenControl> ReachableControls() {
         controls.push_back({.name = NameAmong(object, objects),
                             .text = Join(TextsOf(object->GetAllInChildren<Lettering>()), " "),
                             .rect = ScreenBoundsOf(*object),
-                            .point = *AimAtObject(*object).point});
+                            .point = *AimAtObject(*object).point,
+                            .object = object});
     }
     return controls;
 }
@@ -229,6 +231,7 @@ std::vector<std::string> Flaws() {
                                     control->Host().Path(), bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y));
     }
     std::ranges::move(Overlaps(), std::back_inserter(flaws));
+    std::ranges::move(Impasses(), std::back_inserter(flaws));
     return flaws;
 }
 

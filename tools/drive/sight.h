@@ -10,7 +10,8 @@
 
 namespace redoubt {
 class Lettering;
-}
+class Object;
+}  // namespace redoubt
 
 // What a player could see and touch in this frame. A *name* is an object's own, or a path such as "Dialog/Close" that
 // adds as many of its ancestors as it takes; "Row[2]" is the third of several that fit, and "Levels/*" every child of
@@ -23,6 +24,7 @@ struct SeenControl {
     Rect rect;
     /// Where a tap reaches it.
     Vec2 point;
+    Ref<Object> object;
 };
 
 /// Each under a name that `tap` takes for it.

@@ -60,6 +60,10 @@ bool TutorialManagerV2::IsActive() {
     return IsShowingDialog() || (Instance && Instance->_stage->IsInputBlocked());
 }
 
+bool TutorialManagerV2::IsShowingStep() {
+    return IsShowingDialog() && Instance->_stage->IsShowingStep();
+}
+
 std::string TutorialManagerV2::ActiveTutorialGroup() {
     return IsShowingDialog() ? Instance->currentSequence.group->ID : "";
 }
@@ -67,8 +71,9 @@ std::string TutorialManagerV2::ActiveTutorialGroup() {
 bool TutorialManagerV2::CanShow() {
     using enum ScreenIds;
     const auto inTheWay = {UIRateDialogPopUp, UIPackPopUp, UIPackStarterPopUp_2, UIPackPopUp_2};
-    return !StorySequenceManager::IsPlaying && std::ranges::none_of(inTheWay, UIManager::IsShowingUI) &&
-           !PopupQueue::IsPopupShowing();
+    // A story that is yet to be told comes first, or it would lie over the lesson.
+    return !StorySequenceManager::IsPlaying && StorySequenceManager::SequenceCount() == 0 &&
+           std::ranges::none_of(inTheWay, UIManager::IsShowingUI) && !PopupQueue::IsPopupShowing();
 }
 
 void TutorialManagerV2::Notify(TutorialEvent event) {

@@ -26,6 +26,8 @@ public:
     /// While it plays a sequence or blocks the input.
     static bool IsActive();
     static bool IsShowingDialog() { return Instance && Instance->_isShowingDialog; }
+    /// While one of its steps is before the player.
+    static bool IsShowingStep();
     /// Empty while none plays.
     static std::string ActiveTutorialGroup();
     /// Ends the running group and marks it seen.

@@ -17,6 +17,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/finger.h"
 #include "tools/drive/sight.h"
+#include "tools/drive/sight_impasses.h"
 
 namespace redoubt::drive {
 namespace {
@@ -122,13 +123,17 @@ Json Monkey(Arguments& arguments) {
         }
         if (const std::optional<std::string> debt = Overdrawn())
             Fail("after {} actions the player holds {}", action + 1, *debt);
+        if (const std::vector<std::string> impasses = Impasses(); !impasses.empty())
+            Fail("after {} actions {}", action + 1, Join(impasses, "; "));
     }
     Json::Members scenes;
     for (const auto& [name, actions] : actionsByScene) scenes.emplace_back(name, actions);
     return Json::Members{{"screens", Json::Array(screens.begin(), screens.end())}, {"scenes", std::move(scenes)}};
 }
 
-const Command kMonkey("monkey", "N", "N random taps, drags, back keys and waits; fails if a balance goes below nothing",
+const Command kMonkey("monkey", "N",
+                      "N random taps, drags, back keys and waits; fails if a balance goes below nothing, a lesson is "
+                      "covered or a screen on top has no way on",
                       Monkey);
 
 }  // namespace

@@ -147,6 +147,7 @@ void TutorialStage::Show(const TutorialData& step, bool hasOverlayButtons) {
     if (step.HoleData.Has) ShowHole(step.HoleData);
     _waitsForHand = step.SeenAction == TutorialSeenAction::PointerTap;
     inputListener->SetActive(!_waitsForHand);
+    _isShowingStep = true;
 }
 
 void TutorialStage::ShowDialog(const TutorialDialogData& data) {
@@ -180,6 +181,7 @@ void TutorialStage::EndStep(bool isNextDialogNew) {
     HideArrow();
     HideFrame();
     inputListener->SetActive(false);
+    _isShowingStep = false;
 }
 
 void TutorialStage::HideHand() {

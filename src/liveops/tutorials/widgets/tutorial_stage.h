@@ -42,6 +42,8 @@ public:
 
     /// What the step's records say, in the order dialog, hand, arrow, frame, camera, hole.
     void Show(const TutorialData& step, bool hasOverlayButtons);
+    /// From `Show` to `EndStep`: a step is before the player, not merely waiting for its delay.
+    bool IsShowingStep() const { return _isShowingStep; }
     void ShowDialog(const TutorialDialogData& data);
     void ShowHand(const TutorialHandData& data);
     void ShowArrow(const TutorialArrowData& data);
@@ -90,6 +92,7 @@ private:
     Ref<Animator> tutorialInProgress;
     Ref<TutorialOverlayButtons> tutorialOverlayButtons;
     bool _waitsForHand = false;
+    bool _isShowingStep = false;
     bool _skipable = false;
     bool skipButton2In = false;
     /// Unscaled seconds of the last press on the blocker.
