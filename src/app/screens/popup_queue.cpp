@@ -8,6 +8,7 @@
 #include "engine/scene/guarded.h"
 #include "engine/tasks/task.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
+#include "modes/story/story_sequence_manager.h"
 
 namespace redoubt {
 
@@ -74,6 +75,10 @@ bool PopupQueue::IsPopupShowing() {
 Ref<UIScreen> PopupQueue::Showing() {
     if (showing && std::ranges::count(UIManager::OpenScreens(), showing) > 0) return showing;
     return nullptr;
+}
+
+bool PopupQueue::IsClearForLesson() {
+    return !IsPopupShowing() && !StorySequenceManager::IsPlaying && StorySequenceManager::SequenceCount() == 0;
 }
 
 int PopupQueue::Waiting() {

@@ -11,7 +11,7 @@ class UIScreen;
 /// The screens that come to the player unasked, at launch or on the menu: sales and offers, the rating prompt,
 /// welcomes, notices of an update or of a copy in the cloud, rewards that have arrived. They take turns here. One opens
 /// only while no lesson shows and the one before it has closed, so that none covers a lesson or another of them; and a
-/// lesson waits for the one that is open (`IsPopupShowing`).
+/// lesson waits for the one that is open (`IsClearForLesson`).
 ///
 /// A new one joins the line where it would have opened itself:
 ///
@@ -32,6 +32,9 @@ public:
     static bool IsLessonShowing();
     /// While the screen that an opener answered is open.
     static bool IsPopupShowing();
+    /// What a lesson waits for before it begins: no popup of the line is open, and no story is told or about to be,
+    /// since either would lie over the lesson.
+    static bool IsClearForLesson();
     /// That screen, while it is open.
     static Ref<UIScreen> Showing();
     /// Those waiting for their turn.

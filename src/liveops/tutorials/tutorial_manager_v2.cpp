@@ -14,7 +14,6 @@
 #include "liveops/tutorials/tutorial_actions.h"
 #include "liveops/tutorials/tutorial_config.h"
 #include "liveops/tutorials/widgets/tutorial_stage.h"
-#include "modes/story/story_sequence_manager.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {
@@ -71,9 +70,7 @@ std::string TutorialManagerV2::ActiveTutorialGroup() {
 bool TutorialManagerV2::CanShow() {
     using enum ScreenIds;
     const auto inTheWay = {UIRateDialogPopUp, UIPackPopUp, UIPackStarterPopUp_2, UIPackPopUp_2};
-    // A story that is yet to be told comes first, or it would lie over the lesson.
-    return !StorySequenceManager::IsPlaying && StorySequenceManager::SequenceCount() == 0 &&
-           std::ranges::none_of(inTheWay, UIManager::IsShowingUI) && !PopupQueue::IsPopupShowing();
+    return PopupQueue::IsClearForLesson() && std::ranges::none_of(inTheWay, UIManager::IsShowingUI);
 }
 
 void TutorialManagerV2::Notify(TutorialEvent event) {

@@ -176,8 +176,8 @@ void UICampaignPanel::ShowArrows(bool previous, bool next) {
 Task UICampaignPanel::ActiveSeasonTutorial(Ref<SeasonItem> card) {
     tutorialCampainActive = true;
     co_await Seconds(kSettleSeconds);
-    // A popup that came first keeps the card covered; the lesson points at it once that has gone.
-    co_await Until([] { return !PopupQueue::IsPopupShowing(); });
+    // A popup or a story that came first would lie over the card: the lesson points at it once they have gone.
+    co_await Until(PopupQueue::IsClearForLesson);
     if (LevelSceneManager::IsLoading()) co_return;
     LastSeasonIndex = kSecondSeason;
     GameManager::SetCurrentSeason(kSecondSeason);

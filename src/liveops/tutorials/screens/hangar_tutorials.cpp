@@ -63,7 +63,7 @@ class MenuHangarTutorial : public Component {
 
     Task ShowDueTutorial() {
         co_await RealSeconds(0.3f);  // A new menu shows its map for a moment, before it chooses a page.
-        co_await Until([] { return !PopupQueue::IsPopupShowing(); });
+        co_await Until(PopupQueue::IsClearForLesson);
         if (GameRemoteConfig::IsTutorialBranchNew()) co_return;
         const GameState& player = *GameStateManager::State;
         if (!player.HangarTutorial && IsAt(0, 1)) Open(ScreenIds::HangarTutorialManager);
@@ -87,7 +87,7 @@ class EventHangarTutorial : public Component {
 
     Task ShowWhenDue() {
         co_await RealSeconds(0.3f);  // The event screen settles on its event first.
-        co_await Until([] { return !PopupQueue::IsPopupShowing(); });
+        co_await Until(PopupQueue::IsClearForLesson);
         if (shownThisRun || GameRemoteConfig::IsTutorialBranchNew() || !SellsAntiAircraft()) co_return;
         shownThisRun = true;
         UIManager::Open(ScreenIds::EventAntiAirCraftTutorial, ScreenLocationTypes::Tutorial);
