@@ -1,6 +1,8 @@
 #include "bench/frame_costs.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -65,10 +67,10 @@ std::int64_t AllocationCount() {
     return allocations;
 }
 
-void MeasureFrames(benchmark::State& state) {
+void MeasureFrames(benchmark::State& state, const Shown& shown) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) RunAndPaint();
 
-    std::size_t drawCalls = 0, quads = 0;
+    std::size_t drawCalls = 0, quads = 0, fewestQuads = SIZE_MAX;
     std::int64_t allocated = 0;
     // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): each step of the loop is one timed run.
     for (auto _ : state) {
@@ -77,12 +79,21 @@ void MeasureFrames(benchmark::State& state) {
         allocated += AllocationCount() - before;
         drawCalls += painter.Batches().size();
         quads += painter.Vertices().size() / 4;
+        fewestQuads = std::min(fewestQuads, painter.Vertices().size() / 4);
     }
     const auto perFrame = [](auto total) {
         return benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
     };
     state.counters = {
         {"draw_calls", perFrame(drawCalls)}, {"quads", perFrame(quads)}, {"allocations", perFrame(allocated)}};
+    if (fewestQuads < shown.quads) {
+        state.SkipWithError("A frame drew fewer quads than the scene shows: something covers it");
+    }
+    if (shown.onScreen) {
+        const int count = shown.onScreen();
+        state.counters["on_screen"] = count;
+        if (count < shown.count) state.SkipWithError("Fewer things are on the screen than the bench names");
+    }
 }
 
 }  // namespace redoubt

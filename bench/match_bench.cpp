@@ -16,6 +16,8 @@
 #include "level/clock/tickmanager.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/waves/wave_spawner.h"
+#include "app/screens/ui_manager.h"
+#include "engine/render/camera.h"
 #include "tests/support/test_level.h"
 
 namespace redoubt {
@@ -67,11 +69,25 @@ void BuildTurrets() {
     }
 }
 
+/// Level-002 as a returning player meets it: consent given and the language chosen, so no dialog covers the board.
+class ShownLevel : public TestGame {
+public:
+    ShownLevel() {
+        GameStateManager::State->privacyPolicyScene = true;
+        GameStateManager::State->UserAge = 12;
+        GameStateManager::SetLocaleCodeAndSave("en");
+        RunUntil([] { return UIManager::IsShowingUI(ScreenIds::UIMainMenu); });
+        GameManager::CurrentLevel = 1;
+        LevelSceneManager::LoadGame(MainMode::Main);
+        RunUntil([] { return !LevelSceneManager::IsLoading() && Tickmanager::ingame; });
+    }
+};
+
 /// A level whose road is lined with turrets and crowded with enemies that never die. It is taken down afterwards.
 class BusyBoard {
 public:
     explicit BusyBoard(int enemyCount) {
-        static const TestLevel level;
+        static const ShownLevel level;
         WaveSpawner::Instance->unsub();
         BuildTurrets();
         for (int i = 0; i < enemyCount; ++i) {
@@ -316,11 +332,29 @@ void TickAgainstBare(benchmark::State& state) {
 }
 BENCHMARK(TickAgainstBare)->Name("Tick/bare_ratio")->Iterations(kRatioRounds)->Unit(benchmark::kSecond);
 
-void BusyFrame(benchmark::State& state) {
-    const BusyBoard board(200);
-    MeasureFrames(state);
+int EnemiesOnScreen() {
+    const Rect seen = Camera::Main()->VisibleArea();
+    return static_cast<int>(std::ranges::count_if(EnemyECS::enemyList, [&](const auto& enemy) {
+        return enemy->pos.x >= seen.min.x && enemy->pos.x <= seen.max.x && enemy->pos.y >= seen.min.y &&
+               enemy->pos.y <= seen.max.y;
+    }));
 }
-BENCHMARK(BusyFrame)->Name("Frame/busy")->Iterations(kMeasuredTicks)->Unit(benchmark::kMillisecond);
+
+/// The board crowded with enemies, all of them in sight, under the match's interface.
+void BusyFrame(benchmark::State& state) {
+    const auto enemyCount = static_cast<int>(state.range());
+    const BusyBoard board(enemyCount);
+    // Each enemy is a few quads at the least, and the board and its interface some hundreds.
+    MeasureFrames(state, {.quads = static_cast<std::size_t>(500 + 2 * enemyCount),
+                          .onScreen = EnemiesOnScreen,
+                          .count = enemyCount * 9 / 10});
+}
+BENCHMARK(BusyFrame)
+    ->Name("Frame/busy")
+    ->Arg(kSmallCrowd)
+    ->Arg(kLargeCrowd)
+    ->Iterations(kMeasuredTicks)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace redoubt

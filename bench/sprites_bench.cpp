@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/random.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 
 namespace redoubt {
@@ -17,7 +18,31 @@ public:
     }
 };
 
+/// Sets aside whatever scene an earlier bench left, so that only the sprites are drawn, and brings it back after.
+class AloneOnScreen {
+public:
+    AloneOnScreen() {
+        for (Object* top : {&Scene::Root(), &Scene::Kept()}) {
+            for (int i = 0; i < top->ChildCount(); ++i) {
+                if (Object& child = top->Child(i); child.IsActive()) _setAside.emplace_back(&child);
+            }
+        }
+        for (const Ref<Object>& object : _setAside) object->SetActive(false);
+    }
+    ~AloneOnScreen() {
+        for (const Ref<Object>& object : _setAside) {
+            if (object) object->SetActive(true);
+        }
+    }
+    AloneOnScreen(const AloneOnScreen&) = delete;
+    AloneOnScreen& operator=(const AloneOnScreen&) = delete;
+
+private:
+    std::vector<Ref<Object>> _setAside;
+};
+
 void MovingSprites(benchmark::State& state) {
+    const AloneOnScreen alone;
     const Picture pictures[] = {Picture::Named("battle/turrets/mg_1"), Picture::Named("battle/enemies/heavy1"),
                                 Picture::Named("battle/effects/coin")};
     const Ref<Object> board = Object::Create("Board");
@@ -31,7 +56,18 @@ void MovingSprites(benchmark::State& state) {
         sprite->SetPicture(pictures[i % std::size(pictures)]);
         sprite->SetOrder(i % 7);
     }
-    MeasureFrames(state);
+    const auto count = static_cast<int>(state.range());
+    const auto inSight = [&] {
+        const Rect seen = Camera::Main()->VisibleArea();
+        int shown = 0;
+        for (int i = 0; i < board->ChildCount(); ++i) {
+            const Vec2 at = board->Child(i).Position();
+            shown += at.x >= seen.min.x && at.x <= seen.max.x && at.y >= seen.min.y && at.y <= seen.max.y;
+        }
+        return shown;
+    };
+    // The rovers start within sight and circle within about a cell of where they began.
+    MeasureFrames(state, {.quads = static_cast<std::size_t>(count), .onScreen = inSight, .count = count * 9 / 10});
     board->Destroy();
 }
 BENCHMARK(MovingSprites)->Arg(2000)->Unit(benchmark::kMillisecond);
