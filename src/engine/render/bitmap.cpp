@@ -12,10 +12,10 @@ namespace redoubt {
 
 Pixel Pixel::Of(const Color& color) {
     const float alpha = std::clamp(color.a, 0.f, 1.f) * 255;
-    const auto scaled = [alpha](float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * alpha));
-    };
-    return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(1)};
+    // What is rounded is never negative, so adding a half and cutting off rounds it, without a call into the maths
+    // library for each channel of each corner.
+    const auto scaled = [alpha](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * alpha + 0.5f); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), static_cast<std::uint8_t>(alpha + 0.5f)};
 }
 
 Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height), pixels(width * height, fill) {}

@@ -14,30 +14,42 @@ namespace {
 constexpr float kShakeReach = 0.007f;
 constexpr float kShakeDegreesPerRoughness = 900;
 
-// The ripple, in shares of the distance from the middle of the screen to a corner.
-constexpr float kRippleWidth = 0.25f;
-constexpr float kRippleDepth = 0.035f;
-constexpr Vec2 kRippleGrid{64, 36};
+// The ripple: a band of light that runs from the middle of the screen out past its corners, measured in shares of the
+// distance from the middle to a corner. It lies over the board and under the interface, and leaves the board as it is.
+constexpr float kRippleHalfWidth = 0.08f;
+constexpr float kRippleBrightness = 0.35f;
+constexpr int kRippleSegments = 48;
+constexpr Color kRippleLight{1, 0.93f, 0.72f, 1};
 
 std::vector<Ref<Camera>>& MainCameras() {
     static auto& cameras = *new std::vector<Ref<Camera>>;
     return cameras;
 }
 
-/// Paints a picture over the whole canvas, bent by a ring that has gone `progress` of its way.
-void DrawRippled(Painter& painter, const Picture& picture, float progress) {
-    const Vec2 size = painter.Size();
-    const auto corner = [&](float column, float row) {
-        const Vec2 at = Vec2(column, row) / kRippleGrid, outwards = (at - 0.5f) * size / glm::length(size / 2.f);
-        const float distance = glm::length(outwards);
-        const float phase = (distance - std::lerp(-kRippleWidth, 1 + kRippleWidth, progress)) / kRippleWidth;
-        if (std::abs(phase) >= 1 || distance == 0) return Painter::Corner{at * size, at};
-        const float push = Direction(360 * phase).y * (1 - std::abs(phase)) * kRippleDepth;
-        return Painter::Corner{at * size, glm::clamp(at + (at - 0.5f) * push / distance, 0.f, 1.f)};
-    };
-    for (int y = 0; y < kRippleGrid.y; ++y) {
-        for (int x = 0; x < kRippleGrid.x; ++x) {
-            painter.DrawQuad(picture, {}, {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
+/// Paints the band of light of a ripple that has gone `progress` of its way: it slows as it spreads, and widens and
+/// fades until it has passed the corners.
+void DrawRipple(Painter& painter, float progress) {
+    const Vec2 middle = painter.Size() / 2.f;
+    const float reach = glm::length(middle);
+    const float spread = 1 - (1 - progress) * (1 - progress);
+    const float crest = spread * (1 + kRippleHalfWidth) * reach;
+    const float halfWidth = kRippleHalfWidth * reach * (0.4f + 0.6f * spread);
+    const Color light = kRippleLight.WithAlpha(kRippleBrightness * (1 - progress));
+    const Color clear = light.WithAlpha(0);
+    // From the inner edge to the crest, and on to the outer edge.
+    const float radii[] = {std::max(crest - halfWidth, 0.f), crest, crest + halfWidth};
+    const Color shades[] = {clear, light, clear};
+    const Paint glow{.additive = true};
+    for (int i = 0; i < kRippleSegments; ++i) {
+        const Vec2 from = Direction(360.f * static_cast<float>(i) / kRippleSegments);
+        const Vec2 to = Direction(360.f * static_cast<float>(i + 1) / kRippleSegments);
+        for (int band = 0; band < 2; ++band) {
+            const auto corner = [&](Vec2 heading, int edge) {
+                return Painter::Corner{.position = middle + heading * radii[edge], .color = shades[edge]};
+            };
+            painter.DrawQuad(Picture::White(), {},
+                             {corner(from, band), corner(to, band), corner(to, band + 1), corner(from, band + 1)},
+                             glow);
         }
     }
 }
@@ -104,17 +116,7 @@ void Camera::Wave(float seconds) {
 void Camera::Draw(Painter& painter) const {
     DrawPlainly(painter);
     const auto waveAge = static_cast<float>(Time::RealNow() - _waveStart);
-    if (waveAge >= _waveSeconds) {
-        // A texture the size of the screen: between waves, which come a minute or so apart, it need not be held.
-        _waveCanvas = {};
-        return;
-    }
-
-    const Vec2 pixels = glm::round(painter.Size() * painter.PixelsPerUnit());
-    if (_waveCanvas.Size() != pixels) _waveCanvas = Picture::Canvas(RoundToInt(pixels.x), RoundToInt(pixels.y));
-    Window::DrawTo(_waveCanvas, painter);
-    painter.Begin(painter.Size(), painter.PixelsPerUnit());
-    DrawRippled(painter, _waveCanvas, waveAge / _waveSeconds);
+    if (waveAge < _waveSeconds) DrawRipple(painter, waveAge / _waveSeconds);
 }
 
 void Camera::DrawPlainly(Painter& painter) const {

@@ -33,7 +33,7 @@ public:
 
     /// A magnitude of 2 is a firm jolt, and a roughness of 4 a quick one. Shakes add up.
     void Shake(float magnitude, float roughness, float fadeIn, float fadeOut);
-    /// Sends a ripple from the middle of the screen to its corners.
+    /// Sends a ripple of light from the middle of the screen out past its corners, over the board.
     void Wave(float seconds);
 
     /// Paints the board over the painter's whole canvas.
@@ -62,8 +62,6 @@ private:
     std::vector<Tremor> _tremors;
     double _waveStart = 0;
     float _waveSeconds = 0;
-    /// What the board looks like before a wave ripples it, only while one does.
-    mutable Picture _waveCanvas;
 };
 
 }  // namespace redoubt

@@ -12,18 +12,19 @@ namespace {
 struct Entry {
     int height;
     int order;
-    std::size_t placeInTree;
+    std::uint32_t placeInTree;
     const Drawable* drawable;
 
     auto operator<=>(const Entry&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
 };
 
-/// The drawables of the board, and above them those of each group that is being painted.
-std::vector<Entry> entries;
+/// Of a drawable that a group paints.
+struct GroupedEntry {
+    const Drawable* group;
+    Entry entry;
 
-void Enter(const Drawable& drawable, const SortingGroup* group) {
-    entries.push_back({group ? 0 : drawable.Layer().Height(), drawable.Order(), entries.size(), &drawable});
-}
+    auto operator<=>(const GroupedEntry&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
+};
 
 /// What the board's drawing needs to know of a type of component.
 struct Kind {
@@ -31,8 +32,7 @@ struct Kind {
     bool isInterfaceRoot = false;
 };
 
-/// Found once for each type: casting every component of the board in every frame had cost more than the rest of
-/// the gathering.
+/// Found once for each type: casting every component of the trees each time had cost more than the rest of the walk.
 const Kind& KindOf(const Component& component) {
     static auto& kinds = *new std::unordered_map<const std::type_info*, Kind>;
     const auto [entry, isNew] = kinds.try_emplace(&typeid(component));
@@ -43,43 +43,127 @@ const Kind& KindOf(const Component& component) {
     return entry->second;
 }
 
-void Gather(const Object& object, const SortingGroup* group) {
-    if (!object.IsActiveInScene()) return;
-    const std::size_t first = entries.size();
-    const bool isTopOfGroup = group && &object == &group->Host();
-    bool isInterfaceRoot = false;
-    for (const auto& component : object.Components()) {
-        const Kind& kind = KindOf(*component);
-        isInterfaceRoot |= kind.isInterfaceRoot;
-        if (!kind.isDrawable) continue;
-        const auto& drawable = static_cast<const Drawable&>(*component);
-        if (!drawable.IsRunning()) continue;
-        if (!drawable.PaintsTree()) {
-            Enter(drawable, group);
-        } else if (!isTopOfGroup) {
-            entries.resize(first);
-            return Enter(drawable, group);
+}  // namespace
+
+/// The drawables that run, and where each stands in the trees. A frame visits only these: walking every object of the
+/// scene, as many as there are pooled and hidden ones, had cost a quarter of a frame with thousands of enemies. The
+/// trees are walked again only after they have changed shape, which switching objects on and off does not do.
+class BoardPlaces {
+public:
+    static void Join(Drawable& drawable) {
+        if (drawable._placeInRunning >= 0) return;
+        drawable._placeInRunning = static_cast<int>(running.size());
+        running.push_back(&drawable);
+    }
+
+    static void Leave(Drawable& drawable) {
+        const int place = std::exchange(drawable._placeInRunning, -1);
+        if (place < 0) return;
+        Drawable* moved = running.back();
+        running.pop_back();
+        if (moved == &drawable) return;
+        running[place] = moved;
+        moved->_placeInRunning = place;
+    }
+
+    /// Sorts what the board paints itself into `board`, and what each group paints into `grouped`, by group.
+    static void Collect() {
+        if (placedAt != Object::TreeVersion()) Place();
+        board.clear();
+        grouped.clear();
+        for (const Drawable* drawable : running) {
+            // One that runs on an object outside the scene's trees.
+            if (drawable->_placedAt != placedAt || drawable->_belowInterface) continue;
+            const Drawable* group = nullptr;
+            if (drawable->_paintsTree) {
+                // Another before it on the same object paints this one's tree.
+                if (Painting(drawable->_firstAround) != drawable) continue;
+                group = Painting(drawable->_firstAbove);
+            } else {
+                group = Painting(drawable->_firstAround);
+            }
+            if (group == nullptr) {
+                board.push_back({drawable->Layer().Height(), drawable->Order(), drawable->_placeInTree, drawable});
+            } else {
+                grouped.push_back({group, {0, drawable->Order(), drawable->_placeInTree, drawable}});
+            }
+        }
+        std::ranges::sort(board);
+        std::ranges::sort(grouped);
+    }
+
+    static inline std::vector<Entry> board;
+    static inline std::vector<GroupedEntry> grouped;
+
+private:
+    /// The first that runs of those that paint their trees, from this one outwards.
+    static const Drawable* Painting(const Drawable* around) {
+        while (around != nullptr && !around->IsRunning()) {
+            around = around->_nextOnObject != nullptr ? around->_nextOnObject : around->_firstAbove;
+        }
+        return around;
+    }
+
+    static void Place() {
+        placedAt = Object::TreeVersion();
+        std::uint32_t count = 0;
+        for (const Object* top : {&Scene::Root(), &Scene::Kept()}) Place(*top, false, nullptr, count);
+    }
+
+    static void Place(const Object& object, bool belowInterface, const Drawable* above, std::uint32_t& count) {
+        const Drawable* first = nullptr;
+        Drawable* last = nullptr;
+        bool isInterfaceRoot = false;
+        for (const auto& component : object.Components()) {
+            const Kind& kind = KindOf(*component);
+            isInterfaceRoot |= kind.isInterfaceRoot;
+            if (!kind.isDrawable) continue;
+            auto& drawable = static_cast<Drawable&>(*component);
+            drawable._paintsTree = drawable.PaintsTree();
+            if (!drawable._paintsTree) continue;
+            (last != nullptr ? last->_nextOnObject : first) = &drawable;
+            last = &drawable;
+            drawable._nextOnObject = nullptr;
+            drawable._firstAbove = above;
+        }
+        const Drawable* around = first != nullptr ? first : above;
+        for (const auto& component : object.Components()) {
+            if (!KindOf(*component).isDrawable) continue;
+            auto& drawable = static_cast<Drawable&>(*component);
+            drawable._placeInTree = count++;
+            drawable._placedAt = placedAt;
+            drawable._belowInterface = belowInterface;
+            drawable._firstAround = around;
+        }
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            Place(object.Child(i), belowInterface || isInterfaceRoot, around, count);
         }
     }
-    if (object.ChildCount() == 0 || isInterfaceRoot) return;
-    for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), group);
-}
 
-void PaintTrees(std::initializer_list<const Object*> tops, const SortingGroup* group, Painter& painter,
-                const View& view) {
-    const std::size_t first = entries.size();
-    for (const Object* top : tops) Gather(*top, group);
-    std::ranges::sort(std::span(entries).subspan(first));
-    for (std::size_t i = first; i < entries.size(); ++i) {
-        const Drawable& drawable = *entries[i].drawable;
+    static inline std::vector<Drawable*> running;
+    static inline std::uint64_t placedAt = UINT64_MAX;
+};
+
+namespace {
+
+void PaintEntries(std::span<const Entry> entries, Painter& painter, const View& view) {
+    for (const Entry& entry : entries) {
+        const Drawable& drawable = *entry.drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, view); });
     }
-    entries.resize(first);
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(SortingGroup);
+
+Drawable::~Drawable() {
+    BoardPlaces::Leave(*this);
+}
+
+void Drawable::OnRunningChanged() {
+    IsRunning() ? BoardPlaces::Join(*this) : BoardPlaces::Leave(*this);
+}
 
 void Drawable::Describe(Fields& fields) {
     FIELDS(_layer, _order);
@@ -91,11 +175,19 @@ void SortingGroup::Describe(Fields& fields) {
 }
 
 void SortingGroup::Draw(Painter& painter, const View& view) const {
-    if (_alpha > 0) PaintTrees({&Host()}, this, painter, {view.toScreen, view.alpha * _alpha});
+    if (_alpha <= 0) return;
+    const auto [first, end] = std::ranges::equal_range(BoardPlaces::grouped, static_cast<const Drawable*>(this),
+                                                       std::less{}, &GroupedEntry::group);
+    const View faded{view.toScreen, view.alpha * _alpha};
+    for (auto at = first; at != end; ++at) {
+        const Drawable& drawable = *at->entry.drawable;
+        Guarded(drawable, [&] { drawable.Draw(painter, faded); });
+    }
 }
 
 void PaintBoard(Painter& painter, const View& view) {
-    PaintTrees({&Scene::Root(), &Scene::Kept()}, nullptr, painter, view);
+    BoardPlaces::Collect();
+    PaintEntries(BoardPlaces::board, painter, view);
 }
 
 }  // namespace redoubt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/looks.h"
@@ -22,6 +24,11 @@ struct View {
 /// Inside a `SortingGroup` only the order counts.
 class Drawable : public Component {
 public:
+    Drawable() = default;
+    Drawable(const Drawable&) = delete;
+    Drawable& operator=(const Drawable&) = delete;
+    ~Drawable() override;
+
     void Describe(Fields& fields) override;
 
     /// Called only when a frame is really shown, so it must not change the game.
@@ -37,8 +44,28 @@ public:
     virtual bool PaintsTree() const { return false; }
 
 private:
+    friend class BoardPlaces;
+
+    void OnRunningChanged() override;
+
     SortingLayer _layer;
     int _order = 0;
+
+    // What the board's drawing knows of where this stands, kept while the trees keep their shape.
+
+    /// In the running list, or -1.
+    int _placeInRunning = -1;
+    /// Counted through both trees, depth first, its object's components before its children.
+    std::uint32_t _placeInTree = 0;
+    std::uint64_t _placedAt = UINT64_MAX;
+    /// Below an object of the interface, which paints it itself.
+    bool _belowInterface = false;
+    bool _paintsTree = false;
+    /// Of those that paint their tree: the first on its own object, else on the nearest object above that has one.
+    const Drawable* _firstAround = nullptr;
+    /// For one that paints its tree: the next on its object, and the first on the nearest object above that has one.
+    const Drawable* _nextOnObject = nullptr;
+    const Drawable* _firstAbove = nullptr;
 };
 
 /// Sorts everything on and below its object as one thing, so that the parts of two tanks never mingle.

@@ -65,6 +65,9 @@ private:
     template <class T>
     friend std::unique_ptr<Component> detail::MakeComponent();
 
+    /// For the engine's own lists of what runs: called as `IsRunning` turns, before `OnActivated` or `OnDeactivated`.
+    virtual void OnRunningChanged() {}
+
     Object* _host = nullptr;
     std::vector<Task> _tasksWhileActive;
     std::unique_ptr<Tracked> _activation;

@@ -91,6 +91,7 @@ void Lifecycle::Start(Component& component) {
         component._placeInUpdates[pass] = static_cast<int>(lists.updating[pass].size());
         lists.updating[pass].push_back(&component);
     }
+    component.OnRunningChanged();
     Call(component, &Component::OnActivated);
 }
 
@@ -100,6 +101,7 @@ void Lifecycle::Stop(Component& component) {
     }
     for (const Task& task : std::exchange(component._tasksWhileActive, {})) task.Cancel();
     component._activation.reset();
+    component.OnRunningChanged();
     Call(component, &Component::OnDeactivated);
 }
 

@@ -59,6 +59,7 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
+    ++treeVersion;
     Object& adopted = *_children.emplace_back(std::move(child));
     adopted._parent = this;
     adopted.InvalidateSpace();
@@ -101,6 +102,7 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
+    ++treeVersion;
     Object* parent = _parent;
     std::unique_ptr<Object> self = Detach();
     parent->_children.insert(parent->_children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
@@ -108,6 +110,7 @@ void Object::SetSiblingIndex(int index) {
 }
 
 Component& Object::Add(std::unique_ptr<Component> component) {
+    ++treeVersion;
     Component& added = *_components.emplace_back(std::move(component));
     added._host = this;
     Lifecycle::Refresh(added);

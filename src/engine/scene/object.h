@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,10 @@ public:
     std::vector<Ref<Object>> Children() const;
     /// The nearest descendant with this name or path ("Panel/Title"), active or not.
     Ref<Object> Find(std::string_view path) const;
+
+    /// Changes whenever an object or a component joins a tree or moves within one, so that what follows the order of
+    /// the trees knows when to look again.
+    static std::uint64_t TreeVersion() { return treeVersion; }
 
     int SiblingIndex() const;
     /// In the interface later siblings are drawn in front.
@@ -160,6 +165,8 @@ private:
     std::unique_ptr<Object> Detach();
     void InvalidateSpace();
     void UpdateSpace() const;
+
+    static inline std::uint64_t treeVersion = 0;
 
     mutable Affine _space;
     Vec2 _origin{};

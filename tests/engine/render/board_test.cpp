@@ -11,7 +11,6 @@
 #include "engine/scene/random.h"
 #include "tests/engine/render/pixels.h"
 #include "tests/engine/test_stage.h"
-#include "tests/support/resident_memory.h"
 
 namespace redoubt {
 namespace {
@@ -78,6 +77,38 @@ children:
     EXPECT_THAT(PaintedReds(), ElementsAre());
 }
 
+// The board paints from a list of what runs: switching objects off and on, as pools do, and moving them among their
+// siblings must leave each where the tree puts it.
+TEST_F(BoardTest, KeepsTheTreesOrderAsThingsComeGoAndMove) {
+    const Ref<Object> board = Build(R"(
+children:
+  A: {Sprite: {picture: white, color: "#010000"}}
+  Group:
+    SortingGroup: {order: 1}
+    children:
+      B: {Sprite: {picture: white, color: "#020000", order: 5}}
+      C: {Sprite: {picture: white, color: "#030000", order: -5}}
+  D: {Sprite: {picture: white, color: "#040000"}}
+)");
+    EXPECT_THAT(PaintedReds(), ElementsAre(1, 4, 3, 2));
+
+    board->Find("A")->SetActive(false);
+    EXPECT_THAT(PaintedReds(), ElementsAre(4, 3, 2));
+    board->Find("A")->SetActive(true);
+    EXPECT_THAT(PaintedReds(), ElementsAre(1, 4, 3, 2));
+
+    // Without its group the parts sort among the rest.
+    board->Find("Group")->Get<SortingGroup>()->SetEnabled(false);
+    EXPECT_THAT(PaintedReds(), ElementsAre(3, 1, 4, 2));
+    board->Find("Group")->Get<SortingGroup>()->SetEnabled(true);
+
+    board->Find("D")->MoveToBack();
+    EXPECT_THAT(PaintedReds(), ElementsAre(4, 1, 3, 2));
+    Object::Create("E", board)->Add<Sprite>()->SetPicture(Picture::White());
+    board->Find("D")->Destroy();
+    EXPECT_THAT(PaintedReds(), ElementsAre(1, 255, 3, 2));
+}
+
 TEST_F(BoardTest, AnUnknownPictureOrLayerIsADataError) {
     for (const std::string field : {"picture", "layer"}) {
         EXPECT_THAT([&] { Build("Sprite: {" + field + ": nonsense}"); },
@@ -106,22 +137,22 @@ TEST_F(BoardTest, ShakesAndWavesMoveThePictureForAWhileButNeverTheTaps) {
     }
 }
 
-TEST_F(BoardTest, TheCanvasOfAWaveGoesWhenTheWaveIsOver) {
-    if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
+// A wave's ripple is a light over the board: the board's own quads stay where they were, and it adds a band of a few
+// dozen, where bending the whole board had drawn it to a canvas of the screen's size and then thousands of quads.
+TEST_F(BoardTest, AWaveLightsTheBoardWithoutBendingIt) {
     Build("Sprite: {picture: battle/turrets/pad_1, size: [6, 6]}");
-    // The canvas is as large as the screen: 36 MiB.
-    const int width = Screen::PixelWidth(), height = Screen::PixelHeight();
-    Screen::Resize(4096, 2304);
-    CaptureFrame();
-    const long calm = ResidentMebibytes();
-    camera->Wave(0.3f);
-    RunSeconds(0.1f);
-    CaptureFrame();
-    EXPECT_GT(ResidentMebibytes(), calm + 30);
-    RunSeconds(0.3f);
-    for (int frame = 0; frame < 3; ++frame) CaptureFrame();
-    EXPECT_LT(ResidentMebibytes(), calm + 6);
-    Screen::Resize(width, height);
+    const auto positions = [] {
+        std::vector<Vec2> all;
+        for (const Painter::Vertex& vertex : PaintFrame().Vertices()) all.push_back(vertex.position);
+        return all;
+    };
+    const std::vector<Vec2> calm = positions();
+    camera->Wave(0.6f);
+    RunSeconds(0.25f);
+    const std::vector<Vec2> rippled = positions();
+    ASSERT_GT(rippled.size(), calm.size());
+    EXPECT_LE(rippled.size() - calm.size(), 4u * 100);
+    EXPECT_TRUE(std::equal(calm.begin(), calm.end(), rippled.begin()));
 }
 
 TEST_F(BoardTest, APhotographOutlivesWhatItShows) {
