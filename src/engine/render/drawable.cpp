@@ -90,10 +90,23 @@ public:
         }
         std::ranges::sort(board);
         std::ranges::sort(grouped);
+        ++gatherings;
+        for (std::uint32_t first = 0, end = 0; first < grouped.size(); first = end) {
+            auto* group = const_cast<Drawable*>(grouped[first].group);
+            for (end = first + 1; end < grouped.size() && grouped[end].group == group;) ++end;
+            group->_gatheredAt = gatherings;
+            group->_firstPainted = first;
+            group->_endPainted = end;
+        }
+    }
+
+    /// What a group paints, back to front.
+    static std::span<const GroupedEntry> PaintedBy(const Drawable& group) {
+        if (group._gatheredAt != gatherings) return {};
+        return std::span(grouped).subspan(group._firstPainted, group._endPainted - group._firstPainted);
     }
 
     static inline std::vector<Entry> board;
-    static inline std::vector<GroupedEntry> grouped;
 
 private:
     /// The first that runs of those that paint their trees, from this one outwards.
@@ -141,19 +154,10 @@ private:
     }
 
     static inline std::vector<Drawable*> running;
+    static inline std::vector<GroupedEntry> grouped;
     static inline std::uint64_t placedAt = UINT64_MAX;
+    static inline std::uint64_t gatherings = 0;
 };
-
-namespace {
-
-void PaintEntries(std::span<const Entry> entries, Painter& painter, const View& view) {
-    for (const Entry& entry : entries) {
-        const Drawable& drawable = *entry.drawable;
-        Guarded(drawable, [&] { drawable.Draw(painter, view); });
-    }
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(SortingGroup);
 
@@ -176,18 +180,19 @@ void SortingGroup::Describe(Fields& fields) {
 
 void SortingGroup::Draw(Painter& painter, const View& view) const {
     if (_alpha <= 0) return;
-    const auto [first, end] = std::ranges::equal_range(BoardPlaces::grouped, static_cast<const Drawable*>(this),
-                                                       std::less{}, &GroupedEntry::group);
     const View faded{view.toScreen, view.alpha * _alpha};
-    for (auto at = first; at != end; ++at) {
-        const Drawable& drawable = *at->entry.drawable;
+    for (const GroupedEntry& painted : BoardPlaces::PaintedBy(*this)) {
+        const Drawable& drawable = *painted.entry.drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, faded); });
     }
 }
 
 void PaintBoard(Painter& painter, const View& view) {
     BoardPlaces::Collect();
-    PaintEntries(BoardPlaces::board, painter, view);
+    for (const Entry& entry : BoardPlaces::board) {
+        const Drawable& drawable = *entry.drawable;
+        Guarded(drawable, [&] { drawable.Draw(painter, view); });
+    }
 }
 
 }  // namespace redoubt

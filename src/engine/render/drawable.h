@@ -66,6 +66,10 @@ private:
     /// For one that paints its tree: the next on its object, and the first on the nearest object above that has one.
     const Drawable* _nextOnObject = nullptr;
     const Drawable* _firstAbove = nullptr;
+    /// For one that paints its tree: what it painted in the frame that the board's drawing last gathered.
+    std::uint64_t _gatheredAt = 0;
+    std::uint32_t _firstPainted = 0;
+    std::uint32_t _endPainted = 0;
 };
 
 /// Sorts everything on and below its object as one thing, so that the parts of two tanks never mingle.
