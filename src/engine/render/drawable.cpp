@@ -22,8 +22,6 @@ struct Entry {
 struct GroupedEntry {
     const Drawable* group;
     Entry entry;
-
-    auto operator<=>(const GroupedEntry&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
 };
 
 /// What the board's drawing needs to know of a type of component.
@@ -66,11 +64,13 @@ public:
         moved->_placeInRunning = place;
     }
 
-    /// Sorts what the board paints itself into `board`, and what each group paints into `grouped`, by group.
+    /// Sorts what the board paints itself into `board`, and what each group paints into a stretch of `grouped`.
     static void Collect() {
         if (placedAt != Object::TreeVersion()) Place();
+        ++gatherings;
         board.clear();
-        grouped.clear();
+        pending.clear();
+        groups.clear();
         for (const Drawable* drawable : running) {
             // One that runs on an object outside the scene's trees.
             if (drawable->_placedAt != placedAt || drawable->_belowInterface) continue;
@@ -85,23 +85,32 @@ public:
             if (group == nullptr) {
                 board.push_back({drawable->Layer().Height(), drawable->Order(), drawable->_placeInTree, drawable});
             } else {
-                grouped.push_back({group, {0, drawable->Order(), drawable->_placeInTree, drawable}});
+                pending.push_back({group, {0, drawable->Order(), drawable->_placeInTree, drawable}});
+                if (std::exchange(group->_gatheredAt, gatherings) != gatherings) {
+                    group->_endPainted = 0;
+                    groups.push_back(group);
+                }
+                ++group->_endPainted;
             }
         }
         std::ranges::sort(board);
-        std::ranges::sort(grouped);
-        ++gatherings;
-        for (std::uint32_t first = 0, end = 0; first < grouped.size(); first = end) {
-            auto* group = const_cast<Drawable*>(grouped[first].group);
-            for (end = first + 1; end < grouped.size() && grouped[end].group == group;) ++end;
-            group->_gatheredAt = gatherings;
-            group->_firstPainted = first;
-            group->_endPainted = end;
+
+        // Each group's stretch in turn, and then what each paints sorted within it: one sort of all of them by group
+        // took longer than the rest of the gathering.
+        std::uint32_t next = 0;
+        for (const Drawable* group : groups) {
+            group->_firstPainted = next;
+            next += std::exchange(group->_endPainted, group->_firstPainted);
+        }
+        grouped.resize(pending.size());
+        for (const GroupedEntry& entry : pending) grouped[entry.group->_endPainted++] = entry.entry;
+        for (const Drawable* group : groups) {
+            std::sort(grouped.begin() + group->_firstPainted, grouped.begin() + group->_endPainted);
         }
     }
 
     /// What a group paints, back to front.
-    static std::span<const GroupedEntry> PaintedBy(const Drawable& group) {
+    static std::span<const Entry> PaintedBy(const Drawable& group) {
         if (group._gatheredAt != gatherings) return {};
         return std::span(grouped).subspan(group._firstPainted, group._endPainted - group._firstPainted);
     }
@@ -124,37 +133,43 @@ private:
     }
 
     static void Place(const Object& object, bool belowInterface, const Drawable* above, std::uint32_t& count) {
-        const Drawable* first = nullptr;
-        Drawable* last = nullptr;
+        const std::size_t firstFound = found.size();
         bool isInterfaceRoot = false;
         for (const auto& component : object.Components()) {
             const Kind& kind = KindOf(*component);
             isInterfaceRoot |= kind.isInterfaceRoot;
-            if (!kind.isDrawable) continue;
-            auto& drawable = static_cast<Drawable&>(*component);
-            drawable._paintsTree = drawable.PaintsTree();
-            if (!drawable._paintsTree) continue;
-            (last != nullptr ? last->_nextOnObject : first) = &drawable;
-            last = &drawable;
-            drawable._nextOnObject = nullptr;
-            drawable._firstAbove = above;
+            if (kind.isDrawable) found.push_back(static_cast<Drawable*>(component.get()));
+        }
+        const auto here = std::span(found).subspan(firstFound);
+        const Drawable* first = nullptr;
+        Drawable* last = nullptr;
+        for (Drawable* drawable : here) {
+            drawable->_paintsTree = drawable->PaintsTree();
+            if (!drawable->_paintsTree) continue;
+            (last != nullptr ? last->_nextOnObject : first) = drawable;
+            last = drawable;
+            drawable->_nextOnObject = nullptr;
+            drawable->_firstAbove = above;
         }
         const Drawable* around = first != nullptr ? first : above;
-        for (const auto& component : object.Components()) {
-            if (!KindOf(*component).isDrawable) continue;
-            auto& drawable = static_cast<Drawable&>(*component);
-            drawable._placeInTree = count++;
-            drawable._placedAt = placedAt;
-            drawable._belowInterface = belowInterface;
-            drawable._firstAround = around;
+        for (Drawable* drawable : here) {
+            drawable->_placeInTree = count++;
+            drawable->_placedAt = placedAt;
+            drawable->_belowInterface = belowInterface;
+            drawable->_firstAround = around;
         }
+        found.resize(firstFound);
         for (int i = 0; i < object.ChildCount(); ++i) {
             Place(object.Child(i), belowInterface || isInterfaceRoot, around, count);
         }
     }
 
+    /// The drawables of the objects being placed, from the top down.
+    static inline std::vector<Drawable*> found;
     static inline std::vector<Drawable*> running;
-    static inline std::vector<GroupedEntry> grouped;
+    static inline std::vector<GroupedEntry> pending;
+    static inline std::vector<const Drawable*> groups;
+    static inline std::vector<Entry> grouped;
     static inline std::uint64_t placedAt = UINT64_MAX;
     static inline std::uint64_t gatherings = 0;
 };
@@ -181,8 +196,8 @@ void SortingGroup::Describe(Fields& fields) {
 void SortingGroup::Draw(Painter& painter, const View& view) const {
     if (_alpha <= 0) return;
     const View faded{view.toScreen, view.alpha * _alpha};
-    for (const GroupedEntry& painted : BoardPlaces::PaintedBy(*this)) {
-        const Drawable& drawable = *painted.entry.drawable;
+    for (const Entry& painted : BoardPlaces::PaintedBy(*this)) {
+        const Drawable& drawable = *painted.drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, faded); });
     }
 }

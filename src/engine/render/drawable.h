@@ -67,9 +67,9 @@ private:
     const Drawable* _nextOnObject = nullptr;
     const Drawable* _firstAbove = nullptr;
     /// For one that paints its tree: what it painted in the frame that the board's drawing last gathered.
-    std::uint64_t _gatheredAt = 0;
-    std::uint32_t _firstPainted = 0;
-    std::uint32_t _endPainted = 0;
+    mutable std::uint64_t _gatheredAt = 0;
+    mutable std::uint32_t _firstPainted = 0;
+    mutable std::uint32_t _endPainted = 0;
 };
 
 /// Sorts everything on and below its object as one thing, so that the parts of two tanks never mingle.
