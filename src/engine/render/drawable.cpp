@@ -43,8 +43,8 @@ const Kind& KindOf(const Component& component) {
 
 }  // namespace
 
-/// The drawables that run, and where each stands in the trees. A frame visits only these: walking every object of the
-/// scene, as many as there are pooled and hidden ones, had cost a quarter of a frame with thousands of enemies. The
+/// The drawables that run, and where each stands in the trees. A frame visits only these: walking every active object
+/// of the scene and looking up the type of each component had cost a quarter of a frame with thousands of enemies. The
 /// trees are walked again only after they have changed shape, which switching objects on and off does not do.
 class BoardPlaces {
 public:
