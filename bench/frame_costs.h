@@ -1,8 +1,8 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
-
 #include <functional>
+
+#include <benchmark/benchmark.h>
 
 namespace redoubt {
 

@@ -7,17 +7,17 @@
 
 #include <fmt/core.h>
 
+#include "app/screens/ui_manager.h"
 #include "bench/frame_costs.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turret_logic.h"
 #include "combat/turrets/turret_pool.h"
 #include "combat/turrets/turrets_manager.h"
 #include "combat/upgrades/base_turret_upgrade.h"
+#include "engine/render/camera.h"
 #include "level/clock/tickmanager.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/waves/wave_spawner.h"
-#include "app/screens/ui_manager.h"
-#include "engine/render/camera.h"
 #include "tests/support/test_level.h"
 
 namespace redoubt {
