@@ -16,11 +16,13 @@ else()
 endif()
 add_link_options(-fuse-ld=mold)
 
-# With these settings all checkouts share one cache, precompiled header included.
+# With these settings all checkouts share one cache, precompiled header included. A header's times are still checked:
+# without that, a header saved while a file that includes it compiled could leave an object of the old header in the
+# cache, which another checkout then linked.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
 endif()
 
 find_package(PkgConfig REQUIRED)
