@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "combat/rewards/item_type.h"
+#include "records/item_type.h"
 #include "state/json/json_converter.h"
 #include "state/json/json_dict.h"
 

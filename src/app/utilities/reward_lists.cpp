@@ -4,7 +4,7 @@
 #include "app/utilities/random_pickers.h"
 #include "base/format.h"
 #include "base/numbers.h"
-#include "combat/rewards/tactical_reward.h"
+#include "records/tactical_reward.h"
 
 namespace redoubt::Utilities {
 namespace {

@@ -1,11 +1,11 @@
 #include "app/widgets/reward_item.h"
 
 #include "app/resources/common_resource_manager.h"
-#include "combat/rewards/tactical_reward.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "modes/conveyor/conveyor_config.h"
 #include "modes/conveyor/conveyor_mode_so.h"
+#include "records/tactical_reward.h"
 
 namespace redoubt {
 

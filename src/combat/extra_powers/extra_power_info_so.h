@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "combat/rewards/item_type.h"
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/template.h"
 #include "engine/render/picture.h"
 #include "engine/text/translations.h"
+#include "records/item_type.h"
 #include "state/economy/inflatable_int.h"
 #include "store/catalogue/price_type.h"
 

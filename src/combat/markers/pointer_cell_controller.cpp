@@ -7,13 +7,13 @@
 #include "combat/extra_powers/extra_power_base.h"
 #include "combat/power_ups/power_up_base.h"
 #include "combat/power_ups/power_up_so.h"
-#include "combat/rewards/item_type.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/render/sprite.h"
 #include "level/board/path_cell.h"
 #include "modes/conveyor/belt/conveyor_ui.h"
 #include "modes/conveyor/conveyor_config.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

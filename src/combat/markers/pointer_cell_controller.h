@@ -5,8 +5,8 @@
 #include "app/boot/scene_singleton.h"
 #include "base/color.h"
 #include "combat/markers/target_marker.h"
-#include "combat/rewards/item_type.h"
 #include "engine/assets/asset.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

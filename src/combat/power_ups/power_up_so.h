@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "combat/power_ups/power_up_id.h"
-#include "combat/rewards/item_type.h"
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/template.h"
 #include "engine/render/picture.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/rewards/item_type.h"
 #include "combat/turrets/turret_data.h"
 #include "combat/turrets/turret_effect.h"
 #include "level/clock/frame_dependent.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "combat/rewards/item_type.h"
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/component.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

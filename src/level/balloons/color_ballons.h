@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/color.h"
-#include "combat/rewards/tactical_reward.h"
 #include "engine/assets/template.h"
 #include "engine/scene/component.h"
+#include "records/tactical_reward.h"
 
 namespace redoubt {
 

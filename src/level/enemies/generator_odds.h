@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "combat/rewards/item_type.h"
 #include "engine/assets/template.h"
+#include "records/item_type.h"
 
 // The odds by which generated levels choose their cards and obstacles.
 namespace redoubt {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "combat/rewards/item_type.h"
 #include "level/enemies/enemy_type.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

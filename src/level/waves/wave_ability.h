@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "combat/rewards/item_type.h"
 #include "level/waves/wave_ability_data.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

@@ -4,9 +4,9 @@
 
 #include "app/game/content_mode.h"
 #include "base/geometry.h"
-#include "combat/rewards/tactical_reward.h"
 #include "level/data/cell_kinds.h"
 #include "liveops/skins/timed_sale_pack_skin_type.h"
+#include "records/tactical_reward.h"
 
 namespace redoubt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/rewards/tactical_reward.h"
 #include "modes/conveyor/conveyor_item_data.h"
+#include "records/tactical_reward.h"
 
 namespace redoubt {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "combat/rewards/item_type.h"
 #include "engine/assets/asset.h"
 #include "engine/render/picture.h"
 #include "engine/text/translations.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combat/rewards/tactical_reward.h"
 #include "engine/animation/curve.h"
 #include "engine/assets/asset.h"
+#include "records/tactical_reward.h"
 
 namespace redoubt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/screens/ui_screen.h"
-#include "combat/rewards/tactical_reward.h"
 #include "engine/assets/template.h"
+#include "records/tactical_reward.h"
 
 namespace redoubt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
-#include "combat/rewards/item_type.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "combat/rewards/item_type.h"
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/asset.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/rewards/tactical_reward.h"
+#include "records/tactical_reward.h"
 
 namespace redoubt {
 

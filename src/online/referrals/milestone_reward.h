@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
-#include "combat/extra_powers/power_up_type.h"
+#include "records/power_up_type.h"
 #include "state/economy/inflatable_int.h"
 #include "store/catalogue/iap_currency_item_type.h"
 

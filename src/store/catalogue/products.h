@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "combat/extra_powers/power_up_type.h"
 #include "engine/assets/template.h"
 #include "engine/text/translations.h"
 #include "liveops/tutorials/conditions/eligibility.h"
+#include "records/power_up_type.h"
 #include "state/economy/inflatable_int.h"
 #include "store/catalogue/iap_currency_item_type.h"
 #include "store/catalogue/iap_item_data.h"

@@ -4,9 +4,9 @@
 
 #include "app/game/game_manager.h"
 #include "combat/extra_powers/extra_power_manager.h"
-#include "combat/extra_powers/power_up_type.h"
 #include "level/data/level_data.h"
 #include "level/results/victory_rewards.h"
+#include "records/power_up_type.h"
 #include "state/economy/inflation_manager.h"
 #include "state/progress/game_progress_manager.h"
 

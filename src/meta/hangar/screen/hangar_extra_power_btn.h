@@ -1,9 +1,9 @@
 #pragma once
 
-#include "combat/rewards/item_type.h"
 #include "engine/assets/asset.h"
 #include "engine/render/picture.h"
 #include "meta/hangar/screen/hnager_btn_base.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "combat/rewards/item_type.h"
+#include "records/item_type.h"
 
 namespace redoubt {
 

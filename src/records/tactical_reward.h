@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/extra_powers/power_up_type.h"
-#include "combat/rewards/item_type.h"
+#include "records/item_type.h"
+#include "records/power_up_type.h"
 
 namespace redoubt {
 

@@ -1,4 +1,4 @@
-#include "combat/rewards/tactical_reward.h"
+#include "records/tactical_reward.h"
 
 #include "base/fields.h"
 

@@ -1,4 +1,4 @@
-#include "combat/extra_powers/power_up_type.h"
+#include "records/power_up_type.h"
 
 namespace redoubt {
 
