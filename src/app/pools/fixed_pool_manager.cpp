@@ -2,6 +2,7 @@
 
 #include "app/events/event_manager.h"
 #include "base/log.h"
+#include "combat/bullets/base_bullet.h"
 #include "level/themes/theme_loader.h"
 
 namespace redoubt {
@@ -31,7 +32,12 @@ void FixedPoolManager::FillInfo() {
 
 void FixedPoolManager::AddBullets(const BulletInfo& info) {
     const Template<> source = ThemeLoader::Instance->typeToTemplate.At(info.Atype);
-    for (int made = 0; made < info.DefaultCount; ++made) _bullets[info.Type].push_back(source.CreateInactive(Host()));
+    for (int made = 0; made < info.DefaultCount; ++made) {
+        const Ref<Object> bullet = source.CreateInactive(Host());
+        // Otherwise the first hit of its kind would build its sparks, and perhaps read their file, within a tick.
+        if (const Ref<BaseBullet> kind = bullet->Get<BaseBullet>()) kind->PrepareHit();
+        _bullets[info.Type].push_back(bullet);
+    }
 }
 
 Ref<Object> FixedPoolManager::getOne(BulletType type) {

@@ -45,6 +45,8 @@ public:
 
     /// Takes the look of that stage of its turret.
     void SetRocket(int level);
+    /// Makes the scene's copy of its hit's effect now, as its pool is filled, rather than with its first hit.
+    void PrepareHit() { _hit.Prepare(); }
 
     void Describe(Fields& fields) override;
     void OnActivated() override;

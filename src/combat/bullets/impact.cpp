@@ -26,10 +26,14 @@ void ImpactEffect::Burst(Vec2 position, float scale) {
     for (const Ref<Particles>& emitter : _emitters) emitter->EmitBurst();
 }
 
+void Impact::Prepare() {
+    if (_effect && !_emitters) _emitters = ImpactEffect::Of(_effect);
+}
+
 void Impact::Show(Vec2 position, float scale) {
     AudioManager::Play(_sound);
     if (!_effect) return;
-    if (!_emitters) _emitters = ImpactEffect::Of(_effect);
+    Prepare();
     _emitters->Burst(position, scale);
 }
 

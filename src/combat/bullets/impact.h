@@ -28,6 +28,8 @@ private:
 class Impact {
 public:
     void Show(Vec2 position, float scale = 1);
+    /// Finds, or makes, the scene's copy of its effect, which otherwise the first `Show` does.
+    void Prepare();
 
     void Describe(Fields& fields) { FIELDS(_effect, _sound); }
 

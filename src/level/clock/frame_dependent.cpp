@@ -2,14 +2,18 @@
 
 namespace redoubt {
 
+FrameDependent::~FrameDependent() {
+    std::erase(ComponentList::components, this);
+}
+
 void FrameDependent::sub() {
     index = counter++;
-    ComponentList::components.emplace_back(this);
+    ComponentList::components.push_back(this);
 }
 
 void FrameDependent::unsub() {
     auto& components = ComponentList::components;
-    const auto found = std::ranges::find(components, Ref<FrameDependent>(this));
+    const auto found = std::ranges::find(components, this);
     if (found != components.end()) components.erase(found);
 }
 

@@ -20,6 +20,8 @@ namespace {
 
 /// After a stall the match falls behind, rather than racing to catch up.
 constexpr float kLongestFrameSeconds = 0.1f;
+/// How many components ahead of the one it ticks the clock asks for from memory.
+constexpr size_t kComponentsAhead = 2;
 
 struct Factor {
     std::string key;
@@ -124,17 +126,14 @@ void Tickmanager::rawTick() {
     ++Tick;
     if (NetcodeManager::Instance) StepNetworkedDuel();
 
-    auto& components = ComponentList::components;
-    bool anyGone = false;
+    const auto& components = ComponentList::components;
     // NOLINTNEXTLINE(modernize-loop-convert): by index, since a tick may add to the list.
     for (size_t i = 0; i < components.size(); ++i) {
-        if (FrameDependent* component = components[i].Get()) {
-            Guarded(*component, [&] { component->Tick(); });
-        } else {
-            anyGone = true;
-        }
+        // Each lies apart in memory, and its tick starts by reading it.
+        if (i + kComponentsAhead < components.size()) __builtin_prefetch(components[i + kComponentsAhead]);
+        FrameDependent& component = *components[i];
+        Guarded(component, [&] { component.Tick(); });
     }
-    if (anyGone) std::erase(components, nullptr);
     ++frame;
 }
 

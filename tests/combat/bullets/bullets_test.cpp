@@ -3,6 +3,7 @@
 
 #include "app/pools/fixed_pool_manager.h"
 #include "app/pools/pool_manager.h"
+#include "combat/bullets/impact.h"
 #include "combat/bullets/lightning.h"
 #include "combat/bullets/mortar_bullet.h"
 #include "combat/bullets/simple_bullet.h"
@@ -85,6 +86,19 @@ TEST_F(Bullets, EachKindDealsItsDamageAlongALine) {
         }
     }
     EXPECT_TRUE(BaseBullet::baseBullets.empty());
+}
+
+TEST_F(Bullets, TheirHitsAreReadyBeforeTheFirstShot) {
+    const auto impacts = [] { return Scene::Root().GetAllInChildren<ImpactEffect>(Search::All).size(); };
+    const size_t ready = impacts();
+    EXPECT_GT(ready, 0u);
+    Stand(2);
+    for (const BulletType type : {BulletType::Simple, BulletType::Cannon, BulletType::Shockwave, BulletType::Mortar,
+                                  BulletType::Sniper, BulletType::Tesla, BulletType::Tar}) {
+        Follow(Fire(type));
+        line[0]->health = line[0]->maxHealth;
+    }
+    EXPECT_EQ(impacts(), ready);
 }
 
 TEST_F(Bullets, AHelicopterIsHurtOnlyByADirectHit) {

@@ -75,6 +75,22 @@ TEST(Tickmanager, WalksTheLiveList) {
     EXPECT_EQ(order, "ABDACD");
 }
 
+/// Stays in the clock's list when it is deactivated, as an override that forgets `unsub` would.
+struct Forgetful : Ticker {
+    void OnDeactivated() override {}
+};
+
+TEST(Tickmanager, DropsAComponentThatIsDestroyedWhileListed) {
+    int ticks = 0;
+    const Ref<Object> host = Object::Create("Forgetful");
+    host->Add<Forgetful>()->onTick = [&] { ++ticks; };
+    Tickmanager::rawTick();
+    host->Destroy();
+    RunFrames(1);
+    Tickmanager::rawTick();
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST(Timer, FiresOnItsTickInTheOrderOfAdding) {
     Object::Create("Timer")->Add<Timer>();
     std::string fired;
