@@ -31,6 +31,8 @@ constexpr float kCrowdedShare = 0.7f;
 /// The two boards whose ticks the budget compares.
 constexpr int kSmallCrowd = 200;
 constexpr int kLargeCrowd = 2000;
+/// Where the tick must still grow no faster than its crowd.
+constexpr int kHugeCrowd = 20000;
 constexpr int kRatioRounds = 9;
 
 constexpr TurretID kTurretMix[] = {
@@ -267,6 +269,7 @@ void Tick(benchmark::State& state) {
 BENCHMARK(Tick)
     ->Arg(kSmallCrowd)
     ->Arg(kLargeCrowd)
+    ->Arg(kHugeCrowd)
     ->UseManualTime()
     ->Iterations(kMeasuredTicks)
     ->Unit(benchmark::kMicrosecond);
