@@ -79,7 +79,7 @@ void JsonConverter::CompactWriter::AppendQuoted(std::string& out, std::string_vi
 
 void JsonConverter::CompactWriter::AppendFraction(std::string& out, double number) {
     if (!std::isfinite(number)) return JsonWriter::AppendFraction(out, number);
-    fmt::format_to(std::back_inserter(out), "{:.7g}", number);
+    out += fmt::format("{:.7g}", number);
 }
 
 std::string JsonConverter::Serialize(const Json& json) {
