@@ -6,8 +6,8 @@
 #include "engine/physics/collider.h"
 #include "level/damage/base_damageable.h"
 #include "level/enemies/enemy_ecs.h"
+#include "level/match/opponent.h"
 #include "level/waves/wave_spawner.h"
-#include "modes/duel/ai.h"
 
 namespace redoubt {
 
@@ -41,7 +41,7 @@ void SniperBullet::OnWaveEnded() {
 void SniperBullet::Launch(const TurretData& data) {
     _targetCountSniperOnly = data.TargetCount;
     _penetrateSniperOnly = data.PenetrateDamageReduction;
-    lifeTime = AI::Instance ? kLifeTicksAgainstBot : kLifeTicks;
+    lifeTime = Opponent::Now().shortensSniperShots ? kLifeTicksAgainstBot : kLifeTicks;
     hited.clear();
     _collider->SetSize(Vec2(kCalibre));
     _collider->SetOffset({});

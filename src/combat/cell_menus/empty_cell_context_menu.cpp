@@ -18,11 +18,11 @@
 #include "level/board/unique_name_setter.h"
 #include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "level/match/opponent.h"
 #include "level/save_wave/wave_state.h"
 #include "level/save_wave/wave_state_manager.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "liveops/tutorials/tutorial_object_id.h"
-#include "modes/duel/netcode_manager.h"
 #include "modes/endless/endless_gamemode_manager.h"
 
 namespace redoubt {
@@ -30,7 +30,7 @@ namespace redoubt {
 namespace {
 
 bool IsOnOpponentsHalf(const EmptyCell& cell) {
-    const Ref<NetcodeManager> duel = NetcodeManager::Instance;
+    const Opponent::Lockstep* duel = Opponent::InLockstep();
     return duel && !duel->MayBuildAt(cell.x);
 }
 

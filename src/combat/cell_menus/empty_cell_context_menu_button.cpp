@@ -12,7 +12,7 @@
 #include "level/board/empty_cell.h"
 #include "level/data/level_data.h"
 #include "level/match/level_manager.h"
-#include "modes/duel/netcode_manager.h"
+#include "level/match/opponent.h"
 
 namespace redoubt {
 
@@ -82,8 +82,8 @@ void EmptyCellContextMenuButton::HideVerify() {
 void EmptyCellContextMenuButton::CreateTurret() {
     if (!AcceptTap()) return;
     EmptyCellContextMenu& menu = *EmptyCellContextMenu::Instance;
-    if (NetcodeManager::Instance) {
-        NetcodeManager::Instance->sendCreateMsg(Turret, menu.Cell->x, menu.Cell->y);
+    if (Opponent::Lockstep* duel = Opponent::InLockstep()) {
+        duel->sendCreateMsg(Turret, menu.Cell->x, menu.Cell->y);
     } else {
         menu.CreateTurret(Turret);
     }

@@ -18,9 +18,8 @@
 #include "level/data/level_data.h"
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
+#include "level/match/opponent.h"
 #include "level/save_wave/wave_state_manager.h"
-#include "modes/duel/ai.h"
-#include "modes/duel/netcode_manager.h"
 #include "modes/endless/endless_gamemode_manager.h"
 
 namespace redoubt {
@@ -100,7 +99,7 @@ void TurretCellContextMenu::OnTurretRemoved() {
 }
 
 void TurretCellContextMenu::setRemove() {
-    if (!Cell || !AI::Instance) return;
+    if (!Cell || !Opponent::Now().keepsTurretsUnderFire) return;
     const bool canBeSold = !IsUnderFire(*Selected());
     SellButoon->SetInteractable(canBeSold);
     RemoveTxt->SetActive(canBeSold);
@@ -126,7 +125,8 @@ void TurretCellContextMenu::Upgrade(bool dontSave) {
     _upgradeEffect.Show(turret->Position());
     if (!dontSave) WaveStateManager::AddTurretUpgrade(turret->Host().Name());
     // In a networked duel the move pays for itself when it runs, as it does on the other side.
-    if (NetcodeManager::Instance) return NetcodeManager::Instance->sendUpgradeMsg(turret->Get<TurretCell>()->index);
+    if (Opponent::Lockstep* duel = Opponent::InLockstep())
+        return duel->sendUpgradeMsg(turret->Get<TurretCell>()->index);
     ChangeMoney(true, -turret->Value);
     turret->Upgrade();
 }
@@ -134,8 +134,8 @@ void TurretCellContextMenu::Upgrade(bool dontSave) {
 void TurretCellContextMenu::LoadUpgrade(bool dontSave) {
     if (Cell && Cell->LevelsLeft() > 0) {
         if (!dontSave) WaveStateManager::AddTurretUpgrade(Cell->Host().Name());
-        if (NetcodeManager::Instance) {
-            NetcodeManager::Instance->sendUpgradeMsg(Selected()->index);
+        if (Opponent::Lockstep* duel = Opponent::InLockstep()) {
+            duel->sendUpgradeMsg(Selected()->index);
         } else {
             Cell->Upgrade();
             ChangeMoney(Selected()->isPlayer1, -Cell->Value);
@@ -205,7 +205,7 @@ void TurretCellContextMenu::RemoveTurret(bool isplayer1) {
     if (isplayer1) Finish();
     Cell = nullptr;
     Dismantle(*turret);
-    if (NetcodeManager::Instance) return NetcodeManager::Instance->sendSellMsg(turret->index);
+    if (Opponent::Lockstep* duel = Opponent::InLockstep()) return duel->sendSellMsg(turret->index);
     ChangeMoney(isplayer1, TurretTrade::RefundOf(*turret->upgrade));
     RemoveTurretReal(turret);
 }

@@ -8,7 +8,7 @@
 #include "level/damage/obstacle_damageable.h"
 #include "level/data/level_data.h"
 #include "level/match/level_manager.h"
-#include "modes/duel/ai.h"
+#include "level/match/opponent.h"
 
 namespace redoubt {
 
@@ -61,7 +61,7 @@ int TurretTrade::Refund(int value, int level, bool isEndless) {
 int TurretTrade::RefundOf(const BaseTurretUpgrade& turret) {
     const int whole = Refund(turret.Value, turret.Level, IsEndless());
     const Ref<ObstacleDamageable> health = turret.Get<ObstacleDamageable>();
-    if (!AI::Instance || !health) return whole;
+    if (!Opponent::Now().scalesRefundByHealth || !health) return whole;
     return TruncateToInt(Clamp01(health->CurrentHealth / health->MaxHealth) * static_cast<float>(whole));
 }
 

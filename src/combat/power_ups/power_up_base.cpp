@@ -13,7 +13,7 @@
 #include "engine/assets/asset.h"
 #include "level/board/base_cell.h"
 #include "level/clock/frame_dependent.h"
-#include "modes/duel/netcode_manager.h"
+#include "level/match/opponent.h"
 #include "state/progress/game_progress_manager.h"
 
 namespace redoubt {
@@ -61,8 +61,8 @@ int PowerUpBase::PlayersLevel() const {
 }
 
 int PowerUpBase::SidesLevel() const {
-    const Ref<NetcodeManager> duel = NetcodeManager::Instance;
-    return isPlayer1 || !duel ? PlayersLevel() : duel->opHangarPowerUps.ValueOr(myConfig->Name(), -1);
+    const Opponent::Lockstep* duel = Opponent::InLockstep();
+    return isPlayer1 || !duel ? PlayersLevel() : duel->PowerUpLevel(myConfig->Name());
 }
 
 void PowerUpBase::Age() {
@@ -78,7 +78,7 @@ void PowerupPool::Place(Asset<PowerUpSO> info, Vec2 pos, bool isPlayer1) {
 }
 
 void PowerupPool::PlaceForPlayer(Asset<PowerUpSO> info, Vec2 pos) {
-    const Ref<NetcodeManager> duel = NetcodeManager::Instance;
+    Opponent::Lockstep* const duel = Opponent::InLockstep();
     if (!duel) return Place(info, pos, true);
     const GridSquare square = GridSquare::Around(pos);
     duel->sendPowerupMsg(info, square.x, square.y);

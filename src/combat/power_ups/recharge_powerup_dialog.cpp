@@ -12,7 +12,7 @@
 #include "engine/text/translations.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "modes/duel/netcode_manager.h"
+#include "level/match/opponent.h"
 #include "store/ads/ad_manager.h"
 #include "store/ads/adv_reward_button.h"
 #include "store/ads/rewarded_ads_manager.h"
@@ -42,7 +42,7 @@ void RechargePowerupDialog::OnCreated() {
 }
 
 void RechargePowerupDialog::Setup(const Picture& sprite, int token, std::function<void()> callback) {
-    if (!NetcodeManager::Instance) PauseMatch("recharge-dialog");
+    if (!Opponent::InLockstep()) PauseMatch("recharge-dialog");
     _token = token;
     _callback = std::move(callback);
     _image->SetPicture(sprite);

@@ -15,8 +15,7 @@
 #include "level/emoji/emoji_states.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/markers/obstacle_pointer.h"
-#include "modes/duel/ai.h"
-#include "modes/duel/netcode_manager.h"
+#include "level/match/opponent.h"
 
 namespace redoubt {
 namespace {
@@ -117,7 +116,7 @@ void Shooter::OnBuilt() {
     FirePointTest = Turned(FirePointRaw);
 
     WithdrawDanger();
-    if (!AI::Instance || _data.FireRate <= 0) return;
+    if (!Opponent::Now().countsDamagePerSecond || _data.FireRate <= 0) return;
     _danger = _data.Damage / _data.FireRate;
     _dangerRadius = getRange();
     SpreadDanger(_danger);
@@ -143,7 +142,7 @@ void Shooter::OnActivated() {
 void Shooter::OnStart() {
     // The start hook waits for the next drawn frame, which a networked duel's two clients, or one that plays the match
     // over, reach after different numbers of ticks. There the load is the one that the build gave it, in its tick.
-    if (NetcodeManager::Instance) return;
+    if (Opponent::InLockstep()) return;
     shootCountDown = GameManager::CurrentContentMode() == ContentMode::Endless ? 0 : ReloadTicks();
 }
 
@@ -222,7 +221,7 @@ void Shooter::DropTarget() {
 }
 
 bool Shooter::FightsHere() const {
-    return _data.IsPlayer1 || AI::Instance || NetcodeManager::Instance;
+    return _data.IsPlayer1 || Opponent::Instance;
 }
 
 bool Shooter::HasAim() const {

@@ -16,7 +16,7 @@
 #include "level/clock/tickmanager.h"
 #include "level/damage/obstacle_damageable.h"
 #include "level/markers/obstacle_pointer.h"
-#include "modes/duel/ai.h"
+#include "level/match/opponent.h"
 
 namespace redoubt {
 namespace {
@@ -103,7 +103,7 @@ void TurretCell::OnDeactivated() {
     OnTurretDestroyed.Emit();
     std::erase(AvailableTurrets, Ref<TurretCell>(this));
     if (shooter) shooter->ResetAdditionalRadiusByRadar();
-    if (AI::Instance && !isPlayer1) LeaveBotsPlans();
+    if (Opponent::Instance && !isPlayer1) Opponent::Instance->OnTurretLeft(*this);
     _preventCreateEmptyCellWithChangeTowerExtraPower = false;
 }
 
@@ -136,15 +136,6 @@ void TurretCell::Act() {
         return ObstaclePointer::Instance->Choose(Get<ObstacleCell>());
     if (!WasTapMeant() || !isPlayer1 || TurretTrade::IsConveyor() || _isAddWithVideo) return;
     if (TurretCellContextMenu::Instance) TurretCellContextMenu::Instance->Open(upgrade);
-}
-
-void TurretCell::LeaveBotsPlans() {
-    AI& bot = *AI::Instance;
-    if (std::erase(bot.attackList, Ref<TurretCell>(this)) > 0) {
-        bot.attackCount -= upgrade->Level + 1;
-        bot.attackTimer = bot.attackCooldown;
-    }
-    bot.CheckFutureOnWaveSimple(0);
 }
 
 }  // namespace redoubt

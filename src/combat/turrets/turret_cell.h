@@ -96,7 +96,6 @@ private:
     bool IsTimed() const;
     void ShowLife();
     Task AnnounceNextFrame();
-    void LeaveBotsPlans();
 
     Ref<Object> _lifeBar;
     Ref<Sprite> timerFill;

@@ -3,13 +3,13 @@
 #include "combat/power_ups/repair_power_up.h"
 #include "level/clock/tickmanager.h"
 #include "level/match/level_manager.h"
-#include "modes/duel/netcode_manager.h"
+#include "level/match/opponent.h"
 #include "modes/story/story_sequence_manager.h"
 
 namespace redoubt::BoardTaps {
 
 bool IsMatchRunning() {
-    return LevelManager::Instance && (!NetcodeManager::Instance || Tickmanager::ingame);
+    return LevelManager::Instance && (!Opponent::InLockstep() || Tickmanager::ingame);
 }
 
 bool IsStoryPlaying() {

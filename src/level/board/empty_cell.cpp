@@ -5,14 +5,9 @@
 #include "combat/cell_menus/empty_cell_context_menu.h"
 #include "level/board/board_taps.h"
 #include "level/board/obstacle_cell.h"
-#include "modes/duel/ai.h"
+#include "level/match/opponent.h"
 
 namespace redoubt {
-namespace {
-
-constexpr int kBotsHighestRow = 5;
-
-}  // namespace
 
 REGISTER_COMPONENT(EmptyCell);
 
@@ -30,7 +25,7 @@ void EmptyCell::OnActivated() {
     const GridSquare square = GridSquare::WithCorner(Position());
     x = square.x;
     y = square.y;
-    if (AI::Instance && AI::Instance->IsRunning()) AI::Instance->Survey(*this);
+    if (Opponent::Instance) Opponent::Instance->OnCellPlaced(*this);
 }
 
 void EmptyCell::OnTap(const PointerEvent&) {
@@ -39,7 +34,7 @@ void EmptyCell::OnTap(const PointerEvent&) {
 }
 
 bool EmptyCell::IsOnBotsSide() const {
-    return AI::Instance && !AI::Instance->isAttack && y <= kBotsHighestRow;
+    return Opponent::Instance && Opponent::Instance->IsClosedToPlayer(*this);
 }
 
 void EmptyCell::Act() {

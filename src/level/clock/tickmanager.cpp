@@ -8,9 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "level/clock/frame_dependent.h"
-#include "modes/duel/ai.h"
-#include "modes/duel/netcode_manager.h"
-#include "modes/duel/snapshot_manager.h"
+#include "level/match/opponent.h"
 
 namespace redoubt {
 
@@ -36,26 +34,6 @@ std::vector<Factor> factors;
 void AnnounceSpeed() {
     announcedSpeed = Tickmanager::PlaybackSpeed();
     Tickmanager::OnPlaybackSpeedChanged().Emit(announcedSpeed);
-}
-
-bool IsSnapshotDue() {
-    return Tickmanager::frame % SnapshotManager::kFramesPerSnapshot == 0;
-}
-
-/// Runs the moves of this frame. Answers them in the order they ran.
-NetworkInputList ApplyDue(NetworkInputList inputs) {
-    inputs = SnapshotManager::InPlayOrder(std::move(inputs));
-    for (const auto& input : inputs) {
-        input->Exe();
-        Log::Info("apply a input with frame:{}", input->frame);
-    }
-    return inputs;
-}
-
-void StepNetworkedDuel() {
-    SnapshotManager& snapshots = *SnapshotManager::Instance;
-    if (Tickmanager::ingame && IsSnapshotDue() && !Tickmanager::rollback) snapshots.saveSnapShot();
-    for (const auto& input : ApplyDue(snapshots.receivedInputs.TakeDue(Tickmanager::frame))) snapshots.addInput(input);
 }
 
 }  // namespace
@@ -86,10 +64,9 @@ void Tickmanager::SetAdditionalPlaybackSpeed(const std::string& key, int value) 
 
 void Tickmanager::SetAdditionalPlaybackSpeed(const std::string& key, int value, Owner owner) {
     const bool isRelease = value == 1;
-    if (AI::Instance && key != "multiplayer" && !isRelease) return;
-    // Two people's duel keeps the server's pace: one client that stopped for a dialog would fall behind the other,
-    // whose moves then came too late for it.
-    if (NetcodeManager::Instance && key != NetcodeManager::kPauseKey && !isRelease) return;
+    // Nothing holds a duel. Two people's keeps the server's pace: one client that stopped for a dialog would fall
+    // behind the other, whose moves then came too late for it.
+    if (Opponent::Instance && key != Opponent::Now().speedKey && !isRelease) return;
     std::erase_if(factors, [&](const Factor& factor) { return factor.key == key || !factor.owner.IsAlive(); });
     if (!isRelease) factors.push_back({key, value, owner});
     AnnounceSpeed();
@@ -124,7 +101,7 @@ void Tickmanager::TickAll() {
 
 void Tickmanager::rawTick() {
     ++Tick;
-    if (NetcodeManager::Instance) StepNetworkedDuel();
+    if (Opponent::Lockstep* duel = Opponent::InLockstep()) duel->BeforeTick();
 
     const auto& components = ComponentList::components;
     // NOLINTNEXTLINE(modernize-loop-convert): by index, since a tick may add to the list.
@@ -139,25 +116,14 @@ void Tickmanager::rawTick() {
 
 void Tickmanager::RollBack(uint32_t snapshotIndex) {
     Log::Info("roll back to snapshot {}", snapshotIndex);
-    if (NetcodeManager::Instance) NetcodeManager::Instance->StartOverSoon();
+    if (Opponent::Lockstep* duel = Opponent::InLockstep()) duel->StartOverSoon();
 }
 
 void Tickmanager::rollBackTick(uint32_t count) {
     rollback = true;
-    // The match's moves by frame, each frame's in the order they came, so that every frame takes its own from the
-    // front rather than looking through all of them: late in a long duel that search was half of the replay.
-    NetworkInputList moves = SnapshotManager::Instance->Snaps().inputs;
-    std::ranges::stable_sort(moves, {}, &NetworkInputs::frame);
-    auto next = moves.begin();
+    Opponent::Lockstep* const duel = Opponent::InLockstep();
     for (uint32_t step = 0; step < count; ++step) {
-        if (step > 0 && IsSnapshotDue()) {
-            Log::Info("saving snapShot in rollback");
-            SnapshotManager::Instance->saveSnapShot();
-        }
-        next = std::find_if(next, moves.end(), [](const auto& move) { return move->frame >= frame; });
-        const auto after = std::find_if(next, moves.end(), [](const auto& move) { return move->frame != frame; });
-        ApplyDue(NetworkInputList(next, after));
-        next = after;
+        if (duel) duel->BeforeReplayedTick(step);
         rawTick();
     }
     rollback = false;

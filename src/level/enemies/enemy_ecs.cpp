@@ -13,9 +13,8 @@
 #include "level/enemies/views/enemy_render.h"
 #include "level/enemies/views/enemy_render_manager.h"
 #include "level/match/level_manager.h"
+#include "level/match/opponent.h"
 #include "level/waves/wave_spawner.h"
-#include "modes/duel/ai.h"
-#include "modes/duel/netcode_manager.h"
 #include "modes/endless/endless_gamemode_manager.h"
 #include "modes/endless/rouge_manager.h"
 #include "state/game_state_facade.h"
@@ -122,7 +121,7 @@ void Move(EnemyVar& enemy, float speed) {
     // The opponent's board has to come out the same when it is played again. In a networked duel each side has to
     // come out as the other client plays it, on a board turned half a turn about a cell's centre: steps of a power of
     // two stay exact under that turn, where decimal ones drift.
-    if (NetcodeManager::Instance) {
+    if (Opponent::InLockstep()) {
         next = glm::round(next * kBinarySteps) / kBinarySteps;
     } else if (!enemy.isPlayer1) {
         next = Utilities::Round(next, kExactDecimals);
@@ -160,7 +159,7 @@ bool Step(EnemyVar& enemy, const EnemySide& side, bool isHalted) {
     if (!Steer(enemy, side)) return false;
     Move(enemy, isHalted ? 0 : prop.speed);
     // Against the bot its enemies are plain; in a networked duel they are the other person's, in full.
-    if (!enemy.isPlayer1 && !NetcodeManager::Instance) return true;
+    if (!enemy.isPlayer1 && !Opponent::InLockstep()) return true;
 
     if (!enemy.effects.empty()) TickEffects(enemy);
     PassTunnelsAndBridges(enemy, prop.box.y);
@@ -377,7 +376,7 @@ void EnemyECS::Tick() {
     if (!Tickmanager::ingame) return;
     for (EnemySide& side : _sides) RemoveDead(side);
     EnemyTick(Side(true), WaveSpawner::IsHalted());
-    if (AI::Instance || NetcodeManager::Instance) EnemyTick(Side(false), false);
+    if (Opponent::Instance) EnemyTick(Side(false), false);
 }
 
 void EnemyECS::RemoveDead(EnemySide& side) {

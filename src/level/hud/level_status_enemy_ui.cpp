@@ -3,7 +3,7 @@
 #include "engine/text/label.h"
 #include "level/data/level_data.h"
 #include "level/match/level_manager.h"
-#include "modes/duel/ai.h"
+#include "level/match/opponent.h"
 
 namespace redoubt {
 
@@ -16,7 +16,7 @@ void LevelStatusEnemyUI::Describe(Fields& fields) {
 void LevelStatusEnemyUI::OnStart() {
     UpdateHeart(LevelManager::Instance->Config->Health);
     UpdateMoney(LevelManager::Instance->Config->Money);
-    if (!AI::Instance) SetActive(false);
+    if (!Opponent::Now().showsBothPurses) SetActive(false);
 }
 
 void LevelStatusEnemyUI::UpdateHeart(int count) {

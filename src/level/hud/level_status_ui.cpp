@@ -15,12 +15,12 @@
 #include "engine/ui/image.h"
 #include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "level/match/opponent.h"
 #include "liveops/events/live_ops_data_manager.h"
 #include "liveops/skins/utils_event.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "modes/conveyor/conveyor_gamemode_manager.h"
 #include "modes/conveyor/events/conveyor_liveops_manager.h"
-#include "modes/duel/ai.h"
 #include "platform/settings.h"
 #include "state/progress/game_progress_manager.h"
 
@@ -90,7 +90,7 @@ void LevelStatusUI::OnStart() {
     const bool isConveyorRun =
         GameManager::CurrentContentMode() == ContentMode::ConveyorMode && ConveyorGamemodeManager::Instance;
     UpdateWave(1, isConveyorRun ? ConveyorGamemodeManager::Instance->maxWaves : SizeOf(level.Waves));
-    Bg->SetActive(static_cast<bool>(AI::Instance));
+    Bg->SetActive(Opponent::Now().showsBothPurses);
     UpdateKillCount();
 }
 

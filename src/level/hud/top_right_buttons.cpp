@@ -18,12 +18,11 @@
 #include "level/camera/camera_controller.h"
 #include "level/clock/tickmanager.h"
 #include "level/hud/speed_button.h"
+#include "level/match/opponent.h"
 #include "liveops/events/event_menu_global.h"
 #include "liveops/tutorials/tutorial_manager.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "meta/battery/battery_manager.h"
-#include "modes/duel/ai.h"
-#include "modes/duel/netcode_manager.h"
 #include "modes/train/train_mode_manager.h"
 #include "store/ads/ad_manager.h"
 
@@ -44,7 +43,7 @@ bool IsTrainRace() {
 
 /// A duel goes on behind the pause menu: the bot's runs at its own pace, and two people's at the server's.
 bool MayHoldTheMatch() {
-    return !AI::Instance && !NetcodeManager::Instance;
+    return !Opponent::Instance;
 }
 
 bool RestartCostsEnergy() {

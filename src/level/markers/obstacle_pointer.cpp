@@ -3,7 +3,7 @@
 #include "combat/turrets/turret_cell.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "level/board/obstacle_cell.h"
-#include "modes/duel/netcode_manager.h"
+#include "level/match/opponent.h"
 
 namespace redoubt {
 
@@ -17,7 +17,7 @@ void ObstaclePointer::OnCreated() {
     Instance = this;
     beforeSync();
     TurretCell::OnTurretCreated.Connect(this, [this](Ref<TurretCell> turret) {
-        if (!NetcodeManager::Instance) OnTurretChanged(turret);
+        if (!Opponent::InLockstep()) OnTurretChanged(turret);
     });
     // An upgrade may bring the marked obstacle into reach.
     BaseTurretUpgrade::OnTurretUpgraded.Connect(this, &ObstaclePointer::OnTurretChanged);
@@ -41,11 +41,11 @@ void ObstaclePointer::OnTurretChanged(Ref<TurretCell> turret) {
 }
 
 void ObstaclePointer::OnTurretBuilt(Ref<TurretCell> turret) {
-    if (NetcodeManager::Instance) OnTurretChanged(turret);
+    if (Opponent::InLockstep()) OnTurretChanged(turret);
 }
 
 void ObstaclePointer::Choose(Ref<ObstacleCell> cell) {
-    NetcodeManager* const duel = NetcodeManager::Instance.Get();
+    Opponent::Lockstep* const duel = Opponent::InLockstep();
     if (!duel) return Open(cell);
     const GridSquare square = GridSquare::Around(cell->Center());
     duel->sendPointerMsg(square.x, square.y);

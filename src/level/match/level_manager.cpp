@@ -17,12 +17,12 @@
 #include "level/data/level_data.h"
 #include "level/hud/level_status_enemy_ui.h"
 #include "level/hud/level_status_ui.h"
+#include "level/match/opponent.h"
 #include "level/waves/wave_spawner.h"
 #include "liveops/tutorials/save_wave_tutorial.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "meta/campaign/ui_campaign_panel.h"
 #include "modes/conveyor/belt/conveyor_ui.h"
-#include "modes/duel/ai.h"
 #include "modes/duel/duel_season.h"
 #include "modes/story/story_sequence_manager.h"
 #include "state/game_state_facade.h"
@@ -44,7 +44,7 @@ bool IsPlayedWithCards() {
 }
 
 int WithBotBonus(int value) {
-    return value > 0 && AI::Instance ? 2 * value : value;
+    return value > 0 && Opponent::Now().doublesIncome ? 2 * value : value;
 }
 
 void Offer(Group& bar, bool offered) {
@@ -144,7 +144,7 @@ void LevelManager::HealthLose() {
     LevelStatusUI::Instance->UpdateHeart(Config->Health);
     LevelStatusUI::Instance->HealthLoss();
     TutorialManagerV2::Notify(TutorialEvent::HeartLost);
-    if (!AI::Instance && !SaveWaveTutorial::IsShowing) SaveWaveTutorial::Show();
+    if (Opponent::Now().offersSavedWave && !SaveWaveTutorial::IsShowing) SaveWaveTutorial::Show();
 }
 
 void LevelManager::PlayHeartLossSound() {

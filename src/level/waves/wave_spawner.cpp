@@ -13,13 +13,12 @@
 #include "level/hud/level_status_ui.h"
 #include "level/hud/wave_banner.h"
 #include "level/match/level_manager.h"
+#include "level/match/opponent.h"
 #include "level/save_wave/wave_saver.h"
 #include "level/save_wave/wave_state_manager.h"
 #include "level/waves/enemy_sign_controller.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "modes/conveyor/conveyor_gamemode_manager.h"
-#include "modes/duel/ai.h"
-#include "modes/duel/netcode_manager.h"
 #include "modes/endless/endless_gamemode_manager.h"
 #include "modes/story/story_sequence_manager.h"
 #include "state/game_state_facade.h"
@@ -87,7 +86,7 @@ void WaveSpawner::OnCreated() {
 }
 
 void WaveSpawner::OnStart() {
-    if (NetcodeManager::Instance) return;
+    if (Opponent::InLockstep()) return;
     Tickmanager::ingame = true;
     Tickmanager::frame = 0;
 }
@@ -97,7 +96,7 @@ void WaveSpawner::Tick() {
     if (std::exchange(_isInited, false) && !Tickmanager::rollback) AnnounceWave();
     TickSide(true);
     // The opponent's side is played out on this board too: by the bot, or as the other client plays it.
-    if (AI::Instance || NetcodeManager::Instance) TickSide(false);
+    if (Opponent::Instance) TickSide(false);
 }
 
 void WaveSpawner::TickSide(bool isPlayer1) {
@@ -191,7 +190,7 @@ void WaveSpawner::Spawn2(int slot) {
     Slot& state = side.slots[slot];
     const Attack& attack = side.currentWave.Attacks[slot];
     if (state.spawnedEnemyCount >= attack.Count || !state.Advance(attack)) return;
-    const int path = AI::Instance ? AI::Instance->waypointIndex : NetcodeManager::Instance->waypointIndex;
+    const int path = Opponent::Instance->waypointIndex;
     EnemyECS::SpawnEnemy({.indexWave = slot, .type = attack.EnemyType, .wayPointIndex = path, .isPlayer1 = false});
     ++state.spawnedEnemyCount;
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/template.h"
 #include "level/clock/frame_dependent.h"
+#include "level/match/opponent.h"
 
 namespace redoubt {
 
@@ -23,16 +24,16 @@ enum class Towers { Mg, Cannon, Sniper };
 
 /// The bot that plays the lower half of a duel's board. It defends its own road for as long as it foresees a leak, and
 /// otherwise builds next to the player's turrets to shoot them down. The match runs at double speed while it exists.
-class AI : public FrameDependent {
+class AI : public FrameDependent, public Opponent {
 public:
     /// Only while a duel against the bot runs.
     static inline Ref<AI> Instance;
 
+    AI();
+
     MachineState state = MachineState::spend;
     /// The kinds that the defence still wants.
     std::deque<Towers> towerQueue;
-    /// Its road, by its place in `Waypoint::Waypoints`.
-    int waypointIndex = 0;
 
     /// Both sides may build on the whole board.
     bool isAttack = false;
@@ -56,6 +57,12 @@ public:
     void SellAttack();
     /// Works out what a turret on the cell would cover, and whose fire the cell lies under.
     void Survey(EmptyCell& cell) const;
+
+    void OnCellPlaced(EmptyCell& cell) override;
+    /// Takes an attacker out of its plans, and foresees its defence anew.
+    void OnTurretLeft(TurretCell& turret) override;
+    /// Its half until the attack phase.
+    bool IsClosedToPlayer(const EmptyCell& cell) const override;
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

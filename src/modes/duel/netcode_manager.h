@@ -10,6 +10,7 @@
 #include "engine/assets/asset.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
+#include "level/match/opponent.h"
 
 namespace redoubt {
 
@@ -21,7 +22,7 @@ struct TurretSO;
 
 /// The client of a duel between two people. Both run the same simulation and exchange only their moves, each stamped
 /// with its frame, through a server (the settings `duel_server` and `duel_port`) that also sets their pace.
-class NetcodeManager : public Component {
+class NetcodeManager : public Component, public Opponent::Lockstep, public Opponent {
 public:
     /// Only in a networked duel.
     static inline Ref<NetcodeManager> Instance;
@@ -59,25 +60,23 @@ public:
     std::vector<Asset<PowerUpSO>> powerupData;
     OrderedMap<std::string, std::vector<int>> opHangarTurrets;
     OrderedMap<std::string, int> opHangarPowerUps;
-    /// The road of the opponent's enemies, as this board is seen.
-    int waypointIndex = 0;
     /// The player's rating when the duel began. A loss costs 10 here too.
     int ratingAtStart = 0;
 
     /// In tenths of a cell, as the builder sees the board. Each side's limit follows its own waves, which may be ahead
     /// of the other's.
-    bool MayBuildAt(int x, bool isPlayer1 = true) const {
-        return static_cast<float>(x) < (isPlayer1 ? posLimit : posLimit2);
-    }
+    bool MayBuildAt(int x, bool isPlayer1) const { return static_cast<float>(x) < (isPlayer1 ? posLimit : posLimit2); }
+    bool MayBuildAt(int x) const override { return MayBuildAt(x, true); }
+    int PowerUpLevel(const std::string& name) const override { return opHangarPowerUps.ValueOr(name, -1); }
     /// The next number of that side's turrets (`TurretCell::index`), so that both clients name each turret alike.
     int NameNewTurret(bool isPlayer1) { return _built[isPlayer1 ? 0 : 1]++; }
 
     /// The board changes when the move is carried out, in the next frame.
-    void sendCreateMsg(Asset<TurretSO> turret, int16_t x, int16_t y);
-    void sendUpgradeMsg(int turretIndex);
-    void sendSellMsg(int turretIndex);
-    void sendPointerMsg(int16_t x, int16_t y);
-    void sendPowerupMsg(Asset<PowerUpSO> powerUp, int16_t x, int16_t y);
+    void sendCreateMsg(Asset<TurretSO> turret, int16_t x, int16_t y) override;
+    void sendUpgradeMsg(int turretIndex) override;
+    void sendSellMsg(int turretIndex) override;
+    void sendPointerMsg(int16_t x, int16_t y) override;
+    void sendPowerupMsg(Asset<PowerUpSO> powerUp, int16_t x, int16_t y) override;
 
     /// Tells the server how each side stands in the snapshot, the player's first, so that it can compare them with the
     /// other client's, which sees the sides the other way round.
@@ -87,10 +86,14 @@ public:
     void Receive(std::string_view message);
     /// A move has come for a frame already played, or the server has found the clients apart: at the end of the frame
     /// the board is built again and the whole match played over to where it was, with every move in its own frame.
-    void StartOverSoon() { _isStartOverDue = true; }
+    void StartOverSoon() override { _isStartOverDue = true; }
     /// Between the request and the end of the replay.
     static bool IsStartingOver();
     void PaceTowards(int32_t futureFrame);
+    /// Saves a snapshot when one is due, and carries out the moves of the frame about to be ticked.
+    void BeforeTick() override;
+    /// Carries out the moves that the match had made in the frame about to be played again.
+    void BeforeReplayedTick(uint32_t step) override;
     /// Both sides are there: the match starts with the opponent's hangar. Later calls change nothing.
     void Begin(OrderedMap<std::string, std::vector<int>> turrets, OrderedMap<std::string, int> powerUps);
 
@@ -150,6 +153,11 @@ private:
     /// Turrets built so far, the player's and the opponent's.
     std::array<int, 2> _built{};
     bool _isStartOverDue = false;
+    /// While the match is played over: its moves by frame, each frame's in the order they came, so that every frame
+    /// takes its own from the front rather than looking through all of them. Late in a long duel that search was half
+    /// of the replay.
+    std::vector<std::shared_ptr<NetworkInputs>> _replayed;
+    size_t _nextReplayed = 0;
     /// The peer's moves, by the match's frame, and the times the match is played over, by real time.
     Allowance _peerMoves{.size = kPeerMovesAtOnce, .perUnit = kPeerMovesPerFrame};
     Allowance _replays{.size = kReplaysAtOnce, .perUnit = kReplaysPerSecond};

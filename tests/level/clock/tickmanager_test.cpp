@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "level/clock/timer.h"
+#include "level/match/opponent.h"
 #include "modes/duel/ai.h"
 #include "tests/engine/test_stage.h"
 
@@ -53,7 +54,7 @@ TEST(Tickmanager, AgainstTheBotPausesAreIgnoredButReleasesCount) {
     Tickmanager::SetAdditionalPlaybackSpeed("themeLoader", 0);
     const Ref<Object> idleBot = Object::Create("Bot");
     idleBot->SetActive(false);
-    AI::Instance = idleBot->Add<AI>();
+    Opponent::Instance = idleBot->Add<AI>();
     Tickmanager::SetAdditionalPlaybackSpeed("themeLoader", 1);
     Tickmanager::SetAdditionalPlaybackSpeed("tutorial", 0);
     Tickmanager::SetAdditionalPlaybackSpeed("multiplayer", 2);

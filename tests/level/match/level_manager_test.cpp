@@ -10,6 +10,7 @@
 #include "engine/audio/voices.h"
 #include "level/data/level_data.h"
 #include "level/hud/level_status_ui.h"
+#include "level/match/opponent.h"
 #include "modes/duel/ai.h"
 #include "tests/support/sound_record.h"
 #include "tests/support/test_level.h"
@@ -87,11 +88,11 @@ TEST_F(Match, IncomeCountsDoubleAgainstTheBotAndAlsoInAReplay) {
     const int start = match.Config->Money;
     const Ref<Object> idleBot = Object::Create("Bot");
     idleBot->SetActive(false);
-    AI::Instance = idleBot->Add<AI>();
+    Opponent::Instance = idleBot->Add<AI>();
     match.UpdateMoney(15);
     match.UpdateMoney(-50);
     match.UpdateMoney2(15);
-    AI::Instance = nullptr;
+    Opponent::Instance = nullptr;
     Tickmanager::rollback = true;
     match.UpdateMoney(100);
     match.UpdateMoney2(100);

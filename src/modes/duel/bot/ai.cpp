@@ -16,6 +16,7 @@
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/random.h"
+#include "level/board/empty_cell.h"
 #include "level/board/path_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/damage/obstacle_damageable.h"
@@ -41,6 +42,17 @@ constexpr int kLastPeacefulWave = 1;
 constexpr int kAttackReserve = 200;
 constexpr int kMoneyForSniper = 300;
 constexpr int kTooPoorToBuild = 100;
+/// The rows of its half that the player may not build on before the attack phase.
+constexpr int kBotsHighestRow = 5;
+
+const Opponent::Rules kBotsRules{.speedKey = "multiplayer",
+                                 .doublesIncome = true,
+                                 .scalesRefundByHealth = true,
+                                 .countsDamagePerSecond = true,
+                                 .keepsTurretsUnderFire = true,
+                                 .offersSavedWave = false,
+                                 .showsBothPurses = true,
+                                 .shortensSniperShots = true};
 
 float DrawTeleportThreshold() {
     return Random::Game().Range(0.5f, 2.0f);
@@ -69,6 +81,8 @@ void WithMenuOn(const TurretCell& turret, auto act) {
 
 REGISTER_COMPONENT(AI);
 
+AI::AI() : Opponent(kBotsRules) {}
+
 void AI::Describe(Fields& fields) {
     FIELDS(turrets, _portal, attackCooldown, baseMoneyToStartAttack, waypointIndex, isGoldPerSecActive, goldPerSec,
            lastChanceGold, startingPos, _zoneIndicator, _attackSign);
@@ -76,6 +90,7 @@ void AI::Describe(Fields& fields) {
 
 void AI::OnCreated() {
     Instance = this;
+    Opponent::Instance = this;
     ratingAtStart = GameStateManager::State->Duel->mmr;
     attackLimit = ratingAtStart / DuelSeason::kStake + 1;
     teleportThrashold = DrawTeleportThreshold();
@@ -85,7 +100,7 @@ void AI::OnCreated() {
 
 void AI::OnActivated() {
     FrameDependent::OnActivated();
-    Tickmanager::SetAdditionalPlaybackSpeed("multiplayer", 2);
+    Tickmanager::SetAdditionalPlaybackSpeed(kBotsRules.speedKey, 2);
     EventManager::SubscribeWhileActive(EventKeys::ON_LEVEL_COMPLETED, this, &AI::addtoMMR);
     EventManager::SubscribeWhileActive(EventKeys::ON_GAME_SCENE_SETUP, this, &AI::SurveyBoard);
 }
@@ -113,7 +128,23 @@ void AI::OnDeactivated() {
     if (playerHasLeft) GameStateManager::addToMMR(-DuelSeason::kStake);
     GameStateManager::CloseDuelStake();
     FrameDependent::OnDeactivated();
-    Tickmanager::SetAdditionalPlaybackSpeed("multiplayer", 1);
+    Tickmanager::SetAdditionalPlaybackSpeed(kBotsRules.speedKey, 1);
+}
+
+void AI::OnCellPlaced(EmptyCell& cell) {
+    if (IsRunning()) Survey(cell);
+}
+
+void AI::OnTurretLeft(TurretCell& turret) {
+    if (std::erase(attackList, Ref<TurretCell>(turret)) > 0) {
+        attackCount -= turret.upgrade->Level + 1;
+        attackTimer = attackCooldown;
+    }
+    CheckFutureOnWaveSimple(0);
+}
+
+bool AI::IsClosedToPlayer(const EmptyCell& cell) const {
+    return !isAttack && cell.y <= kBotsHighestRow;
 }
 
 void AI::addtoMMR() {

@@ -50,6 +50,20 @@ uint8_t WireIndexOf(const std::vector<Asset<T>>& list, Asset<T> wanted) {
     return static_cast<uint8_t>(found != list.end() ? found - list.begin() : 0);
 }
 
+bool IsSnapshotDue() {
+    return Tickmanager::frame % SnapshotManager::kFramesPerSnapshot == 0;
+}
+
+/// Runs the moves of this frame. Answers them in the order they ran.
+NetworkInputList ApplyDue(NetworkInputList inputs) {
+    inputs = SnapshotManager::InPlayOrder(std::move(inputs));
+    for (const auto& input : inputs) {
+        input->Exe();
+        Log::Info("apply a input with frame:{}", input->frame);
+    }
+    return inputs;
+}
+
 template <class Input>
 std::shared_ptr<Input> InputAt(int16_t x, int16_t y) {
     auto input = std::make_shared<Input>();
@@ -110,7 +124,7 @@ bool NetcodeManager::IsStartingOver() {
     return PendingRerun() != nullptr || isPlayingOver;
 }
 
-NetcodeManager::NetcodeManager() = default;
+NetcodeManager::NetcodeManager() : Opponent({.speedKey = kPauseKey}, this) {}
 NetcodeManager::~NetcodeManager() = default;
 
 void NetcodeManager::WavePos::Describe(Fields& fields) {
@@ -123,6 +137,7 @@ void NetcodeManager::Describe(Fields& fields) {
 
 void NetcodeManager::OnCreated() {
     Instance = this;
+    Opponent::Instance = this;
     if (GameStateManager::State->Duel) ratingAtStart = GameStateManager::State->Duel->mmr;
     posLimit = posLimit2 = wavePos.at(0).pos;
     _zoneParent->SetLocalScale(Vec2(ZoneWidth(), 1));
@@ -219,7 +234,11 @@ Task NetcodeManager::PlayOver() {
     }
     _connection = std::move(rerun->connection);
     Tickmanager::ingame = true;
+    _replayed = snapshots.Snaps().inputs;
+    std::ranges::stable_sort(_replayed, {}, &NetworkInputs::frame);
+    _nextReplayed = 0;
     Tickmanager::rollBackTick(rerun->frame);
+    _replayed.clear();
     Tickmanager::ticksPerSecond = rerun->ticksPerSecond;
     timer = rerun->timer;
     timeToStop = rerun->timeToStop;
@@ -228,6 +247,25 @@ Task NetcodeManager::PlayOver() {
     Tickmanager::SetAdditionalPlaybackSpeed(kPauseKey, 1);
     ShowCaughtUp();
     isPlayingOver = false;
+}
+
+void NetcodeManager::BeforeTick() {
+    SnapshotManager& snapshots = *SnapshotManager::Instance;
+    if (Tickmanager::ingame && IsSnapshotDue() && !Tickmanager::rollback) snapshots.saveSnapShot();
+    for (const auto& input : ApplyDue(snapshots.receivedInputs.TakeDue(Tickmanager::frame))) snapshots.addInput(input);
+}
+
+void NetcodeManager::BeforeReplayedTick(uint32_t step) {
+    if (step > 0 && IsSnapshotDue()) {
+        Log::Info("saving snapShot in rollback");
+        SnapshotManager::Instance->saveSnapShot();
+    }
+    const uint32_t frame = Tickmanager::frame;
+    const auto next = std::find_if(_replayed.begin() + static_cast<ptrdiff_t>(_nextReplayed), _replayed.end(),
+                                   [&](const auto& move) { return move->frame >= frame; });
+    const auto after = std::find_if(next, _replayed.end(), [&](const auto& move) { return move->frame != frame; });
+    ApplyDue(NetworkInputList(next, after));
+    _nextReplayed = static_cast<size_t>(after - _replayed.begin());
 }
 
 void NetcodeManager::HandleNetwork() {

@@ -1,0 +1,20 @@
+#include "level/match/opponent.h"
+
+#include <utility>
+
+namespace redoubt {
+
+Opponent::Opponent(Rules rules, Lockstep* lockstep) : _rules(std::move(rules)), _lockstep(lockstep) {}
+
+const Opponent::Rules& Opponent::Now() {
+    static const Rules alone;
+    const Opponent* opponent = Instance.Get();
+    return opponent ? opponent->_rules : alone;
+}
+
+Opponent::Lockstep* Opponent::InLockstep() {
+    const Opponent* opponent = Instance.Get();
+    return opponent ? opponent->_lockstep : nullptr;
+}
+
+}  // namespace redoubt
