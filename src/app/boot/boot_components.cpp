@@ -31,7 +31,7 @@ public:
 private:
     static void ReportExit() {
         if (Scene::Name() != SceneNames::GAME || GameManager::MainMode != MainMode::Main) return;
-        if (GameManager::CurrentContentMode() == ContentMode::ConveyorBelt) return;
+        if (!GameManager::CurrentModeInfo().logsLevel) return;
         LogManager::ExitLevel(LevelSceneManager::GetCurrentLevelName(true));
     }
 };

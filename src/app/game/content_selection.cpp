@@ -7,21 +7,12 @@ void GameManager::SetCurrentSeason(int seasonNumber) {
     if (std::exchange(_currentSeason, seasonNumber) != seasonNumber) EventManager::Fire(EventKeys::ON_GAME_MODE_CHANGE);
 }
 
-bool GameManager::IsInLiveEvent() {
-    return CurrentContentMode() == ContentMode::Event || CurrentContentMode() == ContentMode::ConveyorBelt;
-}
-
 std::string GameManager::SuffixContentMode() {
-    switch (CurrentContentMode()) {
-        case ContentMode::Event: return "_Event";
-        case ContentMode::Endless:
-        case ContentMode::ConveyorMode: return "_Multiplayer";
-        default: return "";
-    }
+    return std::string(CurrentModeInfo().suffix);
 }
 
 std::string GameManager::PrefixContentMode() {
-    return CurrentContentMode() == ContentMode::Event ? "Event_" : "";
+    return std::string(CurrentModeInfo().prefix);
 }
 
 }  // namespace redoubt

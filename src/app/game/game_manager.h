@@ -31,8 +31,9 @@ public:
     /// A change fires `ON_GAME_MODE_CHANGE`.
     static void SetCurrentSeason(int seasonNumber);
     static ContentMode CurrentContentMode() { return ContentModeOf(_currentSeason); }
+    static const ContentModeInfo& CurrentModeInfo() { return InfoOf(CurrentContentMode()); }
     /// `Event` or `ConveyorBelt`: the modes whose levels belong to a live event.
-    static bool IsInLiveEvent();
+    static bool IsInLiveEvent() { return CurrentModeInfo().liveEvent; }
 
     /// The selected event's place in the player's event list; -1 outside a live event.
     static int CurrentEventIndex() { return IsInLiveEvent() ? _currentEventIndex : -1; }

@@ -20,8 +20,8 @@ GameState& State() {
     return *GameStateManager::State;
 }
 
-bool IsInEvent() {
-    return GameManager::CurrentContentMode() == ContentMode::Event;
+bool IsEventPurse() {
+    return GameManager::CurrentModeInfo().purse == Purse::Event;
 }
 
 /// Null when no event is selected.
@@ -55,7 +55,7 @@ void Debit(int value) {
         const int fromSeason = std::max(std::min(value, SeasonBalance()), 0);
         if (fromSeason > 0) GameProgressManager::AddSpentMoney(fromSeason);
         AddTo(State().SpentMoney, value - fromSeason);
-    } else if (!IsInEvent()) {
+    } else if (!IsEventPurse()) {
         AddTo(State().SoftCurrency, -value);
     } else if (Season* event = EventRecord()) {
         AddTo(event->SpentMoney, value);
@@ -90,13 +90,13 @@ void ChangeTickets(int by) {
 }  // namespace
 
 int GameManager::GetMoney(bool forceEvent) {
-    if (forceEvent || (IsInEvent() && !InflationManager::IsDefault())) {
+    if (forceEvent || (IsEventPurse() && !InflationManager::IsDefault())) {
         const Season* event = EventRecord();
         return event != nullptr ? event->GetMoney() : 0;
     }
     if (!InflationManager::IsDefault()) return State().SoftCurrency;
     const int64_t purchased =
-        CurrentContentMode() == ContentMode::Main ? int64_t{State().PurchasedMoney} - State().SpentMoney : 0;
+        CurrentModeInfo().purse == Purse::Campaign ? int64_t{State().PurchasedMoney} - State().SpentMoney : 0;
     return ClampToInt(SeasonBalance() + purchased);
 }
 
@@ -110,7 +110,7 @@ void GameManager::EarnMoney(int value, const std::string& itemType, MoneySource 
 
 void GameManager::SpendMoney(int value, const std::string& itemType) {
     Debit(value);
-    Record(ResourceFlowType::Sink, MoneyName({.isEvent = IsInEvent()}), value, itemType);
+    Record(ResourceFlowType::Sink, MoneyName({.isEvent = IsEventPurse()}), value, itemType);
     EventManager::Fire(EventKeys::ON_MONEY_CHANGED);
     RefreshBadges();
 }
@@ -129,8 +129,7 @@ void GameManager::EarnToken(int value, const std::string& itemType, bool isPurch
     }
     Record(ResourceFlowType::Source, TokenName(), value, itemType);
     EventManager::Fire(EventKeys::ON_TOKEN_CHANGED);
-    const ContentMode mode = CurrentContentMode();
-    if (mode != ContentMode::ConveyorBelt && mode != ContentMode::ConveyorMode) RefreshBadges();
+    if (!CurrentModeInfo().playsCards) RefreshBadges();
 }
 
 void GameManager::SpendToken(int value, const std::string& itemType) {

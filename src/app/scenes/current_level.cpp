@@ -26,14 +26,7 @@ const SceneManagerSO::Season& CampaignSeason() {
 }
 
 std::string LevelName(ContentMode mode, int number) {
-    switch (mode) {
-        case ContentMode::Event: return Format("Event-{0:000}", number);
-        case ContentMode::ConveyorBelt: return Format("Conveyor-{0:000}", number);
-        case ContentMode::Endless: return Format("Endless-{0:000}", number);
-        case ContentMode::ConveyorMode: return "ConveyorMode";
-        case ContentMode::Duel: return SceneNames::CreateSceneName(SceneNames::DUEL_SCENE_HEADER, 0);
-        default: return Format("Level-{0:000}{1}", number, GameRemoteConfig::ChangeLevels(false) ? "-newmap" : "");
-    }
+    return Format(InfoOf(mode).levelName, number, GameRemoteConfig::ChangeLevels(false) ? "-newmap" : "");
 }
 
 /// The first level of the campaign is a lesson until its lesson is through: the data-driven one's, or on the older
@@ -77,8 +70,9 @@ const SceneManagerSO::Season& LevelSceneManager::GetCurrentSeasonInfo() {
         case ContentMode::Duel: return Duel();
         case ContentMode::ConveyorMode: return ConveyorMode();
         case ContentMode::ConveyorBelt: return Conveyor();
-        default: return CampaignSeason();
+        case ContentMode::Main: break;
     }
+    return CampaignSeason();
 }
 
 int LevelSceneManager::AddTowerBasePrice() {
@@ -92,8 +86,10 @@ Asset<HangarConfigSO> LevelSceneManager::GetCurrentHangarInfo() {
         case ContentMode::Endless: return Endless().HangarConfig;
         case ContentMode::Duel: return Duel().HangarConfig;
         case ContentMode::ConveyorMode: return ConveyorMode().HangarConfig;
-        default: return CampaignSeason().HangarConfig;
+        case ContentMode::Main:
+        case ContentMode::ConveyorBelt: break;
     }
+    return CampaignSeason().HangarConfig;
 }
 
 int LevelSceneManager::CampaignLevelNumber(int season, int level) {
@@ -117,7 +113,7 @@ std::string LevelSceneManager::GetCurrentLevelName(bool includeBranch) {
     const ContentMode mode = GameManager::CurrentContentMode();
     const int number = GetCurrentLevelNumber();
     const std::string name =
-        number == 1 && mode != ContentMode::Endless ? FirstLevelName(mode) : LevelName(mode, number);
+        number == 1 && InfoOf(mode).firstLevelLesson ? FirstLevelName(mode) : LevelName(mode, number);
 
     const std::string branch = includeBranch ? GameRemoteConfig::GetLevelBranch() : "";
     return !branch.empty() && RemoteLevelManager::HasLevel(name + branch) ? name + branch : name;

@@ -13,27 +13,11 @@ namespace redoubt {
 
 namespace {
 
-ScreenIds DefeatScreenOf(ContentMode mode) {
-    switch (mode) {
-        case ContentMode::Event:
-        case ContentMode::ConveyorBelt: return ScreenIds::UIGameOverBannerConveyorBeltScreen;
-        case ContentMode::Endless: return ScreenIds::UIGameOverBannerEndlessScreen;
-        case ContentMode::ConveyorMode: return ScreenIds::UIGameOverBannerConveyorModeScreen;
-        default: return ScreenIds::UIGameOverBannerScreen;
-    }
-}
-
 ScreenIds VictoryScreenOf(ContentMode mode) {
     if (GameManager::MainMode == MainMode::Train) return ScreenIds::UITrainVictoryScreen;
-    switch (mode) {
-        case ContentMode::Event:
-        case ContentMode::ConveyorBelt: return ScreenIds::UIConveyorBeltVictoryScreen;
-        case ContentMode::ConveyorMode: return ScreenIds::UIConveyorModeVictoryScreen;
-        case ContentMode::Endless: return ScreenIds::UINormalVictoryScreen;
-        default:
-            return GameRemoteConfig::IsVipPassOn() ? ScreenIds::UIVipPassVictoryScreen
-                                                   : ScreenIds::UINormalVictoryScreen;
-    }
+    const ScreenIds screen = InfoOf(mode).victoryScreen;
+    const bool passIsOff = screen == ScreenIds::UIVipPassVictoryScreen && !GameRemoteConfig::IsVipPassOn();
+    return passIsOff ? ScreenIds::UINormalVictoryScreen : screen;
 }
 
 Ref<UIScreen> OpenForceUpdate(bool isForce, bool isRewardPage, int reward) {
@@ -69,7 +53,7 @@ void UIManager::HideLoadingDialog() {
 }
 
 void UIManager::ShowGameOverBanner(ContentMode mode) {
-    if (const auto banner = Open<IUIGameOverBanner>(DefeatScreenOf(mode))) banner->Show();
+    if (const auto banner = Open<IUIGameOverBanner>(InfoOf(mode).defeatScreen)) banner->Show();
 }
 
 void UIManager::ShowVictoryBanner(ContentMode mode) {

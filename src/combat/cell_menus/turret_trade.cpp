@@ -27,8 +27,7 @@ bool TurretTrade::IsEndless() {
 }
 
 bool TurretTrade::IsConveyor() {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    return mode == ContentMode::ConveyorBelt || mode == ContentMode::ConveyorMode;
+    return GameManager::CurrentModeInfo().playsCards;
 }
 
 bool TurretTrade::IsOffered(const LimitationInfo& limit) {

@@ -172,7 +172,7 @@ void PowerUpTimer::OnClicked() {
 void PowerUpTimer::OnRecharge() {
     ++RechargeUsedCount;
     ActiveMe();
-    if (GameManager::CurrentContentMode() != ContentMode::ConveyorBelt) LogManager::RechargePowerup(_config->Name());
+    if (GameManager::CurrentModeInfo().logsLevel) LogManager::RechargePowerup(_config->Name());
 }
 
 void PowerUpTimer::MakeMeNotice() {

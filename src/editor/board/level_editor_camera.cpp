@@ -26,8 +26,7 @@ void LevelEditorCamera::OnCreated() {
 
 void LevelEditorCamera::Init(const GridData& grid) {
     _area = {Vec2(-grid.Size), Vec2(grid.Size)};
-    const ContentMode mode = GameManager::CurrentContentMode();
-    if (mode == ContentMode::ConveyorBelt || mode == ContentMode::ConveyorMode) _area.min.x -= 1;  // The belt's room.
+    if (GameManager::CurrentModeInfo().playsCards) _area.min.x -= 1;  // The belt's room.
     _panSpeed = grid.CameraPanSpeed;
     _zoomSpeed = grid.CameraZoomSpeed;
     Zoom(0);

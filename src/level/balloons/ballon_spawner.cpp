@@ -64,9 +64,7 @@ void BallonSpawner::FrameUpdate() {
 }
 
 void BallonSpawner::SpawnBallon() {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    if (!RewardedAdsManager::IsOn("Balloon") || mode == ContentMode::ConveyorBelt || mode == ContentMode::ConveyorMode)
-        return;
+    if (!RewardedAdsManager::IsOn("Balloon") || GameManager::CurrentModeInfo().playsCards) return;
     UiPoolManager::Instance->Pop(_template)->init();
     isInQueue = false;
 }

@@ -38,8 +38,7 @@ bool EmptyCell::IsOnBotsSide() const {
 }
 
 void EmptyCell::Act() {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    const bool buildsFromCards = mode == ContentMode::ConveyorBelt || mode == ContentMode::ConveyorMode;
+    const bool buildsFromCards = GameManager::CurrentModeInfo().playsCards;
     if (WasTapMeant() && !buildsFromCards && EmptyCellContextMenu::Instance) EmptyCellContextMenu::Instance->Open(this);
 }
 

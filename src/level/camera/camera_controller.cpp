@@ -57,8 +57,7 @@ Camera& CameraController::GetCamera() const {
 }
 
 void CameraController::SetLimitation(const CameraBounds& bounds, const CameraBounds& initBounds) {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    const bool hasBelt = mode == ContentMode::ConveyorBelt || mode == ContentMode::ConveyorMode;
+    const bool hasBelt = GameManager::CurrentModeInfo().playsCards;
     MinX = bounds.Min.x - (hasBelt ? kConveyorMargin : 0);
     MaxX = bounds.Max.x;
     MinY = bounds.Min.y;

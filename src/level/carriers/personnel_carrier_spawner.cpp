@@ -17,9 +17,7 @@ public:
 
 private:
     static void LaunchAll() {
-        // Generated waves know nothing of the layout's routes.
-        const ContentMode mode = GameManager::CurrentContentMode();
-        if (mode == ContentMode::ConveyorMode || mode == ContentMode::Endless) return;
+        if (GameManager::CurrentModeInfo().generatedMaps) return;
         const std::vector<Attack>& attacks = WaveSpawner::Instance->CurrentWave().Attacks;
         for (int slot = 0; slot < SizeOf(attacks); ++slot) {
             if (attacks[slot].PersonnelCarrierData.HasPersonnelCarrier) Launch(attacks[slot], slot);

@@ -47,8 +47,7 @@ bool MayHoldTheMatch() {
 }
 
 bool RestartCostsEnergy() {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    return mode != ContentMode::Main && mode != ContentMode::Duel;
+    return GameManager::CurrentModeInfo().costsEnergy;
 }
 
 }  // namespace
@@ -194,7 +193,7 @@ void TopRightButtons::RestartBtn() {
     AdManager::ShowInterstitial();
     LevelSceneManager::LoadGame(MainMode::Main);
     LogManager::ResetLevel();
-    if (GameManager::CurrentContentMode() != ContentMode::ConveyorBelt) LogManager::LevelEnd("restart");
+    if (GameManager::CurrentModeInfo().logsLevel) LogManager::LevelEnd("restart");
 }
 
 void TopRightButtons::ExitBtn() {

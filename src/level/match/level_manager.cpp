@@ -39,8 +39,7 @@ constexpr std::array kLossSounds{"Cry 1", "Cry 2", "Cry 3"};
 constexpr std::array kAlarmSounds{"Anger 8", "Anger 9", "Anger 10"};
 
 bool IsPlayedWithCards() {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    return mode == ContentMode::ConveyorBelt || mode == ContentMode::ConveyorMode;
+    return GameManager::CurrentModeInfo().playsCards;
 }
 
 int WithBotBonus(int value) {

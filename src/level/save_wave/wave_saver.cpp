@@ -116,9 +116,7 @@ void WaveSaver::OnStart() {
     if (std::exchange(load, false)) Apply(false);
     UpdateUI();
 
-    const ContentMode mode = GameManager::CurrentContentMode();
-    if ((mode != ContentMode::Main && mode != ContentMode::Duel) || GameManager::MainMode == MainMode::Train)
-        DisableForAi();
+    if (!GameManager::CurrentModeInfo().savesWaves || GameManager::MainMode == MainMode::Train) DisableForAi();
 }
 
 void WaveSaver::UpdateUI() {

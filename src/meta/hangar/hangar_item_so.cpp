@@ -15,8 +15,7 @@ void HangarItemSO::BaseInfo::Describe(Fields& fields) {
 }
 
 int HangarItemSO::SubUpgrade::GetUnlockLevel() const {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    return mode == ContentMode::Event || mode == ContentMode::Duel ? 0 : UnlockLevel;
+    return GameManager::CurrentModeInfo().hangarAllOpen ? 0 : UnlockLevel;
 }
 
 int HangarItemSO::SubUpgrade::BulletToDeliver() const {

@@ -12,9 +12,7 @@ namespace redoubt {
 namespace {
 
 bool ModeHasBadges() {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    return mode != ContentMode::Endless && mode != ContentMode::ConveyorMode && mode != ContentMode::ConveyorBelt &&
-           GameManager::MainMode != MainMode::Train;
+    return GameManager::CurrentModeInfo().hangarBadges && GameManager::MainMode != MainMode::Train;
 }
 
 }  // namespace

@@ -116,8 +116,7 @@ int GameProgressSystem::GetCurrentSeasonLevelPassedCount() {
 }
 
 LevelFinishedInfo GameProgressSystem::UpdateStarList(int index, int star) {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    if (mode == ContentMode::ConveyorBelt || mode == ContentMode::ConveyorMode) return {};
+    if (GameManager::CurrentModeInfo().playsCards) return {};
 
     LogManager::LevelStars(star);
     std::vector<uint8_t>& stars = RequiredSeason().LevelStars;

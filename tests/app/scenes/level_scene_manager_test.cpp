@@ -71,6 +71,7 @@ TEST_F(SceneFlow, NamesTheCurrentLevel) {
         {2, 19, "Level-060"},
         {SeasonNumbers::kEndless, 1, "Endless-001"},
         {SeasonNumbers::kConveyorMode, 0, "ConveyorMode"},
+        {SeasonNumbers::kDuel, 0, "Duel-001"},
     };
     for (const auto& [season, level, name] : cases) {
         GameManager::SetCurrentSeason(season);

@@ -40,8 +40,7 @@ void HangarExtraPowerBtn::Refresh() {
 }
 
 bool HangarExtraPowerBtn::IsForSale() const {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    return _type != ItemType::None || (mode != ContentMode::Endless && mode != ContentMode::ConveyorMode);
+    return _type != ItemType::None || !GameManager::CurrentModeInfo().cardBag;
 }
 
 void HangarExtraPowerBtn::OnClicked() {
