@@ -5,13 +5,58 @@
 #include <string_view>
 
 #include "base/geometry.h"
+#include "base/numbers.h"
 
 /// The constants and pure functions that the simulation shares. Those for rewards are in reward_lists.h.
 namespace redoubt::Utilities {
 
-/// The simulation's ticks in a second. Each user rounds the product by its own rule.
+/// The simulation's ticks in a second, and the length of one tick.
 constexpr int secToFrame = 63;
 constexpr float frameToSec = 1.0f / secToFrame;
+
+// Times and rates change between seconds and ticks by these alone. Each place keeps the rule it has always had, for
+// the two sides of a duel must count alike: half a second is 31.5, 32 or 31 ticks by them.
+
+/// Unrounded, for a counter kept in a float.
+constexpr float ExactTicks(float seconds) {
+    return seconds * secToFrame;
+}
+/// Whole seconds, for a constant.
+constexpr int ExactTicks(int seconds) {
+    return seconds * secToFrame;
+}
+/// To the nearest tick; halves go to the even one.
+inline int RoundedTicks(float seconds) {
+    return RoundToInt(ExactTicks(seconds));
+}
+/// Towards zero.
+inline int TruncatedTicks(float seconds) {
+    return TruncateToInt(ExactTicks(seconds));
+}
+
+/// Unrounded.
+constexpr float SecondsOf(float ticks) {
+    return ticks / secToFrame;
+}
+/// The whole seconds that a count of ticks fills, as a countdown shows them.
+constexpr int WholeSecondsOf(int ticks) {
+    return ticks / secToFrame;
+}
+
+/// A speed or another amount per second, as the amount in one tick, by the length of a tick. That can differ in the
+/// last bit from `PerTickDivided`, and movement has always used this one.
+template <class Amount>
+constexpr Amount PerTick(Amount perSecond) {
+    return perSecond * frameToSec;
+}
+/// The same by dividing by the rate, as burning damage is shared out.
+constexpr float PerTickDivided(float perSecond) {
+    return perSecond / secToFrame;
+}
+/// An amount in one tick, as the amount per second.
+constexpr float PerSecond(float perTick) {
+    return perTick * secToFrame;
+}
 
 // Ids of status effects.
 constexpr char STUN_ID[] = "0";

@@ -110,7 +110,7 @@ void BaseBullet::DropTarget() {
 bool BaseBullet::StepTowards(Vec2 point, float speed) {
     _dir = Heading(point - _pos);
     _lastPos = _pos;
-    _pos = Utilities::Round(_pos + _dir * speed * Utilities::frameToSec, kPositionDecimals);
+    _pos = Utilities::Round(_pos + Utilities::PerTick(_dir * speed), kPositionDecimals);
     return glm::distance(point, _pos) <= kArrivalDistance;
 }
 

@@ -23,7 +23,7 @@ void Lightning::Describe(Fields& fields) {
 void Lightning::Init(End from, End to, float seconds) {
     start = std::move(from);
     end = std::move(to);
-    lifeTime = RoundToInt(seconds * Utilities::secToFrame);
+    lifeTime = Utilities::RoundedTicks(seconds);
     isActive = true;
 }
 

@@ -34,7 +34,7 @@ void MortarBullet::Tick() {
         if (++_tikCounter > _despawnDelayInTicks) BackToStack();
         return;
     }
-    _travelDistance += _speed * Utilities::frameToSec;
+    _travelDistance += Utilities::PerTick(_speed);
     if (StepTowards(_targetPos, _speed)) Explode();
 }
 

@@ -13,7 +13,7 @@ namespace redoubt {
 
 namespace {
 
-constexpr int kLifeTicks = 3 * Utilities::secToFrame;
+constexpr int kLifeTicks = Utilities::ExactTicks(3);
 /// The bot's board is small, and a stray shot would cross all of it.
 constexpr int kLifeTicksAgainstBot = 76;
 constexpr int kSpent = -10;
@@ -61,7 +61,7 @@ void SniperBullet::Tick() {
     if (--lifeTime < 0 || IsMatchOver()) return BackToStack();
     if (CheckTarget()) Steer();
     _lastPos = _pos;
-    _pos += _dir * Speed * Utilities::frameToSec;
+    _pos += Utilities::PerTick(_dir * Speed);
     Collision();
 }
 

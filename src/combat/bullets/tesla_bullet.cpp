@@ -25,7 +25,7 @@ void TeslaBullet::Describe(Fields& fields) {
 }
 
 void TeslaBullet::Launch(const TurretData& data) {
-    timeBeforeCancelTick = RoundToInt(timeBeforeCancel * Utilities::secToFrame);
+    timeBeforeCancelTick = Utilities::RoundedTicks(timeBeforeCancel);
     stunDuration = data.StunDuration;
     _targetCount = data.TargetCount;
     _penetrateDamageReduction = data.PenetrateDamageReduction;
@@ -52,7 +52,7 @@ void TeslaBullet::createLightning(Lightning::End from, Lightning::End to) {
 }
 
 void TeslaBullet::resetTimer() {
-    nextTargetTimeTick = RoundToInt(nextTargetTimeSec * Utilities::secToFrame);
+    nextTargetTimeTick = Utilities::RoundedTicks(nextTargetTimeSec);
 }
 
 void TeslaBullet::FrameUpdate() {

@@ -22,7 +22,7 @@ float ExtraPowerInfoSO::Number(UpgradeKey key, float ifAbsent) const {
 }
 
 int ExtraPowerInfoSO::Ticks(UpgradeKey key) const {
-    return TruncateToInt(Number(key) * Utilities::secToFrame);
+    return Utilities::TruncatedTicks(Number(key));
 }
 
 void ExtraPowerInfoSO::Describe(Fields& fields) {

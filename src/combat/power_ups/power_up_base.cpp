@@ -35,7 +35,7 @@ PowerUpNumbers PowerUpNumbers::Of(const PowerUpSO& config, int hangarLevel,
             if (key == UpgradeKey::StunDuration) numbers.stunFactor *= RoundToInt(value);
         }
     }
-    numbers.lifeTicks *= Utilities::secToFrame;
+    numbers.lifeTicks = Utilities::ExactTicks(numbers.lifeTicks);
     return numbers;
 }
 

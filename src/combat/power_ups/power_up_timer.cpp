@@ -36,7 +36,7 @@ namespace redoubt {
 
 namespace {
 
-constexpr float kPricedTicks = 15 * Utilities::secToFrame;
+constexpr float kPricedTicks = Utilities::ExactTicks(15);
 constexpr float kPriceGrowth = 1.2f;
 constexpr float kRestingButtonScale = 0.9f;
 
@@ -68,7 +68,7 @@ void PowerUpTimer::Setup(const PowerupInfo& info) {
     _config = PowerUpsManager::GetPowerUp(info.PowerupID);
     _token = info.Token;
     Host().SetName(_config->Name());
-    ActivateTime = _config->ActivateTime * Utilities::secToFrame;
+    ActivateTime = Utilities::ExactTicks(_config->ActivateTime);
     _activeImg->SetPicture(_config->SmallImage);
     _isLock = GameProgressManager::GetHangarPowerUpUpgrades(_config->Name()) == 0;
     lockImage->SetActive(_isLock);

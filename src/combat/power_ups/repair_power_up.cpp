@@ -33,7 +33,7 @@ void RepairPowerUp::OnCreated() {
 }
 
 int RepairPowerUp::ColdownTick() const {
-    return TruncateToInt(Coldown * Utilities::secToFrame);
+    return Utilities::TruncatedTicks(Coldown);
 }
 
 void RepairPowerUp::Tick() {

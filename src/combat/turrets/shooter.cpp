@@ -110,7 +110,7 @@ void Shooter::UpgradeEndless(int level) {
 }
 
 void Shooter::OnBuilt() {
-    shootCountDown = _data.FireRate * Utilities::secToFrame;
+    shootCountDown = Utilities::ExactTicks(_data.FireRate);
     DropTarget();
     q = {0, _data.IsPlayer1 ? 1 : -1};
     FirePointTest = Turned(FirePointRaw);
@@ -130,7 +130,7 @@ void Shooter::Describe(Fields& fields) {
 
 void Shooter::OnActivated() {
     TurretLogic::OnActivated();
-    _turnStep = Direction(std::min(kDegreesPerSecond * _rotationSpeed * Utilities::frameToSec, 180.0f));
+    _turnStep = Direction(std::min(Utilities::PerTick(kDegreesPerSecond * _rotationSpeed), 180.0f));
     _leastAlignment = Direction(_angle).x - kAlignmentTolerance;
     q = {0, 1};
     TakeMuzzles(0);
@@ -255,7 +255,7 @@ void Shooter::Shooting() {
 }
 
 float Shooter::ReloadTicks() const {
-    const float ticks = _data.FireRate * Utilities::secToFrame * _fireRateExoergic * _fireRateExtraPowerExoergic;
+    const float ticks = Utilities::ExactTicks(_data.FireRate) * _fireRateExoergic * _fireRateExtraPowerExoergic;
     return ticks == 0 ? 1 : ticks;
 }
 

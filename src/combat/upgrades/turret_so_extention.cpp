@@ -21,7 +21,7 @@ constexpr int kLevelsPerBand = 10;
 constexpr int kLastBand = 3;
 
 int Ticks(float seconds) {
-    return RoundToInt(seconds * Utilities::secToFrame);
+    return Utilities::RoundedTicks(seconds);
 }
 
 /// The keys that mean the same in a table and on a card.

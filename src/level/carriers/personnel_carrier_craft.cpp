@@ -17,12 +17,12 @@ namespace {
 
 constexpr float kLongestFlightSeconds = 7;
 /// Of the landing and of the take-off.
-constexpr float kLandingTicks = 0.5f * Utilities::secToFrame;
+constexpr float kLandingTicks = Utilities::ExactTicks(0.5f);
 constexpr float kFlyingScale = 1.2f;
 constexpr float kLandedShadow = 0.07f;
 constexpr float kFlyingShadow = 0.5f;
 /// One that had no way or no time to fly in must still get away.
-constexpr float kLeastLeavingStep = 2 * Utilities::frameToSec;
+constexpr float kLeastLeavingStep = Utilities::PerTick(2.0f);
 constexpr float kArrival = 0.5f;
 
 Vec2 MovedTowards(Vec2 from, Vec2 to, float step) {
@@ -78,8 +78,8 @@ void PersonnelCarrierCraft::Setup(const PersonnelCarrierData& data, float time, 
     _altitude = 1;
 
     const float flightSeconds = std::min(time, kLongestFlightSeconds);
-    _waitTickCount = (time - flightSeconds) * Utilities::secToFrame;
-    _allTickCount = flightSeconds * Utilities::secToFrame;
+    _waitTickCount = Utilities::ExactTicks(time - flightSeconds);
+    _allTickCount = Utilities::ExactTicks(flightSeconds);
     const float cruiseTicks = _allTickCount - kLandingTicks;
     _moveUnit = cruiseTicks > 0 ? glm::distance(_currentPos, _targetPos) / cruiseTicks : 0;
     _rotUint = TurnPerTick(_heading, data.TargetUpAxis);

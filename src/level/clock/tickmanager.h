@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/boot/base_initializer.h"
+#include "app/utilities/utilities.h"
 
 namespace redoubt {
 
@@ -17,7 +18,7 @@ public:
     /// The number that stamps bullets, snapshots and inputs; a networked duel restarts it.
     static inline uint32_t frame = 0;
     /// A networked duel changes it to keep in step with the other side.
-    static inline int ticksPerSecond = 63;
+    static inline int ticksPerSecond = Utilities::secToFrame;
     /// The passes of this frame, before the playback speed.
     static inline int howManyTicks = 0;
     /// Both sides of a networked duel are connected.

@@ -28,7 +28,7 @@ void EnemySO::Validate() const {
 }
 
 EnemyProp EnemySO::ToProp() const {
-    return {speed * Utilities::frameToSec, baseHealth, Category, Vec2(x, y) * 0.5f, abilities, shadowOffset, extraHp};
+    return {Utilities::PerTick(speed), baseHealth, Category, Vec2(x, y) * 0.5f, abilities, shadowOffset, extraHp};
 }
 
 void EnemyManagerSO::Describe(Fields& fields) {

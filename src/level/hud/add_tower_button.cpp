@@ -9,6 +9,7 @@
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
 #include "app/toasts/toast_manager.h"
+#include "app/utilities/utilities.h"
 #include "base/format.h"
 #include "combat/markers/turret_pointer.h"
 #include "combat/turrets/turret_cell.h"
@@ -60,7 +61,7 @@ public:
         _basePrice = LevelSceneManager::AddTowerBasePrice();
         _maxUsageCount = GameRemoteConfig::GetTokenAddTowerCountPerGame();
         _addTowerType = GameRemoteConfig::GetTokenAddTowerType();
-        _activateTime = GameRemoteConfig::GetTokenAddTowerCooldown() * static_cast<float>(Tickmanager::ticksPerSecond);
+        _activateTime = Utilities::ExactTicks(GameRemoteConfig::GetTokenAddTowerCooldown());
         RefreshUI();
     }
 

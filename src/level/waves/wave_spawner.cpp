@@ -26,10 +26,6 @@
 namespace redoubt {
 namespace {
 
-float TicksOf(float seconds) {
-    return seconds * Utilities::secToFrame;
-}
-
 // The train race plays under the endless content mode too, but without its manager.
 Ref<EndlessGamemodeManager> EndlessRun() {
     return GameManager::CurrentContentMode() == ContentMode::Endless ? EndlessGamemodeManager::Instance : nullptr;
@@ -64,11 +60,11 @@ bool IsStoryPlaying() {
 REGISTER_COMPONENT(WaveSpawner);
 
 bool WaveSpawner::Slot::Advance(const Attack& attack) {
-    const bool hasBegun = delayTimer >= TicksOf(attack.Delay);
+    const bool hasBegun = delayTimer >= Utilities::ExactTicks(attack.Delay);
     ++delayTimer;
     if (!hasBegun) return false;
 
-    const bool isDue = !isNotFirstEnemy || intervalTimer >= TicksOf(attack.Interval);
+    const bool isDue = !isNotFirstEnemy || intervalTimer >= Utilities::ExactTicks(attack.Interval);
     if (isDue) {
         isNotFirstEnemy = true;
         intervalTimer = 0;
@@ -102,7 +98,7 @@ void WaveSpawner::Tick() {
 void WaveSpawner::TickSide(bool isPlayer1) {
     Side& side = SideOf(isPlayer1);
     if (side.isStarted) {
-        if (side.startTimer++ < TicksOf(startCooldown)) return;
+        if (side.startTimer++ < Utilities::ExactTicks(startCooldown)) return;
         side.isStarted = false;
         return isPlayer1 ? InitSpawn() : InitSpawn2();
     }

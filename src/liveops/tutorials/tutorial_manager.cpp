@@ -3,6 +3,7 @@
 #include "app/analytics/sinks.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/scenes/level_scene_manager.h"
+#include "app/utilities/utilities.h"
 #include "base/log.h"
 #include "combat/cell_menus/collider_context_menu.h"
 #include "combat/markers/normal_power_pointer.h"
@@ -114,8 +115,7 @@ void TutorialManager::OnStart() {
 
 void TutorialManager::FrameUpdate() {
     if (!IsInTutorial || StorySequenceManager::IsPlaying || GameRemoteConfig::IsTutorialBranchNew()) return;
-    _timer += static_cast<float>(Tickmanager::PlaybackSpeed() * Tickmanager::howManyTicks) /
-              static_cast<float>(Tickmanager::ticksPerSecond);
+    _timer += Utilities::SecondsOf(static_cast<float>(Tickmanager::PlaybackSpeed() * Tickmanager::howManyTicks));
 
     if (StepIndex == 1 && _timer > 2) Step1();
     if (StepIndex == 4 && money >= 104) Step4();

@@ -6,6 +6,7 @@
 #include "app/events/event_manager.h"
 #include "app/screens/popup_queue.h"
 #include "app/screens/ui_manager.h"
+#include "app/utilities/utilities.h"
 #include "base/numbers.h"
 #include "combat/cell_menus/collider_context_menu.h"
 #include "engine/scene/guarded.h"
@@ -120,7 +121,7 @@ const TutorialData& TutorialManagerV2::CurrentStep() const {
 Task TutorialManagerV2::PlayCurrentTutorialWithDelay() {
     const TutorialData& step = CurrentStep();
     const int64_t start = Tickmanager::Tick;
-    const float ticks = step.Delay * static_cast<float>(Tickmanager::ticksPerSecond);
+    const float ticks = Utilities::ExactTicks(step.Delay);
     co_await Until([=] { return static_cast<float>(Tickmanager::Tick - start) >= ticks; });
 
     LogManager::TutorialStep(currentSequence.Sequence().ID, currentSequenceTutorialIndex);

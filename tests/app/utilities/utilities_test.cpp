@@ -1,6 +1,8 @@
 #include "app/utilities/utilities.h"
 
+#include <array>
 #include <compare>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,33 @@ TEST(Utilities, DecimalsRoundToEvenAndTheGridAwayFromZero) {
     EXPECT_EQ(Round({1.25f, -1.25f}, 1), Vec2(1.2f, -1.2f));
     EXPECT_EQ(Round({1.35f, 2.5f}, 0), Vec2(1, 2));
     EXPECT_EQ(Round({0.25f, -0.75f}), Vec2(0.5f, -1));
+}
+
+TEST(Utilities, SecondsBecomeTicksByEachRule) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Case {
+        float seconds, exact;
+        int rounded, truncated;
+    };
+    for (const Case& c : {Case{0.5f, 31.5f, 32, 31},
+                          Case{1.5f, 94.5f, 94, 94},
+                          Case{2.5f, 157.5f, 158, 157},
+                          Case{0.25f, 15.75f, 16, 15},
+                          Case{-0.5f, -31.5f, -32, -31},
+                          Case{3600, 226'800, 226'800, 226'800},
+                          Case{1e9f, 6.3e10f, kMost, kMost}}) {
+        EXPECT_EQ(ExactTicks(c.seconds), c.exact) << c.seconds;
+        EXPECT_EQ(RoundedTicks(c.seconds), c.rounded) << c.seconds;
+        EXPECT_EQ(TruncatedTicks(c.seconds), c.truncated) << c.seconds;
+    }
+    static_assert(ExactTicks(5) == 315);
+
+    // A countdown shows 3 from its first tick of four seconds, and 0 in its last second.
+    EXPECT_EQ((std::array{WholeSecondsOf(251), WholeSecondsOf(63), WholeSecondsOf(62)}), (std::array{3, 1, 0}));
+    EXPECT_EQ(SecondsOf(31.5f), 0.5f);
+    // Dividing by the rate and multiplying by a tick's length part in the last bit, and each rate keeps its own.
+    EXPECT_EQ(PerTickDivided(441), 7);
+    EXPECT_NE(PerTickDivided(3), PerTick(3.0f));
 }
 
 TEST(Utilities, SectorsAndSegmentsIncludeTheirEdgesAndBearZeroLengths) {

@@ -20,7 +20,7 @@ class CellFireExtraPower : public LastingEffect {
 public:
     void Init(Vec2 position, const ExtraPowerInfoSO& info) {
         _radius = info.Number(UpgradeKey::Radius);
-        _damage = info.Number(UpgradeKey::Damage) / Utilities::secToFrame;
+        _damage = Utilities::PerTickDivided(info.Number(UpgradeKey::Damage));
         _duration = info.Ticks(UpgradeKey::Duration);
         SetPosition(position);
         Host().SetLocalScale(_radius);

@@ -15,7 +15,7 @@ void LastingEffect::Begin(const ExtraPowerInfoSO& power) {
 void LastingEffect::BeginWithCountdown(const ExtraPowerInfoSO& power) {
     Begin(power);
     if (!TurretTrade::IsConveyor()) return;
-    timerUI = PowerUpTimers::Instance->AddTimer(power.SmallSprite, *_ticksLeft / Utilities::secToFrame);
+    timerUI = PowerUpTimers::Instance->AddTimer(power.SmallSprite, Utilities::WholeSecondsOf(*_ticksLeft));
 }
 
 void LastingEffect::Tick() {
@@ -26,7 +26,7 @@ void LastingEffect::Tick() {
         return Host().Destroy();
     }
     --*_ticksLeft;
-    if (timerUI) timerUI->UpdateTimer(*_ticksLeft / Utilities::secToFrame);
+    if (timerUI) timerUI->UpdateTimer(Utilities::WholeSecondsOf(*_ticksLeft));
     Act();
 }
 

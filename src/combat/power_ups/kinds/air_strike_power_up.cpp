@@ -27,7 +27,7 @@ public:
         _planesParent->SetPosition(_planesParent->Position() + Vec2(_planeSpeed, 0));
         if (_planesParent->Position().x > Bounds().Max.x + kExitMargin) {
             timer = 0;
-        } else if (++_tikCounter > RoundToInt(_numbers.fireRate * Utilities::secToFrame)) {
+        } else if (++_tikCounter > Utilities::RoundedTicks(_numbers.fireRate)) {
             _tikCounter = 0;
             DropBombs();
         }

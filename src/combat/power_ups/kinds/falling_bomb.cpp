@@ -71,7 +71,7 @@ void NukeBomb::Init(Vec2 pos, float speed, float radius) {
 }
 
 float NukeBomb::ShareAfter(int ticks) const {
-    const float flown = static_cast<float>(ticks) * _speed * Utilities::frameToSec;
+    const float flown = Utilities::PerTick(static_cast<float>(ticks) * _speed);
     return flown / std::max(glm::distance(_startPos, _targetPos), kLandingDistance);
 }
 

@@ -61,7 +61,7 @@ private:
         timer = FuseTicks();
         timeBar->SetFill(1);
     }
-    float FuseTicks() const { return timeExplosion * Utilities::secToFrame; }
+    float FuseTicks() const { return Utilities::ExactTicks(timeExplosion); }
 
     Ref<Sprite> timeBar;
     /// In seconds.

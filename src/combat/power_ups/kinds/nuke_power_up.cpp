@@ -30,7 +30,7 @@ public:
 
     void Tick() override {
         Age();
-        if (_tikCounter++ == RoundToInt(_bombDropTime * Utilities::secToFrame)) DropBomb();
+        if (_tikCounter++ == Utilities::RoundedTicks(_bombDropTime)) DropBomb();
         if (!_bombHit) return;
         _currentRadius += _effectSpeed;
         if (_currentRadius >= _numbers.radius) return;

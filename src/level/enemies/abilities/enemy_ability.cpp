@@ -18,10 +18,6 @@
 namespace redoubt {
 namespace {
 
-int TicksOf(float seconds) {
-    return RoundToInt(seconds * Utilities::secToFrame);
-}
-
 /// An ability with a picture on the board. That is borrowed from the scene's pool only while it is seen.
 class VisibleAbility : public EnemyAbility {
 public:
@@ -43,7 +39,7 @@ protected:
 class PulseAbility : public VisibleAbility {
 public:
     PulseAbility(const EnemyVar& owner, const PulseAbilityDataSO& data)
-        : VisibleAbility(owner), d(data), coolDownTimer(TicksOf(d.coolDown)) {}
+        : VisibleAbility(owner), d(data), coolDownTimer(Utilities::RoundedTicks(d.coolDown)) {}
 
     void Tick() override {
         if (!activated) {
@@ -51,8 +47,8 @@ public:
         } else if (--lifeTimeTimer <= 0) {
             activated = false;
         } else {
-            expandedRad += d.radius / static_cast<float>(TicksOf(d.lifeTime));
-            StunTurrets(enemyData.pos, expandedRad, TicksOf(d.StunTime), enemyData.fixedIndex);
+            expandedRad += d.radius / static_cast<float>(Utilities::RoundedTicks(d.lifeTime));
+            StunTurrets(enemyData.pos, expandedRad, Utilities::RoundedTicks(d.StunTime), enemyData.fixedIndex);
         }
     }
 
@@ -66,8 +62,8 @@ private:
     void Start() {
         activated = true;
         expandedRad = 0;
-        coolDownTimer = TicksOf(d.coolDown);
-        lifeTimeTimer = TicksOf(d.lifeTime);
+        coolDownTimer = Utilities::RoundedTicks(d.coolDown);
+        lifeTimeTimer = Utilities::RoundedTicks(d.lifeTime);
     }
 
     const PulseAbilityDataSO& d;
@@ -90,7 +86,7 @@ public:
                                    .wayPointIndex = enemyData.wayPointIndex,
                                    .place = {{enemyData.pointIndex, enemyData.pos, enemyData.priority}}};
         for (int number = 1; number <= d.count; ++number) {
-            Timer::AddTimer(TicksOf(d.interval * static_cast<float>(number)),
+            Timer::AddTimer(Utilities::RoundedTicks(d.interval * static_cast<float>(number)),
                             [passenger] { EnemyECS::SpawnEnemy(passenger); });
         }
         if (!enemyData.Go) return;
@@ -147,8 +143,8 @@ public:
 
     void Tick() override {
         ++timer;
-        if (!postionTarget && timer >= TicksOf(d.findTarget)) postionTarget = enemyData.pos;
-        if (timer < TicksOf(d.coolDown)) return;
+        if (!postionTarget && timer >= Utilities::RoundedTicks(d.findTarget)) postionTarget = enemyData.pos;
+        if (timer < Utilities::RoundedTicks(d.coolDown)) return;
         timer = 0;
         Spawn(*std::exchange(postionTarget, std::nullopt));
     }

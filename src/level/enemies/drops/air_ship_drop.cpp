@@ -39,7 +39,7 @@ void AirShipDrop::Tick() {
 
 void AirShipDrop::Fly() {
     const float left = glm::distance(_pos, _targetPos);
-    const float step = std::min(left, _speed * Utilities::frameToSec);
+    const float step = std::min(left, Utilities::PerTick(_speed));
     if (left > 0) _pos = Utilities::Round(glm::mix(_pos, _targetPos, step / left), 3);
     _travelDistance += step;
     if (glm::distance(_pos, _targetPos) > kLandingDistance) return;

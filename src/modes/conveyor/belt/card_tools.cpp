@@ -52,7 +52,7 @@ void CardTools::EquipLastTurret(const ConveyorItemData& item, int level) {
 }
 
 void CardTools::RestBag() {
-    constexpr int kRestTicks = 5 * Utilities::secToFrame;
+    constexpr int kRestTicks = Utilities::ExactTicks(5);
     ExtraPowerUiConveyorMode::Instance->Init();
     ExtraPowerUiConveyorMode::Instance->SetTimer(kRestTicks);
 }

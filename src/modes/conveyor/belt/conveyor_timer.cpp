@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/resources/common_resource_manager.h"
+#include "app/utilities/utilities.h"
 #include "base/numbers.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/text/label.h"
@@ -20,7 +21,7 @@ public:
     void FrameUpdate() override {
         if (!conveyor->IsInitted || timer > 0) return;
         if (isSpawning && !Deal()) return;
-        timer = initialTimer = conveyor->Rules().dealSeconds * kTicksPerSecond;
+        timer = initialTimer = Utilities::ExactTicks(conveyor->Rules().dealSeconds);
         isSpawning = true;
     }
 
@@ -28,13 +29,11 @@ public:
         if (timer <= 0) return;
         timer = std::max(timer - 1, 0.0f);
         timerFill->SetFill(timer / initialTimer);
-        const int seconds = FloorToInt(timer / kTicksPerSecond);
+        const int seconds = FloorToInt(Utilities::SecondsOf(timer));
         if (seconds != _shownSeconds) timerText->SetKey("CONVEYOR_BELT_TIME", _shownSeconds = seconds);
     }
 
 private:
-    static constexpr float kTicksPerSecond = 63;
-
     /// False while there is no room.
     bool Deal() {
         const ConveyorConfig& config = *CommonResourceManager::ConveyorConfig();

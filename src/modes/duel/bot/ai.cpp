@@ -35,7 +35,7 @@ namespace redoubt {
 namespace {
 
 constexpr int kWarmUpTicks = 700;
-constexpr int kTicksPerIncome = 63;
+constexpr int kTicksPerIncome = Utilities::ExactTicks(1);
 /// It waits this many times as long as the player for its next repair.
 constexpr float kRepairHandicap = 1.5f;
 constexpr int kLastPeacefulWave = 1;
@@ -108,7 +108,7 @@ void AI::OnActivated() {
 void AI::OnStart() {
     attackTimer = attackCooldown;
     timerRepair = ColdownTick =
-        static_cast<int>(RepairPowerUp::Instance->Coldown * Utilities::secToFrame * kRepairHandicap);
+        TruncateToInt(Utilities::ExactTicks(RepairPowerUp::Instance->Coldown) * kRepairHandicap);
     WaveSpawner::OnWaveStarted.Connect(Activation(), [this](int wave) { checkForAttack(wave); });
     WaveSpawner::OnWaveStarted2.Connect(Activation(), [this](int wave) {
         checkForAttack(wave);

@@ -37,7 +37,7 @@ Forecast::Gun GunOf(const TurretCell& turret, int path) {
 
 Forecast::File FileOf(const Attack& attack) {
     const EnemyProp& kind = EnemyECS::enemyProps.at(static_cast<size_t>(attack.EnemyType));
-    return {attack.Count, kind.baseHealth, kind.speed * Utilities::secToFrame, attack.Interval};
+    return {attack.Count, kind.baseHealth, Utilities::PerSecond(kind.speed), attack.Interval};
 }
 
 const std::vector<int>& ScoresFor(Towers tower, const EmptyCell& cell) {

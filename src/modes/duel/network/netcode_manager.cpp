@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/scenes/level_scene_manager.h"
+#include "app/utilities/utilities.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "combat/power_ups/power_up_so.h"
@@ -29,9 +30,10 @@
 namespace redoubt {
 namespace {
 
-constexpr int kUsualTicksPerSecond = 63;
-static_assert(NetcodeManager::kFramesAheadAtMost == 60 * kUsualTicksPerSecond);
-static_assert(NetcodeManager::kFramesLateAtMost == 5 * kUsualTicksPerSecond);
+constexpr int kUsualTicksPerSecond = Utilities::secToFrame;
+static_assert(NetcodeManager::kFramesAheadAtMost == Utilities::ExactTicks(60));
+static_assert(NetcodeManager::kFramesLateAtMost == Utilities::ExactTicks(5));
+static_assert(NetcodeManager::kPeerMovesPerFrame == 8.0 / kUsualTicksPerSecond);
 /// Beyond it one frame's ticks would freeze the game.
 constexpr float kHighestTicksPerSecond = 6300;
 constexpr float kSecondsToLoad = 3;
