@@ -69,8 +69,7 @@ void EnemyMovement::HeadFor(int point) {
 void EnemyMovement::Tick() {
     if (!_path) return;
     const float distance = glm::distance(_pos, _target);
-    if (distance > 0)
-        _pos += (_target - _pos) / distance * Utilities::PerTick(MoveSpeed * (1 - _slowDownPercent));
+    if (distance > 0) _pos += (_target - _pos) / distance * Utilities::PerTick(MoveSpeed * (1 - _slowDownPercent));
     if (distance >= kArrival) return;
     if (IsIndexOf(_path->Points, _currentPoint + 1)) return HeadFor(_currentPoint + 1);
     LevelManager::Instance->HealthLose();

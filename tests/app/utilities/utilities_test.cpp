@@ -32,13 +32,9 @@ TEST(Utilities, SecondsBecomeTicksByEachRule) {
         float seconds, exact;
         int rounded, truncated;
     };
-    for (const Case& c : {Case{0.5f, 31.5f, 32, 31},
-                          Case{1.5f, 94.5f, 94, 94},
-                          Case{2.5f, 157.5f, 158, 157},
-                          Case{0.25f, 15.75f, 16, 15},
-                          Case{-0.5f, -31.5f, -32, -31},
-                          Case{3600, 226'800, 226'800, 226'800},
-                          Case{1e9f, 6.3e10f, kMost, kMost}}) {
+    for (const Case& c : {Case{0.5f, 31.5f, 32, 31}, Case{1.5f, 94.5f, 94, 94}, Case{2.5f, 157.5f, 158, 157},
+                          Case{0.25f, 15.75f, 16, 15}, Case{-0.5f, -31.5f, -32, -31},
+                          Case{3600, 226'800, 226'800, 226'800}, Case{1e9f, 6.3e10f, kMost, kMost}}) {
         EXPECT_EQ(ExactTicks(c.seconds), c.exact) << c.seconds;
         EXPECT_EQ(RoundedTicks(c.seconds), c.rounded) << c.seconds;
         EXPECT_EQ(TruncatedTicks(c.seconds), c.truncated) << c.seconds;
