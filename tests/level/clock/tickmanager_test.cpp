@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "level/clock/timer.h"
 #include "level/match/opponent.h"
-#include "modes/duel/ai.h"
+#include "modes/duel/bot/ai.h"
 #include "tests/engine/test_stage.h"
 
 namespace redoubt {

@@ -11,7 +11,7 @@
 #include "level/data/level_data.h"
 #include "level/hud/level_status_ui.h"
 #include "level/match/opponent.h"
-#include "modes/duel/ai.h"
+#include "modes/duel/bot/ai.h"
 #include "tests/support/sound_record.h"
 #include "tests/support/test_level.h"
 

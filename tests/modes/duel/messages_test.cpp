@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/random.h"
-#include "modes/duel/netcode_manager.h"
+#include "modes/duel/network/netcode_manager.h"
+#include "modes/duel/network/network_inputs.h"
 #include "modes/duel/network/network_lobby.h"
 #include "modes/duel/network/wire.h"
-#include "modes/duel/network_inputs.h"
 
 namespace redoubt {
 namespace {

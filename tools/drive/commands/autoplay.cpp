@@ -13,7 +13,7 @@
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
-#include "modes/duel/ai.h"
+#include "modes/duel/bot/ai.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/finger.h"

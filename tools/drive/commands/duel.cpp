@@ -6,7 +6,7 @@
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
-#include "modes/duel/ai.h"
+#include "modes/duel/bot/ai.h"
 #include "tools/drive/command.h"
 
 namespace redoubt::drive {

@@ -16,7 +16,7 @@
 #include "meta/hangar/hangar_manager.h"
 #include "meta/hangar/notification_badge_calculator.h"
 #include "meta/hangar/upgrade_manager.h"
-#include "modes/duel/duel_menu_manager.h"
+#include "modes/duel/lobby/duel_menu_manager.h"
 #include "state/game_state_manager.h"
 #include "store/core/payment.h"
 

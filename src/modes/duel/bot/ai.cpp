@@ -1,4 +1,4 @@
-#include "modes/duel/ai.h"
+#include "modes/duel/bot/ai.h"
 
 #include <algorithm>
 #include <utility>

@@ -14,7 +14,7 @@
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "level/waves/enemy_sign_controller.h"
-#include "modes/duel/ai.h"
+#include "modes/duel/bot/ai.h"
 #include "modes/duel/bot/survey.h"
 
 namespace redoubt {

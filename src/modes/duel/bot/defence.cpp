@@ -13,7 +13,7 @@
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
-#include "modes/duel/ai.h"
+#include "modes/duel/bot/ai.h"
 #include "modes/duel/bot/forecast.h"
 #include "modes/duel/bot/survey.h"
 

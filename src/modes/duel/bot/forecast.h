@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "modes/duel/ai.h"
+#include "modes/duel/bot/ai.h"
 
 namespace redoubt {
 

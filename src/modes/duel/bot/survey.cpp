@@ -7,7 +7,7 @@
 #include "combat/turrets/turret_cell.h"
 #include "level/board/empty_cell.h"
 #include "level/board/waypoint.h"
-#include "modes/duel/ai.h"
+#include "modes/duel/bot/ai.h"
 
 namespace redoubt {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/scenes/level_scene_manager.h"
 #include "engine/assets/template.h"
 #include "engine/ui/button.h"
-#include "modes/duel/duel_menu_manager.h"
+#include "modes/duel/lobby/duel_menu_manager.h"
 #include "online/profile/name_dialog.h"
 #include "online/profile/profile_manager.h"
 #include "state/game_state_manager.h"

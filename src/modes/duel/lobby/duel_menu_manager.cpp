@@ -1,4 +1,4 @@
-#include "modes/duel/duel_menu_manager.h"
+#include "modes/duel/lobby/duel_menu_manager.h"
 
 #include "app/events/event_manager.h"
 #include "app/game/game_manager.h"

@@ -4,9 +4,9 @@
 #include "base/format.h"
 #include "engine/scene/component.h"
 #include "engine/text/label.h"
-#include "modes/duel/ai.h"
+#include "modes/duel/bot/ai.h"
 #include "modes/duel/duel_season.h"
-#include "modes/duel/netcode_manager.h"
+#include "modes/duel/network/netcode_manager.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

@@ -10,8 +10,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/group.h"
 #include "level/clock/tickmanager.h"
-#include "modes/duel/duel_menu_manager.h"
 #include "modes/duel/duel_season.h"
+#include "modes/duel/lobby/duel_menu_manager.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

@@ -5,8 +5,8 @@
 #include "level/board/empty_cell.h"
 #include "level/clock/frame_dependent.h"
 #include "level/clock/tickmanager.h"
-#include "modes/duel/netcode_manager.h"
-#include "modes/duel/network_inputs.h"
+#include "modes/duel/network/netcode_manager.h"
+#include "modes/duel/network/network_inputs.h"
 
 namespace redoubt {
 

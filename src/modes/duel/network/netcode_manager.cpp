@@ -1,4 +1,4 @@
-#include "modes/duel/netcode_manager.h"
+#include "modes/duel/network/netcode_manager.h"
 
 #include <algorithm>
 
@@ -20,8 +20,8 @@
 #include "level/waves/wave_spawner.h"
 #include "modes/duel/duel_season.h"
 #include "modes/duel/network/network_lobby.h"
+#include "modes/duel/network/snapshot_manager.h"
 #include "modes/duel/network/wire.h"
-#include "modes/duel/snapshot_manager.h"
 #include "platform/network/udp_transport.h"
 #include "platform/settings.h"
 #include "state/game_state_manager.h"

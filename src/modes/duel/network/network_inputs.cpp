@@ -1,4 +1,4 @@
-#include "modes/duel/network_inputs.h"
+#include "modes/duel/network/network_inputs.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "level/data/level_data.h"
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
-#include "modes/duel/netcode_manager.h"
+#include "modes/duel/network/netcode_manager.h"
 #include "modes/duel/network/wire.h"
 
 namespace redoubt {

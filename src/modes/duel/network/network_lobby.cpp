@@ -5,7 +5,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "level/clock/tickmanager.h"
-#include "modes/duel/netcode_manager.h"
+#include "modes/duel/network/netcode_manager.h"
 #include "modes/duel/network/wire.h"
 
 namespace redoubt {

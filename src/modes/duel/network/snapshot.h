@@ -9,7 +9,7 @@
 #include "combat/turrets/shooter.h"
 #include "combat/turrets/turret_cell.h"
 #include "level/damage/obstacle_damageable.h"
-#include "modes/duel/network_inputs.h"
+#include "modes/duel/network/network_inputs.h"
 
 namespace redoubt {
 

@@ -1,4 +1,4 @@
-#include "modes/duel/snapshot_manager.h"
+#include "modes/duel/network/snapshot_manager.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include "combat/turrets/turret_so.h"
 #include "level/clock/tickmanager.h"
 #include "level/enemies/enemy_var.h"
-#include "modes/duel/netcode_manager.h"
+#include "modes/duel/network/netcode_manager.h"
 #include "modes/duel/network/wire.h"
 #include "platform/storage/data_folder.h"
 
