@@ -72,8 +72,8 @@ public:
         pending.clear();
         groups.clear();
         for (const Drawable* drawable : running) {
-            // One that runs on an object outside the scene's trees.
-            if (drawable->_placedAt != placedAt || drawable->_belowInterface) continue;
+            // One below the interface, which paints it itself, or on an object outside the scene's trees.
+            if (drawable->_placedAt != placedAt) continue;
             const Drawable* group = nullptr;
             if (drawable->_paintsTree) {
                 // Another before it on the same object paints this one's tree.
@@ -129,10 +129,11 @@ private:
     static void Place() {
         placedAt = Object::TreeVersion();
         std::uint32_t count = 0;
-        for (const Object* top : {&Scene::Root(), &Scene::Kept()}) Place(*top, false, nullptr, count);
+        for (const Object* top : {&Scene::Root(), &Scene::Kept()}) Place(*top, nullptr, count);
     }
 
-    static void Place(const Object& object, bool belowInterface, const Drawable* above, std::uint32_t& count) {
+    /// Leaves out what lies below the interface, which is most of the objects and paints itself.
+    static void Place(const Object& object, const Drawable* above, std::uint32_t& count) {
         const std::size_t firstFound = found.size();
         bool isInterfaceRoot = false;
         for (const auto& component : object.Components()) {
@@ -155,13 +156,11 @@ private:
         for (Drawable* drawable : here) {
             drawable->_placeInTree = count++;
             drawable->_placedAt = placedAt;
-            drawable->_belowInterface = belowInterface;
             drawable->_firstAround = around;
         }
         found.resize(firstFound);
-        for (int i = 0; i < object.ChildCount(); ++i) {
-            Place(object.Child(i), belowInterface || isInterfaceRoot, around, count);
-        }
+        if (isInterfaceRoot) return;
+        for (int i = 0; i < object.ChildCount(); ++i) Place(object.Child(i), around, count);
     }
 
     /// The drawables of the objects being placed, from the top down.

@@ -57,9 +57,8 @@ private:
     int _placeInRunning = -1;
     /// Counted through both trees, depth first, its object's components before its children.
     std::uint32_t _placeInTree = 0;
+    /// Of the trees' shape when it was last placed; none below an object of the interface, which paints it itself.
     std::uint64_t _placedAt = UINT64_MAX;
-    /// Below an object of the interface, which paints it itself.
-    bool _belowInterface = false;
     bool _paintsTree = false;
     /// Of those that paint their tree: the first on its own object, else on the nearest object above that has one.
     const Drawable* _firstAround = nullptr;
