@@ -335,7 +335,16 @@ bool PictureSource::IsBackdrop() const {
 }
 
 float PictureSource::Kept(int reductions) const {
-    return std::pow(IsBackdrop() ? 2.f / 3 : 0.5f, static_cast<float>(reductions));
+    // Asked for several times for each quad painted.
+    static const auto kept = [] {
+        std::array<std::array<float, kMostReductions + 1>, 2> shares{};
+        for (int i = 0; i <= kMostReductions; ++i) {
+            shares[0][i] = std::pow(0.5f, static_cast<float>(i));
+            shares[1][i] = std::pow(2.f / 3, static_cast<float>(i));
+        }
+        return shares;
+    }();
+    return kept[IsBackdrop() ? 1 : 0].at(reductions);
 }
 
 }  // namespace redoubt

@@ -146,9 +146,15 @@ void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::a
                        const Paint& paint) {
     if (!picture || paint.color.a <= 0) return;
     const Source source{picture.Source(), paint.look, 0, Clip()};
+    // The corners of a band's piece share their colours in pairs, and each is rounded once.
+    const Color* last = nullptr;
+    Pixel lastPixel;
     const auto vertex = [&](const Corner& corner) {
-        return Vertex{space.Point(corner.position), VertexColor(corner.color * paint.color, paint.additive),
-                      corner.inPicture};
+        if (last == nullptr || corner.color != *last) {
+            last = &corner.color;
+            lastPixel = VertexColor(corner.color * paint.color, paint.additive);
+        }
+        return Vertex{space.Point(corner.position), lastPixel, corner.inPicture};
     };
     AddQuad(source, {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])});
 }
@@ -203,6 +209,10 @@ void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners
 
 bool Painter::CoversFrame(const std::array<Vertex, 4>& corners) const {
     const Rect& frame = _clips.front();
+    // The first and third corners of an upright rectangle lie across it from each other. Most quads are far smaller
+    // than the frame, and this is all that they are asked.
+    const Vec2 across = glm::abs(corners[2].position - corners[0].position);
+    if (across.x < frame.Size().x || across.y < frame.Size().y) return false;
     if (Clip() != frame) return false;
     Rect bounds{corners[0].position, corners[0].position};
     for (const Vertex& corner : corners) {

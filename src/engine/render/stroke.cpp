@@ -10,6 +10,12 @@ namespace {
 constexpr float kMitreLimit = 2;
 constexpr float kShortestStep = 1e-4f;
 
+/// Below this the two stretches that meet at a point run on as one: at a step of a fifth of a cell, the point lies a
+/// three-hundredth of a pixel off the straight line at any scale the board is shown at.
+constexpr float kStraightness = 1e-6f;
+/// Colours and widths that lie this close to the line through their neighbours draw as that line would.
+constexpr float kOnTheLine = 0.5f / 255;
+
 /// A point of the stroke, measured.
 struct Rib {
     Vec2 centre;
@@ -18,6 +24,9 @@ struct Rib {
     float halfWidth;
     Color color;
     float distance;
+    /// The stroke runs on through it unchanged: straight on, and with the width and colour that lie on the line from
+    /// the point before to the one after. A dash drawn across it in one piece looks as one cut at it.
+    bool isPassedThrough = false;
 };
 
 /// A line across the stroke.
@@ -48,6 +57,16 @@ Cut CutAt(const Rib& from, const Rib& to, float distance) {
             std::lerp(from.halfWidth, to.halfWidth, t), Mix(from.color, to.color, t)};
 }
 
+bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i) {
+    const Rib &before = ribs[i - 1], &rib = ribs[i], &after = ribs[i + 1];
+    const float t = (rib.distance - before.distance) / (after.distance - before.distance);
+    const Color line = Mix(before.color, after.color, t);
+    const auto near = [](float a, float b) { return std::abs(a - b) <= kOnTheLine; };
+    return near(rib.color.r, line.r) && near(rib.color.g, line.g) && near(rib.color.b, line.b) &&
+           near(rib.color.a, line.a) &&
+           std::abs(rib.halfWidth - std::lerp(before.halfWidth, after.halfWidth, t)) <= kOnTheLine * rib.halfWidth;
+}
+
 /// Valid until the next call. Points that coincide count once.
 std::span<const Rib> RibsOf(std::span<const StrokePoint> points, bool closed) {
     static std::vector<Rib> ribs;
@@ -63,7 +82,9 @@ std::span<const Rib> RibsOf(std::span<const StrokePoint> points, bool closed) {
 
     const std::size_t last = ribs.size() - 1;
     for (std::size_t i = 1; i < last; ++i) {
-        ribs[i].mitre = Mitre(LeftOf(ribs[i - 1], ribs[i]), LeftOf(ribs[i], ribs[i + 1]));
+        const Vec2 before = LeftOf(ribs[i - 1], ribs[i]), after = LeftOf(ribs[i], ribs[i + 1]);
+        ribs[i].mitre = Mitre(before, after);
+        ribs[i].isPassedThrough = !closed && 1 - glm::dot(before, after) < kStraightness && IsOnTheLine(ribs, i);
     }
     if (closed) ribs[0].mitre = ribs[last].mitre = Mitre(LeftOf(ribs[last - 1], ribs[last]), LeftOf(ribs[0], ribs[1]));
     return ribs;
@@ -121,15 +142,35 @@ void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoi
     const float offset = isDashed ? std::fmod(style.offset, period) : 0;
     if (!isDashed) period = 2 * length;
 
+    // A piece of a dash that runs on through a point is carried over to the next stretch and drawn as one with the
+    // rest: a track's dashes are about as long as the steps between its points, and were mostly cut in two.
+    struct Piece {
+        float n;
+        Cut from;
+        float fromU;
+        Cut to;
+        float toU;
+    };
+    std::optional<Piece> carried;
+    const auto flush = [&] {
+        if (carried) pen.Join(carried->from, carried->to, carried->fromU, carried->toU);
+        carried.reset();
+    };
     for (std::size_t i = 0; i + 1 < ribs.size(); ++i) {
         const Rib &from = ribs[i], &to = ribs[i + 1];
         for (float n = std::floor((from.distance - offset) / period); offset + n * period < to.distance; ++n) {
             const float start = offset + n * period;
             const float begin = std::max(start, from.distance), end = std::min(start + dash, to.distance);
             if (begin >= end) continue;
-            pen.Join(CutAt(from, to, begin), CutAt(from, to, end), (begin - start) / dash, (end - start) / dash);
+            if (carried && carried->n != n) flush();
+            Piece piece{n, carried ? carried->from : CutAt(from, to, begin),
+                        carried ? carried->fromU : (begin - start) / dash, CutAt(from, to, end), (end - start) / dash};
+            carried = piece;
+            if (end == to.distance && end < start + dash && to.isPassedThrough) continue;
+            flush();
         }
     }
+    flush();
 }
 
 }  // namespace redoubt

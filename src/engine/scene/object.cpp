@@ -154,9 +154,12 @@ void Object::SetRotation(float degrees) {
     SetLocalRotation(degrees - (_parent != nullptr ? _parent->Rotation() : 0));
 }
 
+// An enemy's view has as many parts switched off as on, each an object of its own, and it moves in every frame.
 void Object::InvalidateSpace() {
-    if (std::exchange(_spaceIsStale, true)) return;  // Then all below are stale too.
-    for (const auto& child : _children) child->InvalidateSpace();
+    if (std::exchange(_spaceIsStale, true)) return;  // Then all active below are stale too.
+    for (const auto& child : _children) {
+        if (child->_activeInScene) child->InvalidateSpace();
+    }
 }
 
 void Object::UpdateSpace() const {

@@ -153,9 +153,10 @@ public:
     Vec2 Origin() const { return _origin; }
     void SetOrigin(Vec2 origin);
 
-    /// From this object's space to the board or the screen.
+    /// From this object's space to the board or the screen. Kept up to date only while the object is active in the
+    /// scene: a move reaches only the active objects below it, and an inactive one works its space out when asked.
     const Affine& Space() const {
-        if (_spaceIsStale) UpdateSpace();
+        if (_spaceIsStale || !_activeInScene) UpdateSpace();
         return _space;
     }
 
