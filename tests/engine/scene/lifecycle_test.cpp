@@ -122,5 +122,23 @@ TEST(Object, FollowsItsParentAndCanChangeItInPlace) {
     EXPECT_EQ(hand->LocalRotation(), 90);
 }
 
+TEST(Object, WhatWasSwitchedOffFollowsTheMovesItMissed) {
+    const Ref<Object> arm = Object::Create("arm");
+    const Ref<Object> hand = Object::Create("hand", arm);
+    const Ref<Object> finger = Object::Create("finger", hand);
+    finger->SetLocalPosition({1, 0});
+    EXPECT_EQ(finger->Position(), Vec2(1, 0));
+    hand->SetActive(false);
+    arm->SetLocalPosition({5, 0});
+    EXPECT_EQ(finger->Position(), Vec2(6, 0)) << "asked while off";
+    arm->SetLocalPosition({7, 0});
+    hand->SetActive(true);
+    EXPECT_EQ(finger->Position(), Vec2(8, 0)) << "asked once on again";
+    arm->SetActive(false);
+    arm->SetLocalPosition({0, 0});
+    arm->SetActive(true);
+    EXPECT_EQ(finger->Position(), Vec2(1, 0)) << "moved while all were off";
+}
+
 }  // namespace
 }  // namespace redoubt
