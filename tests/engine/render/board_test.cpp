@@ -172,9 +172,11 @@ TEST_F(BoardTest, DashesCarryOnRoundABendAndPastRepeatedPoints) {
 }
 
 TEST_F(BoardTest, ADashRunsOnThroughAPointOnAStraightStretchInOnePiece) {
-    Build(R"(Line: {points: [[-1.5, 0], [-0.6, 0], [0.3, 0], [1.5, 0]], color: "#f00", width: 0.2, dash: 1, gap: 0.5})");
+    Build(
+        R"(Line: {points: [[-1.5, 0], [-0.6, 0], [0.3, 0], [1.5, 0]], color: "#f00", width: 0.2, dash: 1, gap: 0.5})");
     EXPECT_THAT(PaintedReds(), SizeIs(2 * 3)) << "two dashes across a point each, of a core and two edges";
-    for (const Vec2 on : {Vec2(-1, 0), Vec2(-0.6f, 0), Vec2(0.3f, 0), Vec2(0.9f, 0)}) EXPECT_THAT(ColorAt(on), Is(kRed));
+    for (const Vec2 on : {Vec2(-1, 0), Vec2(-0.6f, 0), Vec2(0.3f, 0), Vec2(0.9f, 0)})
+        EXPECT_THAT(ColorAt(on), Is(kRed));
     for (const Vec2 off : {Vec2(-0.25f, 0), Vec2(1.25f, 0), Vec2(0.3f, 0.2f)}) EXPECT_THAT(ColorAt(off), Is(kBlack));
 }
 
