@@ -8,6 +8,8 @@
 #include "app/screens/ui_manager.h"
 #include "engine/scene/time.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
+#include "meta/campaign/story_season_intro.h"
+#include "modes/story/story_sequence_manager.h"
 #include "platform/ads/sandbox_ad.h"
 #include "tools/drive/sight.h"
 
@@ -57,6 +59,16 @@ void CoveredLessons(std::vector<std::string>& flaws) {
         flaws.push_back(fmt::format("{}, which came unasked, shows together with {}", NameOf(*popup), name));
 }
 
+/// A story is read to its end before anything that comes unasked.
+void CoveredStories(std::vector<std::string>& flaws) {
+    const Ref<UIScreen> popup = PopupQueue::Showing();
+    const char* story = StorySeasonIntro::IsShowing       ? "a season's introduction"
+                        : StorySequenceManager::IsPlaying ? "a story"
+                                                          : nullptr;
+    if (popup && story)
+        flaws.push_back(fmt::format("{}, which came unasked, shows together with {}", NameOf(*popup), story));
+}
+
 /// The screen on top that has had no way on, and since which frame.
 struct Stuck {
     Ref<UIScreen> screen;
@@ -93,6 +105,7 @@ std::vector<std::string> Impasses() {
     std::vector<std::string> flaws;
     if (!UIManager::IsInitialized()) return flaws;
     CoveredLessons(flaws);
+    CoveredStories(flaws);
     DeadEnd(flaws);
     return flaws;
 }

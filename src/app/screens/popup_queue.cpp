@@ -8,6 +8,7 @@
 #include "engine/scene/guarded.h"
 #include "engine/tasks/task.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
+#include "meta/campaign/story_season_intro.h"
 #include "modes/story/story_sequence_manager.h"
 
 namespace redoubt {
@@ -33,7 +34,7 @@ bool IsTutorialLayer(const Ref<UIScreen>& screen) {
 
 bool MayOpenAny() {
     return UIManager::IsInitialized() && LevelSceneManager::Instance && !LevelSceneManager::IsLoading() &&
-           !PopupQueue::IsPopupShowing() && !PopupQueue::IsLessonShowing();
+           !PopupQueue::IsPopupShowing() && !PopupQueue::IsLessonShowing() && !PopupQueue::IsStoryShowing();
 }
 
 /// The first in line that is due, after dropping those whose owners are gone.
@@ -75,6 +76,10 @@ bool PopupQueue::IsPopupShowing() {
 Ref<UIScreen> PopupQueue::Showing() {
     if (showing && std::ranges::count(UIManager::OpenScreens(), showing) > 0) return showing;
     return nullptr;
+}
+
+bool PopupQueue::IsStoryShowing() {
+    return StorySequenceManager::IsPlaying || StorySeasonIntro::IsShowing;
 }
 
 bool PopupQueue::IsClearForLesson() {

@@ -10,8 +10,8 @@ class UIScreen;
 
 /// The screens that come to the player unasked, at launch or on the menu: sales and offers, the rating prompt,
 /// welcomes, notices of an update or of a copy in the cloud, rewards that have arrived. They take turns here. One opens
-/// only while no lesson shows and the one before it has closed, so that none covers a lesson or another of them; and a
-/// lesson waits for the one that is open (`IsClearForLesson`).
+/// only while no lesson shows, no story is being told and the one before it has closed, so that none covers a lesson, a
+/// story or another of them; and a lesson waits for the one that is open (`IsClearForLesson`).
 ///
 /// A new one joins the line where it would have opened itself:
 ///
@@ -30,6 +30,8 @@ public:
 
     /// A lesson's screen is open, or a data-driven lesson is at work.
     static bool IsLessonShowing();
+    /// A story is being told, or a season's introduction shows.
+    static bool IsStoryShowing();
     /// While the screen that an opener answered is open.
     static bool IsPopupShowing();
     /// What a lesson waits for before it begins: no popup of the line is open, and no story is told or about to be,
