@@ -10,6 +10,7 @@
 #include "combat/power_ups/power_up_status_ui.h"
 #include "combat/power_ups/power_up_timer.h"
 #include "combat/turrets/turret_cell.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "level/camera/camera_controller.h"
@@ -130,6 +131,9 @@ void TutorialManager::LateUpdate() {
 }
 
 void TutorialManager::PlaceButtons() {
+    // A level that closes loses its camera before its lesson: the hot spots stay where they were, where they would
+    // have gone to the corner of the window.
+    if (!Camera::Main()) return;
     for (const Anchor& anchor : anchors) {
         if (!anchor.button->IsActive()) continue;
         const bool onTurret = anchor.button == step4Btn && turret;
