@@ -1,5 +1,6 @@
 #include "state/json/json_converter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr size_t kIndent = 4;
 constexpr size_t kEscapeLength = 6;
 constexpr size_t kFractionDigits = 7;
+/// The significant digits that a float holds, to which the save cuts every fraction.
+constexpr int kFloatDigits = 7;
 
 std::string Indented(const Json& json, size_t indent) {
     std::vector<std::string> lines;
@@ -79,7 +82,10 @@ void JsonConverter::CompactWriter::AppendQuoted(std::string& out, std::string_vi
 
 void JsonConverter::CompactWriter::AppendFraction(std::string& out, double number) {
     if (!std::isfinite(number)) return JsonWriter::AppendFraction(out, number);
-    out += fmt::format("{:.7g}", number);
+    // The form of printf's "%.7g", as the save has always written it.
+    std::array<char, 32> digits;
+    char* const first = digits.data();
+    out.append(first, std::to_chars(first, first + digits.size(), number, std::chars_format::general, kFloatDigits).ptr);
 }
 
 std::string JsonConverter::Serialize(const Json& json) {
