@@ -14,6 +14,7 @@
 #include "combat/turrets/turret_pool.h"
 #include "combat/turrets/turrets_manager.h"
 #include "combat/upgrades/base_turret_upgrade.h"
+#include "engine/assets/data.h"
 #include "engine/render/camera.h"
 #include "level/clock/tickmanager.h"
 #include "level/enemies/enemy_ecs.h"
@@ -191,6 +192,8 @@ struct TickCosts {
     int enemies = 0;
     int turrets = 0;
     int aimingTurrets = 0;
+    /// Read or assembled within the ticks, which a match should never need to do.
+    int documents = 0;
 };
 
 double ThreadSeconds() {
@@ -226,11 +229,13 @@ TickCosts TimeTicks(int enemyCount, int ticks, bool bare = false) {
     for (int tick = 0; tick < ticks; ++tick) {
         const std::int64_t allocationsBefore = AllocationCount();
         const double processorStart = ThreadSeconds();
+        const int documentsBefore = Data::DocumentsMade();
         const auto start = std::chrono::steady_clock::now();
         MeasuredTick();
         costs.seconds.push_back(Seconds(start));
         costs.processorSeconds.push_back(ThreadSeconds() - processorStart);
         costs.allocations += AllocationCount() - allocationsBefore;
+        costs.documents += Data::DocumentsMade() - documentsBefore;
         Frame::Run();
     }
     costs.enemies = EnemyECS::Side(true).Count();
@@ -250,8 +255,13 @@ TickCosts TimeTicks(int enemyCount, int ticks, bool bare = false) {
     return costs;
 }
 
-/// False, with the benchmark marked as failed, unless the board held all its enemies and turrets to the end.
+/// False, with the benchmark marked as failed, unless the board held all its enemies and turrets to the end and its
+/// ticks read nothing.
 bool HeldItsBoard(benchmark::State& state, const TickCosts& costs, int enemyCount) {
+    if (costs.documents > 0) {
+        state.SkipWithError(fmt::format("the ticks read {} documents", costs.documents).c_str());
+        return false;
+    }
     if (costs.enemies == enemyCount && costs.turrets == kTurretCount) return true;
     state.SkipWithError(fmt::format("the board ended with {} enemies and {} turrets, not {} and {}", costs.enemies,
                                     costs.turrets, enemyCount, kTurretCount)

@@ -28,6 +28,8 @@ std::vector<std::string> FilesIn(std::string_view folder, std::string_view exten
 bool HasDocument(const std::string& name);
 /// Throws `DataError`, naming the file. One that has been read is found again without allocating.
 const Json& Document(std::string_view name);
+/// How many files have been read and documents assembled so far: what a match's ticks should never have to do.
+int DocumentsMade();
 /// The documents in a folder and below it, or the variants of a file, in order. Fragments are left out.
 std::vector<std::string> DocumentsIn(const std::string& folder);
 

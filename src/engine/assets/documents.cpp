@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kExtension = ".yaml";
 constexpr int kMaxIncludeDepth = 32;
 
+int made = 0;
+
 /// A file as it was written, taken apart.
 struct Source {
     Json body;
@@ -27,6 +29,7 @@ const Source* FindSource(const std::string& name) {
     const std::string file = name + std::string(kExtension);
     const auto path = FindFile(file);
     if (!path) return nullptr;
+    ++made;
     Source source{ReadingFile(file, [&] { return Json::ParseYaml(ReadFile(*path, Json::kMaxBytes)); })};
     source.parameters = source.body.Take("params");
     source.variants = source.body.Take("variants");
@@ -179,8 +182,13 @@ const Json& Document(std::string_view name) {
     static auto& documents = *new std::map<std::string, Json, std::less<>>;
     if (const auto known = documents.find(name); known != documents.end()) return known->second;
     std::string owned(name);
+    ++made;
     Json document = Assemble(owned, {}, 0);
     return documents.emplace(std::move(owned), std::move(document)).first->second;
+}
+
+int DocumentsMade() {
+    return made;
 }
 
 std::vector<std::string> DocumentsIn(const std::string& folder) {

@@ -1,5 +1,6 @@
 #include "engine/assets/template.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -85,6 +86,11 @@ private:
     std::vector<std::pair<Component*, const Json*>> _unfilled;
 };
 
+std::map<std::string, Blueprint>& NamedBlueprints() {
+    static auto& named = *new std::map<std::string, Blueprint>;
+    return named;
+}
+
 }  // namespace
 
 bool detail::RegisterComponent(std::string_view name, ComponentFactory make) {
@@ -92,13 +98,21 @@ bool detail::RegisterComponent(std::string_view name, ComponentFactory make) {
 }
 
 Blueprint& Blueprint::Named(const std::string& documentName) {
-    static auto& named = *new std::map<std::string, Blueprint>;
+    std::map<std::string, Blueprint>& named = NamedBlueprints();
     if (const auto known = named.find(documentName); known != named.end()) return known->second;
     if (!Data::HasDocument(documentName)) throw DataError(fmt::format("there is no template \"{}\"", documentName));
     Blueprint& blueprint = named[documentName];
     blueprint._documentName = documentName;
     blueprint._name = documentName.substr(documentName.rfind('/') + 1);
     return blueprint;
+}
+
+void Blueprint::ReadNamedIn(std::span<const std::string_view> folders) {
+    for (const auto& [name, blueprint] : NamedBlueprints()) {
+        if (std::ranges::any_of(folders, [&](std::string_view folder) { return name.starts_with(folder); })) {
+            Data::Document(name);
+        }
+    }
 }
 
 Blueprint& Blueprint::OfField(const Json& field, const Reading& reading) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/asset.h"
 #include "engine/scene/component.h"
@@ -14,6 +16,10 @@ public:
     /// Both throw `DataError`.
     static Blueprint& Named(const std::string& documentName);
     static Blueprint& OfField(const Json& field, const Reading& reading);
+    /// Reads the documents of the templates named so far whose names start with one of these folders, which otherwise
+    /// their first copies read: for a scene to call once it has loaded, so that what it makes as it plays has nothing
+    /// to read then.
+    static void ReadNamedIn(std::span<const std::string_view> folders);
 
     /// While true, a template is built as soon as a field names it, so that its faults show without playing.
     static inline bool checkAtOnce = false;

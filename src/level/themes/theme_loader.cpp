@@ -11,6 +11,11 @@ namespace {
 
 constexpr const char* kPlaybackKey = "themeLoader";
 
+/// Where the templates lie of what a match makes as it plays: its enemies and what they leave, its bullets and their
+/// hits, the cells and effects of its board, and its own screens. Those of all the game would take a fifth of a second.
+constexpr std::string_view kMadeInPlay[] = {"enemies/", "bullets/", "pools/effects/", "pools/cells/build/",
+                                            "screens/match/"};
+
 }  // namespace
 
 REGISTER_COMPONENT(ThemeLoader);
@@ -27,6 +32,8 @@ void ThemeLoader::OnCreated() {
 void ThemeLoader::OnStart() {
     Load(InGameThemeRepo::Instance()->getTheme(LevelManager::Instance->Config->InGameTheme));
     EventManager::Fire(EventKeys::ON_THEME_LOADED);
+    // Before the clock starts: the first enemy of a kind, its fall, an arc of lightning would read theirs in a tick.
+    Blueprint::ReadNamedIn(kMadeInPlay);
     Tickmanager::SetAdditionalPlaybackSpeed(kPlaybackKey, 1);
 }
 

@@ -13,6 +13,7 @@
 #include "combat/turrets/turrets_manager.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "combat/upgrades/turret_so_extention.h"
+#include "engine/assets/data.h"
 #include "engine/audio/sound_source.h"
 #include "level/board/obstacle_cell.h"
 #include "level/clock/tickmanager.h"
@@ -49,10 +50,11 @@ protected:
         return cell;
     }
 
-    static std::shared_ptr<EnemyVar> Stand(Vec2 offset, float priority = 1, EnemyType type = EnemyType::Medium) {
+    static std::shared_ptr<EnemyVar> Stand(Vec2 offset, float priority = 1, EnemyType type = EnemyType::Medium,
+                                           int level = 500) {
         WaveSpawner::Instance->IncreaseRemainingEnemy(1, 0);
         const EnemySpawn::Place place{.pointIndex = 1, .pos = kField + offset, .fixedPriority = priority};
-        return EnemyECS::SpawnEnemy({.type = type, .place = place, .level = 500});
+        return EnemyECS::SpawnEnemy({.type = type, .place = place, .level = level});
     }
 
     static void Stun(Ref<TurretCell> cell, int ticks, std::string id = "0") {
@@ -107,6 +109,22 @@ TEST_F(Turrets, EachGunHurtsOnlyWhatItIsMeantFor) {
         RunFrames(120);
         EXPECT_EQ(std::pair(wasHurt(*tank), wasHurt(*helicopter)), std::pair(hurtsTank, hurtsHelicopter)) << NameOf(id);
     }
+}
+
+TEST_F(Turrets, AFightReadsNoDataOnceTheMatchHasBegun) {
+    constexpr TurretID kEveryKind[] = {TurretID::MG_S4,         TurretID::Canon_S4,       TurretID::Sniper_S4,
+                                       TurretID::TimeWarping_S4, TurretID::AntiAircraft_S3, TurretID::Tar_S4,
+                                       TurretID::FlameThrower_S4, TurretID::Tesla_S4,      TurretID::Mortar_S4};
+    for (size_t kind = 0; kind < std::size(kEveryKind); ++kind) Build(kEveryKind[kind], {1.2f * (kind - 4.f), 1});
+    const int made = Data::DocumentsMade();
+    // Enemies of kinds not yet seen come, are shot at and fall, a helicopter among them.
+    for (int enemy = -5; enemy <= 5; ++enemy) {
+        Stand({enemy, 0}, 5.f + enemy, enemy % 2 ? EnemyType::BigSoldier : EnemyType::Jeep, 1);
+    }
+    Stand({0, 0.5f}, 1, EnemyType::Helicopter, 1);
+    RunFrames(400);
+    EXPECT_LT(EnemyECS::Side(true).Count(), 12);
+    EXPECT_EQ(Data::DocumentsMade(), made);
 }
 
 TEST_F(Turrets, AShooterTurnsToTheForemostInReachAndKeepsItsRate) {
