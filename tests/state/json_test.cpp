@@ -93,17 +93,26 @@ TEST(JsonConverter, ReshapesTextAndReadsTimeSpans) {
 }
 
 TEST(JsonConverter, WritesFractionsAndTextsAsTheSaveFileHasAlwaysHeldThem) {
-    const std::pair<float, std::string_view> fractions[] = {
-        {0.f, "0"},          {-0.f, "-0"},          {0.1f, "0.1"},           {1.f / 3, "0.3333333"},
-        {100.f, "100"},      {1234567.f, "1234567"}, {12345678.f, "1.234568e+07"}, {0.0001f, "0.0001"},
-        {0.00001f, "1e-05"}, {0.12345675f, "0.1234568"}, {9.9999995f, "9.999999"}, {3.4028235e38f, "3.402823e+38"},
-        {1e-45f, "1e-45"},   {999999.95f, "999999.9"}};
+    const std::pair<float, std::string_view> fractions[] = {{0.f, "0"},
+                                                            {-0.f, "-0"},
+                                                            {0.1f, "0.1"},
+                                                            {1.f / 3, "0.3333333"},
+                                                            {100.f, "100"},
+                                                            {1234567.f, "1234567"},
+                                                            {12345678.f, "1.234568e+07"},
+                                                            {0.0001f, "0.0001"},
+                                                            {0.00001f, "1e-05"},
+                                                            {0.12345675f, "0.1234568"},
+                                                            {9.9999995f, "9.999999"},
+                                                            {3.4028235e38f, "3.402823e+38"},
+                                                            {1e-45f, "1e-45"},
+                                                            {999999.95f, "999999.9"}};
     for (const auto& [value, text] : fractions) EXPECT_EQ(JsonConverter::SerializeObject(value), text) << text;
 
     // Each at every place in a text of more than two words of eight bytes.
     const std::pair<std::string_view, std::string_view> characters[] = {
-        {"\"", R"(\")"},   {"\\", R"(\\)"},  {"\n", R"(\n)"}, {"\x1f", R"(\u001F)"}, {"\x7f", R"(\u007F)"},
-        {"é", R"(\u00E9)"}, {" ", " "},          {"~", "~"}};
+        {"\"", R"(\")"},       {"\\", R"(\\)"},    {"\n", R"(\n)"}, {"\x1f", R"(\u001F)"},
+        {"\x7f", R"(\u007F)"}, {"é", R"(\u00E9)"}, {" ", " "},      {"~", "~"}};
     constexpr size_t kLength = 17;
     for (const auto& [character, written] : characters) {
         for (size_t at = 0; at < kLength; ++at) {

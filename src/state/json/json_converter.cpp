@@ -85,7 +85,8 @@ void JsonConverter::CompactWriter::AppendFraction(std::string& out, double numbe
     // The form of printf's "%.7g", as the save has always written it.
     std::array<char, 32> digits;
     char* const first = digits.data();
-    out.append(first, std::to_chars(first, first + digits.size(), number, std::chars_format::general, kFloatDigits).ptr);
+    out.append(first,
+               std::to_chars(first, first + digits.size(), number, std::chars_format::general, kFloatDigits).ptr);
 }
 
 std::string JsonConverter::Serialize(const Json& json) {

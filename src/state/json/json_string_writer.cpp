@@ -19,8 +19,8 @@ bool IsPlain(char32_t character) {
     return character >= ' ' && character <= '~' && character != '"' && character != '\\';
 }
 
-/// Whether none of the eight bytes of the word is below a space, above '~', a quote or a backslash. Each test leaves the
-/// top bit of a byte that fails it set, though a byte after one that fails may be marked too.
+/// Whether none of the eight bytes of the word is below a space, above '~', a quote or a backslash. Each test leaves
+/// the top bit of a byte that fails it set, though a byte after one that fails may be marked too.
 bool AllPlain(uint64_t bytes) {
     constexpr uint64_t kOnes = 0x0101010101010101;
     constexpr uint64_t kTops = kOnes * 0x80;

@@ -112,9 +112,9 @@ TEST_F(Turrets, EachGunHurtsOnlyWhatItIsMeantFor) {
 }
 
 TEST_F(Turrets, AFightReadsNoDataOnceTheMatchHasBegun) {
-    constexpr TurretID kEveryKind[] = {TurretID::MG_S4,         TurretID::Canon_S4,       TurretID::Sniper_S4,
-                                       TurretID::TimeWarping_S4, TurretID::AntiAircraft_S3, TurretID::Tar_S4,
-                                       TurretID::FlameThrower_S4, TurretID::Tesla_S4,      TurretID::Mortar_S4};
+    constexpr TurretID kEveryKind[] = {TurretID::MG_S4,           TurretID::Canon_S4,        TurretID::Sniper_S4,
+                                       TurretID::TimeWarping_S4,  TurretID::AntiAircraft_S3, TurretID::Tar_S4,
+                                       TurretID::FlameThrower_S4, TurretID::Tesla_S4,        TurretID::Mortar_S4};
     for (size_t kind = 0; kind < std::size(kEveryKind); ++kind) Build(kEveryKind[kind], {1.2f * (kind - 4.f), 1});
     const int made = Data::DocumentsMade();
     // Enemies of kinds not yet seen come, are shot at and fall, a helicopter among them.
