@@ -5,7 +5,7 @@
 
 #include "editor/undo_history.h"
 #include "engine/scene/component.h"
-#include "level/data/cell_kinds.h"
+#include "records/cell_kinds.h"
 
 namespace redoubt {
 

@@ -2,7 +2,7 @@
 
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
-#include "level/data/level_layout.h"
+#include "records/level_layout.h"
 
 namespace redoubt {
 

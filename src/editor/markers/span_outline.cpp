@@ -1,7 +1,7 @@
 #include "editor/markers/span_outline.h"
 
 #include "base/numbers.h"
-#include "level/data/level_layout.h"
+#include "records/level_layout.h"
 
 namespace redoubt {
 namespace {

@@ -7,7 +7,7 @@
 #include "editor/settings/cell_template.h"
 #include "engine/render/picture.h"
 #include "engine/text/translations.h"
-#include "level/data/cell_kinds.h"
+#include "records/cell_kinds.h"
 
 namespace redoubt {
 

@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
 #include "engine/text/translations.h"
-#include "level/data/cell_kinds.h"
+#include "records/cell_kinds.h"
 
 namespace redoubt {
 

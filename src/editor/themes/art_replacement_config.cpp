@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "editor/themes/cell_looks.h"
-#include "level/data/level_layout.h"
+#include "records/level_layout.h"
 
 namespace redoubt {
 namespace {

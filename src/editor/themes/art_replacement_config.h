@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "level/data/cell_kinds.h"
+#include "records/cell_kinds.h"
 
 namespace redoubt {
 

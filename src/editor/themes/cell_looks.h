@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/data/cell_data.h"
+#include "records/cell_data.h"
 
 // The field of a cell's record that says which art it shows. Build cells have none.
 namespace redoubt {

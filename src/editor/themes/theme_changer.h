@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/themes/theme_groups.h"
-#include "level/data/cell_kinds.h"
+#include "records/cell_kinds.h"
 
 namespace redoubt {
 

@@ -6,7 +6,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 #include "level/board/targetable.h"
-#include "level/data/cell_kinds.h"
+#include "records/cell_kinds.h"
 
 namespace redoubt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/data/level_layout.h"
+#include "records/level_layout.h"
 
 /// Reads what stands in the scene back into the records that a level is stored as.
 namespace redoubt::LevelLayoutExtractor {

@@ -1,7 +1,7 @@
 #include "level/board/level_layout_setup.h"
 
 #include "app/events/event_manager.h"
-#include "level/data/level_layout.h"
+#include "records/level_layout.h"
 
 namespace redoubt {
 

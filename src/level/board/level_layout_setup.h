@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "level/data/cell_kinds.h"
+#include "records/cell_kinds.h"
 
 namespace redoubt {
 

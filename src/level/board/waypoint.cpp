@@ -4,7 +4,7 @@
 #include "app/utilities/utilities.h"
 #include "base/numbers.h"
 #include "level/board/path_cell.h"
-#include "level/data/waypoint_data.h"
+#include "records/waypoint_data.h"
 
 namespace redoubt {
 
@@ -78,6 +78,20 @@ void Waypoint::CalculateWayPointPathCell() {
         for (const Ref<PathCell>& cell : PathCell::AvailablePaths) {
             if (segment.Contains(cell->Position())) cell->AddWAypoint(index, end);
         }
+    }
+}
+
+Ref<Object> Waypoints::SetupParent() {
+    return Object::Create("Waypoints");
+}
+
+void Waypoints::Setup(Ref<Object> parent) const {
+    for (const WaypointData& data : WaypointsDatas) {
+        const Ref<Waypoint> path = Object::Create("Waypoint " + std::to_string(data.ID), parent)->Add<Waypoint>();
+        path->index = static_cast<uint8_t>(data.Index);
+        path->id = static_cast<uint8_t>(data.ID);
+        path->Points = data.Points;
+        path->IsAirWay = data.isAirWay;
     }
 }
 

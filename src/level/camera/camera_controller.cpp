@@ -10,8 +10,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "level/camera/camera_anim.h"
-#include "level/data/level_layout.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
+#include "records/level_layout.h"
 
 namespace redoubt {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "app/pools/pool_object_manager.h"
 #include "level/carriers/personnel_carrier_craft.h"
-#include "level/data/level_layout.h"
 #include "level/waves/wave_spawner.h"
+#include "records/level_layout.h"
 
 namespace redoubt {
 

@@ -7,10 +7,10 @@
 #include "level/board/coming_into_sight.h"
 #include "level/carriers/personnel_carrier.h"
 #include "level/damage/base_damageable.h"
-#include "level/data/level_layout.h"
 #include "level/enemies/enemy_manager.h"
 #include "level/enemies/views/death_particle.h"
 #include "level/waves/wave_spawner.h"
+#include "records/level_layout.h"
 
 namespace redoubt {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "combat/power_ups/powerup_info.h"
 #include "level/data/game_mode.h"
-#include "level/data/level_layout.h"
 #include "level/data/limitation_info.h"
 #include "level/data/story_level_id.h"
 #include "level/waves/wave.h"
+#include "records/level_layout.h"
 #include "state/economy/inflatable_int.h"
 
 namespace redoubt {

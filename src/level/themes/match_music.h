@@ -3,7 +3,7 @@
 #include "base/ordered_map.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/component.h"
-#include "level/data/cell_kinds.h"
+#include "records/cell_kinds.h"
 
 namespace redoubt {
 

@@ -4,8 +4,8 @@
 
 #include "app/game/content_mode.h"
 #include "base/geometry.h"
-#include "level/data/cell_kinds.h"
 #include "liveops/skins/timed_sale_pack_skin_type.h"
+#include "records/cell_kinds.h"
 #include "records/tactical_reward.h"
 
 namespace redoubt {

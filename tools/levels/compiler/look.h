@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "level/data/cell_kinds.h"
+#include "records/cell_kinds.h"
 
 namespace redoubt::levels {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/data/level_layout.h"
+#include "records/level_layout.h"
 #include "tools/levels/compiler/text_map.h"
 
 namespace redoubt::levels {

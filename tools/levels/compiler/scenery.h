@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/data/level_layout.h"
+#include "records/level_layout.h"
 #include "tools/levels/compiler/look.h"
 #include "tools/levels/compiler/text_map.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "level/board/road_tile.h"
-#include "level/data/level_layout.h"
+#include "records/level_layout.h"
 #include "tools/levels/compiler/text_map.h"
 
 namespace redoubt::levels {

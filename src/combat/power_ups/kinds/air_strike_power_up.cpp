@@ -9,8 +9,8 @@
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/template.h"
 #include "level/data/level_data.h"
-#include "level/data/level_layout.h"
 #include "level/match/level_manager.h"
+#include "records/level_layout.h"
 
 namespace redoubt {
 

@@ -2,11 +2,11 @@
 #include "engine/render/drawable.h"
 #include "level/board/path_cell.h"
 #include "level/board/waypoint.h"
-#include "level/data/waypoint_data.h"
 #include "level/enemies/abilities/ability_data.h"
 #include "level/enemies/drops/air_ship_drop.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/waves/wave_spawner.h"
+#include "records/waypoint_data.h"
 
 namespace redoubt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "editor/settings/cell_template.h"
 #include "engine/assets/asset.h"
-#include "level/data/level_layout.h"
+#include "records/level_layout.h"
 
 namespace redoubt {
 

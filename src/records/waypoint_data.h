@@ -37,6 +37,7 @@ struct WaypointData {
 struct Waypoints {
     std::vector<WaypointData> WaypointsDatas;
 
+    /// These two belong to the board (`level/board/waypoint.cpp`).
     static Ref<Object> SetupParent();
     /// Makes a `Waypoint` of each path, in order.
     void Setup(Ref<Object> parent) const;

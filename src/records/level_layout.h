@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "level/data/cell_data.h"
-#include "level/data/waypoint_data.h"
+#include "records/cell_data.h"
+#include "records/waypoint_data.h"
 
 namespace redoubt {
 

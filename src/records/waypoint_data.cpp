@@ -1,11 +1,11 @@
-#include "level/data/waypoint_data.h"
+#include "records/waypoint_data.h"
 
 #include <algorithm>
 #include <limits>
 
+#include "base/fields.h"
 #include "base/log.h"
 #include "base/numbers.h"
-#include "level/board/waypoint.h"
 
 namespace redoubt {
 namespace {
@@ -81,20 +81,6 @@ bool WaypointData::IsPointOnLineSegment(Vec2 start, Vec2 end, Vec2 point) {
 
 void WaypointData::Describe(Fields& fields) {
     FIELDS(Index, ID, Points, isAirWay);
-}
-
-Ref<Object> Waypoints::SetupParent() {
-    return Object::Create("Waypoints");
-}
-
-void Waypoints::Setup(Ref<Object> parent) const {
-    for (const WaypointData& data : WaypointsDatas) {
-        const Ref<Waypoint> path = Object::Create("Waypoint " + std::to_string(data.ID), parent)->Add<Waypoint>();
-        path->index = static_cast<uint8_t>(data.Index);
-        path->id = static_cast<uint8_t>(data.ID);
-        path->Points = data.Points;
-        path->IsAirWay = data.isAirWay;
-    }
 }
 
 void Waypoints::Describe(Fields& fields) {

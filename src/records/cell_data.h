@@ -4,7 +4,7 @@
 
 #include "base/geometry.h"
 #include "base/ref.h"
-#include "level/data/cell_kinds.h"
+#include "records/cell_kinds.h"
 
 namespace redoubt {
 
@@ -12,8 +12,9 @@ class BaseCell;
 class Fields;
 class Object;
 
-/// How a level stores one cell of its board. A record makes its cell, and can be made from one. The board is flat:
-/// the third component of a stored vector is kept for the file format and otherwise ignored.
+/// How a level stores one cell of its board. A record makes its cell, and can be made from one; the board, which owns
+/// the cells, defines those members (`level/board/cell_records.cpp`). The board is flat: the third component of a
+/// stored vector is kept for the file format and otherwise ignored.
 struct CellData {
     redoubt::CellType CellType = redoubt::CellType::None;
     /// The cell's lower left corner.

@@ -1,4 +1,4 @@
-#include "level/data/level_layout.h"
+#include "records/level_layout.h"
 
 #include "engine/render/drawable.h"
 

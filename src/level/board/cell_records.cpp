@@ -1,5 +1,3 @@
-#include "level/data/cell_data.h"
-
 #include "app/pools/pool_object_manager.h"
 #include "engine/render/sprite.h"
 #include "level/board/empty_cell.h"
@@ -7,8 +5,11 @@
 #include "level/board/path_cell.h"
 #include "level/board/scenery_cells.h"
 #include "liveops/tutorials/tutorial_object_id.h"
+#include "records/cell_data.h"
 
+// How the board makes its cells from the stored records, and the records from its cells.
 namespace redoubt {
+
 namespace {
 
 float SpriteRotation(const BaseCell& cell) {
@@ -45,10 +46,6 @@ Ref<BaseCell> CellData::CreateCell(Ref<Object> parent) const {
     return cell;
 }
 
-void CellData::Describe(Fields& fields) {
-    FIELDS(CellType, Pos, HasTutorial, TutorialObjectID);
-}
-
 EmptyCellData::EmptyCellData(const Cell& cell) : CellData(cell) {}
 
 ObstacleCellData::ObstacleCellData(const Cell& cell)
@@ -65,11 +62,6 @@ void ObstacleCellData::SetupCell(BaseCell& cell) const {
     dynamic_cast<Cell&>(cell).DoCreateEmptyCell = DoCreateEmptyCell;
 }
 
-void ObstacleCellData::Describe(Fields& fields) {
-    CellData::Describe(fields);
-    FIELDS(ObstacleType, Rot, FlipX, DoCreateEmptyCell);
-}
-
 BaseCellData::BaseCellData(const Cell& cell)
     : CellData(cell), BaseType(cell.BaseType), Rot(cell.Host().LocalRotation()) {}
 
@@ -78,21 +70,11 @@ void BaseCellData::SetupCell(BaseCell& cell) const {
     cell.Host().SetLocalRotation(Rot);
 }
 
-void BaseCellData::Describe(Fields& fields) {
-    CellData::Describe(fields);
-    FIELDS(BaseType, Rot);
-}
-
 PathCellData::PathCellData(const Cell& cell) : CellData(cell), PathType(cell.PathType), Rot(SpriteRotation(cell)) {}
 
 void PathCellData::SetupCell(BaseCell& cell) const {
     CellData::SetupCell(cell);
     TurnSprite(cell, Rot);
-}
-
-void PathCellData::Describe(Fields& fields) {
-    CellData::Describe(fields);
-    FIELDS(PathType, Rot);
 }
 
 TunnelCellData::TunnelCellData(const Cell& cell)
@@ -104,11 +86,6 @@ void TunnelCellData::SetupCell(BaseCell& cell) const {
     cell.Host().SetLocalScale(Vec2(Scale));
 }
 
-void TunnelCellData::Describe(Fields& fields) {
-    CellData::Describe(fields);
-    FIELDS(TunnelType, Rot, Scale);
-}
-
 BridgeCellData::BridgeCellData(const Cell& cell)
     : CellData(cell), BridgeType(cell.BridgeType), Rot(cell.Host().LocalRotation()), Scale(ScaleOf(cell)) {}
 
@@ -116,11 +93,6 @@ void BridgeCellData::SetupCell(BaseCell& cell) const {
     CellData::SetupCell(cell);
     cell.Host().SetLocalRotation(Rot);
     cell.Host().SetLocalScale(Vec2(Scale));
-}
-
-void BridgeCellData::Describe(Fields& fields) {
-    CellData::Describe(fields);
-    FIELDS(BridgeType, Rot, Scale);
 }
 
 MiscCellData::MiscCellData(const Cell& cell)
@@ -139,11 +111,6 @@ void MiscCellData::SetupCell(BaseCell& cell) const {
     cell.GetSprite()->SetFlipY(FlipY);
 }
 
-void MiscCellData::Describe(Fields& fields) {
-    CellData::Describe(fields);
-    FIELDS(MiscType, Rot, Scale, FlipX, FlipY);
-}
-
 BackgroundCellData::BackgroundCellData(const Cell& cell)
     : CellData(cell), BackgroundType(cell.BackgroundType), Scale(ScaleOf(cell)), Size(cell.GetSprite()->GetSize()) {}
 
@@ -151,11 +118,6 @@ void BackgroundCellData::SetupCell(BaseCell& cell) const {
     CellData::SetupCell(cell);
     cell.Host().SetLocalScale(Vec2(Scale));
     cell.GetSprite()->SetSize(Size);
-}
-
-void BackgroundCellData::Describe(Fields& fields) {
-    CellData::Describe(fields);
-    FIELDS(BackgroundType, Scale, Size);
 }
 
 }  // namespace redoubt
