@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "level/data/level_data.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/data_error.h"
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 
 namespace redoubt {
 

@@ -7,7 +7,7 @@
 #include "editor/themes/theme_changer.h"
 #include "editor/tools/drag_rules.h"
 #include "editor/undo_history.h"
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 
 namespace redoubt {
 namespace {

@@ -18,12 +18,12 @@
 #include "level/board/obstacle_cell.h"
 #include "level/board/waypoint.h"
 #include "level/damage/obstacle_damageable.h"
-#include "level/data/level_data.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/match/level_manager.h"
 #include "level/obstacles/boss_obstacle.h"
 #include "level/obstacles/chain_obstacle.h"
 #include "level/waves/wave_spawner.h"
+#include "records/level_data.h"
 
 namespace redoubt::drive {
 namespace {

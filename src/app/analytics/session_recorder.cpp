@@ -3,9 +3,9 @@
 #include "app/events/event_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "base/log.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "platform/reports/reports.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/data/level_config_so_serializable.h"
+#include "records/level_config_so_serializable.h"
 
 namespace redoubt {
 

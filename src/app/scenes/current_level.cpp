@@ -5,9 +5,9 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "level/catalogue/remote_level_manager.h"
-#include "level/data/level_data.h"
 #include "liveops/events/live_ops_data_manager.h"
 #include "meta/campaign/seasons_config.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

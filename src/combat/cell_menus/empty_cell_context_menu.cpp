@@ -16,7 +16,6 @@
 #include "engine/scene/random.h"
 #include "level/board/empty_cell.h"
 #include "level/board/unique_name_setter.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/match/opponent.h"
 #include "level/save_wave/wave_state.h"
@@ -24,6 +23,7 @@
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "liveops/tutorials/tutorial_object_id.h"
 #include "modes/endless/endless_gamemode_manager.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -10,9 +10,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "level/board/empty_cell.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/match/opponent.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

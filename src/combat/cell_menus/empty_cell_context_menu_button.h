@@ -3,7 +3,7 @@
 #include "combat/cell_menus/base_context_menu.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/sound.h"
-#include "level/data/limitation_info.h"
+#include "records/limitation_info.h"
 
 namespace redoubt {
 

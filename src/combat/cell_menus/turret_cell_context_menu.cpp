@@ -15,12 +15,12 @@
 #include "engine/ui/button.h"
 #include "level/board/empty_cell.h"
 #include "level/board/obstacle_cell.h"
-#include "level/data/level_data.h"
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "level/match/opponent.h"
 #include "level/save_wave/wave_state_manager.h"
 #include "modes/endless/endless_gamemode_manager.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -6,9 +6,9 @@
 #include "combat/turrets/turret_so.h"
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "level/damage/obstacle_damageable.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/match/opponent.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

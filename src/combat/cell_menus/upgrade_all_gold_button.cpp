@@ -5,8 +5,8 @@
 #include "combat/upgrades/base_turret_upgrade.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

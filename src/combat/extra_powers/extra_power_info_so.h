@@ -7,8 +7,8 @@
 #include "engine/assets/template.h"
 #include "engine/render/picture.h"
 #include "engine/text/translations.h"
+#include "records/inflatable_int.h"
 #include "records/item_type.h"
-#include "state/economy/inflatable_int.h"
 #include "store/catalogue/price_type.h"
 
 namespace redoubt {

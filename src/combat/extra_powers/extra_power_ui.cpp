@@ -11,8 +11,8 @@
 #include "combat/extra_powers/folding_bar.h"
 #include "engine/assets/asset.h"
 #include "engine/ui/scroll_view.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "combat/power_ups/power_up_id.h"
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/template.h"
 #include "engine/render/picture.h"
 #include "records/item_type.h"
+#include "records/power_up_id.h"
 
 namespace redoubt {
 

@@ -13,17 +13,17 @@
 #include "combat/cell_menus/turret_trade.h"
 #include "combat/markers/normal_power_pointer.h"
 #include "combat/power_ups/power_up_base.h"
-#include "combat/power_ups/power_up_id.h"
 #include "combat/power_ups/power_up_so.h"
 #include "combat/power_ups/power_up_timer.h"
 #include "combat/power_ups/power_ups_manager.h"
-#include "combat/power_ups/powerup_info.h"
 #include "combat/power_ups/recharge_powerup_dialog.h"
 #include "engine/assets/asset.h"
 #include "engine/render/picture.h"
 #include "level/board/base_cell.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "records/level_data.h"
+#include "records/power_up_id.h"
+#include "records/powerup_info.h"
 
 namespace redoubt {
 

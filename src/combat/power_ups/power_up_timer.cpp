@@ -16,7 +16,6 @@
 #include "combat/power_ups/power_up_so.h"
 #include "combat/power_ups/power_up_status_ui.h"
 #include "combat/power_ups/power_ups_manager.h"
-#include "combat/power_ups/powerup_info.h"
 #include "combat/turrets/turret_cell.h"
 #include "engine/animation/ease.h"
 #include "engine/animation/tween.h"
@@ -29,6 +28,7 @@
 #include "liveops/tutorials/tutorial_manager_v2.h"
 #include "modes/story/story_sequence_manager.h"
 #include "records/item_type.h"
+#include "records/powerup_info.h"
 #include "state/game_state_facade.h"
 #include "state/progress/game_progress_manager.h"
 

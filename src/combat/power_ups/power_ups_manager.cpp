@@ -1,11 +1,11 @@
 #include "combat/power_ups/power_ups_manager.h"
 
 #include "base/data_error.h"
-#include "combat/power_ups/power_up_id.h"
 #include "combat/power_ups/power_up_so.h"
 #include "engine/assets/asset.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "records/level_data.h"
+#include "records/power_up_id.h"
 
 namespace redoubt {
 

@@ -5,8 +5,8 @@
 
 #include "app/boot/base_initializer.h"
 #include "base/ordered_map.h"
-#include "combat/power_ups/power_up_id.h"
 #include "engine/assets/asset.h"
+#include "records/power_up_id.h"
 
 namespace redoubt {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "combat/turrets/turret_id.h"
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/template.h"
 #include "engine/render/picture.h"
 #include "records/item_type.h"
+#include "records/turret_id.h"
 
 namespace redoubt {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/boot/base_initializer.h"
-#include "combat/turrets/turret_id.h"
 #include "engine/assets/asset.h"
+#include "records/turret_id.h"
 
 namespace redoubt {
 

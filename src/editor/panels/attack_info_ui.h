@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/panels/info_list.h"
-#include "level/waves/wave.h"
+#include "records/wave.h"
 
 namespace redoubt {
 

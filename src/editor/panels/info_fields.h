@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/text/dropdown.h"
-#include "state/economy/inflatable_int.h"
+#include "records/inflatable_int.h"
 
 namespace redoubt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combat/power_ups/powerup_info.h"
 #include "editor/panels/info_list.h"
-#include "level/data/limitation_info.h"
+#include "records/limitation_info.h"
+#include "records/powerup_info.h"
 
 namespace redoubt {
 

@@ -7,7 +7,7 @@
 #include "engine/text/text_input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
-#include "level/data/level_data.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -3,7 +3,7 @@
 #include "editor/settings/level_editor_config.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "level/data/level_data.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -4,7 +4,7 @@
 #include "level/board/obstacle_cell.h"
 #include "level/board/path_cell.h"
 #include "level/board/scenery_cells.h"
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 
 namespace redoubt {
 namespace {

@@ -5,9 +5,9 @@
 #include "app/pools/pool_object_manager.h"
 #include "level/board/level_layout_setup.h"
 #include "level/camera/camera_controller.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/obstacles/chain_obstacle.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "level/board/level_layout_setup.h"
-#include "level/data/level_data.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 namespace {

@@ -3,10 +3,10 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "level/carriers/personnel_carrier_craft.h"
-#include "level/data/level_data.h"
 #include "level/enemies/enemy_manager.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 
 namespace redoubt {
 

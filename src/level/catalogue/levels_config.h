@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 
 namespace redoubt {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/boot/base_initializer.h"
-#include "level/data/level_data.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

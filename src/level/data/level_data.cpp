@@ -1,10 +1,9 @@
-#include "level/data/level_data.h"
+#include "records/level_data.h"
 
 #include "app/scenes/level_scene_manager.h"
 #include "base/numbers.h"
 #include "combat/turrets/turret_so.h"
 #include "combat/turrets/turrets_manager.h"
-#include "level/data/level_config_so_serializable.h"
 #include "level/waves/wave_spawner.h"
 #include "modes/story/story_level_manager.h"
 #include "state/progress/game_progress_manager.h"
@@ -19,38 +18,6 @@ std::string TurretNameOf(const LimitationInfo& limit) {
 }
 
 }  // namespace
-
-void LevelData::LoadFromLevelAsset(const LevelConfigSO& level) {
-    LoadFromLevelConfigData(level);
-    InGameTheme = level.inGameTheme;
-    ConveyorConfigIndex = level.ConveyorConfigIndex;
-    IsKill = level.isKill;
-}
-
-void LevelData::LoadFromLevelConfigData(const LevelConfigSO& level) {
-    Mode = level.Mode;
-    UsePoolRandomConveyor = level.usePoolRandomConveyor;
-    Name = level.Name;
-    Health = level.Health;
-    Money = level.Money;
-    CompleteReward = level.CompleteReward;
-    TwoStars = level.TwoStars;
-    ThreeStars = level.ThreeStars;
-    HasExtraPower = level.HasExtraPower;
-    BalloonWaveIndices = level.BalloonWaveIndices;
-    Waves = level.Waves;
-    Turrets = level.Turrets;
-    PowerupsInfo = level.PowerupsInfo;
-    StoryID = level.StoryID;
-    SoftCurrencyPiggyBankReward = level.SoftCurrencyPiggyBank;
-    HardCurrencyPiggyBankReward = level.HardCurrencyPiggyBank;
-    Layout = level.Layout;
-}
-
-void LevelData::LoadFromRemoteConfig(const LevelConfigSOSerializable& changes) {
-    changes.ApplyTo(*this);
-    UsePoolRandomConveyor = changes.UsePoolRandomConveyor;
-}
 
 void LevelData::SetTurretUpgradeLimitationBasedOnHangar() {
     for (LimitationInfo& limit : Turrets) {

@@ -7,7 +7,6 @@
 #include "base/numbers.h"
 #include "level/board/waypoint.h"
 #include "level/clock/tickmanager.h"
-#include "level/data/level_data.h"
 #include "level/enemies/abilities/enemy_ability.h"
 #include "level/enemies/enemy_manager.h"
 #include "level/enemies/views/enemy_render.h"
@@ -17,6 +16,7 @@
 #include "level/waves/wave_spawner.h"
 #include "modes/endless/endless_gamemode_manager.h"
 #include "modes/endless/rouge_manager.h"
+#include "records/level_data.h"
 #include "state/game_state_facade.h"
 
 namespace redoubt {

@@ -5,8 +5,8 @@
 #include "app/boot/base_initializer.h"
 #include "engine/assets/template.h"
 #include "level/enemies/enemy_prop.h"
-#include "level/enemies/enemy_type.h"
 #include "level/themes/asset_type.h"
+#include "records/enemy_type.h"
 
 namespace redoubt {
 

@@ -9,7 +9,7 @@
 #include "base/inline_list.h"
 #include "base/ref.h"
 #include "level/damage/status_effects.h"
-#include "level/enemies/enemy_type.h"
+#include "records/enemy_type.h"
 
 namespace redoubt {
 

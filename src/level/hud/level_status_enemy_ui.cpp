@@ -1,9 +1,9 @@
 #include "level/hud/level_status_enemy_ui.h"
 
 #include "engine/text/label.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/match/opponent.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -13,7 +13,6 @@
 #include "engine/input/pointer.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/match/opponent.h"
 #include "liveops/events/live_ops_data_manager.h"
@@ -22,6 +21,7 @@
 #include "modes/conveyor/conveyor_gamemode_manager.h"
 #include "modes/conveyor/events/conveyor_liveops_manager.h"
 #include "platform/settings.h"
+#include "records/level_data.h"
 #include "state/progress/game_progress_manager.h"
 
 namespace redoubt {

@@ -14,7 +14,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/group.h"
 #include "level/clock/tickmanager.h"
-#include "level/data/level_data.h"
 #include "level/hud/level_status_enemy_ui.h"
 #include "level/hud/level_status_ui.h"
 #include "level/match/opponent.h"
@@ -25,6 +24,7 @@
 #include "modes/conveyor/belt/conveyor_ui.h"
 #include "modes/duel/duel_season.h"
 #include "modes/story/story_sequence_manager.h"
+#include "records/level_data.h"
 #include "state/game_state_facade.h"
 #include "state/game_state_manager.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/remote_config/game_remote_config.h"
 #include "base/numbers.h"
-#include "level/data/level_data.h"
 #include "level/results/level_finished_info.h"
+#include "records/level_data.h"
 #include "state/economy/inflation_manager.h"
 
 namespace redoubt {

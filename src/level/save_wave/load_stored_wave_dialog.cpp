@@ -6,10 +6,10 @@
 #include "engine/ui/button.h"
 #include "level/camera/camera_controller.h"
 #include "level/clock/tickmanager.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/save_wave/wave_saver.h"
 #include "level/save_wave/wave_state_manager.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

@@ -8,11 +8,11 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "level/camera/camera_controller.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/save_wave/wave_saver.h"
 #include "level/save_wave/wave_state_manager.h"
 #include "liveops/tutorials/tutorial_manager_v2.h"
+#include "records/level_data.h"
 #include "store/ads/ad_manager.h"
 #include "store/catalogue/iap_currency_item_type.h"
 

@@ -17,10 +17,10 @@
 #include "level/board/empty_cell.h"
 #include "level/board/obstacle_cell.h"
 #include "level/damage/obstacle_damageable.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/save_wave/wave_state_manager.h"
 #include "level/waves/wave_spawner.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

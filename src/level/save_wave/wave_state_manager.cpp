@@ -6,8 +6,8 @@
 #include "base/numbers.h"
 #include "combat/power_ups/power_up_status_ui.h"
 #include "level/damage/obstacle_damageable.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

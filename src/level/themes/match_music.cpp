@@ -1,8 +1,8 @@
 #include "level/themes/match_music.h"
 
 #include "engine/audio/sound_source.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 

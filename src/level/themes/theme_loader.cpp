@@ -2,9 +2,9 @@
 
 #include "app/events/event_manager.h"
 #include "level/clock/tickmanager.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/themes/in_game_theme.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 namespace {

@@ -7,7 +7,6 @@
 #include "base/numbers.h"
 #include "level/board/waypoint.h"
 #include "level/clock/tickmanager.h"
-#include "level/data/level_data.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/enemies/enemy_manager.h"
 #include "level/hud/level_status_ui.h"
@@ -21,6 +20,7 @@
 #include "modes/conveyor/conveyor_gamemode_manager.h"
 #include "modes/endless/endless_gamemode_manager.h"
 #include "modes/story/story_sequence_manager.h"
+#include "records/level_data.h"
 #include "state/game_state_facade.h"
 
 namespace redoubt {

@@ -5,7 +5,7 @@
 
 #include "engine/assets/template.h"
 #include "level/clock/frame_dependent.h"
-#include "level/waves/wave.h"
+#include "records/wave.h"
 
 namespace redoubt {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/fields.h"
-#include "state/economy/inflatable_int.h"
+#include "records/inflatable_int.h"
 
 namespace redoubt {
 

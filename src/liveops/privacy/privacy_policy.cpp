@@ -4,12 +4,12 @@
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
 #include "engine/ui/button.h"
-#include "level/data/level_data.h"
 #include "meta/campaign/story_season_intro.h"
 #include "meta/campaign/ui_campaign_panel.h"
 #include "modes/story/story_level_manager.h"
 #include "platform/desktop/desktop.h"
 #include "platform/settings.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

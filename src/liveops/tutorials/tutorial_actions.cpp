@@ -16,12 +16,12 @@
 #include "level/board/empty_cell.h"
 #include "level/board/obstacle_cell.h"
 #include "level/clock/tickmanager.h"
-#include "level/data/level_data.h"
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "liveops/tutorials/tutorial_object_id.h"
 #include "modes/conveyor/belt/conveyor_item_ui.h"
 #include "modes/conveyor/belt/conveyor_ui.h"
+#include "records/level_data.h"
 #include "store/catalogue/iap_currency_item_type.h"
 #include "store/offers/offer_pack_manager.h"
 

@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "level/camera/camera_controller.h"
 #include "level/clock/tickmanager.h"
-#include "level/data/level_data.h"
 #include "level/hud/top_right_buttons.h"
 #include "level/match/level_manager.h"
 #include "liveops/tutorials/tutorial_object_id.h"
@@ -24,6 +23,7 @@
 #include "liveops/tutorials/widgets/tap_relay.h"
 #include "liveops/tutorials/widgets/tutorial_pointers.h"
 #include "modes/story/story_sequence_manager.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

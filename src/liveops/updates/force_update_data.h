@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
-#include "state/economy/inflatable_int.h"
+#include "records/inflatable_int.h"
 
 namespace redoubt {
 

@@ -3,17 +3,17 @@
 #include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
 #include "base/format.h"
-#include "combat/turrets/turret_id.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "level/board/level_preview_manager.h"
-#include "level/data/level_data.h"
 #include "meta/campaign/popup_ammo_item.h"
 #include "meta/campaign/ui_campaign_panel.h"
 #include "meta/hangar/screen/ui_hangar_screen.h"
 #include "meta/hangar/upgrade_manager.h"
 #include "modes/story/story_level_manager.h"
+#include "records/level_data.h"
+#include "records/turret_id.h"
 
 namespace redoubt {
 

@@ -7,8 +7,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "level/data/limitation_info.h"
 #include "meta/hangar/upgrade_manager.h"
+#include "records/limitation_info.h"
 
 namespace redoubt {
 

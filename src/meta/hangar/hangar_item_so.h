@@ -3,7 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/render/picture.h"
 #include "engine/text/translations.h"
-#include "state/economy/inflatable_int.h"
+#include "records/inflatable_int.h"
 #include "store/catalogue/price_type.h"
 
 namespace redoubt {

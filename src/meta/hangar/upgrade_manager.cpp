@@ -1,7 +1,7 @@
 #include "meta/hangar/upgrade_manager.h"
 
 #include "base/numbers.h"
-#include "level/data/level_data.h"
+#include "records/level_data.h"
 #include "state/progress/game_progress_manager.h"
 
 namespace redoubt {

@@ -6,12 +6,12 @@
 #include "engine/render/screen.h"
 #include "engine/scene/random.h"
 #include "level/board/waypoint.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
 #include "modes/conveyor/conveyor_mode_data.h"
 #include "modes/conveyor/conveyor_mode_so.h"
 #include "modes/conveyor/generation/board_generator.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

@@ -4,7 +4,7 @@
 
 #include "base/named_enum.h"
 #include "engine/assets/asset.h"
-#include "state/economy/inflatable_int.h"
+#include "records/inflatable_int.h"
 
 namespace redoubt {
 

@@ -13,7 +13,6 @@
 #include "engine/text/label.h"
 #include "engine/text/translations.h"
 #include "level/board/waypoint.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
 #include "meta/menu/ui_main_menu_script.h"
@@ -25,6 +24,7 @@
 #include "modes/endless/run/map_generator.h"
 #include "online/leaderboards/leaderboard_data.h"
 #include "online/leaderboards/leaderboard_manager.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

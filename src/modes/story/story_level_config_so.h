@@ -5,7 +5,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/template.h"
 #include "engine/text/translations.h"
-#include "level/data/story_level_id.h"
+#include "records/story_level_id.h"
 
 namespace redoubt {
 

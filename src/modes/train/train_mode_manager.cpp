@@ -14,13 +14,13 @@
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "level/catalogue/remote_level_manager.h"
-#include "level/data/level_data.h"
 #include "meta/menu/ui_main_menu_script.h"
 #include "modes/train/bot_name_manager.h"
 #include "modes/train/train_mode_config.h"
 #include "modes/train/train_race.h"
 #include "online/notifications/notif_manager.h"
 #include "online/profile/profile_manager.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/fields.h"
+#include "records/inflatable_int.h"
 #include "records/power_up_type.h"
-#include "state/economy/inflatable_int.h"
 #include "store/catalogue/iap_currency_item_type.h"
 
 namespace redoubt {

@@ -6,12 +6,12 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "level/catalogue/remote_level_manager.h"
-#include "level/data/level_data.h"
 #include "liveops/events/live_ops_data_manager.h"
 #include "modes/conveyor/conveyor_mode_data.h"
 #include "modes/duel/duel_season.h"
 #include "modes/endless/endless_data.h"
 #include "modes/train/train_season.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 #include "state/progress/scene_manager_so.h"
 

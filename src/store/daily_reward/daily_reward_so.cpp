@@ -4,8 +4,8 @@
 
 #include "app/game/game_manager.h"
 #include "combat/extra_powers/extra_power_manager.h"
-#include "level/data/level_data.h"
 #include "level/results/victory_rewards.h"
+#include "records/level_data.h"
 #include "records/power_up_type.h"
 #include "state/economy/inflation_manager.h"
 #include "state/progress/game_progress_manager.h"

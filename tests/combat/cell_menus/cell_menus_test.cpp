@@ -13,9 +13,9 @@
 #include "engine/ui/button.h"
 #include "level/board/empty_cell.h"
 #include "level/camera/camera_controller.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/save_wave/wave_state_manager.h"
+#include "records/level_data.h"
 #include "records/level_layout.h"
 #include "tests/support/test_level.h"
 

@@ -8,8 +8,8 @@
 #include "engine/assets/data.h"
 #include "engine/assets/template.h"
 #include "engine/ui/button.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "records/level_data.h"
 #include "tests/support/test_level.h"
 
 namespace redoubt {

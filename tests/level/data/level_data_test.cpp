@@ -1,9 +1,9 @@
-#include "level/data/level_data.h"
+#include "records/level_data.h"
 
 #include <gtest/gtest.h>
 
 #include "level/catalogue/remote_level_manager.h"
-#include "level/data/level_config_so_serializable.h"
+#include "records/level_config_so_serializable.h"
 #include "tests/support/test_game.h"
 
 namespace redoubt {

@@ -8,10 +8,10 @@
 #include "app/screens/ui_manager.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/voices.h"
-#include "level/data/level_data.h"
 #include "level/hud/level_status_ui.h"
 #include "level/match/opponent.h"
 #include "modes/duel/bot/ai.h"
+#include "records/level_data.h"
 #include "tests/support/sound_record.h"
 #include "tests/support/test_level.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/screens/ui_manager.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/results/level_finished_info.h"
 #include "level/results/victory_banner_v2.h"
 #include "platform/network/remote_values.h"
+#include "records/level_data.h"
 #include "state/progress/game_progress_manager.h"
 #include "tests/support/test_level.h"
 

@@ -8,7 +8,6 @@
 #include "engine/assets/data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "level/data/level_data.h"
 #include "meta/hangar/arsenal/arsenal_manager.h"
 #include "meta/hangar/delivery/delivery.h"
 #include "meta/hangar/hangar_manager.h"
@@ -17,6 +16,7 @@
 #include "meta/hangar/upgrade_manager.h"
 #include "modes/conveyor/conveyor_mode_data.h"
 #include "modes/endless/endless_data.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 #include "tests/support/test_game.h"
 

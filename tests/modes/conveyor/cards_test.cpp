@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "level/waves/wave.h"
 #include "liveops/events/live_ops_data.h"
 #include "modes/conveyor/belt/card_dealer.h"
 #include "modes/conveyor/conveyor_config.h"
@@ -10,6 +9,7 @@
 #include "modes/conveyor/events/conveyor_liveops_manager.h"
 #include "modes/conveyor/menu/milestone_track.h"
 #include "records/level_layout.h"
+#include "records/wave.h"
 
 namespace redoubt {
 namespace {

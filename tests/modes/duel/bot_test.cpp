@@ -17,10 +17,10 @@
 #include "level/clock/tickmanager.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/match/level_manager.h"
-#include "level/waves/wave.h"
 #include "level/waves/wave_spawner.h"
 #include "modes/duel/bot/forecast.h"
 #include "modes/duel/lobby/find_opp.h"
+#include "records/wave.h"
 #include "state/game_state_manager.h"
 #include "tests/support/test_game.h"
 

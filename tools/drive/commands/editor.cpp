@@ -1,5 +1,5 @@
 #include "editor/level_editor.h"
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 #include "tools/drive/command.h"
 
 namespace redoubt::drive {

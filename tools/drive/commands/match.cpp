@@ -6,10 +6,10 @@
 #include "level/board/obstacle_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/damage/obstacle_damageable.h"
-#include "level/data/level_data.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
+#include "records/level_data.h"
 #include "tools/drive/command.h"
 
 namespace redoubt::drive {

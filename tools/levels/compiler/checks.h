@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 
 namespace redoubt::levels {
 

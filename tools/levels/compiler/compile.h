@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 
 namespace redoubt::levels {
 

@@ -4,7 +4,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "level/waves/wave.h"
+#include "records/wave.h"
 
 namespace redoubt::levels {
 

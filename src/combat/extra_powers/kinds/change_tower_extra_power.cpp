@@ -10,7 +10,6 @@
 #include "combat/extra_powers/kinds/turret_extra_power.h"
 #include "combat/turrets/shooter.h"
 #include "combat/turrets/turret_cell.h"
-#include "combat/turrets/turret_id.h"
 #include "combat/turrets/turret_pool.h"
 #include "combat/turrets/turret_so.h"
 #include "combat/turrets/turrets_manager.h"
@@ -22,11 +21,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "level/clock/tickmanager.h"
-#include "level/data/level_data.h"
-#include "level/data/limitation_info.h"
 #include "level/match/level_manager.h"
 #include "meta/hangar/hangar_config_so.h"
 #include "meta/hangar/hangar_item_so.h"
+#include "records/level_data.h"
+#include "records/limitation_info.h"
+#include "records/turret_id.h"
 
 namespace redoubt {
 

@@ -8,8 +8,8 @@
 #include "combat/power_ups/power_up_base.h"
 #include "combat/upgrades/upgrades_info.h"
 #include "engine/assets/template.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
+#include "records/level_data.h"
 #include "records/level_layout.h"
 
 namespace redoubt {

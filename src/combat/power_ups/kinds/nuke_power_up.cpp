@@ -16,7 +16,7 @@
 #include "level/clock/tickmanager.h"
 #include "level/damage/base_damageable.h"
 #include "level/enemies/enemy_ecs.h"
-#include "level/enemies/enemy_type.h"
+#include "records/enemy_type.h"
 
 namespace redoubt {
 

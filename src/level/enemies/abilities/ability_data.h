@@ -2,7 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "level/enemies/enemy_prop.h"
-#include "level/enemies/enemy_type.h"
+#include "records/enemy_type.h"
 
 // The settings of the enemies' abilities, in data/enemies/AbilityData.yaml. Times are seconds unless they say
 // otherwise.

@@ -7,12 +7,12 @@
 #include "level/board/coming_into_sight.h"
 #include "level/clock/tickmanager.h"
 #include "level/damage/health_bar.h"
-#include "level/data/level_data.h"
 #include "level/emoji/emoji_particle_controller.h"
 #include "level/enemies/abilities/enemy_ability.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/enemies/views/motion_effects.h"
 #include "level/match/level_manager.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 namespace {

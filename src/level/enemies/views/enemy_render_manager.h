@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/assets/template.h"
-#include "level/enemies/enemy_type.h"
+#include "records/enemy_type.h"
 
 namespace redoubt {
 

@@ -3,12 +3,12 @@
 #include "app/game/game_manager.h"
 #include "app/resources/common_resource_manager.h"
 #include "base/numbers.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "modes/conveyor/conveyor_config.h"
 #include "modes/conveyor/conveyor_mode_data.h"
 #include "modes/conveyor/conveyor_mode_so.h"
 #include "modes/conveyor/conveyor_upgrades.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "level/waves/wave.h"
 #include "modes/conveyor/conveyor_config.h"
+#include "records/wave.h"
 
 namespace redoubt {
 

@@ -5,7 +5,6 @@
 #include "base/numbers.h"
 #include "engine/ui/box.h"
 #include "engine/ui/button.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
 #include "liveops/tutorials/tutorial_object_id.h"
@@ -14,6 +13,7 @@
 #include "modes/conveyor/belt/conveyor_item_ui.h"
 #include "modes/conveyor/conveyor_config.h"
 #include "modes/endless/endless_gamemode_manager.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

@@ -7,7 +7,6 @@
 #include "app/widgets/time_seconds.h"
 #include "engine/scene/random.h"
 #include "level/board/obstacle_cell.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
 #include "liveops/events/live_ops_data_manager.h"
@@ -15,6 +14,7 @@
 #include "liveops/skins/utils_event.h"
 #include "modes/endless/endless_data.h"
 #include "online/leaderboards/leaderboard_manager.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/waves/wave.h"
 #include "modes/conveyor/generation/conveyor_random_so.h"
+#include "records/wave.h"
 
 namespace redoubt {
 

@@ -3,13 +3,13 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "engine/text/label.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
 #include "liveops/events/live_ops_data_manager.h"
 #include "liveops/events/liveops_event.h"
 #include "modes/conveyor/events/conveyor_liveops_manager.h"
 #include "modes/conveyor/results/card_play_banners.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

@@ -20,7 +20,6 @@
 #include "level/board/path_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/damage/obstacle_damageable.h"
-#include "level/data/level_data.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/hud/top_right_buttons.h"
 #include "level/match/level_manager.h"
@@ -29,6 +28,7 @@
 #include "level/waves/wave_spawner.h"
 #include "modes/duel/bot/last_chance_manager.h"
 #include "modes/duel/duel_season.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "level/waves/wave.h"
+#include "records/wave.h"
 
 namespace redoubt::Forecast {
 namespace {

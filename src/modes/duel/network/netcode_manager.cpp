@@ -12,7 +12,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "level/clock/tickmanager.h"
-#include "level/data/level_data.h"
 #include "level/hud/level_status_enemy_ui.h"
 #include "level/hud/top_right_buttons.h"
 #include "level/match/level_manager.h"
@@ -24,6 +23,7 @@
 #include "modes/duel/network/wire.h"
 #include "platform/network/udp_transport.h"
 #include "platform/settings.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 #include "state/progress/game_progress_manager.h"
 

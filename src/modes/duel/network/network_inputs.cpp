@@ -14,11 +14,11 @@
 #include "level/board/empty_cell.h"
 #include "level/board/obstacle_cell.h"
 #include "level/board/path_cell.h"
-#include "level/data/level_data.h"
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "modes/duel/network/netcode_manager.h"
 #include "modes/duel/network/wire.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 namespace {

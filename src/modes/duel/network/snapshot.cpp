@@ -8,11 +8,11 @@
 #include "level/board/obstacle_cell.h"
 #include "level/clock/tickmanager.h"
 #include "level/damage/base_damageable.h"
-#include "level/data/level_data.h"
 #include "level/enemies/enemy_ecs.h"
 #include "level/markers/obstacle_pointer.h"
 #include "level/match/level_manager.h"
 #include "level/waves/wave_spawner.h"
+#include "records/level_data.h"
 
 namespace redoubt {
 namespace {

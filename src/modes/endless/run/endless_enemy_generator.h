@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/waves/wave.h"
+#include "records/wave.h"
 
 namespace redoubt {
 

@@ -13,12 +13,12 @@
 #include "engine/ui/button.h"
 #include "level/camera/camera_controller.h"
 #include "level/clock/tickmanager.h"
-#include "level/data/level_data.h"
 #include "level/match/level_manager.h"
 #include "level/results/victory_rewards.h"
 #include "meta/menu/ui_main_menu_script.h"
 #include "modes/train/map/train_markers.h"
 #include "modes/train/train_mode_manager.h"
+#include "records/level_data.h"
 #include "state/game_state_manager.h"
 
 namespace redoubt {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "combat/power_ups/powerup_info.h"
-#include "level/data/game_mode.h"
-#include "level/data/limitation_info.h"
-#include "level/waves/wave.h"
+#include "records/game_mode.h"
+#include "records/limitation_info.h"
+#include "records/powerup_info.h"
+#include "records/wave.h"
 
 namespace redoubt {
 

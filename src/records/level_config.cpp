@@ -1,4 +1,4 @@
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 
 #include "base/log.h"
 #include "platform/desktop/desktop.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "combat/power_ups/powerup_info.h"
-#include "level/data/game_mode.h"
-#include "level/data/limitation_info.h"
-#include "level/data/story_level_id.h"
-#include "level/waves/wave.h"
+#include "records/game_mode.h"
+#include "records/inflatable_int.h"
 #include "records/level_layout.h"
-#include "state/economy/inflatable_int.h"
+#include "records/limitation_info.h"
+#include "records/powerup_info.h"
+#include "records/story_level_id.h"
+#include "records/wave.h"
 
 namespace redoubt {
 

@@ -1,6 +1,6 @@
-#include "level/data/level_config_so_serializable.h"
+#include "records/level_config_so_serializable.h"
 
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 
 namespace redoubt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "level/data/level_config.h"
+#include "records/level_config.h"
 
 namespace redoubt {
 
@@ -39,6 +39,9 @@ struct LevelData {
     /// The catalogue gives a level no theme, conveyor configuration or kill flag.
     void LoadFromLevelConfigData(const LevelConfigSO& level);
     void LoadFromRemoteConfig(const LevelConfigSOSerializable& changes);
+
+    // The match defines the rest, which ask the hangar, the turrets, the waves and the stories
+    // (`level/data/level_data.cpp`).
 
     /// No turret can be raised beyond what the player has bought for it in the hangar.
     void SetTurretUpgradeLimitationBasedOnHangar();

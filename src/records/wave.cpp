@@ -1,4 +1,4 @@
-#include "level/waves/wave.h"
+#include "records/wave.h"
 
 #include "base/fields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
-#include "combat/turrets/turret_id.h"
+#include "records/turret_id.h"
 
 namespace redoubt {
 

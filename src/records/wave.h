@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "level/enemies/enemy_type.h"
+#include "records/enemy_type.h"
 #include "records/item_type.h"
 
 namespace redoubt {

@@ -15,7 +15,8 @@ struct InflatableInt {
     /// The second economy's amount grows with the seasons that the player has opened.
     bool SeasonExponent = false;
 
-    /// The amount in the second economy.
+    /// The amount in the second economy. This and `GetValue` ask the player's record, and the economy defines them
+    /// (`state/economy/inflatable_int.cpp`).
     int B() const;
     /// The amount in the economy that is in force.
     int GetValue() const;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/fields.h"
-#include "combat/power_ups/power_up_id.h"
-#include "state/economy/inflatable_int.h"
+#include "records/inflatable_int.h"
+#include "records/power_up_id.h"
 
 namespace redoubt {
 
