@@ -1,8 +1,8 @@
 #include "combat/bullets/base_bullet.h"
 
-#include "app/pools/fixed_pool_manager.h"
 #include "app/utilities/utilities.h"
 #include "base/numbers.h"
+#include "combat/bullets/fixed_pool_manager.h"
 #include "combat/bullets/harm.h"
 #include "combat/turrets/turret_data.h"
 #include "engine/render/sprite.h"

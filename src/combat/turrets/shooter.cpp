@@ -1,9 +1,9 @@
 #include "combat/turrets/shooter.h"
 
 #include "app/game/game_manager.h"
-#include "app/pools/fixed_pool_manager.h"
 #include "app/utilities/utilities.h"
 #include "combat/bullets/base_bullet.h"
+#include "combat/bullets/fixed_pool_manager.h"
 #include "combat/turrets/shot_presentation.h"
 #include "combat/turrets/turret_cell.h"
 #include "combat/upgrades/base_turret_upgrade.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/events/event_manager.h"
-#include "app/pools/fixed_pool_manager.h"
 #include "app/pools/pool_manager.h"
 #include "app/pools/pool_object_manager.h"
+#include "combat/bullets/fixed_pool_manager.h"
 #include "engine/scene/scene.h"
 #include "level/themes/theme_loader.h"
 #include "tests/engine/test_stage.h"

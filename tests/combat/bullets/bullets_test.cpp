@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/pools/fixed_pool_manager.h"
 #include "app/pools/pool_manager.h"
+#include "combat/bullets/fixed_pool_manager.h"
 #include "combat/bullets/impact.h"
 #include "combat/bullets/lightning.h"
 #include "combat/bullets/mortar_bullet.h"

@@ -1,4 +1,4 @@
-#include "app/pools/fixed_pool_manager.h"
+#include "combat/bullets/fixed_pool_manager.h"
 
 #include "app/events/event_manager.h"
 #include "base/log.h"
