@@ -8,7 +8,6 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/scene/guarded.h"
-#include "level/waves/wave_spawner.h"
 #include "modes/endless/endless_gamemode_manager.h"
 #include "modes/endless/endless_manager.h"
 #include "platform/settings.h"
@@ -20,6 +19,11 @@ namespace {
 
 using namespace LogKeys;
 using namespace LogParameters;
+
+std::function<std::optional<int>()>& WaveSource() {
+    static auto& source = *new std::function<std::optional<int>()>;
+    return source;
+}
 
 /// The campaign levels whose first victory is also an event of its own.
 constexpr int kMilestoneLevels[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 21, 25, 30, 35, 40, 45, 50, 55, 60};
@@ -62,8 +66,9 @@ std::string RaceOrLevelName() {
 
 /// Outside a match there is no wave to name, and nothing is sent.
 void SendWithWave(std::string_view name, const Values& more = {}, std::string (*levelName)() = LevelName) {
-    if (!WaveSpawner::Instance) return;
-    Values values{{LEVEL_NAME, levelName()}, {WAVE_NUMBER, WaveSpawner::Instance->GetCurrentWaveIndex() + 1}};
+    const std::optional<int> wave = WaveSource() ? WaveSource()() : std::nullopt;
+    if (!wave) return;
+    Values values{{LEVEL_NAME, levelName()}, {WAVE_NUMBER, *wave + 1}};
     values.insert(values.end(), more.begin(), more.end());
     Send(name, values);
 }
@@ -82,6 +87,10 @@ void SendSpending(std::string_view currency, int amount, std::string_view itemTy
 }
 
 }  // namespace
+
+void SetWaveSource(std::function<std::optional<int>()> source) {
+    WaveSource() = std::move(source);
+}
 
 // clang-format off
 void Log(std::string_view name) { Send(name, {}); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/analytics/analytics.h"
@@ -21,6 +23,9 @@ void LevelEnd(std::string_view result);
 void ExitLevel(std::string_view level);
 void EndlessLevelEnd();
 void ConveyorModeLevelEnd();
+
+/// The wave being played, from 0, or none outside a match. The match gives it, since analytics knows nothing of it.
+void SetWaveSource(std::function<std::optional<int>()> source);
 
 // In a match. These add the current level and wave themselves.
 void GameOver();

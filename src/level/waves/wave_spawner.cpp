@@ -1,5 +1,6 @@
 #include "level/waves/wave_spawner.h"
 
+#include "app/analytics/log_manager.h"
 #include "app/backend/backend_services_manager.h"
 #include "app/game/game_manager.h"
 #include "app/utilities/utilities.h"
@@ -58,6 +59,15 @@ bool IsStoryPlaying() {
 }  // namespace
 
 REGISTER_COMPONENT(WaveSpawner);
+
+/// Analytics names the wave of what it reports during a match.
+static const bool kWavesNamedToAnalytics = [] {
+    LogManager::SetWaveSource([]() -> std::optional<int> {
+        if (!WaveSpawner::Instance) return std::nullopt;
+        return WaveSpawner::Instance->GetCurrentWaveIndex();
+    });
+    return true;
+}();
 
 bool WaveSpawner::Slot::Advance(const Attack& attack) {
     const bool hasBegun = delayTimer >= Utilities::ExactTicks(attack.Delay);
