@@ -6,9 +6,6 @@
 #include "base/strings.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/scene.h"
-#include "level/carriers/personnel_carrier.h"
-#include "level/clock/tickmanager.h"
-#include "level/save_wave/wave_saver.h"
 #include "meta/campaign/seasons_config.h"
 #include "state/game_state_manager.h"
 #include "state/progress/game_progress_manager.h"
@@ -46,13 +43,14 @@ void GameManager::Initialize() {
 }
 
 void GameManager::OnSceneLoaded(const std::string& sceneName) {
-    PersonnelCarrier::objs.clear();
-    WaveSaver::loadedRevive = false;
-    if (TakesCore(sceneName)) {
-        Core.Create();
-    } else {
-        Tickmanager::ingame = false;
-    }
+    const bool takesCore = TakesCore(sceneName);
+    OnSceneStarted().Emit(takesCore);
+    if (takesCore) Core.Create();
+}
+
+Signal<bool>& GameManager::OnSceneStarted() {
+    static auto& started = *new Signal<bool>;
+    return started;
 }
 
 void GameManager::SetVolume() {

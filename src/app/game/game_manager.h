@@ -65,6 +65,10 @@ public:
     /// Hands the saved volumes to the mixer.
     static void SetVolume();
 
+    /// After a scene has loaded and before its core is made: whether it takes the core. One that does not (the menu,
+    /// the editor, a duel, the terms) brings all that it needs itself.
+    static Signal<bool>& OnSceneStarted();
+
     void Describe(Fields& fields) override;
 
 private:

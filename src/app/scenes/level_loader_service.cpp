@@ -2,12 +2,12 @@
 
 #include "app/backend/backend_services_manager.h"
 #include "app/events/event_manager.h"
+#include "app/scenes/level_scene_manager.h"
 #include "app/screens/ui_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "level/clock/tickmanager.h"
 #include "modes/story/story_sequence_manager.h"
 
 namespace redoubt {
@@ -24,7 +24,7 @@ void OpenMainMenu() {
 }
 
 void RestoreSpeed() {
-    Tickmanager::SetPlaybackSpeed(1);
+    LevelSceneManager::OnSceneReady().Emit();
     Time::SetScale(1);
 }
 

@@ -116,6 +116,11 @@ void LevelSceneManager::LoadDebugScene() {
     Scene::Load(SceneNames::DEBUG);
 }
 
+Signal<>& LevelSceneManager::OnSceneReady() {
+    static auto& ready = *new Signal<>;
+    return ready;
+}
+
 bool LevelSceneManager::CanSkipPowerUpCoolDownWithAdv() {
     return _skipPowerUpCooldownWithAdvCount < GameRemoteConfig::GetPowerUpCooldownAdCount();
 }

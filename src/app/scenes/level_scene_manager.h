@@ -27,6 +27,9 @@ public:
     static bool CheckLevel();
     /// At once, without a loading screen.
     static void LoadDebugScene();
+    /// A new scene is in place and the story told over it is over: the match plays at its own pace again. The match's
+    /// clock listens.
+    static Signal<>& OnSceneReady();
     static void SkipLoading() { Instance->_levelLoaderService.SkipLoading(); }
     static bool IsLoading() { return Instance->_levelLoaderService.IsLoading(); }
     static bool IsInMainMenu() { return Instance->_levelLoaderService.IsInMainMenu(); }

@@ -6,7 +6,6 @@
 #include "engine/scene/guarded.h"
 #include "engine/ui/box.h"
 #include "engine/ui/group.h"
-#include "level/clock/tickmanager.h"
 
 namespace redoubt {
 
@@ -16,8 +15,13 @@ void UIScreen::Close() {
     UIManager::ClosePanel(_screenId);
 }
 
+Signal<const std::string&, Owner>& UIScreen::OnMatchHeld() {
+    static auto& held = *new Signal<const std::string&, Owner>;
+    return held;
+}
+
 void UIScreen::PauseMatch(const std::string& factor) {
-    Tickmanager::SetAdditionalPlaybackSpeed(factor, 0, Activation());
+    OnMatchHeld().Emit(factor, Activation());
 }
 
 void UIScreen::PlaceIn(Ref<Object> layer) {

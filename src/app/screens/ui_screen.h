@@ -26,6 +26,9 @@ public:
     /// The same as `UIManager::ClosePanel(ScreenId())`.
     void Close();
 
+    /// A screen holds the match: the playback factor, and what the hold lasts as long as. The match's clock listens.
+    static Signal<const std::string&, Owner>& OnMatchHeld();
+
     /// The back key, while this is the top screen. It closes the screen; one whose close button does more than that
     /// overrides this to do the same.
     virtual void HandleBackButtonPressed() { Close(); }

@@ -1,6 +1,7 @@
 #include "level/carriers/personnel_carrier.h"
 
 #include "app/pools/pool_object_manager.h"
+#include "engine/scene/scene.h"
 #include "level/carriers/personnel_carrier_craft.h"
 #include "level/waves/wave_spawner.h"
 #include "records/level_layout.h"
@@ -8,6 +9,12 @@
 namespace redoubt {
 
 REGISTER_COMPONENT(PersonnelCarrier);
+
+/// A new scene has none of the carriers of the one before. From the start, before anything else hears of the scene.
+static const bool kCarriersForgottenWithTheirScene = [] {
+    Scene::OnLoaded().Connect(Owner::Process(), [] { PersonnelCarrier::objs.clear(); });
+    return true;
+}();
 
 void PersonnelCarrier::Describe(Fields& fields) {
     FIELDS(_startPos, _targetPos, _endPos);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "app/game/game_manager.h"
+#include "app/scenes/level_scene_manager.h"
+#include "app/screens/ui_screen.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/scene/guarded.h"
@@ -43,6 +46,12 @@ void Tickmanager::Initialize() {
     frame = 0;
     ingame = rollback = false;
     SetPlaybackSpeed(1);
+    UIScreen::OnMatchHeld().Connect(
+        this, [](const std::string& factor, Owner owner) { SetAdditionalPlaybackSpeed(factor, 0, owner); });
+    LevelSceneManager::OnSceneReady().Connect(this, [] { SetPlaybackSpeed(1); });
+    GameManager::OnSceneStarted().Connect(this, [](bool takesCore) {
+        if (!takesCore) ingame = false;
+    });
 }
 
 int Tickmanager::PlaybackSpeed() {

@@ -13,6 +13,7 @@
 #include "combat/turrets/turret_cell.h"
 #include "combat/turrets/turrets_manager.h"
 #include "combat/upgrades/base_turret_upgrade.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "level/board/empty_cell.h"
 #include "level/board/obstacle_cell.h"
@@ -26,6 +27,12 @@
 namespace redoubt {
 
 REGISTER_COMPONENT(WaveSaver);
+
+/// Only the scene that a revive has loaded is a revived match. From the start, before anything else hears of the scene.
+static const bool kReviveForgottenWithItsScene = [] {
+    Scene::OnLoaded().Connect(Owner::Process(), [] { WaveSaver::loadedRevive = false; });
+    return true;
+}();
 
 namespace {
 
