@@ -12,18 +12,19 @@
 #include "editor/board/level_editor_camera.h"
 #include "editor/board/level_editor_grid.h"
 #include "editor/board/level_editor_layers.h"
+#include "editor/input/level_editor_input.h"
 #include "editor/level_editor_data.h"
 #include "editor/level_sources.h"
 #include "editor/settings/level_editor_config.h"
 #include "editor/shell/level_editor_popup.h"
 #include "editor/shell/level_editor_ui.h"
 #include "editor/shell/sections_ui.h"
-#include "editor/themes/theme_changer.h"
 #include "editor/tools/level_editor_tools.h"
 #include "engine/text/translations.h"
 #include "level/board/base_cell.h"
 #include "level/board/level_layout_extractor.h"
 #include "level/catalogue/edited_levels.h"
+#include "level/themes/cell_theme_changer.h"
 #include "platform/desktop/desktop.h"
 
 namespace redoubt {
@@ -58,7 +59,11 @@ void LevelEditor::Describe(Fields& fields) {
 }
 
 void LevelEditor::OnCreated() {
-    if (!Instance) Instance = this;
+    if (Instance) return;
+    Instance = this;
+    BaseCell::OnPressed().Connect(this, [](Ref<BaseCell> cell) {
+        if (LevelEditorInput::CanClick()) EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_CLICK_CELL, cell);
+    });
 }
 
 void LevelEditor::OnActivated() {
@@ -185,7 +190,7 @@ void LevelEditor::PasteFromClipBoard() {
 }
 
 void LevelEditor::ChangeTheme(CellTheme theme) {
-    LevelEditorThemeChanger changer;
+    CellThemeChanger changer;
     changer.Init(LevelEditorConfig::Get().ThemeGroups);
     LevelConfigSO level = ExtractData();
     Show(changer.ChangeTheme(theme, level));

@@ -4,9 +4,9 @@
 #include "editor/markers/span_outline.h"
 #include "editor/settings/level_editor_config.h"
 #include "editor/themes/art_replacement_config.h"
-#include "editor/themes/theme_changer.h"
 #include "editor/tools/drag_rules.h"
 #include "editor/undo_history.h"
+#include "level/themes/cell_theme_changer.h"
 #include "records/level_config.h"
 
 namespace redoubt {
@@ -50,8 +50,8 @@ LevelConfigSO LevelWithObstacles(const std::vector<ObstacleType>& looks) {
 }
 
 TEST(ThemeChanger, TakesTheFirstSuitableCellOfTheFirstGroupIfItIsOfTheSameType) {
-    LevelEditorThemeChanger changer;
-    changer.Init(FromJson<LevelEditorThemeGroups>(Json::ParseYaml(R"(Groups:
+    CellThemeChanger changer;
+    changer.Init(FromJson<CellThemeGroups>(Json::ParseYaml(R"(Groups:
       - Cells: [Obstacle-Tree, Obstacle-TreeSnow, Obstacle-TreeSnow2]
       - Cells: [Obstacle-Tree, Obstacle-Rock, Obstacle-RockSnow]
       - Cells: [Obstacle-Log, Path-TurnSnow])")));

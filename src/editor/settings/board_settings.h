@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/color.h"
-#include "editor/settings/cell_template.h"
 #include "engine/render/picture.h"
 #include "engine/text/translations.h"
+#include "level/board/cell_template.h"
 #include "records/cell_kinds.h"
 
 namespace redoubt {

@@ -2,8 +2,8 @@
 
 #include "editor/settings/board_settings.h"
 #include "editor/settings/shell_settings.h"
-#include "editor/themes/theme_groups.h"
 #include "engine/assets/asset.h"
+#include "level/themes/cell_theme_groups.h"
 
 namespace redoubt {
 
@@ -25,7 +25,7 @@ struct LevelEditorConfig : DataAsset {
     LevelEditorHelicoptersData HelicoptersData;
     LevelEditorTunnelsData TunnelsData;
     LevelEditorBridgesData BridgesData;
-    LevelEditorThemeGroups ThemeGroups;
+    CellThemeGroups ThemeGroups;
 
     static const LevelEditorConfig& Get() { return *Asset<LevelEditorConfig>::Load("editor/LevelEditorConfig"); }
 

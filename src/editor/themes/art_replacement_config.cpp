@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "editor/themes/cell_looks.h"
+#include "level/themes/cell_looks.h"
 #include "records/level_layout.h"
 
 namespace redoubt {

@@ -3,8 +3,6 @@
 #include "app/events/event_manager.h"
 #include "app/pools/pool_object_manager.h"
 #include "base/numbers.h"
-#include "editor/input/level_editor_input.h"
-#include "editor/level_editor.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "level/camera/camera_controller.h"
@@ -39,7 +37,7 @@ void BaseCell::OnActivated() {
 }
 
 void BaseCell::OnPointerDown(const PointerEvent&) {
-    OnClickCellInLevelEditor();
+    OnPressed().Emit(this);
     _isOverUI = IsReadOnly || Input::Touches().size() != 1 || Input::IsOverInterface();
 }
 
@@ -55,10 +53,9 @@ bool BaseCell::IsCameraMoving() {
     return CameraController::IsMoving();
 }
 
-void BaseCell::OnClickCellInLevelEditor() {
-    if (LevelEditor::Instance && LevelEditorInput::CanClick()) {
-        EventManager::Fire(EventKeys::ON_LEVEL_EDITOR_CLICK_CELL, this);
-    }
+Signal<Ref<BaseCell>>& BaseCell::OnPressed() {
+    static auto& pressed = *new Signal<Ref<BaseCell>>;
+    return pressed;
 }
 
 }  // namespace redoubt

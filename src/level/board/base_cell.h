@@ -58,6 +58,8 @@ public:
     Object& SceneObject() const override { return Host(); }
 
     static bool IsCameraMoving();
+    /// A press on a cell, before the cell looks at it. The level editor listens while it is open.
+    static Signal<Ref<BaseCell>>& OnPressed();
 
     // An override of any of these calls it too.
     void Describe(Fields& fields) override;
@@ -73,8 +75,6 @@ protected:
     bool _isOverUI = false;
 
 private:
-    void OnClickCellInLevelEditor();
-
     CellTheme _cellTheme = CellTheme::None;
     CellType _cellType;
     float _width = 1;

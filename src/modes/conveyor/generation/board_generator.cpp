@@ -4,14 +4,13 @@
 #include <map>
 #include <set>
 
-#include "editor/settings/level_editor_config.h"
-#include "editor/themes/theme_changer.h"
 #include "engine/scene/random.h"
 #include "level/board/obstacle_cell.h"
 #include "level/board/path_cell.h"
 #include "level/board/road_tile.h"
 #include "level/board/scenery_cells.h"
 #include "level/board/weighted_random_obstacle_cell.h"
+#include "level/themes/cell_theme_changer.h"
 #include "modes/conveyor/generation/bridges.h"
 #include "modes/conveyor/generation/conveyor_random_so.h"
 
@@ -43,7 +42,7 @@ public:
           _look(look),
           _map(RoadMap::Generate(config)),
           _theme(kBoardThemes[Random::Game().Range(0, SizeOf(kBoardThemes))]) {
-        _themes.Init(look._levelEditorConfig->ThemeGroups);
+        _themes.Init(look.themeGroups);
     }
 
     LevelLayout Build(float aspect) {
@@ -193,7 +192,7 @@ private:
     const BoardLook& _look;
     const RoadMap _map;
     const CellTheme _theme;
-    LevelEditorThemeChanger _themes;
+    CellThemeChanger _themes;
     WeightedRandomObstacleCell _obstacles;
 
     LevelLayout _layout;
@@ -211,7 +210,7 @@ private:
 }  // namespace
 
 void BoardLook::Describe(Fields& fields) {
-    FIELDS(_levelEditorConfig, bgTemplate, baseTemplate, bridgeTemplate, roadTemplates, wildTemplates);
+    FIELDS(themeGroups, bgTemplate, baseTemplate, bridgeTemplate, roadTemplates, wildTemplates);
 }
 
 LevelLayout GenerateBoard(const ConveyorRandomSO& config, const BoardLook& look, float aspect) {

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "editor/settings/cell_template.h"
 #include "engine/assets/asset.h"
+#include "level/board/cell_template.h"
+#include "level/themes/cell_theme_groups.h"
 #include "records/level_layout.h"
 
 namespace redoubt {
 
 struct ConveyorRandomSO;
-struct LevelEditorConfig;
 
-/// The cells that a generated board is made of, in any one theme: the editor's theme groups give the others.
+/// The cells that a generated board is made of, in any one theme: the theme groups, which the editor shares, give the
+/// others.
 struct BoardLook : DataAsset {
-    Asset<LevelEditorConfig> _levelEditorConfig;
+    CellThemeGroups themeGroups;
     CellTemplate bgTemplate;
     CellTemplate baseTemplate;
     CellTemplate bridgeTemplate;

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "editor/themes/theme_groups.h"
+#include "level/themes/cell_theme_groups.h"
 #include "records/cell_kinds.h"
 
 namespace redoubt {
@@ -11,10 +11,10 @@ namespace redoubt {
 struct LevelConfigSO;
 
 /// Gives cells the look of another theme, and leaves them where they are.
-class LevelEditorThemeChanger {
+class CellThemeChanger {
 public:
     /// The first group that names a cell decides what it turns into.
-    void Init(const LevelEditorThemeGroups& themeGroups);
+    void Init(const CellThemeGroups& themeGroups);
 
     /// The cell that stands for the one of this id in a single theme; empty if there is none.
     CellTemplate Themed(const std::string& templateId, CellTheme theme) const;

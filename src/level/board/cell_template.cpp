@@ -1,4 +1,4 @@
-#include "editor/settings/cell_template.h"
+#include "level/board/cell_template.h"
 
 #include "engine/assets/data.h"
 
