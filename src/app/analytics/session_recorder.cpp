@@ -2,8 +2,8 @@
 
 #include "app/events/event_manager.h"
 #include "app/remote_config/game_remote_config.h"
+#include "app/scenes/level_scene_manager.h"
 #include "base/log.h"
-#include "level/match/level_manager.h"
 #include "platform/reports/reports.h"
 #include "records/level_data.h"
 
@@ -25,7 +25,7 @@ void SessionRecorderMissions::OnActivated() {
 
 void SessionRecorderMissions::Record() {
     const std::string mission = GameRemoteConfig::GetSessionRecorderMission();
-    if (!mission.empty() && mission == LevelManager::Instance->Config->Name) StartRecord();
+    if (!mission.empty() && mission == LevelSceneManager::PlayedLevel().Name) StartRecord();
 }
 
 REGISTER_COMPONENT(SessionRecorderTutorial);

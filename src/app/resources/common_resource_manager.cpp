@@ -3,10 +3,10 @@
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/resources/common_resource_data.h"
+#include "app/scenes/level_scene_manager.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/assets/data.h"
-#include "level/match/level_manager.h"
 #include "modes/conveyor/conveyor_config.h"
 #include "modes/conveyor/conveyor_mode_so.h"
 #include "modes/endless/endless_mode_so.h"
@@ -106,7 +106,7 @@ Asset<ConveyorConfig> CommonResourceManager::ConveyorConfig() {
     const ContentMode mode = GameManager::CurrentContentMode();
     if (mode == ContentMode::Endless) return EndlessConfig()->cards;
     if (mode != ContentMode::ConveyorBelt) return ConveyorModeConfig()->config;
-    const int index = LevelManager::Instance->Config->ConveyorConfigIndex;
+    const int index = LevelSceneManager::PlayedLevel().ConveyorConfigIndex;
     return Asset<redoubt::ConveyorConfig>::Load(Resources().beltEventCards.at(index));
 }
 

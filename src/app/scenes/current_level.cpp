@@ -1,10 +1,10 @@
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "app/remote_config/remote_config_levels.h"
+#include "app/scenes/level_catalogue.h"
 #include "app/scenes/level_scene_manager.h"
 #include "base/format.h"
 #include "base/numbers.h"
-#include "level/catalogue/remote_level_manager.h"
 #include "liveops/events/live_ops_data_manager.h"
 #include "meta/campaign/seasons_config.h"
 #include "records/level_data.h"
@@ -116,14 +116,38 @@ std::string LevelSceneManager::GetCurrentLevelName(bool includeBranch) {
         number == 1 && InfoOf(mode).firstLevelLesson ? FirstLevelName(mode) : LevelName(mode, number);
 
     const std::string branch = includeBranch ? GameRemoteConfig::GetLevelBranch() : "";
-    return !branch.empty() && RemoteLevelManager::HasLevel(name + branch) ? name + branch : name;
+    return !branch.empty() && LevelCatalogue::Get().HasLevel(name + branch) ? name + branch : name;
 }
 
 LevelData LevelSceneManager::GetCurrentLevelConfigData() {
     const std::string name = GetCurrentLevelName(true);
-    LevelData data = RemoteLevelManager::GetLevelData(name);
+    LevelData data = LevelCatalogue::Get().GetLevelData(name);
     if (const auto remote = RemoteConfigLevelManager::GetLevel(name)) data.LoadFromRemoteConfig(remote->Config);
     return data;
+}
+
+namespace {
+const LevelCatalogue* registeredCatalogue = nullptr;
+std::weak_ptr<const LevelData> playedLevel;
+}  // namespace
+
+const LevelCatalogue& LevelCatalogue::Get() {
+    if (!registeredCatalogue) throw std::logic_error("No level catalogue has registered");
+    return *registeredCatalogue;
+}
+
+void LevelCatalogue::Register(const LevelCatalogue& catalogue) {
+    registeredCatalogue = &catalogue;
+}
+
+const LevelData& LevelSceneManager::PlayedLevel() {
+    const std::shared_ptr<const LevelData> level = playedLevel.lock();
+    if (!level) throw std::logic_error("No level is being played");
+    return *level;
+}
+
+void LevelSceneManager::SetPlayedLevel(std::weak_ptr<const LevelData> level) {
+    playedLevel = std::move(level);
 }
 
 }  // namespace redoubt

@@ -3,12 +3,12 @@
 #include "app/analytics/log_manager.h"
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
+#include "app/scenes/level_catalogue.h"
 #include "app/screens/ui_manager.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "level/catalogue/remote_level_manager.h"
 #include "liveops/privacy/privacy_policy.h"
 #include "platform/desktop/desktop.h"
 #include "state/game_state_manager.h"
@@ -94,7 +94,7 @@ void LevelSceneManager::LoadGame(MainMode mode, Asset<StorySequenceSO> sequence,
 
 void LevelSceneManager::Load(const std::string& nameScene, Asset<StorySequenceSO> sequence, bool isSaveWave) {
     if (SceneNames::SceneFor(nameScene) == SceneNames::GAME &&
-        !RemoteLevelManager::HasLevel(GetCurrentLevelName(true))) {
+        !LevelCatalogue::Get().HasLevel(GetCurrentLevelName(true))) {
         Log::Warning("There is no level named {}.", GetCurrentLevelName(true));
         return Load(SceneNames::MAIN_MENU);
     }

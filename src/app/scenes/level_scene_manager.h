@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     static std::string GetCurrentLevelName(bool includeBranch);
     /// With the remote overrides laid over it. Throws if there is no such level.
     static LevelData GetCurrentLevelConfigData();
+    /// The level of the match, which the match gives as it starts. Throws once that match is gone.
+    static const LevelData& PlayedLevel();
+    static void SetPlayedLevel(std::weak_ptr<const LevelData> level);
 
 private:
     void Initialize() override;

@@ -2,6 +2,7 @@
 
 #include "app/events/event_manager.h"
 #include "app/remote_config/game_remote_config.h"
+#include "app/scenes/level_catalogue.h"
 #include "base/encoding.h"
 #include "base/log.h"
 #include "level/catalogue/edited_levels.h"
@@ -102,9 +103,24 @@ std::map<std::string, LevelConfigData> DeserializeLevels(const std::string& byte
     return levels;
 }
 
+/// The scenes look levels up through this.
+class RemoteCatalogue final : public LevelCatalogue {
+public:
+    bool HasLevel(const std::string& levelName) const override { return RemoteLevelManager::HasLevel(levelName); }
+    LevelData GetLevelData(const std::string& levelName) const override {
+        return RemoteLevelManager::GetLevelData(levelName);
+    }
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(RemoteLevelManager);
+
+static const bool kCatalogueRegistered = [] {
+    static const RemoteCatalogue catalogue;
+    LevelCatalogue::Register(catalogue);
+    return true;
+}();
 
 void RemoteLevelManager::OnActivated() {
     EventManager::SubscribeWhileActive(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, this, &RemoteLevelManager::Fetch);

@@ -63,6 +63,7 @@ void LevelManager::OnCreated() {
     UICampaignPanel::LastSeasonIndex = GameManager::GetCurrentSeasonNumber();
 
     Config = std::make_shared<LevelData>(LevelSceneManager::GetCurrentLevelConfigData());
+    LevelSceneManager::SetPlayedLevel(Config);
     Log::Info("Playing {}", Config->Name);
     Config->SetTurretUpgradeLimitationBasedOnHangar();
     Health2 = Config->Health;
