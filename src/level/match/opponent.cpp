@@ -12,9 +12,4 @@ const Opponent::Rules& Opponent::Now() {
     return opponent ? opponent->_rules : alone;
 }
 
-Opponent::Lockstep* Opponent::InLockstep() {
-    const Opponent* opponent = Instance.Get();
-    return opponent ? opponent->_lockstep : nullptr;
-}
-
 }  // namespace redoubt

@@ -72,8 +72,11 @@ public:
 
     /// The rules of the running duel, or those of a match without an opponent.
     static const Rules& Now();
-    /// Null but in a duel between two machines.
-    static Lockstep* InLockstep();
+    /// Null but in a duel between two machines. In line, since every enemy asks it in every tick.
+    static Lockstep* InLockstep() {
+        const Opponent* opponent = Instance.Get();
+        return opponent ? opponent->_lockstep : nullptr;
+    }
 
     /// Side 2's road, by its place among the board's paths.
     int waypointIndex = 0;
