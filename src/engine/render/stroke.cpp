@@ -148,12 +148,16 @@ void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoi
         float n;
         Cut from;
         float fromU;
-        Cut to;
-        float toU;
+        /// Where it ends, cut only once it is drawn.
+        const Rib* before;
+        const Rib* after;
+        float end;
+        float endU;
     };
     std::optional<Piece> carried;
     const auto flush = [&] {
-        if (carried) pen.Join(carried->from, carried->to, carried->fromU, carried->toU);
+        if (carried) pen.Join(carried->from, CutAt(*carried->before, *carried->after, carried->end), carried->fromU,
+                              carried->endU);
         carried.reset();
     };
     for (std::size_t i = 0; i + 1 < ribs.size(); ++i) {
@@ -163,9 +167,14 @@ void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoi
             const float begin = std::max(start, from.distance), end = std::min(start + dash, to.distance);
             if (begin >= end) continue;
             if (carried && carried->n != n) flush();
-            Piece piece{n, carried ? carried->from : CutAt(from, to, begin),
-                        carried ? carried->fromU : (begin - start) / dash, CutAt(from, to, end), (end - start) / dash};
-            carried = piece;
+            if (carried) {
+                carried->before = &from;
+                carried->after = &to;
+                carried->end = end;
+                carried->endU = (end - start) / dash;
+            } else {
+                carried = Piece{n, CutAt(from, to, begin), (begin - start) / dash, &from, &to, end, (end - start) / dash};
+            }
             if (end == to.distance && end < start + dash && to.isPassedThrough) continue;
             flush();
         }

@@ -110,6 +110,18 @@ const TextLayout& Lettering::Layout() const {
     return _layout.result;
 }
 
+bool Lettering::IsSizedBy(const Sizing& sizing) const {
+    return sizing.language == &Translations::Current() && sizing.size == size && sizing.minSize == minSize &&
+           sizing.characterSpacing == characterSpacing && sizing.lineSpacing == lineSpacing &&
+           sizing.autoSize == autoSize && sizing.wrap == wrap && sizing.upperCase == upperCase &&
+           sizing.plain == plain && sizing.text == Text();
+}
+
+Lettering::Sizing Lettering::CurrentSizing() const {
+    return {Text(), &Translations::Current(), size, minSize, characterSpacing, lineSpacing, autoSize, wrap, upperCase,
+            plain};
+}
+
 Vec2 Lettering::MeasureFor(float width) const {
     const ShapedText& text = Shaped();
     const bool wraps = wrap && width > 0;

@@ -92,6 +92,25 @@ public:
     const ShapedText& Shaped() const;
     const TextLayout& Layout() const;
 
+    /// All that the measured size of the text depends on.
+    struct Sizing {
+        std::string text;
+        const Language* language = nullptr;
+        float size = 0;
+        float minSize = 0;
+        float characterSpacing = 0;
+        float lineSpacing = 0;
+        bool autoSize = false;
+        bool wrap = false;
+        bool upperCase = false;
+        bool plain = false;
+
+        bool operator==(const Sizing&) const = default;
+    };
+    /// Cheap enough to ask in every frame.
+    bool IsSizedBy(const Sizing& sizing) const;
+    Sizing CurrentSizing() const;
+
 protected:
     ~Lettering() = default;
 

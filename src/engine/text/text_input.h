@@ -35,6 +35,7 @@ public:
     void OnDeactivated() override;
     void LateUpdate() override;
     void OnLaidOut() override;
+    bool FollowsEachLayOut() const override { return true; }
     void EndDraw(const PaintContext& context) override;
     void OnTap(const PointerEvent& event) override;
 

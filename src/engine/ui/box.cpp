@@ -50,41 +50,69 @@ void Box::Sides::Read(const Json& json, const Reading& reading) {
 
 // Parents are activated before their children, so the parent's place is fresh.
 void Box::OnActivated() {
+    MarkChanged();
     PlaceIn(ParentBox());
 }
 
+void Box::OnDeactivated() {
+    MarkChanged();
+}
+
 void Box::OnParentChanged() {
+    MarkChanged();
     if (Host().IsActive()) LayOutNow();
+}
+
+void Box::MarkChanged() {
+    // The parent that it leaves is told too. Each is told however often, since a box that was made changed may lie
+    // below others that have since been laid out.
+    if (_toldParent && _toldParent.Get() != Host().Parent().Get()) {
+        if (Box* left = On(*_toldParent)) left->MarkChanged();
+    }
+    _toldParent = Host().Parent();
+    _changed = true;
+    for (Box* box = ParentBox(); box != nullptr; box = box->ParentBox()) box->_changed = true;
 }
 
 void Box::SetSize(Vec2 size) {
     _size.given = {size.x, size.y};
+    MarkChanged();
     LayOutNow();
 }
 
 void Box::SetWidth(float width) {
     _size.given[0] = width;
+    MarkChanged();
     LayOutNow();
 }
 
 void Box::SetHeight(float height) {
     _size.given[1] = height;
+    MarkChanged();
     LayOutNow();
 }
 
 void Box::SetAnchor(const Anchor& anchor) {
     _anchor = anchor;
+    MarkChanged();
     LayOutNow();
 }
 
 void Box::SetPivot(Vec2 pivot) {
     _pivot = Anchor::At(pivot);
+    MarkChanged();
     LayOutNow();
 }
 
 void Box::SetMargins(const Insets& margins) {
     _margins = margins;
+    MarkChanged();
     LayOutNow();
+}
+
+void Box::SetFree(bool free) {
+    _free = free;
+    MarkChanged();
 }
 
 Vec2 Box::Pivot() const {
@@ -98,6 +126,7 @@ bool Box::IsMirrored() const {
 
 void Box::SetMirror(bool mirror) {
     _mirror = mirror;
+    MarkChanged();
     LayOutNow();
 }
 
@@ -152,24 +181,47 @@ void Box::Place(const Rect& inParent) {
     Host().SetOrigin(PointIn(inParent, pivot));
 }
 
-void Box::LayOutChildren() {
-    const bool arranged = ArrangeChildren();
+// A box that has not changed is only walked through: its children are where they were, and the same size. What
+// changes while it is laid out, as a widget's hook may make it, is laid out in the next frame.
+void Box::LayOut(bool whole) {
+    const std::size_t children = ChildrenSeen();
+    const bool again = whole || _changed || _laidOutAt != changedAll || _area != _laidOutArea ||
+                       children != _laidOutChildren || Parts().followsEachLayOut;
+    if (again) {
+        _changed = false;
+        _laidOutAt = changedAll;
+        _laidOutArea = _area;
+        _laidOutChildren = children;
+    }
+    const bool arranged = again && ArrangeChildren();
     for (int i = 0; i < Host().ChildCount(); ++i) {
         Object& child = Host().Child(i);
         if (!child.IsActive() || child.IsBeingDestroyed()) continue;
         Box& box = Of(child);
-        if (!arranged || box._free) box.Hang(_area);
-        box.LayOutChildren();
+        if (again && (!arranged || box._free)) box.Hang(_area);
+        box.LayOut(whole);
     }
+    if (!again) return;
     for (Widget* widget : Parts().widgets) {
         if (widget->IsRunning()) widget->OnLaidOut();
     }
+}
+
+std::size_t Box::ChildrenSeen() const {
+    std::size_t seen = 0;
+    for (int i = 0; i < Host().ChildCount(); ++i) {
+        const Object& child = Host().Child(i);
+        if (!child.IsActive() || child.IsBeingDestroyed()) continue;
+        seen = seen * 31 + std::hash<const Object*>{}(&child);
+    }
+    return seen;
 }
 
 const Box::SortedParts& Box::Parts() {
     for (const auto& components = Host().Components(); _componentsSeen < components.size(); ++_componentsSeen) {
         Component* part = components[_componentsSeen].get();
         if (auto* widget = dynamic_cast<Widget*>(part)) {
+            _parts.followsEachLayOut |= widget->FollowsEachLayOut();
             std::vector<Widget*>& widgets = _parts.widgets;
             widgets.insert(IsGraphic(widget) ? std::ranges::partition_point(widgets, IsGraphic) : widgets.end(),
                            widget);

@@ -14,7 +14,9 @@ class Widget;
 /// parent's layout puts it; the object's local position is an offset from there. An object that is given no box gets
 /// one that fills its parent.
 ///
-/// Sizes and bounds are worked out when asked for, so they are never a frame behind.
+/// Sizes and bounds are worked out when asked for, so they are never a frame behind. At the end of each frame only
+/// what has changed is laid out again: a box that its setters, its widgets' content or its children have changed,
+/// and all around it that this may move.
 class Box final : public Component, public Sizable {
 public:
     /// Made if the object has none.
@@ -24,6 +26,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnActivated() override;
+    void OnDeactivated() override;
     void OnParentChanged() override;
 
     Vec2 GetSize() const override { return Area().Size(); }
@@ -53,7 +56,7 @@ public:
     float Flex() const { return _flex; }
     /// A free box keeps to its anchor whatever layout its parent has.
     bool IsFree() const { return _free; }
-    void SetFree(bool free) { _free = free; }
+    void SetFree(bool free);
     /// Whether the box hangs the other way round in the current language.
     bool IsMirrored() const;
     /// Whether it is to do so in a right-to-left language.
@@ -77,7 +80,16 @@ public:
     /// As last laid out.
     const Rect& PlacedArea() const { return _area; }
     /// Lays out everything below, taking the box itself as placed.
-    void LayOutChildren();
+    void LayOutChildren() { LayOut(true); }
+    /// Places the box and lays out again what has changed below it since it was last laid out.
+    void LayOutWhatChanged() {
+        PlaceFromTop();
+        LayOut(false);
+    }
+    /// Its content or its setting has changed: it and the boxes around it are laid out again at the end of the frame.
+    void MarkChanged();
+    /// Whatever was laid out before is laid out again, as when the screen or the language changes.
+    static void MarkAllChanged() { ++changedAll; }
 
     /// The object's components by what the interface does with them, so that no frame has to cast.
     struct SortedParts {
@@ -88,6 +100,8 @@ public:
         /// Those that listen to the pointer, and so make the whole box take touches.
         std::vector<Component*> handlers;
         Canvas* canvas = nullptr;
+        /// One of the widgets follows each layout, and the box is laid out in every frame.
+        bool followsEachLayOut = false;
     };
     const SortedParts& Parts();
 
@@ -106,6 +120,9 @@ private:
     void PlaceIn(Box* parent);
     void Hang(const Rect& parentArea);
     bool ArrangeChildren();
+    void LayOut(bool whole);
+    /// Which children are active, in their order.
+    std::size_t ChildrenSeen() const;
 
     Anchor _anchor;
     std::optional<Anchor> _pivot;
@@ -121,6 +138,15 @@ private:
     Rect _area;
     SortedParts _parts;
     size_t _componentsSeen = 0;
+
+    static inline std::uint64_t changedAll = 0;
+    // What it was last laid out with; a new box has been laid out with nothing.
+    bool _changed = true;
+    std::uint64_t _laidOutAt = UINT64_MAX;
+    Rect _laidOutArea;
+    std::size_t _laidOutChildren = 0;
+    /// The parent it last told of a change, which hears when it leaves.
+    Ref<Object> _toldParent;
 };
 
 }  // namespace redoubt

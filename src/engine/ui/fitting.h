@@ -22,6 +22,7 @@ class ScaleToFit : public Widget {
 public:
     void Describe(Fields& fields) override;
     void OnLaidOut() override;
+    bool FollowsEachLayOut() const override { return true; }
 
 private:
     FitMode _mode = FitMode::Shrink;

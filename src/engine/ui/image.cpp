@@ -38,6 +38,12 @@ std::optional<float> Image::ContentHeight(float width) {
     return _keepAspect && _picture ? width * size.y / size.x : size.y;
 }
 
+void Image::SetPicture(const Picture& picture) {
+    const bool resized = picture.Size() != _picture.Size() || static_cast<bool>(picture) != static_cast<bool>(_picture);
+    _picture = picture;
+    if (resized) ContentHasChanged();
+}
+
 void Image::SetFill(float fill) {
     _fill = Clamp01(fill);
 }

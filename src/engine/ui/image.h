@@ -20,7 +20,7 @@ public:
     void Draw(const PaintContext& context) override;
 
     const Picture& GetPicture() const override { return _picture; }
-    void SetPicture(const Picture& picture) override { _picture = picture; }
+    void SetPicture(const Picture& picture) override;
     float GetFill() const override { return _fill; }
     void SetFill(float fill) override;
 

@@ -7,6 +7,7 @@
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/text/translations.h"
 #include "engine/ui/control.h"
 
 namespace redoubt::Interface {
@@ -130,10 +131,15 @@ Affine ToScreen(const Object& object) {
 }
 
 void LayOut() {
+    static Rect screen;
+    static const Language* language = nullptr;
+    const bool resized = std::exchange(screen, Screen::Bounds()) != screen;
+    if (std::exchange(language, &Translations::Current()) != language || resized) Box::MarkAllChanged();
+    Widget::FindWhatChanged();
     const auto layOut = [](auto allRunning) {
         for (size_t i = 0; i < allRunning().size(); ++i) {
             const Component& canvas = *allRunning()[i];
-            Guarded(canvas, [&] { Box::Of(canvas.Host()).LayOutNow(); });
+            Guarded(canvas, [&] { Box::Of(canvas.Host()).LayOutWhatChanged(); });
         }
     };
     layOut(&Canvas::AllRunning);
@@ -149,3 +155,36 @@ void PaintTree(Object& top, Painter& painter, const View& view) {
 }
 
 }  // namespace redoubt::Interface
+
+namespace redoubt {
+
+Widget::~Widget() {
+    StopAsking();
+}
+
+void Widget::OnRunningChanged() {
+    ContentHasChanged();
+    if (!_asked) return;
+    if (!IsRunning()) return StopAsking();
+    if (_placeInAsked >= 0) return;
+    _placeInAsked = static_cast<int>(askedEachLayOut.size());
+    askedEachLayOut.push_back(this);
+}
+
+void Widget::StopAsking() {
+    const int place = std::exchange(_placeInAsked, -1);
+    if (place < 0) return;
+    Widget* moved = askedEachLayOut.back();
+    askedEachLayOut.pop_back();
+    if (moved == this) return;
+    askedEachLayOut[place] = moved;
+    moved->_placeInAsked = place;
+}
+
+void Widget::FindWhatChanged() {
+    for (Widget* widget : askedEachLayOut) {
+        if (widget->ContentChanged()) widget->ContentHasChanged();
+    }
+}
+
+}  // namespace redoubt

@@ -9,10 +9,19 @@ class Layout : public Widget {
 public:
     void Describe(Fields& fields) override;
 
-    void SetPadding(const Insets& padding) { _padding = padding; }
-    void SetSpacing(Vec2 spacing) { _spacing = spacing; }
+    void SetPadding(const Insets& padding) {
+        _padding = padding;
+        ContentHasChanged();
+    }
+    void SetSpacing(Vec2 spacing) {
+        _spacing = spacing;
+        ContentHasChanged();
+    }
     /// From (0, 0) at the bottom left to (1, 1).
-    void SetAlign(Vec2 align) { _align = Anchor::At(align); }
+    void SetAlign(Vec2 align) {
+        _align = Anchor::At(align);
+        ContentHasChanged();
+    }
 
 protected:
     /// A rectangle of `area` as the reader of the current language expects it.
@@ -78,10 +87,16 @@ public:
     std::optional<float> ContentHeight(float width) override;
     bool Arrange(const Rect& area) override;
 
-    void SetCell(Vec2 cell) { _cell = cell; }
+    void SetCell(Vec2 cell) {
+        _cell = cell;
+        ContentHasChanged();
+    }
     /// 0 while the width decides.
     int Columns() const { return _columns; }
-    void SetColumns(int columns) { _columns = columns; }
+    void SetColumns(int columns) {
+        _columns = columns;
+        ContentHasChanged();
+    }
 
 private:
     int CellCount() const;
@@ -101,7 +116,10 @@ public:
     void Describe(Fields& fields) override;
     bool Arrange(const Rect& area) override;
 
-    void SetStep(float step) { _step = step; }
+    void SetStep(float step) {
+        _step = step;
+        ContentHasChanged();
+    }
 
 private:
     float _step = 1;

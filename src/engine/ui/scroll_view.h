@@ -19,6 +19,7 @@ public:
     void OnDeactivated() override;
     void LateUpdate() override;
     void OnLaidOut() override;
+    bool FollowsEachLayOut() const override { return true; }
 
     bool TakesDrag(Vec2 movement) override;
     void OnDragBegin(const PointerEvent& event) override;

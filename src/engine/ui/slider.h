@@ -14,6 +14,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnLaidOut() override;
+    bool FollowsEachLayOut() const override { return true; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 

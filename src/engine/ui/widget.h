@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/ui/box.h"
 
@@ -48,6 +49,9 @@ public:
     virtual bool Arrange(const Rect& /*area*/) { return false; }
     /// Everything below the object has its place.
     virtual void OnLaidOut() {}
+    /// True for a widget whose `OnLaidOut` must be called in every frame, as one that follows a value that changes
+    /// without telling.
+    virtual bool FollowsEachLayOut() const { return false; }
 
     /// Before any widget of the object is drawn. Changes to the context hold for its children too.
     virtual void BeginDraw(PaintContext&) {}
@@ -57,6 +61,31 @@ public:
 
     /// `point` is in the object's own space, and may be outside its box.
     virtual Touchable TouchAt(Vec2 /*point*/) { return Touchable::Indifferent; }
+
+    ~Widget() override;
+
+    /// Asks the widgets whose content may have changed unseen, and marks the boxes of those that have.
+    static void FindWhatChanged();
+
+protected:
+    /// For a widget whose content may change through fields that tell nobody: while it runs, it is asked before each
+    /// layout whether its content has changed.
+    void AskBeforeEachLayOut() { _asked = true; }
+    virtual bool ContentChanged() { return false; }
+    /// Marks its box as changed.
+    void ContentHasChanged() const {
+        if (Box* box = Box::On(Host())) box->MarkChanged();
+    }
+
+    /// A widget that is switched on or off changes what its box measures.
+    void OnRunningChanged() override;
+
+private:
+    void StopAsking();
+
+    static inline std::vector<Widget*> askedEachLayOut;
+    bool _asked = false;
+    int _placeInAsked = -1;
 };
 
 }  // namespace redoubt

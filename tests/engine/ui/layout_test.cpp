@@ -1,11 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/screen.h"
+#include "engine/text/label.h"
 #include "engine/text/translations.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/engine/ui/interface_stage.h"
 
 namespace redoubt {
+namespace {
+
+/// Counts the layouts of its box.
+class LayOutCounter : public Widget {
+public:
+    int count = 0;
+
+    void Describe(Fields& /*fields*/) override {}
+    void OnLaidOut() override { ++count; }
+};
+REGISTER_COMPONENT(LayOutCounter);
+
+}  // namespace
 
 TEST(Layout, BoxesHangFromTheirAnchorsAndFollowTheWindowAtOnce) {
     const InterfaceStage stage(R"(
@@ -123,6 +137,49 @@ TEST(Layout, AFlowingGridLinesUpItsShortLastRowAsItIsAlignedAndAFixedOneKeepsIts
     EXPECT_EQ(stage.BoundsOf("E").max.x, 155);
     EXPECT_EQ(stage.BoundsOf("S").max.x, 320);
     Translations::Select("en");
+}
+
+TEST(Layout, AFrameLaysOutAgainOnlyWhatChangedAndAllThatItMoves) {
+    const InterfaceStage stage(R"(
+      Line:
+        Box: {anchor: bottom-left, size: [auto, 40]}
+        Row: {spacing: 10}
+        LayOutCounter:
+        children:
+          Name: {Label: {text: "ab", size: 20}}
+          Mark: {Box: {size: [30, 30]}}
+      Aside: {Box: {anchor: top-left, size: 50}, LayOutCounter: {}})");
+    const auto layOuts = [&](std::string_view name) { return stage.Find<LayOutCounter>(name)->count; };
+    // Where the last layout put it, without asking for its place, which would work it out anew.
+    const auto mark = [&] { return stage.Find("Mark")->Position().x; };
+    const int line = layOuts("Line"), aside = layOuts("Aside");
+    const float first = mark();
+    RunFrames(3);
+    EXPECT_EQ(layOuts("Line"), line) << "nothing has changed";
+
+    stage.Find<Label>("Name")->SetText("abcdef");
+    RunFrames(1);
+    const float longer = mark();
+    EXPECT_GT(longer, first) << "a longer text pushes what follows it";
+    EXPECT_EQ(layOuts("Line"), line + 1);
+    EXPECT_EQ(layOuts("Aside"), aside) << "and leaves what lies beside its row";
+
+    stage.Find<Label>("Name")->size = 40;  // A field, which tells nobody.
+    RunFrames(1);
+    EXPECT_GT(mark(), longer);
+
+    stage.Find("Mark")->SetSiblingIndex(0);
+    RunFrames(1);
+    EXPECT_LT(mark(), first) << "the first of the row";
+    stage.Find("Mark")->SetActive(false);
+    stage.Find<Box>("Aside")->SetAnchor(Anchor::At({1, 1}));
+    RunFrames(1);
+    EXPECT_EQ(stage.Find<Box>("Line")->PlacedArea().Size().x, stage.Find<Label>("Name")->PreferredWidth());
+    EXPECT_EQ(layOuts("Aside"), aside + 1);
+
+    Screen::Resize(1600, 720);
+    RunFrames(1);
+    EXPECT_EQ(stage.Find("Aside")->Position(), Vec2(1600, 720)) << "a box follows the window without being asked";
 }
 
 }  // namespace redoubt
