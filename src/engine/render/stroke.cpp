@@ -156,8 +156,9 @@ void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoi
     };
     std::optional<Piece> carried;
     const auto flush = [&] {
-        if (carried) pen.Join(carried->from, CutAt(*carried->before, *carried->after, carried->end), carried->fromU,
-                              carried->endU);
+        if (carried)
+            pen.Join(carried->from, CutAt(*carried->before, *carried->after, carried->end), carried->fromU,
+                     carried->endU);
         carried.reset();
     };
     for (std::size_t i = 0; i + 1 < ribs.size(); ++i) {
@@ -173,7 +174,8 @@ void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoi
                 carried->end = end;
                 carried->endU = (end - start) / dash;
             } else {
-                carried = Piece{n, CutAt(from, to, begin), (begin - start) / dash, &from, &to, end, (end - start) / dash};
+                carried =
+                    Piece{n, CutAt(from, to, begin), (begin - start) / dash, &from, &to, end, (end - start) / dash};
             }
             if (end == to.distance && end < start + dash && to.isPassedThrough) continue;
             flush();

@@ -6,8 +6,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
 #include "engine/text/translations.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 
 namespace redoubt::Interface {
