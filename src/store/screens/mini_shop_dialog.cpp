@@ -22,10 +22,9 @@ namespace {
 
 /// Callers ask for event cash in every mode, but some modes spend from another purse.
 IAPCurrencyItemType SpendableKind(IAPCurrencyItemType asked) {
-    const ContentMode mode = GameManager::CurrentContentMode();
-    if (asked != IAPCurrencyItemType::EventCash || mode == ContentMode::Event) return asked;
+    if (asked != IAPCurrencyItemType::EventCash || GameManager::CurrentModeInfo().purse == Purse::Event) return asked;
     if (!InflationManager::IsDefault()) return IAPCurrencyItemType::Cash;
-    return mode == ContentMode::Endless ? IAPCurrencyItemType::EndlessCash : asked;
+    return GameManager::CurrentContentMode() == ContentMode::Endless ? IAPCurrencyItemType::EndlessCash : asked;
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ public:
 
 private:
     bool CanLoadItems() const override {
-        const ContentMode mode = GameManager::CurrentContentMode();
-        if (_type == IAPCurrencyItemType::EventCash && mode != ContentMode::Event) return false;
-        if (_type == IAPCurrencyItemType::EndlessCash && mode != ContentMode::Endless) return false;
+        const ContentModeInfo& mode = GameManager::CurrentModeInfo();
+        if (_type == IAPCurrencyItemType::EventCash && mode.purse != Purse::Event) return false;
+        if (_type == IAPCurrencyItemType::EndlessCash && mode.mode != ContentMode::Endless) return false;
         return !IAPManager::CurrencyItems(_type).empty();
     }
 
