@@ -37,7 +37,7 @@ void BaseCell::OnActivated() {
 }
 
 void BaseCell::OnPointerDown(const PointerEvent&) {
-    OnPressed().Emit(this);
+    OnClickCellInLevelEditor();
     _isOverUI = IsReadOnly || Input::Touches().size() != 1 || Input::IsOverInterface();
 }
 
@@ -51,6 +51,11 @@ void BaseCell::BackToPool() {
 
 bool BaseCell::IsCameraMoving() {
     return CameraController::IsMoving();
+}
+
+void BaseCell::OnClickCellInLevelEditor() {
+    // The editor, while it is open, decides whether its input takes the click.
+    OnPressed().Emit(this);
 }
 
 Signal<Ref<BaseCell>>& BaseCell::OnPressed() {

@@ -75,6 +75,8 @@ protected:
     bool _isOverUI = false;
 
 private:
+    void OnClickCellInLevelEditor();
+
     CellTheme _cellTheme = CellTheme::None;
     CellType _cellType;
     float _width = 1;
