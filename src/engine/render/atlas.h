@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ struct PictureSource : std::enable_shared_from_this<PictureSource> {
     /// A picture that was drawn on the graphics card has a texture of its own, and one look and size only.
     std::unique_ptr<Texture> canvas;
     std::array<std::array<AtlasRegion, kMostReductions + 1>, kLooks> regions;
+    /// The last frame of a `Painter`'s that holds on to it, so that it holds each picture once.
+    std::uint64_t heldFor = 0;
 
     /// Too large to share a page: a backdrop. Its art has one and a half texels to a pixel of the smallest screen,
     /// so that a larger one shows it sharp, and is reduced a third at a time to fit a smaller one. Halved, it would

@@ -59,7 +59,12 @@ Vec2 OnUnitSquare(float degrees) {
     return 0.5f + ray * (0.5f / std::max(std::abs(ray.x), std::abs(ray.y)));
 }
 
+/// Every painter's frames are counted together, so that a picture tells which painter's frame holds it.
+std::uint64_t paintings = 0;
+
 }  // namespace
+
+Painter::Painter() : _painting(++paintings) {}
 
 void Painter::Begin() {
     Atlas::Trim();
@@ -68,8 +73,11 @@ void Painter::Begin() {
 
 void Painter::Begin(Vec2 size, float pixelsPerUnit) {
     _vertices.clear();
-    _sources.clear();
+    _runs.clear();
+    _usedClips.clear();
+    _clipInUse = -1;
     _painted.clear();
+    _painting = ++paintings;
     _batches.clear();
     _covers.clear();
     _packed = true;
@@ -145,7 +153,7 @@ void Painter::DrawSector(const Picture& picture, const Affine& space, const Rect
 void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::array<Corner, 4>& corners,
                        const Paint& paint) {
     if (!picture || paint.color.a <= 0) return;
-    const Source source{picture.Source(), paint.look, 0, Clip()};
+    const Source source{picture.Source(), paint.look, 0};
     // The corners of a band's piece share their colours in pairs, and each is rounded once.
     const Color* last = nullptr;
     Pixel lastPixel;
@@ -165,10 +173,12 @@ void Painter::Fill(const Affine& space, const Rect& area, const Color& color) {
 
 void Painter::PushClip(const Rect& clip) {
     _clips.push_back(clip.Intersection(Clip()));
+    _clipInUse = -1;
 }
 
 void Painter::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
+    _clipInUse = -1;
 }
 
 bool Painter::IsVisible(const Affine& space, const Rect& area) const {
@@ -186,7 +196,7 @@ Painter::Source Painter::SourceFor(const Picture& picture, const Affine& space, 
     for (Vec2 kept = texels; reductions < PictureSource::kMostReductions && kept.x > pixels.x && kept.y > pixels.y;) {
         kept = texels * source.Kept(++reductions);
     }
-    return {&source, look, reductions, Clip()};
+    return {&source, look, reductions};
 }
 
 void Painter::AddPart(const Source& source, const Affine& space, const Rect& area, const Rect& part, Pixel color) {
@@ -198,21 +208,36 @@ void Painter::AddPart(const Source& source, const Affine& space, const Rect& are
 }
 
 void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners) {
-    if (Clip().IsEmpty()) return;
-    if (CoversFrame(corners)) _covers.push_back(static_cast<int>(_sources.size()));
-    if (_painted.empty() || _painted.back().get() != source.picture)
-        _painted.push_back(source.picture->shared_from_this());
-    _sources.push_back(source);
-    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    if (_clipInUse < 0 && !UseClip()) return;
+    const int quad = static_cast<int>(_vertices.size() / 4);
+    if (_runs.empty() || _runs.back().source != source || _runs.back().clip != _clipInUse) {
+        Keep(*source.picture);
+        _runs.push_back({source, _clipInUse, quad});
+    }
+    // The first and third corners of an upright rectangle lie across it from each other. Most quads are far smaller
+    // than the frame, and this is all that they are asked.
+    const Vec2 across = glm::abs(corners[2].position - corners[0].position), frame = _clips.front().Size();
+    if (across.x >= frame.x && across.y >= frame.y && CoversFrame(corners)) {
+        _covers.push_back({quad, static_cast<int>(_runs.size()) - 1});
+    }
+    // One by one, as a range they were copied by a call.
+    for (const Vertex& corner : corners) _vertices.push_back(corner);
     _packed = false;
+}
+
+bool Painter::UseClip() {
+    if (Clip().IsEmpty()) return false;
+    _clipInUse = static_cast<int>(_usedClips.size());
+    _usedClips.push_back(Clip());
+    return true;
+}
+
+void Painter::Keep(PictureSource& picture) {
+    if (std::exchange(picture.heldFor, _painting) != _painting) _painted.push_back(picture.shared_from_this());
 }
 
 bool Painter::CoversFrame(const std::array<Vertex, 4>& corners) const {
     const Rect& frame = _clips.front();
-    // The first and third corners of an upright rectangle lie across it from each other. Most quads are far smaller
-    // than the frame, and this is all that they are asked.
-    const Vec2 across = glm::abs(corners[2].position - corners[0].position);
-    if (across.x < frame.Size().x || across.y < frame.Size().y) return false;
     if (Clip() != frame) return false;
     Rect bounds{corners[0].position, corners[0].position};
     for (const Vertex& corner : corners) {
@@ -233,25 +258,32 @@ bool Painter::CoversFrame(const std::array<Vertex, 4>& corners) const {
 
 void Painter::Pack() const {
     if (std::exchange(_packed, true)) return;
+    const auto regionOf = [](const Source& source) -> const AtlasRegion& {
+        return Atlas::RegionOf(*source.picture, source.look, source.reductions);
+    };
     // Whatever lies behind the frontmost opaque picture that covers the frame does not show.
-    int firstShown = 0;
-    for (const int cover : _covers | std::views::reverse) {
-        const Source& source = _sources[cover];
-        if (Atlas::RegionOf(*source.picture, source.look, source.reductions).opaque) {
+    Cover firstShown{0, 0};
+    for (const Cover& cover : _covers | std::views::reverse) {
+        if (regionOf(_runs[cover.run].source).opaque) {
             firstShown = cover;
             break;
         }
     }
-    _vertices.erase(_vertices.begin(), _vertices.begin() + 4L * firstShown);
-    _sources.erase(_sources.begin(), _sources.begin() + firstShown);
-    for (size_t quad = 0; quad < _sources.size(); ++quad) {
-        const Source& source = _sources[quad];
-        const AtlasRegion& region = Atlas::RegionOf(*source.picture, source.look, source.reductions);
-        for (Vertex& corner : std::span(_vertices).subspan(4 * quad, 4)) corner.uv = region.Uv(corner.uv);
-        if (_batches.empty() || _batches.back().texture != region.texture || _batches.back().clip != source.clip) {
-            _batches.push_back({region.texture, source.clip, static_cast<int>(quad), 0});
+    _vertices.erase(_vertices.begin(), _vertices.begin() + 4L * firstShown.quad);
+    const int quads = static_cast<int>(_vertices.size() / 4);
+    // A run's quads share a region, looked up once for them all.
+    for (auto run = _runs.begin() + firstShown.run; run != _runs.end(); ++run) {
+        const int first = std::max(run->firstQuad - firstShown.quad, 0);
+        const int end = std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
+        const AtlasRegion& region = regionOf(run->source);
+        for (Vertex& corner : std::span(_vertices).subspan(4 * first, 4 * (end - first))) {
+            corner.uv = region.Uv(corner.uv);
         }
-        ++_batches.back().quadCount;
+        const Rect& clip = _usedClips[run->clip];
+        if (_batches.empty() || _batches.back().texture != region.texture || _batches.back().clip != clip) {
+            _batches.push_back({region.texture, clip, first, 0});
+        }
+        _batches.back().quadCount += end - first;
     }
 }
 

@@ -40,6 +40,8 @@ struct Paint {
 /// nothing. Parts of a picture are given from (0, 0) at its bottom left to (1, 1).
 class Painter {
 public:
+    Painter();
+
     static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
     /// A corner of a free-form shape.
@@ -115,22 +117,44 @@ private:
         PictureSource* picture;
         Look look;
         int reductions;
-        Rect clip;
+
+        bool operator==(const Source&) const = default;
+    };
+    /// Quads in a row that are drawn from the same source within the same clip, from `firstQuad` to the next run's.
+    struct Run {
+        Source source;
+        int clip;
+        int firstQuad;
+    };
+    /// A quad that covers the whole frame, in case its picture is opaque.
+    struct Cover {
+        int quad;
+        int run;
     };
 
     bool IsVisible(const Affine& space, const Rect& area) const;
     Source SourceFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const;
     void AddPart(const Source& source, const Affine& space, const Rect& area, const Rect& part, Pixel color);
     void AddQuad(const Source& source, const std::array<Vertex, 4>& corners);
+    /// Notes the clip for the quads to come, unless nothing shows within it.
+    bool UseClip();
+    /// Holds the picture until the frame is packed, unless it already does.
+    void Keep(PictureSource& picture);
+    /// Asked only of a quad at least as wide and high as the frame.
     bool CoversFrame(const std::array<Vertex, 4>& corners) const;
 
     mutable std::vector<Vertex> _vertices;
-    mutable std::vector<Source> _sources;
+    mutable std::vector<Run> _runs;
+    /// The clips that quads are drawn within, a new one each time the clip has changed since the last quad.
+    std::vector<Rect> _usedClips;
+    /// Where the clip is in `_usedClips`, or -1 until a quad is drawn within it.
+    int _clipInUse = -1;
     mutable std::vector<Batch> _batches;
-    /// The pictures painted, kept until they are packed: a glyph's, say, may go as soon as it is painted.
+    /// The pictures painted, each once, kept until they are packed: a glyph's, say, may go as soon as it is painted.
     std::vector<std::shared_ptr<PictureSource>> _painted;
-    /// The quads that cover the whole frame, in case their pictures are opaque.
-    mutable std::vector<int> _covers;
+    /// Which frame of all painters' this is, which a picture holds while it is among `_painted`.
+    std::uint64_t _painting;
+    mutable std::vector<Cover> _covers;
     mutable bool _packed = true;
     std::vector<Rect> _clips{Rect{}};
     float _pixelsPerUnit = 1;

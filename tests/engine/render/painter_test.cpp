@@ -4,6 +4,8 @@
 #include <functional>
 #include <numeric>
 #include <span>
+#include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -91,6 +93,54 @@ TEST_F(PainterTest, ClipsNestAndWhatLiesOutsideIsNotSent) {
     EXPECT_THAT(At(shot, 40, 59), Is(kRed));
     EXPECT_THAT(At(shot, 59, 5), Is(kBlue));
     for (const auto& [x, y] : {std::pair(39, 50), {50, 60}, {60, 5}}) EXPECT_THAT(At(shot, x, y), Is(kBlack));
+}
+
+TEST_F(PainterTest, ADrawCallEndsOnlyWhereTheClipOrTheTextureChangesAndTheQuadsACoverHidesGo) {
+    const Rect left{{0, 0}, {50, 100}}, right{{50, 0}, {100, 100}}, over{{-10, -10}, {110, 110}};
+    const auto batches = [this] {
+        std::vector<std::tuple<Texture*, Rect, int, int>> found;
+        for (const Painter::Batch& batch : painter.Batches()) {
+            found.emplace_back(batch.texture, batch.clip, batch.firstQuad, batch.quadCount);
+        }
+        return found;
+    };
+    const auto page = [this] { return painter.Batches().front().texture; };
+
+    painter.Fill({}, left, Rgb(0xff0000));
+    // A clip that nothing is drawn within, or one that is the same as the last, does not part the quads.
+    painter.PushClip(right);
+    painter.PopClip();
+    painter.PushClip(whole);
+    painter.Fill({}, right, Rgb(0x0000ff));
+    painter.PushClip(left);
+    painter.Fill({}, whole, Rgb(0x00ff00));
+    painter.PopClip();
+    painter.PopClip();
+    painter.Draw(Flag(), {}, right);
+    EXPECT_THAT(batches(), testing::ElementsAre(std::tuple(page(), whole, 0, 2), std::tuple(page(), left, 2, 1),
+                                                std::tuple(page(), whole, 3, 1)));
+
+    // A cover among quads of the same picture, and a picture that is let go of as soon as it is painted, by two
+    // painters at once.
+    Painter other;
+    other.Begin({100, 100}, 1);
+    painter.Begin({100, 100}, 1);
+    painter.Fill({}, left, Rgb(0xff0000));
+    painter.Fill({}, over, Rgb(0x00ff00));
+    {
+        const Picture flag = Flag();
+        other.Draw(flag, {}, whole);
+        painter.Draw(flag, {}, left);
+    }
+    painter.Fill({}, {{60, 0}, {70, 100}}, Rgb(0x0000ff));
+    EXPECT_EQ(painter.Vertices().size(), 12);
+    EXPECT_THAT(batches(), testing::ElementsAre(std::tuple(page(), whole, 0, 3)));
+    const Bitmap shot = Window::Capture(painter), otherShot = Window::Capture(other);
+    for (const auto& [x, color] : {std::pair(12, kRed), {37, kBlue}, {55, kGreen}, {65, kBlue}}) {
+        EXPECT_THAT(At(shot, x, 50), Is(color)) << x;
+    }
+    EXPECT_THAT(At(otherShot, 25, 50), Is(kRed));
+    EXPECT_THAT(At(otherShot, 75, 50), Is(kBlue));
 }
 
 TEST_F(PainterTest, TilesScrollAndAreCutAtTheEdge) {
@@ -272,6 +322,18 @@ Picture Banded(Bitmap bitmap, bool opaque) {
         }
     };
     return picture;
+}
+
+TEST(Pixel, IsAColourTimesItsAlphaEachClampedAndRounded) {
+    const std::pair<Color, Pixel> cases[] = {
+        {{1, 0.5f, 0.25f, 0.5f}, {128, 64, 32, 128}},
+        {{2, -1, 0.5f, 1}, {255, 0, 128, 255}},
+        {{0.2f, 0.4f, 0.6f, 1.5f}, {51, 102, 153, 255}},
+        {{1, 1, 1, 0}, {0, 0, 0, 0}},
+        {{1, 1, 1, -0.5f}, {0, 0, 0, 0}},
+        {{0.999f, 0.002f, 0.5f, 1}, {255, 1, 128, 255}},
+    };
+    for (const auto& [color, pixel] : cases) EXPECT_EQ(Pixel::Of(color), pixel) << color.Hex();
 }
 
 TEST(Bitmap, TwoThirdsOfOneTakesTheMeanOfWhatEachPixelCovers) {
