@@ -7,22 +7,40 @@
 #include "engine/scene/scene.h"
 
 namespace redoubt {
+
+/// Of a drawable, in the order that paints it: by layer, which only the board's own list heeds, by order, and by its
+/// place in the trees.
+struct Drawable::Listing {
+    struct Entry {
+        int height;
+        int order;
+        std::uint32_t placeInTree;
+        const Drawable* drawable;
+
+        auto operator<=>(const Entry&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
+    };
+
+    /// What it paints that runs, in no order.
+    std::vector<Drawable*> drawables;
+    /// The same, back to front, once asked for.
+    std::vector<Entry> sorted;
+    bool isSorted = false;
+    /// The board's own list sorts by layer first.
+    bool byLayer = false;
+
+    std::span<const Entry> Sorted() {
+        if (std::exchange(isSorted, true)) return sorted;
+        sorted.clear();
+        for (const Drawable* drawable : drawables) {
+            sorted.push_back({byLayer ? drawable->Layer().Height() : 0, drawable->Order(), drawable->_placeInTree,
+                              drawable});
+        }
+        std::ranges::sort(sorted);
+        return sorted;
+    }
+};
+
 namespace {
-
-struct Entry {
-    int height;
-    int order;
-    std::uint32_t placeInTree;
-    const Drawable* drawable;
-
-    auto operator<=>(const Entry&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
-};
-
-/// Of a drawable that a group paints.
-struct GroupedEntry {
-    const Drawable* group;
-    Entry entry;
-};
 
 /// What the board's drawing needs to know of a type of component.
 struct Kind {
@@ -43,18 +61,25 @@ const Kind& KindOf(const Component& component) {
 
 }  // namespace
 
-/// The drawables that run, and where each stands in the trees. A frame visits only these: walking every active object
-/// of the scene and looking up the type of each component had cost a quarter of a frame with thousands of enemies. The
-/// trees are walked again only after they have changed shape, which switching objects on and off does not do.
+/// The drawables that run, and where each stands in the trees. Each that the board paints is listed with what paints
+/// it, the board itself or the group around it, as it starts to run, and leaves that list as it stops; a list is
+/// sorted again only after it has changed. So a frame visits what is painted, and only the board and the groups that
+/// changed sort theirs: gathering every drawable of the board in each frame, and sorting each group's, had cost a
+/// fifth of a frame with thousands of enemies. The trees are walked again only after they have changed shape, which
+/// switching objects on and off does not do.
 class BoardPlaces {
 public:
+    using Entry = Drawable::Listing::Entry;
+
     static void Join(Drawable& drawable) {
         if (drawable._placeInRunning >= 0) return;
         drawable._placeInRunning = static_cast<int>(running.size());
         running.push_back(&drawable);
+        if (IsPlaced(drawable)) Enlist(drawable);
     }
 
     static void Leave(Drawable& drawable) {
+        Delist(drawable);
         const int place = std::exchange(drawable._placeInRunning, -1);
         if (place < 0) return;
         Drawable* moved = running.back();
@@ -64,19 +89,108 @@ public:
         moved->_placeInRunning = place;
     }
 
-    /// Sorts what the board paints itself into `board`, and what each group paints into a stretch of `grouped`.
+    /// A change of its layer or order.
+    static void Moved(const Drawable& drawable) {
+        if (drawable._listedIn != nullptr) drawable._listedIn->isSorted = false;
+    }
+
+    /// One that paints its tree and is switched off no longer paints it: the group around it does.
+    static void Switched(Drawable& drawable) {
+        if (!drawable.PaintsTree()) return;
+        std::erase(switchedOff, &drawable);
+        if (!drawable.IsEnabled()) switchedOff.push_back(&drawable);
+    }
+
+    static void Gone(Drawable& drawable) {
+        Leave(drawable);
+        std::erase(switchedOff, &drawable);
+        if (drawable._listing == nullptr) return;
+        for (Drawable* listed : drawable._listing->drawables) listed->_listedIn = nullptr;
+        std::erase(withListing, &drawable);
+    }
+
+    /// Makes ready what the board paints.
     static void Collect() {
         if (placedAt != Object::TreeVersion()) Place();
         ++gatherings;
+        gatheringAll = std::ranges::any_of(switchedOff, [](const Drawable* off) {
+            return off->_placedAt == placedAt && off->Host().IsActiveInScene();
+        });
+        if (gatheringAll) GatherAll();
+    }
+
+    /// What the board paints itself, back to front.
+    static std::span<const Entry> OfBoard() { return gatheringAll ? std::span<const Entry>(board) : top.Sorted(); }
+
+    /// What a group paints, back to front.
+    static std::span<const Entry> PaintedBy(const Drawable& group) {
+        if (gatheringAll) {
+            if (group._gatheredAt != gatherings) return {};
+            return std::span(grouped).subspan(group._firstPainted, group._endPainted - group._firstPainted);
+        }
+        return group._listing != nullptr ? group._listing->Sorted() : std::span<const Entry>();
+    }
+
+private:
+    /// Of a drawable that a group paints.
+    struct GroupedEntry {
+        const Drawable* group;
+        Entry entry;
+    };
+
+    /// True if it stands where the trees were last walked, and they have kept their shape since. One below the
+    /// interface, which paints it itself, or on an object outside the scene's trees, is not.
+    static bool IsPlaced(const Drawable& drawable) {
+        return placedAt == Object::TreeVersion() && drawable._placedAt == placedAt;
+    }
+
+    static Drawable::Listing& ListingOf(const Drawable* group) {
+        if (group == nullptr) return top;
+        auto* owner = const_cast<Drawable*>(group);  // The board's own record of the group.
+        if (owner->_listing == nullptr) {
+            owner->_listing = std::make_unique<Drawable::Listing>();
+            withListing.push_back(owner);
+        }
+        return *owner->_listing;
+    }
+
+    static void Enlist(Drawable& drawable) {
+        const Drawable* group = nullptr;
+        if (drawable._paintsTree) {
+            // Another before it on the same object paints this one's tree.
+            if (drawable._firstAround != &drawable) return;
+            group = drawable._firstAbove;
+        } else {
+            group = drawable._firstAround;
+        }
+        Drawable::Listing& listing = ListingOf(group);
+        drawable._listedIn = &listing;
+        drawable._placeInListing = static_cast<int>(listing.drawables.size());
+        listing.drawables.push_back(&drawable);
+        listing.isSorted = false;
+    }
+
+    static void Delist(Drawable& drawable) {
+        Drawable::Listing* listing = std::exchange(drawable._listedIn, nullptr);
+        if (listing == nullptr) return;
+        Drawable* moved = listing->drawables.back();
+        listing->drawables.pop_back();
+        listing->isSorted = false;
+        if (moved == &drawable) return;
+        listing->drawables[drawable._placeInListing] = moved;
+        moved->_placeInListing = drawable._placeInListing;
+    }
+
+    /// While a group that paints its tree is switched off on an object that runs, each drawable goes to the nearest
+    /// group around it that runs, found in each frame.
+    static void GatherAll() {
         board.clear();
         pending.clear();
         groups.clear();
         for (const Drawable* drawable : running) {
-            // One below the interface, which paints it itself, or on an object outside the scene's trees.
             if (drawable->_placedAt != placedAt) continue;
             const Drawable* group = nullptr;
             if (drawable->_paintsTree) {
-                // Another before it on the same object paints this one's tree.
                 if (Painting(drawable->_firstAround) != drawable) continue;
                 group = Painting(drawable->_firstAbove);
             } else {
@@ -95,8 +209,7 @@ public:
         }
         std::ranges::sort(board);
 
-        // Each group's stretch in turn, and then what each paints sorted within it: one sort of all of them by group
-        // took longer than the rest of the gathering.
+        // Each group's stretch in turn, and then what each paints sorted within it.
         std::uint32_t next = 0;
         for (const Drawable* group : groups) {
             group->_firstPainted = next;
@@ -109,15 +222,6 @@ public:
         }
     }
 
-    /// What a group paints, back to front.
-    static std::span<const Entry> PaintedBy(const Drawable& group) {
-        if (group._gatheredAt != gatherings) return {};
-        return std::span(grouped).subspan(group._firstPainted, group._endPainted - group._firstPainted);
-    }
-
-    static inline std::vector<Entry> board;
-
-private:
     /// The first that runs of those that paint their trees, from this one outwards.
     static const Drawable* Painting(const Drawable* around) {
         while (around != nullptr && !around->IsRunning()) {
@@ -126,10 +230,21 @@ private:
         return around;
     }
 
+    /// Walks the trees for where each drawable stands, and lists anew each that runs.
     static void Place() {
         placedAt = Object::TreeVersion();
+        top.drawables.clear();
+        top.isSorted = false;
+        for (Drawable* drawable : running) drawable->_listedIn = nullptr;
         std::uint32_t count = 0;
-        for (const Object* top : {&Scene::Root(), &Scene::Kept()}) Place(*top, nullptr, count);
+        for (Drawable* owner : withListing) {
+            owner->_listing->drawables.clear();
+            owner->_listing->isSorted = false;
+        }
+        for (const Object* tree : {&Scene::Root(), &Scene::Kept()}) Place(*tree, nullptr, count);
+        for (Drawable* drawable : running) {
+            if (drawable->_placedAt == placedAt) Enlist(*drawable);
+        }
     }
 
     /// Leaves out what lies below the interface, which is most of the objects and paints itself.
@@ -166,21 +281,45 @@ private:
     /// The drawables of the objects being placed, from the top down.
     static inline std::vector<Drawable*> found;
     static inline std::vector<Drawable*> running;
+    /// What the board paints itself.
+    static inline Drawable::Listing top{.byLayer = true};
+    /// Those that have had something to paint.
+    static inline std::vector<Drawable*> withListing;
+    /// Those that paint their trees and are switched off, whether they stand in the trees or not.
+    static inline std::vector<Drawable*> switchedOff;
+    static inline std::uint64_t placedAt = UINT64_MAX;
+    static inline std::uint64_t gatherings = 0;
+
+    // The whole board gathered in a frame.
+    static inline bool gatheringAll = false;
+    static inline std::vector<Entry> board;
     static inline std::vector<GroupedEntry> pending;
     static inline std::vector<const Drawable*> groups;
     static inline std::vector<Entry> grouped;
-    static inline std::uint64_t placedAt = UINT64_MAX;
-    static inline std::uint64_t gatherings = 0;
 };
 
 REGISTER_COMPONENT(SortingGroup);
 
+Drawable::Drawable() = default;
+
 Drawable::~Drawable() {
-    BoardPlaces::Leave(*this);
+    BoardPlaces::Gone(*this);
+}
+
+void Drawable::SetLayer(SortingLayer layer) {
+    if (std::exchange(_layer, layer) != layer) BoardPlaces::Moved(*this);
+}
+
+void Drawable::SetOrder(int order) {
+    if (std::exchange(_order, order) != order) BoardPlaces::Moved(*this);
 }
 
 void Drawable::OnRunningChanged() {
     IsRunning() ? BoardPlaces::Join(*this) : BoardPlaces::Leave(*this);
+}
+
+void Drawable::OnEnabledChanged() {
+    BoardPlaces::Switched(*this);
 }
 
 void Drawable::Describe(Fields& fields) {
@@ -195,7 +334,7 @@ void SortingGroup::Describe(Fields& fields) {
 void SortingGroup::Draw(Painter& painter, const View& view) const {
     if (_alpha <= 0) return;
     const View faded{view.toScreen, view.alpha * _alpha};
-    for (const Entry& painted : BoardPlaces::PaintedBy(*this)) {
+    for (const BoardPlaces::Entry& painted : BoardPlaces::PaintedBy(*this)) {
         const Drawable& drawable = *painted.drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, faded); });
     }
@@ -203,7 +342,7 @@ void SortingGroup::Draw(Painter& painter, const View& view) const {
 
 void PaintBoard(Painter& painter, const View& view) {
     BoardPlaces::Collect();
-    for (const Entry& entry : BoardPlaces::board) {
+    for (const BoardPlaces::Entry& entry : BoardPlaces::OfBoard()) {
         const Drawable& drawable = *entry.drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, view); });
     }

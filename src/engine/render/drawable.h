@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/component.h"
@@ -24,7 +25,7 @@ struct View {
 /// Inside a `SortingGroup` only the order counts.
 class Drawable : public Component {
 public:
-    Drawable() = default;
+    Drawable();
     Drawable(const Drawable&) = delete;
     Drawable& operator=(const Drawable&) = delete;
     ~Drawable() override;
@@ -35,18 +36,20 @@ public:
     virtual void Draw(Painter& painter, const View& view) const = 0;
 
     SortingLayer Layer() const { return _layer; }
-    void SetLayer(SortingLayer layer) { _layer = layer; }
-    void SetLayer(std::string_view name) { _layer = SortingLayer(name); }
+    void SetLayer(SortingLayer layer);
+    void SetLayer(std::string_view name) { SetLayer(SortingLayer(name)); }
     int Order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
+    void SetOrder(int order);
 
     /// True if this paints everything else on and below its object, which the board then leaves alone.
     virtual bool PaintsTree() const { return false; }
 
 private:
     friend class BoardPlaces;
+    struct Listing;
 
     void OnRunningChanged() override;
+    void OnEnabledChanged() override;
 
     SortingLayer _layer;
     int _order = 0;
@@ -55,6 +58,11 @@ private:
 
     /// In the running list, or -1.
     int _placeInRunning = -1;
+    /// The list of what paints it, the board's own or a group's, and its place there; null while it is in none.
+    Listing* _listedIn = nullptr;
+    int _placeInListing = -1;
+    /// For one that paints its tree: what it paints while the trees keep their shape.
+    std::unique_ptr<Listing> _listing;
     /// Counted through both trees, depth first, its object's components before its children.
     std::uint32_t _placeInTree = 0;
     /// Of the trees' shape when it was last placed; none below an object of the interface, which paints it itself.
@@ -65,7 +73,8 @@ private:
     /// For one that paints its tree: the next on its object, and the first on the nearest object above that has one.
     const Drawable* _nextOnObject = nullptr;
     const Drawable* _firstAbove = nullptr;
-    /// For one that paints its tree: what it painted in the frame that the board's drawing last gathered.
+    /// For one that paints its tree, while one of the groups that paint their trees is switched off on an object that
+    /// runs, and the whole board is gathered in each frame: what it painted in the frame last gathered.
     mutable std::uint64_t _gatheredAt = 0;
     mutable std::uint32_t _firstPainted = 0;
     mutable std::uint32_t _endPainted = 0;

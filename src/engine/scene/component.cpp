@@ -21,7 +21,9 @@ Component::Component() = default;
 Component::~Component() = default;
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(_enabled, enabled) != enabled) Lifecycle::Refresh(*this);
+    if (std::exchange(_enabled, enabled) == enabled) return;
+    Lifecycle::Refresh(*this);
+    OnEnabledChanged();
 }
 
 Owner Component::Activation() {

@@ -67,6 +67,8 @@ private:
 
     /// For the engine's own lists of what runs: called as `IsRunning` turns, before `OnActivated` or `OnDeactivated`.
     virtual void OnRunningChanged() {}
+    /// For the same lists: called as it is switched on or off, whether or not that makes it run.
+    virtual void OnEnabledChanged() {}
 
     Object* _host = nullptr;
     std::vector<Task> _tasksWhileActive;

@@ -98,16 +98,28 @@ children:
     board->Find("A")->SetActive(true);
     EXPECT_THAT(PaintedReds(), ElementsAre(1, 4, 3, 2));
 
+    board->Find("B")->Get<Sprite>()->SetOrder(-9);
+    EXPECT_THAT(PaintedReds(), ElementsAre(1, 4, 2, 3));
+    board->Find("B")->Get<Sprite>()->SetOrder(5);
+
     // Without its group the parts sort among the rest.
     board->Find("Group")->Get<SortingGroup>()->SetEnabled(false);
     EXPECT_THAT(PaintedReds(), ElementsAre(3, 1, 4, 2));
     board->Find("Group")->Get<SortingGroup>()->SetEnabled(true);
+    EXPECT_THAT(PaintedReds(), ElementsAre(1, 4, 3, 2));
 
     board->Find("D")->MoveToBack();
     EXPECT_THAT(PaintedReds(), ElementsAre(4, 1, 3, 2));
     Object::Create("E", board)->Add<Sprite>()->SetPicture(Picture::White());
     board->Find("D")->Destroy();
     EXPECT_THAT(PaintedReds(), ElementsAre(1, 255, 3, 2));
+
+    // A part that leaves its group before the group goes is painted, and stops, as any other.
+    board->Find("C")->SetParent(board);
+    board->Find("Group")->Destroy();
+    RunFrames(1);
+    board->Find("C")->SetActive(false);
+    EXPECT_THAT(PaintedReds(), ElementsAre(1, 255));
 }
 
 TEST_F(BoardTest, AnUnknownPictureOrLayerIsADataError) {
