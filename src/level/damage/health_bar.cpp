@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "engine/animation/ease.h"
-#include "engine/render/sprite.h"
+#include "engine/render/painter.h"
 #include "engine/scene/time.h"
 
 namespace redoubt {
@@ -22,8 +22,8 @@ Color HealthColor(const std::vector<Color>& steps, float fraction) {
 REGISTER_COMPONENT(HealthBar);
 
 void HealthBar::Describe(Fields& fields) {
-    FIELDS(_bar, _sprites, barRenderer, glossRenderer, back2SpriteRenderer, colors, colors2, colorforBack, Offset,
-           IsDynamic);
+    Drawable::Describe(fields);
+    FIELDS(_back, _fill, _gloss, _fillStart, colors, colors2, colorforBack, Offset, IsDynamic);
 }
 
 void HealthBar::Init(Ref<Object> target, float maxHealth) {
@@ -52,11 +52,11 @@ void HealthBar::FixPos() {
 }
 
 void HealthBar::Hide() {
-    _sprites->SetActive(false);
+    _isHidden = true;
 }
 
 void HealthBar::Show() {
-    _sprites->SetActive(true);
+    _isHidden = false;
 }
 
 void HealthBar::LateUpdate() {
@@ -69,10 +69,23 @@ void HealthBar::LateUpdate() {
 
 void HealthBar::ShowFraction(float fraction) {
     _shown = fraction;
-    _bar->SetLocalScale({fraction, 1});
-    barRenderer->SetColor(HealthColor(colors, fraction));
-    glossRenderer->SetColor(HealthColor(colors2, fraction));
-    back2SpriteRenderer->SetColor(HealthColor(colorforBack, fraction));
+}
+
+void HealthBar::Draw(Painter& painter, const View& view) const {
+    if (_isHidden) return;
+    // Laid on as a sprite lays its picture.
+    const auto paint = [&](const Picture& picture, const Affine& space, const std::vector<Color>& steps) {
+        const Vec2 size = picture.Size() / kArtUnitsPerCell, corner = -picture.Pivot() * size;
+        const Rect area{corner, corner + size};
+        painter.Draw(picture, view.toScreen * space, {area.min, area.min + area.Size()},
+                     {view.Fade(HealthColor(steps, _shown))});
+    };
+    const Affine& space = Host().Space();
+    paint(_back, space, colorforBack);
+    // The fill and its gloss shrink towards the fill's left end.
+    const Affine fill = space * Affine{{_shown, 0}, {0, 1}, _fillStart};
+    paint(_fill, fill, colors);
+    paint(_gloss, fill, colors2);
 }
 
 }  // namespace redoubt

@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/render/drawable.h"
+#include "engine/render/picture.h"
 
 namespace redoubt {
-
-class Sprite;
 
 /// The colour for a fraction of health: a blend between evenly spread steps, the first of them for none.
 Color HealthColor(const std::vector<Color>& steps, float fraction);
 
-/// The bar above a damaged object. It is inactive, and costs nothing, until the first `UpdateBar`.
-class HealthBar : public Component {
+/// The bar above a damaged object: a plate, the fill and a gloss on the fill, painted by the bar itself. It is inactive,
+/// and costs nothing, until the first `UpdateBar`.
+class HealthBar : public Drawable {
 public:
     void Init(Ref<Object> target, float maxHealth);
     void UpdateBar(float health);
@@ -27,18 +27,18 @@ public:
 
     void Describe(Fields& fields) override;
     void LateUpdate() override;
+    void Draw(Painter& painter, const View& view) const override;
 
 private:
     void ShowFraction(float fraction);
 
-    /// Its pivot is its left end.
-    Ref<Object> _bar;
-    /// Holds all that is drawn.
-    Ref<Object> _sprites;
-    /// The fill, the gloss on it and the plate behind, with their colours from empty to full.
-    Ref<Sprite> barRenderer;
-    Ref<Sprite> glossRenderer;
-    Ref<Sprite> back2SpriteRenderer;
+    /// The plate behind, the fill, whose pivot is its left end, and the gloss on the fill, each with its colours from
+    /// empty to full.
+    Picture _back;
+    Picture _fill;
+    Picture _gloss;
+    /// Where the fill's left end lies, in cells.
+    Vec2 _fillStart{};
     std::vector<Color> colors;
     std::vector<Color> colors2;
     std::vector<Color> colorforBack;
@@ -47,6 +47,7 @@ private:
     bool IsDynamic = false;
 
     Ref<Object> _target;
+    bool _isHidden = false;
     float _maxHealth = 1;
     // The slide of the fill; a tween for every hit would be too dear.
     float _from = 1;
