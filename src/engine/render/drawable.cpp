@@ -32,8 +32,8 @@ struct Drawable::Listing {
         if (std::exchange(isSorted, true)) return sorted;
         sorted.clear();
         for (const Drawable* drawable : drawables) {
-            sorted.push_back({byLayer ? drawable->Layer().Height() : 0, drawable->Order(), drawable->_placeInTree,
-                              drawable});
+            sorted.push_back(
+                {byLayer ? drawable->Layer().Height() : 0, drawable->Order(), drawable->_placeInTree, drawable});
         }
         std::ranges::sort(sorted);
         return sorted;

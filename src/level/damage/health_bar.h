@@ -10,8 +10,8 @@ namespace redoubt {
 /// The colour for a fraction of health: a blend between evenly spread steps, the first of them for none.
 Color HealthColor(const std::vector<Color>& steps, float fraction);
 
-/// The bar above a damaged object: a plate, the fill and a gloss on the fill, painted by the bar itself. It is inactive,
-/// and costs nothing, until the first `UpdateBar`.
+/// The bar above a damaged object: a plate, the fill and a gloss on the fill, painted by the bar itself. It is
+/// inactive, and costs nothing, until the first `UpdateBar`.
 class HealthBar : public Drawable {
 public:
     void Init(Ref<Object> target, float maxHealth);
