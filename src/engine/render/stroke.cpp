@@ -8,26 +8,12 @@ namespace {
 
 /// A bend whose point would reach out further than this many half widths is left open.
 constexpr float kMitreLimit = 2;
-constexpr float kShortestStep = 1e-4f;
 
 /// Below this the two stretches that meet at a point run on as one: at a step of a fifth of a cell, the point lies a
 /// three-hundredth of a pixel off the straight line at any scale the board is shown at.
 constexpr float kStraightness = 1e-6f;
 /// Colours and widths that lie this close to the line through their neighbours draw as that line would.
 constexpr float kOnTheLine = 0.5f / 255;
-
-/// A point of the stroke, measured.
-struct Rib {
-    Vec2 centre;
-    /// Where the two stretches that meet here are joined; none at an end or a sharp bend.
-    std::optional<Vec2> mitre;
-    float halfWidth;
-    Color color;
-    float distance;
-    /// The stroke runs on through it unchanged: straight on, and with the width and colour that lie on the line from
-    /// the point before to the one after. A dash drawn across it in one piece looks as one cut at it.
-    bool isPassedThrough = false;
-};
 
 /// A line across the stroke.
 struct Cut {
@@ -38,55 +24,36 @@ struct Cut {
     Color color;
 };
 
-Vec2 LeftOf(const Rib& from, const Rib& to) {
-    const Vec2 ahead = glm::normalize(to.centre - from.centre);
-    return {-ahead.y, ahead.x};
-}
-
-std::optional<Vec2> Mitre(Vec2 leftBefore, Vec2 leftAfter) {
-    const float straightness = 1 + glm::dot(leftBefore, leftAfter);
-    if (straightness < 2 / (kMitreLimit * kMitreLimit)) return std::nullopt;
-    return (leftBefore + leftAfter) / straightness;
-}
-
 /// Only a cut at a bend slants, so that the pictures along a straight stretch are not sheared.
 Cut CutAt(const Rib& from, const Rib& to, float distance) {
     const float t = (distance - from.distance) / (to.distance - from.distance);
-    const std::optional<Vec2> mitre = t <= 0 ? from.mitre : t >= 1 ? to.mitre : std::nullopt;
-    return {glm::mix(from.centre, to.centre, t), mitre ? *mitre : LeftOf(from, to),
-            std::lerp(from.halfWidth, to.halfWidth, t), Mix(from.color, to.color, t)};
+    const std::optional<Vec2>* mitre = t <= 0 ? &from.mitre : t >= 1 ? &to.mitre : nullptr;
+    // `std::lerp` gives the same where the ends are equal, at several times the cost: most bands keep their width.
+    const float halfWidth =
+        from.halfWidth == to.halfWidth ? from.halfWidth : std::lerp(from.halfWidth, to.halfWidth, t);
+    return {glm::mix(from.centre, to.centre, t), mitre != nullptr && *mitre ? **mitre : from.left, halfWidth,
+            Mix(from.color, to.color, t)};
 }
 
-bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i) {
-    const Rib &before = ribs[i - 1], &rib = ribs[i], &after = ribs[i + 1];
-    const float t = (rib.distance - before.distance) / (after.distance - before.distance);
-    const Color line = Mix(before.color, after.color, t);
-    const auto near = [](float a, float b) { return std::abs(a - b) <= kOnTheLine; };
-    return near(rib.color.r, line.r) && near(rib.color.g, line.g) && near(rib.color.b, line.b) &&
-           near(rib.color.a, line.a) &&
-           std::abs(rib.halfWidth - std::lerp(before.halfWidth, after.halfWidth, t)) <= kOnTheLine * rib.halfWidth;
-}
-
-/// Valid until the next call. Points that coincide count once.
+/// Points that coincide count once.
 std::span<const Rib> RibsOf(std::span<const StrokePoint> points, bool closed) {
-    static std::vector<Rib> ribs;
-    ribs.clear();
+    std::vector<Rib>& ribs = RibScratch();
     for (std::size_t i = 0; i < points.size() + (closed ? 1 : 0); ++i) {
         const StrokePoint& point = points[i % points.size()];
         const float step = ribs.empty() ? 0 : glm::distance(ribs.back().centre, point.position);
         if (!ribs.empty() && !(step >= kShortestStep)) continue;
-        ribs.push_back(
-            {point.position, {}, point.width / 2, point.color, ribs.empty() ? 0 : ribs.back().distance + step});
+        if (!ribs.empty()) ribs.back().left = LeftOf(ribs.back().centre, point.position);
+        ribs.push_back({point.position, point.width / 2, point.color, ribs.empty() ? 0 : ribs.back().distance + step});
     }
     if (ribs.size() < 2) return {};
 
     const std::size_t last = ribs.size() - 1;
     for (std::size_t i = 1; i < last; ++i) {
-        const Vec2 before = LeftOf(ribs[i - 1], ribs[i]), after = LeftOf(ribs[i], ribs[i + 1]);
+        const Vec2 before = ribs[i - 1].left, after = ribs[i].left;
         ribs[i].mitre = Mitre(before, after);
-        ribs[i].isPassedThrough = !closed && 1 - glm::dot(before, after) < kStraightness && IsOnTheLine(ribs, i);
+        ribs[i].isPassedThrough = !closed && RunsStraightOn(before, after) && IsOnTheLine(ribs, i);
     }
-    if (closed) ribs[0].mitre = ribs[last].mitre = Mitre(LeftOf(ribs[last - 1], ribs[last]), LeftOf(ribs[0], ribs[1]));
+    if (closed) ribs[0].mitre = ribs[last].mitre = Mitre(ribs[last - 1].left, ribs[0].left);
     return ribs;
 }
 
@@ -127,11 +94,45 @@ struct Pen {
 
 }  // namespace
 
+Vec2 LeftOf(Vec2 from, Vec2 to) {
+    const Vec2 ahead = glm::normalize(to - from);
+    return {-ahead.y, ahead.x};
+}
+
+std::optional<Vec2> Mitre(Vec2 leftBefore, Vec2 leftAfter) {
+    const float straightness = 1 + glm::dot(leftBefore, leftAfter);
+    if (straightness < 2 / (kMitreLimit * kMitreLimit)) return std::nullopt;
+    return (leftBefore + leftAfter) / straightness;
+}
+
+bool RunsStraightOn(Vec2 leftBefore, Vec2 leftAfter) {
+    return 1 - glm::dot(leftBefore, leftAfter) < kStraightness;
+}
+
+bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i) {
+    const Rib &before = ribs[i - 1], &rib = ribs[i], &after = ribs[i + 1];
+    const float t = (rib.distance - before.distance) / (after.distance - before.distance);
+    const Color line = Mix(before.color, after.color, t);
+    const auto near = [](float a, float b) { return std::abs(a - b) <= kOnTheLine; };
+    return near(rib.color.r, line.r) && near(rib.color.g, line.g) && near(rib.color.b, line.b) &&
+           near(rib.color.a, line.a) &&
+           std::abs(rib.halfWidth - std::lerp(before.halfWidth, after.halfWidth, t)) <= kOnTheLine * rib.halfWidth;
+}
+
+std::vector<Rib>& RibScratch() {
+    static std::vector<Rib> ribs;
+    ribs.clear();
+    return ribs;
+}
+
 void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoint> points, const StrokeStyle& style) {
+    if (points.size() < 2) return;
+    DrawRibs(painter, space, RibsOf(points, style.closed), style);
+}
+
+void DrawRibs(Painter& painter, const Affine& space, std::span<const Rib> ribs, const StrokeStyle& style) {
     const float scale = glm::length(space.xAxis) * painter.PixelsPerUnit();
-    if (points.size() < 2 || scale <= 0) return;
-    const std::span<const Rib> ribs = RibsOf(points, style.closed);
-    if (ribs.empty()) return;
+    if (ribs.size() < 2 || scale <= 0) return;
 
     const Pen pen{painter, space, style, 1 / scale};
     const float length = ribs.back().distance;
@@ -146,19 +147,20 @@ void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoi
     // rest: a track's dashes are about as long as the steps between its points, and were mostly cut in two.
     struct Piece {
         float n;
-        Cut from;
-        float fromU;
-        /// Where it ends, cut only once it is drawn.
-        const Rib* before;
-        const Rib* after;
+        /// Where it begins and ends, on the stretches from these ribs to the next, cut only once it is drawn.
+        const Rib* first;
+        float begin;
+        float beginU;
+        const Rib* last;
         float end;
         float endU;
     };
     std::optional<Piece> carried;
     const auto flush = [&] {
-        if (carried)
-            pen.Join(carried->from, CutAt(*carried->before, *carried->after, carried->end), carried->fromU,
-                     carried->endU);
+        if (carried) {
+            pen.Join(CutAt(carried->first[0], carried->first[1], carried->begin),
+                     CutAt(carried->last[0], carried->last[1], carried->end), carried->beginU, carried->endU);
+        }
         carried.reset();
     };
     for (std::size_t i = 0; i + 1 < ribs.size(); ++i) {
@@ -169,13 +171,11 @@ void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoi
             if (begin >= end) continue;
             if (carried && carried->n != n) flush();
             if (carried) {
-                carried->before = &from;
-                carried->after = &to;
+                carried->last = &from;
                 carried->end = end;
                 carried->endU = (end - start) / dash;
             } else {
-                carried =
-                    Piece{n, CutAt(from, to, begin), (begin - start) / dash, &from, &to, end, (end - start) / dash};
+                carried = Piece{n, &from, begin, (begin - start) / dash, &from, end, (end - start) / dash};
             }
             if (end == to.distance && end < start + dash && to.isPassedThrough) continue;
             flush();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/painter.h"
 
@@ -27,5 +29,41 @@ struct StrokeStyle {
 
 /// Paints a band through the points, with mitred bends.
 void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoint> points, const StrokeStyle& style);
+
+/// A point of a stroke, measured. A band whose points stay put, such as a trail, keeps what it measured of them from
+/// one frame to the next and paints its ribs with `DrawRibs`.
+struct Rib {
+    Vec2 centre;
+    float halfWidth;
+    Color color;
+    /// From the start of the stroke.
+    float distance;
+    /// To the left of the stretch to the next rib, one unit long.
+    Vec2 left{};
+    /// Where the two stretches that meet here are joined; none at an end or a sharp bend.
+    std::optional<Vec2> mitre;
+    /// The stroke runs on through it unchanged: straight on, and with the width and colour that lie on the line from
+    /// the rib before to the one after. A dash drawn across it in one piece looks as one cut at it.
+    bool isPassedThrough = false;
+};
+
+/// Points closer than this to the last rib count as the same one.
+constexpr float kShortestStep = 1e-4f;
+
+/// To the left of the way from one point to the other, one unit long.
+Vec2 LeftOf(Vec2 from, Vec2 to);
+/// The join of a bend between stretches with these lefts, or none where it is too sharp.
+std::optional<Vec2> Mitre(Vec2 leftBefore, Vec2 leftAfter);
+/// Whether stretches with these lefts run on as one.
+bool RunsStraightOn(Vec2 leftBefore, Vec2 leftAfter);
+/// Whether the width and colour of `ribs[i]` lie on the line from the rib before to the one after.
+bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i);
+
+/// Paints the band through ribs that are measured: each but the last with its `left`, those between with their
+/// `mitre` and `isPassedThrough`, and their distances from 0 at the first.
+void DrawRibs(Painter& painter, const Affine& space, std::span<const Rib> ribs, const StrokeStyle& style);
+
+/// A list to measure a stroke in, shared by all strokes to spare allocations. Valid until the next call.
+std::vector<Rib>& RibScratch();
 
 }  // namespace redoubt

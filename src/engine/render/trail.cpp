@@ -13,29 +13,72 @@ void Trail::Describe(Fields& fields) {
 
 void Trail::LateUpdate() {
     if (_time <= 0) return Clear();
-    for (Mark& mark : _marks) mark.age += Time::Delta() / _time;
+    const float aging = Time::Delta() / _time;
+    for (Mark& mark : _marks) mark.age += aging;
     // One spent mark is kept, towards which the tail shrinks smoothly.
     const auto firstLive = std::ranges::find_if(_marks, [](const Mark& mark) { return mark.age < 1; });
     if (firstLive != _marks.begin()) _marks.erase(_marks.begin(), firstLive - 1);
 
-    const float moved = _marks.empty() ? _step : glm::distance(_marks.back().position, Position());
-    if (moved < _step) return;
-    _marks.push_back({Position(), 0});
+    const Vec2 here = Position();
+    if (_marks.empty()) {
+        _marks.push_back({here, 0});
+        _laid += _step;
+        return;
+    }
+    // Marks that would count as one rib are not laid, so that each stretch between two is drawn.
+    const float moved = glm::distance(_marks.back().position, here);
+    if (!(moved >= std::max(_step, kShortestStep))) return;
+    const Mark mark{here, 0, moved, LeftOf(here, _marks.back().position)};
+    if (Mark& before = _marks.back(); before.step > 0) {
+        before.mitre = Mitre(mark.left, before.left);
+        before.isStraight = RunsStraightOn(mark.left, before.left);
+    }
+    _marks.push_back(mark);
     _laid += moved;
 }
 
 void Trail::Draw(Painter& painter, const View& view) const {
     if (_marks.empty() || _marks.back().age >= 1) return;
-    std::vector<StrokePoint>& stroke = Scratch();
-    Mark newer{Position(), 0};
-    stroke.push_back(PointAt(newer.position, 0));
-    for (auto mark = _marks.rbegin(); mark != _marks.rend(); newer = *mark++) {
-        const float kept = mark->age > 1 ? (1 - newer.age) / (mark->age - newer.age) : 1;
-        stroke.push_back(PointAt(glm::mix(newer.position, mark->position, kept), std::min(mark->age, 1.f)));
+    const auto ribAt = [this](Vec2 position, float age, float distance) {
+        const StrokePoint point = PointAt(position, std::min(age, 1.f));
+        return Rib{position, point.width / 2, point.color, distance};
+    };
+    std::vector<Rib>& ribs = RibScratch();
+    const Vec2 head = Position();
+    ribs.push_back(ribAt(head, 0, 0));
+    // The stretch between two marks that both lie where they were laid, and the bend between two such stretches, were
+    // measured as the marks were laid; the ends, at the object and at the spent mark, are measured anew.
+    bool lastFollows = false;
+    for (std::size_t k = _marks.size(); k-- > 0;) {
+        const Mark& mark = _marks[k];
+        Vec2 position = mark.position;
+        if (mark.age > 1) {
+            const Mark newer = k + 1 < _marks.size() ? _marks[k + 1] : Mark{head, 0};
+            position = glm::mix(newer.position, mark.position, (1 - newer.age) / (mark.age - newer.age));
+        }
+        Rib& last = ribs.back();
+        const bool follows = ribs.size() > 1 && mark.age <= 1 && _marks[k + 1].age <= 1;
+        const float step = follows ? _marks[k + 1].step : glm::distance(last.centre, position);
+        if (!(step >= kShortestStep)) continue;
+        last.left = follows ? _marks[k + 1].left : LeftOf(last.centre, position);
+        if (follows && lastFollows) {
+            last.mitre = _marks[k + 1].mitre;
+            last.isPassedThrough = _marks[k + 1].isStraight;
+        } else if (ribs.size() > 1) {
+            const Vec2 before = ribs[ribs.size() - 2].left;
+            last.mitre = Mitre(before, last.left);
+            last.isPassedThrough = RunsStraightOn(before, last.left);
+        }
+        const float distance = last.distance + step;
+        ribs.push_back(ribAt(position, mark.age, distance));
+        lastFollows = follows;
+    }
+    for (std::size_t i = 1; i + 1 < ribs.size(); ++i) {
+        ribs[i].isPassedThrough = ribs[i].isPassedThrough && IsOnTheLine(ribs, i);
     }
     StrokeStyle style = Style(view);
-    style.offset += _laid + glm::distance(Position(), _marks.back().position);
-    DrawStroke(painter, view.toScreen, stroke, style);
+    style.offset += _laid + glm::distance(head, _marks.back().position);
+    DrawRibs(painter, view.toScreen, ribs, style);
 }
 
 }  // namespace redoubt

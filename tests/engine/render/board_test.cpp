@@ -4,6 +4,7 @@
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_frame.h"
+#include "engine/render/line.h"
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -202,6 +203,44 @@ TEST_F(BoardTest, ATrailFollowsAndRunsOut) {
     EXPECT_THAT(ColorAt({1.9f, 0}), Is(kBlack));
     RunSeconds(0.6f);
     EXPECT_THAT(PaintedReds(), ElementsAre());
+}
+
+// A trail keeps what it measured of its marks from frame to frame; it must draw what a line through them draws, round
+// bends gentle and sharp and straight on, and start afresh when its object is taken from a pool again elsewhere.
+TEST_F(BoardTest, ATrailDrawsWhatALineThroughItsMarksDraws) {
+    const std::string look = "picture: white, width: 0.2, dash: 0.15";
+    const Ref<Object> tank = Build(fmt::format("Trail: {{{}, step: 0.2, time: 1000}}", look));
+    // The dashes lie where they were laid, however far it has gone before.
+    float laid = 0;
+    const auto drive = [&](Vec2 from, std::initializer_list<Vec2> moves) {
+        tank->SetPosition(from);
+        tank->SetActive(true);
+        RunFrames(1);
+        std::vector<Vec2> marks{from};
+        laid += 0.2f;
+        for (const Vec2 move : moves) {
+            marks.insert(marks.begin(), marks.front() + move);
+            laid += glm::distance(marks[1], marks[0]);
+            tank->SetPosition(marks.front());
+            RunFrames(1);
+        }
+        const std::vector<Painter::Vertex> trail(PaintFrame().Vertices().begin(), PaintFrame().Vertices().end());
+        tank->SetActive(false);
+        const Ref<Line> line = Build(fmt::format("Line: {{{}}}", look))->Get<Line>();
+        line->SetPoints(marks);
+        line->SetScroll(laid);
+        const auto drawn = PaintFrame().Vertices();
+        ASSERT_EQ(trail.size(), drawn.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(trail[i].position, drawn[i].position) << i;
+            EXPECT_EQ(trail[i].uv, drawn[i].uv) << i;
+            EXPECT_EQ(trail[i].color, drawn[i].color) << i;
+        }
+        line->Host().Destroy();
+    };
+    const Vec2 ahead{0.25f, 0}, bend{0.2f, 0.15f}, up{0, 0.25f}, back{-0.3f, -0.1f};
+    drive({-1.5f, -1}, {ahead, ahead, ahead, bend, bend, up, up, back, back, ahead, ahead});
+    drive({1, 1}, {-up, -up, -bend, ahead});
 }
 
 TEST_F(BoardTest, AnEffectEndsWithItsLastParticleAndPlaysAgainWhenReused) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/template.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_frame.h"
+#include "engine/render/painter.h"
 #include "engine/scene/scene.h"
 #include "level/clock/timer.h"
 #include "level/match/opponent.h"
@@ -90,6 +94,33 @@ TEST(Tickmanager, DropsAComponentThatIsDestroyedWhileListed) {
     RunFrames(1);
     Tickmanager::rawTick();
     EXPECT_EQ(ticks, 1);
+}
+
+TEST(Tracks, LastTheirTimeOfTheMatchAtAnySpeedAndLieThroughAPause) {
+    Object::Create("Camera")->Add<Camera>()->SetSize(3.6f);
+    const TestDocuments documents{
+        {"tracks", "{TireTrialRender: {tireTrail: [.], time: 1}, Trail: {picture: white, width: 0.2}}"}};
+    const Ref<Object> tank = Template<>::Load("tracks").Create();
+    // Lays a stretch, and tells whether it is drawn that many seconds later.
+    const auto drawnAfter = [&](float seconds) {
+        tank->SetPosition({-1, 0});
+        RunFrames(1);
+        tank->SetPosition({1, 0});
+        RunFrames(1);
+        RunSeconds(seconds);
+        return !PaintFrame().Vertices().empty();
+    };
+    Tickmanager::SetPlaybackSpeed(2);
+    EXPECT_TRUE(drawnAfter(0.4f));
+    EXPECT_FALSE(drawnAfter(0.6f));
+    Tickmanager::SetPlaybackSpeed(0);
+    EXPECT_TRUE(drawnAfter(5));
+    // Taken from a pool again after the match's speed changed.
+    tank->SetActive(false);
+    Tickmanager::SetPlaybackSpeed(1);
+    tank->SetActive(true);
+    EXPECT_TRUE(drawnAfter(0.9f));
+    EXPECT_FALSE(drawnAfter(1.1f));
 }
 
 TEST(Timer, FiresOnItsTickInTheOrderOfAdding) {

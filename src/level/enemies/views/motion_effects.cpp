@@ -29,8 +29,12 @@ void TireTrialRender::Describe(Fields& fields) {
     FIELDS(tireTrail, _time);
 }
 
-void TireTrialRender::FrameUpdate() {
-    const int speed = Tickmanager::PlaybackSpeed();
+void TireTrialRender::OnActivated() {
+    Follow(Tickmanager::PlaybackSpeed());
+    Tickmanager::OnPlaybackSpeedChanged().Connect(Activation(), [this](int speed) { Follow(speed); });
+}
+
+void TireTrialRender::Follow(int speed) {
     for (const Ref<Trail>& trail : tireTrail) {
         trail->SetTime(speed > 0 ? _time / static_cast<float>(speed) : kPausedTrailSeconds);
     }

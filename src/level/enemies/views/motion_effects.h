@@ -29,9 +29,11 @@ private:
 class TireTrialRender : public Component {
 public:
     void Describe(Fields& fields) override;
-    void FrameUpdate() override;
+    void OnActivated() override;
 
 private:
+    void Follow(int speed);
+
     std::vector<Ref<Trail>> tireTrail;
     float _time = 1.5f;
 };
