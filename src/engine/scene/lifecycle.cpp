@@ -54,8 +54,6 @@ void Lifecycle::Refresh(Object& object) {
 void Lifecycle::Spread(Object& object, bool placed) {
     const bool activeInScene = placed && object._active && !object._doomed;
     if (std::exchange(object._activeInScene, activeInScene) == activeInScene) return;
-    // What it worked out while inactive may be behind the moves that it has missed.
-    if (activeInScene) object._spaceIsStale = true;
     for (const auto& component : object._components) TheLists().touched.push_back(component.get());
     for (const auto& child : object._children) Spread(*child, activeInScene);
 }

@@ -154,18 +154,28 @@ void Object::SetRotation(float degrees) {
     SetLocalRotation(degrees - (_parent != nullptr ? _parent->Rotation() : 0));
 }
 
-// An enemy's view has as many parts switched off as on, each an object of its own, and it moves in every frame.
 void Object::InvalidateSpace() {
-    if (std::exchange(_spaceIsStale, true)) return;  // Then all active below are stale too.
-    for (const auto& child : _children) {
-        if (child->_activeInScene) child->InvalidateSpace();
-    }
+    _spaceIsStale = true;
+    ++spaceMoves;
 }
 
 void Object::UpdateSpace() const {
-    const Affine local{_facing * _scale.x, Vec2(-_facing.y, _facing.x) * _scale.y, _origin + _position};
-    _space = _parent != nullptr ? _parent->Space() * local : local;
-    _spaceIsStale = false;
+    if (_parent != nullptr) {
+        const Affine& parentSpace = _parent->Space();
+        if (_parentSpaceUsed != _parent->_spaceMade) _spaceIsStale = true;
+        if (_spaceIsStale) {
+            _space = parentSpace * LocalSpace();
+            _parentSpaceUsed = _parent->_spaceMade;
+        }
+    } else if (_spaceIsStale) {
+        _space = LocalSpace();
+    }
+    if (std::exchange(_spaceIsStale, false)) _spaceMade = ++spacesWorkedOut;
+    _spaceCheckedAt = spaceMoves;
+}
+
+Affine Object::LocalSpace() const {
+    return {_facing * _scale.x, Vec2(-_facing.y, _facing.x) * _scale.y, _origin + _position};
 }
 
 }  // namespace redoubt

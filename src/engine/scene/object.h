@@ -153,10 +153,11 @@ public:
     Vec2 Origin() const { return _origin; }
     void SetOrigin(Vec2 origin);
 
-    /// From this object's space to the board or the screen. Kept up to date only while the object is active in the
-    /// scene: a move reaches only the active objects below it, and an inactive one works its space out when asked.
+    /// From this object's space to the board or the screen, worked out when asked: a move marks only the object moved,
+    /// and what lies below it finds out from the spaces above it once it is asked, so that a view of many parts that
+    /// moves in every frame does not reach all of them with each move.
     const Affine& Space() const {
-        if (_spaceIsStale || !_activeInScene) UpdateSpace();
+        if (_spaceCheckedAt != spaceMoves) UpdateSpace();
         return _space;
     }
 
@@ -166,15 +167,26 @@ private:
     std::unique_ptr<Object> Detach();
     void InvalidateSpace();
     void UpdateSpace() const;
+    Affine LocalSpace() const;
 
     static inline std::uint64_t treeVersion = 0;
+    /// Counts the moves of all objects: a space asked for again before the next move is known to be up to date.
+    static inline std::uint64_t spaceMoves = 1;
+    /// Counts the spaces worked out, to tell each from the last.
+    static inline std::uint64_t spacesWorkedOut = 0;
 
     mutable Affine _space;
+    /// Which space it is, of those worked out, and which of its parent's it was worked out from.
+    mutable std::uint64_t _spaceMade = 0;
+    mutable std::uint64_t _parentSpaceUsed = 0;
+    /// The last count of moves at which it was known to be up to date.
+    mutable std::uint64_t _spaceCheckedAt = 0;
     Vec2 _origin{};
     Vec2 _position{};
     Vec2 _scale{1, 1};
     Vec2 _facing{1, 0};
     float _rotation = 0;
+    /// Its own place has changed since its space was worked out.
     mutable bool _spaceIsStale = true;
 
     bool _active = true;
