@@ -53,6 +53,11 @@ std::array<Span, 3> Slice(float from, float to, float lowBorder, float highBorde
     return {{{from, low, 0, pictureLow}, {low, high, pictureLow, pictureHigh}, {high, to, pictureHigh, 1}}};
 }
 
+/// As `glm::abs`, which compares and branches for each part, but for the sign of a zero, which no comparison sees.
+Vec2 Abs(Vec2 v) {
+    return {std::abs(v.x), std::abs(v.y)};
+}
+
 /// Where a ray from the middle of the unit square leaves it.
 Vec2 OnUnitSquare(float degrees) {
     const Vec2 ray = Direction(degrees);
@@ -72,7 +77,7 @@ void Painter::Begin() {
 }
 
 void Painter::Begin(Vec2 size, float pixelsPerUnit) {
-    _vertices.clear();
+    _vertexCount = 0;
     _runs.clear();
     _usedClips.clear();
     _clipInUse = -1;
@@ -183,13 +188,13 @@ void Painter::PopClip() {
 
 bool Painter::IsVisible(const Affine& space, const Rect& area) const {
     const Vec2 centre = space.Point(area.Centre()), half = area.Size() * 0.5f;
-    const Vec2 reach = glm::abs(space.xAxis * half.x) + glm::abs(space.yAxis * half.y);
+    const Vec2 reach = Abs(space.xAxis * half.x) + Abs(space.yAxis * half.y);
     return !Rect{centre - reach, centre + reach}.Intersection(Clip()).IsEmpty();
 }
 
 Painter::Source Painter::SourceFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const {
     PictureSource& source = *picture.Source();
-    const Vec2 pixels = glm::abs(wholeSize) * Vec2(glm::length(space.xAxis), glm::length(space.yAxis)) * _pixelsPerUnit;
+    const Vec2 pixels = Abs(wholeSize) * Vec2(glm::length(space.xAxis), glm::length(space.yAxis)) * _pixelsPerUnit;
     const Vec2 texels =
         source.pixelSize / (source.IsBackdrop() ? kMostBackdropTexelsPerPixel : source.mostTexelsPerPixel);
     int reductions = 0;
@@ -209,19 +214,20 @@ void Painter::AddPart(const Source& source, const Affine& space, const Rect& are
 
 void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners) {
     if (_clipInUse < 0 && !UseClip()) return;
-    const int quad = static_cast<int>(_vertices.size() / 4);
+    const int quad = static_cast<int>(_vertexCount / 4);
     if (_runs.empty() || _runs.back().source != source || _runs.back().clip != _clipInUse) {
         Keep(*source.picture);
         _runs.push_back({source, _clipInUse, quad});
     }
     // The first and third corners of an upright rectangle lie across it from each other. Most quads are far smaller
     // than the frame, and this is all that they are asked.
-    const Vec2 across = glm::abs(corners[2].position - corners[0].position), frame = _clips.front().Size();
+    const Vec2 across = Abs(corners[2].position - corners[0].position), frame = _clips.front().Size();
     if (across.x >= frame.x && across.y >= frame.y && CoversFrame(corners)) {
         _covers.push_back({quad, static_cast<int>(_runs.size()) - 1});
     }
-    // One by one, as a range they were copied by a call.
-    for (const Vertex& corner : corners) _vertices.push_back(corner);
+    if (_vertices.size() < _vertexCount + 4) _vertices.resize(std::max<std::size_t>(2 * _vertices.size(), 1024));
+    std::ranges::copy(corners, _vertices.begin() + static_cast<std::ptrdiff_t>(_vertexCount));
+    _vertexCount += 4;
     _packed = false;
 }
 
@@ -269,13 +275,18 @@ void Painter::Pack() const {
             break;
         }
     }
-    _vertices.erase(_vertices.begin(), _vertices.begin() + 4L * firstShown.quad);
-    const int quads = static_cast<int>(_vertices.size() / 4);
+    if (firstShown.quad > 0) {
+        const auto shown = std::span(_vertices).first(_vertexCount).subspan(4 * static_cast<std::size_t>(firstShown.quad));
+        std::ranges::copy(shown, _vertices.begin());
+        _vertexCount = shown.size();
+    }
+    const int quads = static_cast<int>(_vertexCount / 4);
     // A run's quads share a region, looked up once for them all.
     for (auto run = _runs.begin() + firstShown.run; run != _runs.end(); ++run) {
         const int first = std::max(run->firstQuad - firstShown.quad, 0);
         const int end = std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
-        const AtlasRegion& region = regionOf(run->source);
+        // A copy, which a store to a vertex cannot change, so that it is not read again for each.
+        const AtlasRegion region = regionOf(run->source);
         for (Vertex& corner : std::span(_vertices).subspan(4 * first, 4 * (end - first))) {
             corner.uv = region.Uv(corner.uv);
         }

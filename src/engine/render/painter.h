@@ -104,7 +104,7 @@ public:
     /// Four to a quad, of the quads that show.
     std::span<const Vertex> Vertices() const {
         Pack();
-        return _vertices;
+        return std::span(_vertices).first(_vertexCount);
     }
     std::span<const Batch> Batches() const {
         Pack();
@@ -143,7 +143,10 @@ private:
     /// Asked only of a quad at least as wide and high as the frame.
     bool CoversFrame(const std::array<Vertex, 4>& corners) const;
 
+    /// The first `_vertexCount` are the frame's. The rest is room for more, which grows as a vector's would, but
+    /// is not filled each time before it is written to.
     mutable std::vector<Vertex> _vertices;
+    mutable std::size_t _vertexCount = 0;
     mutable std::vector<Run> _runs;
     /// The clips that quads are drawn within, a new one each time the clip has changed since the last quad.
     std::vector<Rect> _usedClips;
