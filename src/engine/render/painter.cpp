@@ -276,7 +276,8 @@ void Painter::Pack() const {
         }
     }
     if (firstShown.quad > 0) {
-        const auto shown = std::span(_vertices).first(_vertexCount).subspan(4 * static_cast<std::size_t>(firstShown.quad));
+        const auto shown =
+            std::span(_vertices).first(_vertexCount).subspan(4 * static_cast<std::size_t>(firstShown.quad));
         std::ranges::copy(shown, _vertices.begin());
         _vertexCount = shown.size();
     }
