@@ -15,26 +15,31 @@ struct Drawable::Listing {
         int height;
         int order;
         std::uint32_t placeInTree;
-        const Drawable* drawable;
+        Drawable* drawable;
 
         auto operator<=>(const Entry&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
     };
 
-    /// What it paints that runs, in no order.
-    std::vector<Drawable*> drawables;
+    /// What it paints that runs, in no order, each with where it then stood: so sorting them reads no drawable.
+    std::vector<Entry> listed;
     /// The same, back to front, once asked for.
     std::vector<Entry> sorted;
     bool isSorted = false;
     /// The board's own list sorts by layer first.
     bool byLayer = false;
 
+    Entry EntryOf(Drawable& drawable) const {
+        return {byLayer ? drawable.Layer().Height() : 0, drawable.Order(), drawable._placeInTree, &drawable};
+    }
+
+    void Clear() {
+        listed.clear();
+        isSorted = false;
+    }
+
     std::span<const Entry> Sorted() {
         if (std::exchange(isSorted, true)) return sorted;
-        sorted.clear();
-        for (const Drawable* drawable : drawables) {
-            sorted.push_back(
-                {byLayer ? drawable->Layer().Height() : 0, drawable->Order(), drawable->_placeInTree, drawable});
-        }
+        sorted = listed;
         std::ranges::sort(sorted);
         return sorted;
     }
@@ -90,8 +95,11 @@ public:
     }
 
     /// A change of its layer or order.
-    static void Moved(const Drawable& drawable) {
-        if (drawable._listedIn != nullptr) drawable._listedIn->isSorted = false;
+    static void Moved(Drawable& drawable) {
+        Drawable::Listing* listing = drawable._listedIn;
+        if (listing == nullptr) return;
+        listing->listed[drawable._placeInListing] = listing->EntryOf(drawable);
+        listing->isSorted = false;
     }
 
     /// One that paints its tree and is switched off no longer paints it: the group around it does.
@@ -105,7 +113,7 @@ public:
         Leave(drawable);
         std::erase(switchedOff, &drawable);
         if (drawable._listing == nullptr) return;
-        for (Drawable* listed : drawable._listing->drawables) listed->_listedIn = nullptr;
+        for (const Entry& listed : drawable._listing->listed) listed.drawable->_listedIn = nullptr;
         std::erase(withListing, &drawable);
     }
 
@@ -165,20 +173,20 @@ private:
         }
         Drawable::Listing& listing = ListingOf(group);
         drawable._listedIn = &listing;
-        drawable._placeInListing = static_cast<int>(listing.drawables.size());
-        listing.drawables.push_back(&drawable);
+        drawable._placeInListing = static_cast<int>(listing.listed.size());
+        listing.listed.push_back(listing.EntryOf(drawable));
         listing.isSorted = false;
     }
 
     static void Delist(Drawable& drawable) {
         Drawable::Listing* listing = std::exchange(drawable._listedIn, nullptr);
         if (listing == nullptr) return;
-        Drawable* moved = listing->drawables.back();
-        listing->drawables.pop_back();
+        const Entry moved = listing->listed.back();
+        listing->listed.pop_back();
         listing->isSorted = false;
-        if (moved == &drawable) return;
-        listing->drawables[drawable._placeInListing] = moved;
-        moved->_placeInListing = drawable._placeInListing;
+        if (moved.drawable == &drawable) return;
+        listing->listed[drawable._placeInListing] = moved;
+        moved.drawable->_placeInListing = drawable._placeInListing;
     }
 
     /// While a group that paints its tree is switched off on an object that runs, each drawable goes to the nearest
@@ -187,7 +195,7 @@ private:
         board.clear();
         pending.clear();
         groups.clear();
-        for (const Drawable* drawable : running) {
+        for (Drawable* drawable : running) {
             if (drawable->_placedAt != placedAt) continue;
             const Drawable* group = nullptr;
             if (drawable->_paintsTree) {
@@ -233,14 +241,10 @@ private:
     /// Walks the trees for where each drawable stands, and lists anew each that runs.
     static void Place() {
         placedAt = Object::TreeVersion();
-        top.drawables.clear();
-        top.isSorted = false;
+        top.Clear();
         for (Drawable* drawable : running) drawable->_listedIn = nullptr;
         std::uint32_t count = 0;
-        for (Drawable* owner : withListing) {
-            owner->_listing->drawables.clear();
-            owner->_listing->isSorted = false;
-        }
+        for (Drawable* owner : withListing) owner->_listing->Clear();
         for (const Object* tree : {&Scene::Root(), &Scene::Kept()}) Place(*tree, nullptr, count);
         for (Drawable* drawable : running) {
             if (drawable->_placedAt == placedAt) Enlist(*drawable);
