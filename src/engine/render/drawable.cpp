@@ -1,7 +1,5 @@
 #include "engine/render/drawable.h"
 
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene.h"
@@ -45,26 +43,6 @@ struct Drawable::Listing {
     }
 };
 
-namespace {
-
-/// What the board's drawing needs to know of a type of component.
-struct Kind {
-    bool isDrawable = false;
-    bool isInterfaceRoot = false;
-};
-
-/// Found once for each type: casting every component of the trees each time had cost more than the rest of the walk.
-const Kind& KindOf(const Component& component) {
-    static auto& kinds = *new std::unordered_map<const std::type_info*, Kind>;
-    const auto [entry, isNew] = kinds.try_emplace(&typeid(component));
-    if (isNew) {
-        entry->second = {.isDrawable = dynamic_cast<const Drawable*>(&component) != nullptr,
-                         .isInterfaceRoot = dynamic_cast<const InterfaceRoot*>(&component) != nullptr};
-    }
-    return entry->second;
-}
-
-}  // namespace
 
 /// The drawables that run, and where each stands in the trees. Each that the board paints is listed with what paints
 /// it, the board itself or the group around it, as it starts to run, and leaves that list as it stops; a list is
@@ -256,9 +234,9 @@ private:
         const std::size_t firstFound = found.size();
         bool isInterfaceRoot = false;
         for (const auto& component : object.Components()) {
-            const Kind& kind = KindOf(*component);
-            isInterfaceRoot |= kind.isInterfaceRoot;
-            if (kind.isDrawable) found.push_back(static_cast<Drawable*>(component.get()));
+            const Component::Walked walked = component->WalkedAs();
+            isInterfaceRoot |= walked == Component::Walked::InterfaceTop;
+            if (walked == Component::Walked::Drawn) found.push_back(static_cast<Drawable*>(component.get()));
         }
         const auto here = std::span(found).subspan(firstFound);
         const Drawable* first = nullptr;
@@ -304,7 +282,9 @@ private:
 
 REGISTER_COMPONENT(SortingGroup);
 
-Drawable::Drawable() = default;
+Drawable::Drawable() {
+    SetWalkedAs(Walked::Drawn);
+}
 
 Drawable::~Drawable() {
     BoardPlaces::Gone(*this);

@@ -95,7 +95,10 @@ private:
 };
 
 /// The top of a tree that belongs to the interface, and that no camera sees.
-class InterfaceRoot : public Component {};
+class InterfaceRoot : public Component {
+public:
+    InterfaceRoot() { SetWalkedAs(Walked::InterfaceTop); }
+};
 
 /// Paints the drawables of all live objects.
 void PaintBoard(Painter& painter, const View& view);

@@ -40,6 +40,10 @@ public:
     /// The object this is part of.
     Object& Host() const { return *_host; }
 
+    /// What the engine's walks of the trees look for in a component, known without asking its type.
+    enum class Walked : std::uint8_t { Plain, Drawn, InterfaceTop };
+    Walked WalkedAs() const { return _walked; }
+
     /// True from `OnActivated` to `OnDeactivated`.
     bool IsRunning() const { return _running; }
     bool IsEnabled() const { return _enabled; }
@@ -59,6 +63,10 @@ public:
     Vec2 Position() const { return _host->Position(); }
     void SetPosition(Vec2 position) { _host->SetPosition(position); }
 
+protected:
+    /// Set by the kinds of component that those walks look for, as they are made.
+    void SetWalkedAs(Walked walked) { _walked = walked; }
+
 private:
     friend class Object;
     friend class Lifecycle;
@@ -75,6 +83,7 @@ private:
     std::unique_ptr<Tracked> _activation;
     std::array<int, 2> _placeInUpdates{-1, -1};
     std::array<bool, 2> _wantsUpdates{};  // Frame and late.
+    Walked _walked = Walked::Plain;
     bool _enabled = true;
     bool _created = false;
     bool _running = false;
