@@ -1,6 +1,5 @@
 #include "engine/render/drawable.h"
 
-
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene.h"
 
@@ -42,7 +41,6 @@ struct Drawable::Listing {
         return sorted;
     }
 };
-
 
 /// The drawables that run, and where each stands in the trees. Each that the board paints is listed with what paints
 /// it, the board itself or the group around it, as it starts to run, and leaves that list as it stops; a list is
