@@ -238,7 +238,8 @@ Texture::Bands BandsOf(PictureSource& picture, Look look, int reductions) {
     };
 }
 
-AtlasRegion Pack(PictureSource& picture, Look look, int reductions) {
+/// Out of line, so that looking up a picture already packed, as for nearly every run of quads, sets up no room for it.
+[[gnu::noinline]] AtlasRegion Pack(PictureSource& picture, Look look, int reductions) {
     const Vec2 size = picture.pixelSize * picture.Kept(reductions);
     const Page::Holder holder{picture.weak_from_this(), look, reductions};
     int width = static_cast<int>(picture.pixelSize.x), height = static_cast<int>(picture.pixelSize.y);

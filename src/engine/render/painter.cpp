@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ranges>
 #include <utility>
 
@@ -226,7 +227,8 @@ void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners
         _covers.push_back({quad, static_cast<int>(_runs.size()) - 1});
     }
     if (_vertices.size() < _vertexCount + 4) _vertices.resize(std::max<std::size_t>(2 * _vertices.size(), 1024));
-    std::ranges::copy(corners, _vertices.begin() + static_cast<std::ptrdiff_t>(_vertexCount));
+    // In one piece, where a copy corner by corner was a loop.
+    std::memcpy(&_vertices[_vertexCount], corners.data(), sizeof corners);
     _vertexCount += 4;
     _packed = false;
 }
