@@ -69,23 +69,26 @@ void HealthBar::LateUpdate() {
 
 void HealthBar::ShowFraction(float fraction) {
     _shown = fraction;
+    _backColor = HealthColor(colorforBack, fraction);
+    _fillColor = HealthColor(colors, fraction);
+    _glossColor = HealthColor(colors2, fraction);
 }
 
 void HealthBar::Draw(Painter& painter, const View& view) const {
     if (_isHidden) return;
     // Laid on as a sprite lays its picture.
-    const auto paint = [&](const Picture& picture, const Affine& space, const std::vector<Color>& steps) {
+    const auto paint = [&](const Picture& picture, const Affine& space, const Color& color) {
         const Vec2 size = picture.Size() / kArtUnitsPerCell, corner = -picture.Pivot() * size;
         const Rect area{corner, corner + size};
         painter.Draw(picture, view.toScreen * space, {area.min, area.min + area.Size()},
-                     {view.Fade(HealthColor(steps, _shown))});
+                     {view.Fade(color)});
     };
     const Affine& space = Host().Space();
-    paint(_back, space, colorforBack);
+    paint(_back, space, _backColor);
     // The fill and its gloss shrink towards the fill's left end.
     const Affine fill = space * Affine{{_shown, 0}, {0, 1}, _fillStart};
-    paint(_fill, fill, colors);
-    paint(_gloss, fill, colors2);
+    paint(_fill, fill, _fillColor);
+    paint(_gloss, fill, _glossColor);
 }
 
 }  // namespace redoubt

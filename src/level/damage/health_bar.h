@@ -53,6 +53,10 @@ private:
     float _from = 1;
     float _goal = 1;
     float _shown = 1;
+    /// Of the plate, the fill and the gloss, at what is shown.
+    Color _backColor;
+    Color _fillColor;
+    Color _glossColor;
     float _slideSeconds = 0;
 };
 
