@@ -19,9 +19,11 @@ struct Drawable::Listing {
 
     /// What it paints that runs, in no order, each with where it then stood: so sorting them reads no drawable.
     std::vector<Entry> listed;
-    /// The same, back to front, once asked for.
+    /// The same, back to front once asked for. Between two asks, those sorted before stay in their order, those gone
+    /// since leave gaps among them, and those come since follow them.
     std::vector<Entry> sorted;
-    bool isSorted = false;
+    std::size_t sortedCount = 0;
+    bool isSorted = true;
     /// The board's own list sorts by layer first.
     bool byLayer = false;
 
@@ -29,15 +31,41 @@ struct Drawable::Listing {
         return {byLayer ? drawable.Layer().Height() : 0, drawable.Order(), drawable._placeInTree, &drawable};
     }
 
-    void Clear() {
-        listed.clear();
+    void Add(const Entry& entry) {
+        sorted.push_back(entry);
         isSorted = false;
     }
 
+    void Remove(const Entry& entry) {
+        isSorted = false;
+        const auto ordered = std::span(sorted).first(sortedCount);
+        if (const auto found = std::ranges::lower_bound(ordered, entry); found != ordered.end() && *found == entry) {
+            found->drawable = nullptr;  // A gap, which keeps the order of the rest.
+            return;
+        }
+        const auto come = std::ranges::find(sorted.begin() + static_cast<std::ptrdiff_t>(sortedCount), sorted.end(),
+                                            entry);
+        if (come == sorted.end()) return;
+        *come = sorted.back();
+        sorted.pop_back();
+    }
+
+    void Clear() {
+        listed.clear();
+        sorted.clear();
+        sortedCount = 0;
+        isSorted = true;
+    }
+
+    /// Those of the board change a few at a time among thousands: sorting only those come since, and merging them
+    /// with the rest, costs a walk of the list where sorting it whole each time cost a twentieth of a crowded frame.
     std::span<const Entry> Sorted() {
         if (std::exchange(isSorted, true)) return sorted;
-        sorted = listed;
-        std::ranges::sort(sorted);
+        const auto come = sorted.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+        std::sort(come, sorted.end());
+        std::inplace_merge(sorted.begin(), come, sorted.end());
+        std::erase_if(sorted, [](const Entry& entry) { return entry.drawable == nullptr; });
+        sortedCount = sorted.size();
         return sorted;
     }
 };
@@ -74,8 +102,10 @@ public:
     static void Moved(Drawable& drawable) {
         Drawable::Listing* listing = drawable._listedIn;
         if (listing == nullptr) return;
-        listing->listed[drawable._placeInListing] = listing->EntryOf(drawable);
-        listing->isSorted = false;
+        Entry& listed = listing->listed[drawable._placeInListing];
+        listing->Remove(listed);
+        listed = listing->EntryOf(drawable);
+        listing->Add(listed);
     }
 
     /// One that paints its tree and is switched off no longer paints it: the group around it does.
@@ -151,15 +181,15 @@ private:
         drawable._listedIn = &listing;
         drawable._placeInListing = static_cast<int>(listing.listed.size());
         listing.listed.push_back(listing.EntryOf(drawable));
-        listing.isSorted = false;
+        listing.Add(listing.listed.back());
     }
 
     static void Delist(Drawable& drawable) {
         Drawable::Listing* listing = std::exchange(drawable._listedIn, nullptr);
         if (listing == nullptr) return;
+        listing->Remove(listing->listed[drawable._placeInListing]);
         const Entry moved = listing->listed.back();
         listing->listed.pop_back();
-        listing->isSorted = false;
         if (moved.drawable == &drawable) return;
         listing->listed[drawable._placeInListing] = moved;
         moved.drawable->_placeInListing = drawable._placeInListing;

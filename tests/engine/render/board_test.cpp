@@ -1,3 +1,5 @@
+#include <random>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -121,6 +123,34 @@ children:
     RunFrames(1);
     board->Find("C")->SetActive(false);
     EXPECT_THAT(PaintedReds(), ElementsAre(1, 255));
+}
+
+// What the board paints is kept sorted as things come, go and change order a few at a time: it must always be what
+// sorting them all afresh gives.
+TEST_F(BoardTest, StaysInOrderThroughManySmallChanges) {
+    constexpr int kCount = 40;
+    const Ref<Object> board = Object::Create("board");
+    std::vector<Ref<Sprite>> sprites;
+    for (int i = 0; i < kCount; ++i) {
+        sprites.push_back(Object::Create(fmt::format("{}", i), board)->Add<Sprite>());
+        sprites.back()->SetPicture(Picture::White());
+        sprites.back()->SetColor(Color(static_cast<float>(i + 1) / 255, 0, 0));
+    }
+    std::mt19937 chance(7);
+    for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change < 3; ++change) {
+            Sprite& sprite = *sprites[chance() % kCount];
+            chance() % 2 ? sprite.Host().SetActive(!sprite.Host().IsActive())
+                         : sprite.SetOrder(static_cast<int>(chance() % 5));
+        }
+        std::vector<int> expected;
+        for (int i = 0; i < kCount; ++i) {
+            if (sprites[i]->Host().IsActive()) expected.push_back(i);
+        }
+        std::ranges::stable_sort(expected, {}, [&](int i) { return sprites[i]->Order(); });
+        for (int& red : expected) red += 1;
+        ASSERT_EQ(PaintedReds(), expected) << "round " << round;
+    }
 }
 
 TEST_F(BoardTest, AnUnknownPictureOrLayerIsADataError) {

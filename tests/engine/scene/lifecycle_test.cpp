@@ -138,6 +138,12 @@ TEST(Object, WhatWasSwitchedOffFollowsTheMovesItMissed) {
     arm->SetLocalPosition({0, 0});
     arm->SetActive(true);
     EXPECT_EQ(finger->Position(), Vec2(1, 0)) << "moved while all were off";
+
+    const Ref<Object> other = Object::Create("other");
+    other->SetLocalPosition({0, 3});
+    EXPECT_EQ(finger->Position(), Vec2(1, 0)) << "untouched by another's move";
+    hand->SetParent(other);
+    EXPECT_EQ(finger->Position(), Vec2(1, 3)) << "moved with its new parent";
 }
 
 }  // namespace
