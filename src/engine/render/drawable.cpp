@@ -43,8 +43,8 @@ struct Drawable::Listing {
             found->drawable = nullptr;  // A gap, which keeps the order of the rest.
             return;
         }
-        const auto come = std::ranges::find(sorted.begin() + static_cast<std::ptrdiff_t>(sortedCount), sorted.end(),
-                                            entry);
+        const auto come =
+            std::ranges::find(sorted.begin() + static_cast<std::ptrdiff_t>(sortedCount), sorted.end(), entry);
         if (come == sorted.end()) return;
         *come = sorted.back();
         sorted.pop_back();

@@ -80,8 +80,7 @@ void HealthBar::Draw(Painter& painter, const View& view) const {
     const auto paint = [&](const Picture& picture, const Affine& space, const Color& color) {
         const Vec2 size = picture.Size() / kArtUnitsPerCell, corner = -picture.Pivot() * size;
         const Rect area{corner, corner + size};
-        painter.Draw(picture, view.toScreen * space, {area.min, area.min + area.Size()},
-                     {view.Fade(color)});
+        painter.Draw(picture, view.toScreen * space, {area.min, area.min + area.Size()}, {view.Fade(color)});
     };
     const Affine& space = Host().Space();
     paint(_back, space, _backColor);
