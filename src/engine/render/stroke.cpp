@@ -24,6 +24,24 @@ struct Cut {
     Color color;
 };
 
+/// The join of a bend between stretches with these lefts, or none where it is too sharp.
+std::optional<Vec2> Mitre(Vec2 leftBefore, Vec2 leftAfter) {
+    const float straightness = 1 + glm::dot(leftBefore, leftAfter);
+    if (straightness < 2 / (kMitreLimit * kMitreLimit)) return std::nullopt;
+    return (leftBefore + leftAfter) / straightness;
+}
+
+/// Whether the width and colour of `ribs[i]` lie on the line from the rib before to the one after.
+bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i) {
+    const Rib &before = ribs[i - 1], &rib = ribs[i], &after = ribs[i + 1];
+    const float t = (rib.distance - before.distance) / (after.distance - before.distance);
+    const Color line = Mix(before.color, after.color, t);
+    const auto near = [](float a, float b) { return std::abs(a - b) <= kOnTheLine; };
+    return near(rib.color.r, line.r) && near(rib.color.g, line.g) && near(rib.color.b, line.b) &&
+           near(rib.color.a, line.a) &&
+           std::abs(rib.halfWidth - std::lerp(before.halfWidth, after.halfWidth, t)) <= kOnTheLine * rib.halfWidth;
+}
+
 /// Only a cut at a bend slants, so that the pictures along a straight stretch are not sheared.
 Cut CutAt(const Rib& from, const Rib& to, float distance) {
     const float t = (distance - from.distance) / (to.distance - from.distance);
@@ -47,13 +65,7 @@ std::span<const Rib> RibsOf(std::span<const StrokePoint> points, bool closed) {
     }
     if (ribs.size() < 2) return {};
 
-    const std::size_t last = ribs.size() - 1;
-    for (std::size_t i = 1; i < last; ++i) {
-        const Vec2 before = ribs[i - 1].left, after = ribs[i].left;
-        ribs[i].mitre = Mitre(before, after);
-        ribs[i].isPassedThrough = !closed && RunsStraightOn(before, after) && IsOnTheLine(ribs, i);
-    }
-    if (closed) ribs[0].mitre = ribs[last].mitre = Mitre(ribs[last - 1].left, ribs[0].left);
+    BendRibs(ribs, closed);
     return ribs;
 }
 
@@ -99,24 +111,14 @@ Vec2 LeftOf(Vec2 from, Vec2 to) {
     return {-ahead.y, ahead.x};
 }
 
-std::optional<Vec2> Mitre(Vec2 leftBefore, Vec2 leftAfter) {
-    const float straightness = 1 + glm::dot(leftBefore, leftAfter);
-    if (straightness < 2 / (kMitreLimit * kMitreLimit)) return std::nullopt;
-    return (leftBefore + leftAfter) / straightness;
-}
-
-bool RunsStraightOn(Vec2 leftBefore, Vec2 leftAfter) {
-    return 1 - glm::dot(leftBefore, leftAfter) < kStraightness;
-}
-
-bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i) {
-    const Rib &before = ribs[i - 1], &rib = ribs[i], &after = ribs[i + 1];
-    const float t = (rib.distance - before.distance) / (after.distance - before.distance);
-    const Color line = Mix(before.color, after.color, t);
-    const auto near = [](float a, float b) { return std::abs(a - b) <= kOnTheLine; };
-    return near(rib.color.r, line.r) && near(rib.color.g, line.g) && near(rib.color.b, line.b) &&
-           near(rib.color.a, line.a) &&
-           std::abs(rib.halfWidth - std::lerp(before.halfWidth, after.halfWidth, t)) <= kOnTheLine * rib.halfWidth;
+void BendRibs(std::span<Rib> ribs, bool closed) {
+    const std::size_t last = ribs.size() - 1;
+    for (std::size_t i = 1; i < last; ++i) {
+        const Vec2 before = ribs[i - 1].left, after = ribs[i].left;
+        ribs[i].mitre = Mitre(before, after);
+        ribs[i].isPassedThrough = !closed && 1 - glm::dot(before, after) < kStraightness && IsOnTheLine(ribs, i);
+    }
+    if (closed) ribs[0].mitre = ribs[last].mitre = Mitre(ribs[last - 1].left, ribs[0].left);
 }
 
 std::vector<Rib>& RibScratch() {

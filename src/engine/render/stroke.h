@@ -30,8 +30,8 @@ struct StrokeStyle {
 /// Paints a band through the points, with mitred bends.
 void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoint> points, const StrokeStyle& style);
 
-/// A point of a stroke, measured. A band whose points stay put, such as a trail, keeps what it measured of them from
-/// one frame to the next and paints its ribs with `DrawRibs`.
+/// A point of a stroke, measured. A band whose points stay put, such as a trail, keeps what it measured of the
+/// stretches between them from one frame to the next, and paints its ribs with `DrawRibs`.
 struct Rib {
     Vec2 centre;
     float halfWidth;
@@ -52,15 +52,11 @@ constexpr float kShortestStep = 1e-4f;
 
 /// To the left of the way from one point to the other, one unit long.
 Vec2 LeftOf(Vec2 from, Vec2 to);
-/// The join of a bend between stretches with these lefts, or none where it is too sharp.
-std::optional<Vec2> Mitre(Vec2 leftBefore, Vec2 leftAfter);
-/// Whether stretches with these lefts run on as one.
-bool RunsStraightOn(Vec2 leftBefore, Vec2 leftAfter);
-/// Whether the width and colour of `ribs[i]` lie on the line from the rib before to the one after.
-bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i);
+/// Works out the bends of ribs whose `left` is set: where the stretches that meet at each are joined, and whether the
+/// stroke runs on through it unchanged. At least two.
+void BendRibs(std::span<Rib> ribs, bool closed);
 
-/// Paints the band through ribs that are measured: each but the last with its `left`, those between with their
-/// `mitre` and `isPassedThrough`, and their distances from 0 at the first.
+/// Paints the band through ribs that are measured and bent, their distances from 0 at the first.
 void DrawRibs(Painter& painter, const Affine& space, std::span<const Rib> ribs, const StrokeStyle& style);
 
 /// A list to measure a stroke in, shared by all strokes to spare allocations. Valid until the next call.

@@ -28,12 +28,7 @@ void Trail::LateUpdate() {
     // Marks that would count as one rib are not laid, so that each stretch between two is drawn.
     const float moved = glm::distance(_marks.back().position, here);
     if (!(moved >= std::max(_step, kShortestStep))) return;
-    const Mark mark{here, 0, moved, LeftOf(here, _marks.back().position)};
-    if (Mark& before = _marks.back(); before.step > 0) {
-        before.mitre = Mitre(mark.left, before.left);
-        before.isStraight = RunsStraightOn(mark.left, before.left);
-    }
-    _marks.push_back(mark);
+    _marks.push_back({here, 0, moved, LeftOf(here, _marks.back().position)});
     _laid += moved;
 }
 
@@ -46,9 +41,8 @@ void Trail::Draw(Painter& painter, const View& view) const {
     std::vector<Rib>& ribs = RibScratch();
     const Vec2 head = Position();
     ribs.push_back(ribAt(head, 0, 0));
-    // The stretch between two marks that both lie where they were laid, and the bend between two such stretches, were
-    // measured as the marks were laid; the ends, at the object and at the spent mark, are measured anew.
-    bool lastFollows = false;
+    // The stretch between two marks that both lie where they were laid was measured as the later was laid; those at the
+    // ends, from the object and to the spent mark, are measured anew.
     for (std::size_t k = _marks.size(); k-- > 0;) {
         const Mark& mark = _marks[k];
         Vec2 position = mark.position;
@@ -61,21 +55,11 @@ void Trail::Draw(Painter& painter, const View& view) const {
         const float step = follows ? _marks[k + 1].step : glm::distance(last.centre, position);
         if (!(step >= kShortestStep)) continue;
         last.left = follows ? _marks[k + 1].left : LeftOf(last.centre, position);
-        if (follows && lastFollows) {
-            last.mitre = _marks[k + 1].mitre;
-            last.isPassedThrough = _marks[k + 1].isStraight;
-        } else if (ribs.size() > 1) {
-            const Vec2 before = ribs[ribs.size() - 2].left;
-            last.mitre = Mitre(before, last.left);
-            last.isPassedThrough = RunsStraightOn(before, last.left);
-        }
         const float distance = last.distance + step;
         ribs.push_back(ribAt(position, mark.age, distance));
-        lastFollows = follows;
     }
-    for (std::size_t i = 1; i + 1 < ribs.size(); ++i) {
-        ribs[i].isPassedThrough = ribs[i].isPassedThrough && IsOnTheLine(ribs, i);
-    }
+    if (ribs.size() < 2) return;
+    BendRibs(ribs, false);
     StrokeStyle style = Style(view);
     style.offset += _laid + glm::distance(head, _marks.back().position);
     DrawRibs(painter, view.toScreen, ribs, style);

@@ -20,8 +20,8 @@ public:
     void Clear() { _marks.clear(); }
 
 private:
-    /// A mark does not move once it is laid, so what is measured of the stretch between it and the one before, and of
-    /// the bend there once the next is laid, is kept: a frame only measures the trail's two ends anew.
+    /// A mark does not move once it is laid, so what is measured of the stretch between it and the one before is kept:
+    /// a frame measures only the trail's two ends anew.
     struct Mark {
         Vec2 position;
         /// From 0 to 1. As a share it stays put when the trail's time changes.
@@ -29,9 +29,6 @@ private:
         /// The length of the stretch back to the mark before, and the left of the way along it.
         float step = 0;
         Vec2 left{};
-        /// The bend between the stretch to this mark and the one back from it, once both are known.
-        std::optional<Vec2> mitre;
-        bool isStraight = false;
     };
 
     float _time = 0.5f;
