@@ -16,7 +16,10 @@ public:
     void Draw(Painter& painter, const View& view) const override;
 
     const Picture& GetPicture() const override { return _picture; }
-    void SetPicture(const Picture& picture) override { _picture = picture; }
+    void SetPicture(const Picture& picture) override {
+        // A clip sets its picture in every frame, and the same one in most: copying it counts its users twice over.
+        if (_picture != picture) _picture = picture;
+    }
     Color GetColor() const override { return _color; }
     void SetColor(Color color) override { _color = color; }
 
