@@ -164,7 +164,9 @@ void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::a
     const Color* last = nullptr;
     Pixel lastPixel;
     const auto vertex = [&](const Corner& corner) {
-        if (last == nullptr || corner.color != *last) {
+        // Compared bit by bit, which is quicker: colours that differ only in the sign of a zero are told apart, and
+        // round to the same pixel either way.
+        if (last == nullptr || std::memcmp(&corner.color, last, sizeof(Color)) != 0) {
             last = &corner.color;
             lastPixel = VertexColor(corner.color * paint.color, paint.additive);
         }
