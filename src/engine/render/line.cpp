@@ -28,7 +28,9 @@ void Band::SetAlpha(float alpha) {
 }
 
 StrokePoint Band::PointAt(Vec2 position, float along) const {
-    return {position, _width * std::lerp(1.f, _taper, along), _endColor ? Mix(_color, *_endColor, along) : _color};
+    // `std::lerp` would give 1 where the band keeps its width, as most do, at several times the cost.
+    const float width = _taper == 1 ? _width : _width * std::lerp(1.f, _taper, along);
+    return {position, width, _endColor ? Mix(_color, *_endColor, along) : _color};
 }
 
 StrokeStyle Band::Style(const View& view) const {

@@ -24,6 +24,11 @@ struct Cut {
     Color color;
 };
 
+/// `std::lerp` gives the same where the ends are equal, at several times the cost: most bands keep their width.
+float HalfWidthBetween(const Rib& from, const Rib& to, float t) {
+    return from.halfWidth == to.halfWidth ? from.halfWidth : std::lerp(from.halfWidth, to.halfWidth, t);
+}
+
 /// The join of a bend between stretches with these lefts, or none where it is too sharp.
 std::optional<Vec2> Mitre(Vec2 leftBefore, Vec2 leftAfter) {
     const float straightness = 1 + glm::dot(leftBefore, leftAfter);
@@ -39,18 +44,15 @@ bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i) {
     const auto near = [](float a, float b) { return std::abs(a - b) <= kOnTheLine; };
     return near(rib.color.r, line.r) && near(rib.color.g, line.g) && near(rib.color.b, line.b) &&
            near(rib.color.a, line.a) &&
-           std::abs(rib.halfWidth - std::lerp(before.halfWidth, after.halfWidth, t)) <= kOnTheLine * rib.halfWidth;
+           std::abs(rib.halfWidth - HalfWidthBetween(before, after, t)) <= kOnTheLine * rib.halfWidth;
 }
 
 /// Only a cut at a bend slants, so that the pictures along a straight stretch are not sheared.
 Cut CutAt(const Rib& from, const Rib& to, float distance) {
     const float t = (distance - from.distance) / (to.distance - from.distance);
     const std::optional<Vec2>* mitre = t <= 0 ? &from.mitre : t >= 1 ? &to.mitre : nullptr;
-    // `std::lerp` gives the same where the ends are equal, at several times the cost: most bands keep their width.
-    const float halfWidth =
-        from.halfWidth == to.halfWidth ? from.halfWidth : std::lerp(from.halfWidth, to.halfWidth, t);
-    return {glm::mix(from.centre, to.centre, t), mitre != nullptr && *mitre ? **mitre : from.left, halfWidth,
-            Mix(from.color, to.color, t)};
+    return {glm::mix(from.centre, to.centre, t), mitre != nullptr && *mitre ? **mitre : from.left,
+            HalfWidthBetween(from, to, t), Mix(from.color, to.color, t)};
 }
 
 /// Points that coincide count once.
