@@ -1,5 +1,8 @@
 #include "engine/render/drawable.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene.h"
 
@@ -23,6 +26,7 @@ struct Drawable::Listing {
     /// since leave gaps among them, and those come since follow them.
     std::vector<Entry> sorted;
     std::size_t sortedCount = 0;
+    std::vector<Entry> merged;
     bool isSorted = true;
     /// The board's own list sorts by layer first.
     bool byLayer = false;
@@ -63,8 +67,11 @@ struct Drawable::Listing {
         if (std::exchange(isSorted, true)) return sorted;
         const auto come = sorted.begin() + static_cast<std::ptrdiff_t>(sortedCount);
         std::sort(come, sorted.end());
-        std::inplace_merge(sorted.begin(), come, sorted.end());
-        std::erase_if(sorted, [](const Entry& entry) { return entry.drawable == nullptr; });
+        // Into room kept for it, where merging in place asked for a buffer each time.
+        merged.clear();
+        std::merge(sorted.begin(), come, come, sorted.end(), std::back_inserter(merged));
+        std::erase_if(merged, [](const Entry& entry) { return entry.drawable == nullptr; });
+        std::swap(sorted, merged);
         sortedCount = sorted.size();
         return sorted;
     }
