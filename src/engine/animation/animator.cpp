@@ -108,6 +108,10 @@ bool Animator::IsFlagRaised(std::string_view flag) const {
     return std::ranges::count(_state->raisedFlags, flag, &Clip::name) > 0;
 }
 
+const Clips& Animator::AllClips() const {
+    return _state->rig.AllClips();
+}
+
 bool Animator::HasClip(std::string_view clip) const {
     return _state->rig.AllClips().Find(clip) != nullptr;
 }

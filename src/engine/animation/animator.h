@@ -9,6 +9,7 @@
 namespace redoubt {
 
 struct Clip;
+struct Clips;
 
 /// Plays keyframe clips on its object and those below it; docs/animation.md says how they are written.
 ///
@@ -35,6 +36,8 @@ public:
     void SetFlag(std::string_view flag, bool raised);
     bool IsFlagRaised(std::string_view flag) const;
 
+    /// All that it can play, as its template gives them.
+    const Clips& AllClips() const;
     bool HasClip(std::string_view clip) const;
     /// In seconds at speed 1; 0 if there is no such clip.
     float ClipLength(std::string_view clip) const;

@@ -14,9 +14,39 @@ void Sprite::Describe(Fields& fields) {
            _scrollSpeed);
 }
 
-Rect Sprite::LocalBounds() const {
-    const Vec2 size = GetSize(), corner = -_picture.Pivot() * size;
+Rect Sprite::BoundsOf(const Picture& picture, Vec2 size) {
+    const Vec2 corner = -picture.Pivot() * size;
     return {corner, corner + size};
+}
+
+namespace {
+
+/// The share of a sprite's picture that shows, from the left, and what that share covers.
+struct Filled {
+    Rect share;
+    Rect area;
+
+    Filled(const Rect& whole, float fill) : share{{0, 0}, {Clamp01(fill), 1}} {
+        area = {whole.min, whole.min + whole.Size() * share.max};
+    }
+};
+
+void Flip(Affine& space, bool flipX, bool flipY) {
+    if (flipX) space.xAxis = -space.xAxis;
+    if (flipY) space.yAxis = -space.yAxis;
+}
+
+}  // namespace
+
+void Sprite::PaintWhole(Painter& painter, Affine space, const Picture& picture, const Paint& paint, bool flipX,
+                        bool flipY) {
+    Flip(space, flipX, flipY);
+    const Filled filled(BoundsOf(picture, picture.Size() / kArtUnitsPerCell), 1);
+    painter.Draw(picture, space, filled.area, paint, filled.share);
+}
+
+Paint Sprite::PaintIn(const View& view) const {
+    return {view.Fade(_color), _solid ? Look::Solid : _greyscale ? Look::Greyscale : Look::Normal, _additive};
 }
 
 Vec2 Sprite::ScrollNow() const {
@@ -24,20 +54,20 @@ Vec2 Sprite::ScrollNow() const {
 }
 
 void Sprite::Draw(Painter& painter, const View& view) const {
-    Affine space = view.toScreen * Host().Space();
-    if (_flipX) space.xAxis = -space.xAxis;
-    if (_flipY) space.yAxis = -space.yAxis;
-    const Paint paint{view.Fade(_color), _solid ? Look::Solid : _greyscale ? Look::Greyscale : Look::Normal, _additive};
+    const Affine space = view.toScreen * Host().Space();
+    if (IsPlain()) return PaintWhole(painter, space, _picture, PaintIn(view), _flipX, _flipY);
 
+    Affine flipped = space;
+    Flip(flipped, _flipX, _flipY);
+    const Paint paint = PaintIn(view);
     const Rect area = LocalBounds();
-    const Rect share{{0, 0}, {Clamp01(_fill), 1}};
-    const Rect filled{area.min, area.min + area.Size() * share.max};
+    const Filled filled(area, _fill);
     if (_tiled) {
-        painter.DrawTiled(_picture, space, filled, _picture.Size() / kArtUnitsPerCell, paint, ScrollNow());
+        painter.DrawTiled(_picture, flipped, filled.area, _picture.Size() / kArtUnitsPerCell, paint, ScrollNow());
     } else if (_size && _picture.IsSliced()) {
-        painter.DrawSliced(_picture, space, area, paint, 1 / kArtUnitsPerCell, share);
+        painter.DrawSliced(_picture, flipped, area, paint, 1 / kArtUnitsPerCell, filled.share);
     } else if (_fill > 0) {
-        painter.Draw(_picture, space, filled, paint, share);
+        painter.Draw(_picture, flipped, filled.area, paint, filled.share);
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace redoubt {
 
+struct Paint;
+
 /// A picture on the board, with its pivot at the object's position.
 ///
 ///     Sprite: {picture: battle/turrets/pad_1, layer: Turret}
@@ -30,7 +32,17 @@ public:
     float GetFill() const override { return _fill; }
     void SetFill(float fill) override { _fill = fill; }
     /// What it covers in its object's space, before any flip.
-    Rect LocalBounds() const;
+    Rect LocalBounds() const { return BoundsOf(_picture, GetSize()); }
+    /// What a picture of that size covers around its pivot.
+    static Rect BoundsOf(const Picture& picture, Vec2 size);
+    /// True if it shows the whole of its picture at the picture's own size, not tiled: all that `PaintWhole` paints.
+    bool IsPlain() const { return !_size && _fill == 1 && !_tiled; }
+    /// Paints the whole of a picture at its own size as a plain sprite does, in a space that maps its object's to the
+    /// screen: for one that paints sprites in their place.
+    static void PaintWhole(Painter& painter, Affine space, const Picture& picture, const Paint& paint, bool flipX,
+                           bool flipY);
+    /// Its colour as the view fades it, and its look.
+    Paint PaintIn(const View& view) const;
 
     bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { _flipX = flip; }

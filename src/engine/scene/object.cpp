@@ -175,7 +175,7 @@ void Object::UpdateSpace() const {
 }
 
 Affine Object::LocalSpace() const {
-    return {_facing * _scale.x, Vec2(-_facing.y, _facing.x) * _scale.y, _origin + _position};
+    return LocalSpaceOf(_origin, _position, _facing, _scale);
 }
 
 }  // namespace redoubt

@@ -160,6 +160,11 @@ public:
         if (_spaceCheckedAt != spaceMoves) UpdateSpace();
         return _space;
     }
+    /// The space of an object placed so within its parent's: what `Space` composes, for one that keeps placements of
+    /// its own. `facing` is the `Direction` of its rotation.
+    static Affine LocalSpaceOf(Vec2 origin, Vec2 position, Vec2 facing, Vec2 scale) {
+        return {facing * scale.x, Vec2(-facing.y, facing.x) * scale.y, origin + position};
+    }
 
 private:
     friend class Lifecycle;

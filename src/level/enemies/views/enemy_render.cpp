@@ -10,6 +10,7 @@
 #include "level/emoji/emoji_particle_controller.h"
 #include "level/enemies/abilities/enemy_ability.h"
 #include "level/enemies/enemy_ecs.h"
+#include "level/enemies/views/enemy_figure.h"
 #include "level/enemies/views/motion_effects.h"
 #include "level/match/level_manager.h"
 #include "records/level_data.h"
@@ -58,19 +59,23 @@ bool SetsOutFromAfar(const EnemyVar& enemy) {
 REGISTER_COMPONENT(EnemyRender);
 
 void EnemyRender::Describe(Fields& fields) {
-    FIELDS(HealthBar, _enemySortingGroup, _body, shadow, _enemySprite, _pace, _flash, freezeEffect, HitParticle,
-           _tarEffectTop, _fireExtraPowerParticle, levelUp, _trails, _emojiParticleController, canFreeze, _isAircraft);
+    FIELDS(HealthBar, _enemySortingGroup, _body, shadow, _enemySprite, _pace, _figure, _flash, freezeEffect,
+           HitParticle, _tarEffectTop, _fireExtraPowerParticle, levelUp, _trails, _emojiParticleController, canFreeze,
+           _isAircraft);
 }
 
 void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) {
+    // Before the view's first activation, so that its animator never runs.
+    if (_figure && _figure->TakeOver()) _pace->SetEnabled(false);
+    _isFigured = _figure && _figure->IsInCharge();
     _enemy = std::move(enemy);
     SetPosition(_enemy->pos);
     _heading = HeadingOfPath(*_enemy);
-    _body->SetLocalRotation(_heading);
-    shadow->SetLocalRotation(_heading);
     shadow->SetLocalPosition({0, -EnemyECS::PropOf(*_enemy).shadowOffset});
+    FaceHeading();
     _enemySortingGroup->SetOrder(orderInLayer);
     _enemySprite->SetColor(_enemy->isPlayer1 ? Color() : kOpponentsTint);
+    if (_figure) _figure->Reread(_enemySprite->Host());
     _isComingIntoSight = SetsOutFromAfar(*_enemy);
     ShowComingIntoSight();
     HealthBar->Init(Host(), _enemy->maxHealth);
@@ -84,6 +89,7 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     HitParticle->SetActive(false);
     LevelActive(false);
     ChangeLayer();
+    if (_figure) _figure->Restart();
     SetActive(true);
 
     _currentEmojiState = EmojiStates::None;
@@ -102,18 +108,38 @@ void EnemyRender::ChangeLayer() {
 }
 
 void EnemyRender::FrameUpdate() {
-    if (!_enemy || !_enemy->IsListed()) return;
+    if (!_enemy || !_enemy->IsListed()) return Animate();
     SetPosition(_enemy->pos);
     if (_isComingIntoSight) ShowComingIntoSight();
     SetDir(Clamp01(Time::Delta() * static_cast<float>(Tickmanager::PlaybackSpeed()) * kTurnRate));
     // Rotors keep spinning however the aircraft is held back.
-    _pace->SetPace(_isAircraft ? 1 : 1 - _enemy->slowDown);
+    _paceShown = _isAircraft ? 1 : 1 - _enemy->slowDown;
+    if (!_isFigured) _pace->SetPace(_paceShown);
     for (const auto& ability : _enemy->abilities) ability->GraphicTick();
 
     if (_wanted != _shown) ShowAilments();
-    if (_shown.freeze) freezeEffect->SetPicture(_enemySprite->GetPicture());
+    if (_shown.freeze) freezeEffect->SetPicture(HullPicture());
     if (hasBeenHitOnce) CoolDown();
     if (std::exchange(_blowsShown, _enemy->blows) != _enemy->blows) Hit();
+    // Last, as its animator ran after it: the overlays above show the hull as the frame before left it.
+    Animate();
+}
+
+const Picture& EnemyRender::HullPicture() const {
+    const Picture* posed = _figure ? _figure->PictureOf(_enemySprite->Host()) : nullptr;
+    return posed != nullptr ? *posed : _enemySprite->GetPicture();
+}
+
+void EnemyRender::Animate() {
+    if (_isFigured) _figure->Advance(Time::Delta() * std::max(SpeedAnimationController::SpeedAt(_paceShown), 0.f));
+}
+
+void EnemyRender::FaceHeading() {
+    _body->SetLocalRotation(_heading);
+    shadow->SetLocalRotation(_heading);
+    if (!_figure) return;
+    _figure->Reread(*_body);
+    _figure->Reread(*shadow);
 }
 
 void EnemyRender::ShowComingIntoSight() {
@@ -126,8 +152,7 @@ void EnemyRender::SetDir(float share) {
     const float turn = std::remainder(HeadingOfPath(*_enemy) - _heading, 360.0f);
     if (std::abs(turn) < kSettledDegrees) return;
     _heading += turn * share;
-    _body->SetLocalRotation(_heading);
-    shadow->SetLocalRotation(_heading);
+    FaceHeading();
 }
 
 void EnemyRender::ShowAilments() {
@@ -145,7 +170,7 @@ void EnemyRender::Hit() {
     if (_flashSeconds > 0) return;
 
     _flashSeconds = kSecondsBetweenFlashes;
-    _flash->SetPicture(_enemySprite->GetPicture());
+    _flash->SetPicture(HullPicture());
     _flash->SetActive(true);
     HitParticle->SetActive(true);
     HitParticle->Play();

@@ -9,7 +9,9 @@
 namespace redoubt {
 
 class EmojiParticleController;
+class EnemyFigure;
 class HealthBar;
+class Picture;
 class Particles;
 class SortingGroup;
 class SpeedAnimationController;
@@ -43,6 +45,9 @@ public:
     void FrameUpdate() override;
     void OnDeactivated() override { _enemy.reset(); }
 
+    /// What the hull shows now, as the clips have posed it.
+    const Picture& HullPicture() const;
+
 private:
     struct Ailments {
         bool tar = false;
@@ -61,6 +66,10 @@ private:
     void Hit();
     void CoolDown();
     void PlayEmojiState(EmojiStates state);
+    /// Turns the body and the shadow to the heading.
+    void FaceHeading();
+    /// Plays the clips of its look on, at the pace it was given.
+    void Animate();
 
     Ref<redoubt::HealthBar> HealthBar;
     /// Holds all of it that a tunnel hides.
@@ -70,6 +79,9 @@ private:
     Ref<Object> shadow;
     Ref<Sprite> _enemySprite;
     Ref<SpeedAnimationController> _pace;
+    /// Shows the parts that every frame shows, and plays their clips, unless the figure is left to its objects.
+    OptionalRef<EnemyFigure> _figure;
+    bool _isFigured = false;
     /// Silhouettes that lie over the main sprite and follow its picture.
     Ref<Sprite> _flash;
     Ref<Sprite> freezeEffect;
@@ -85,6 +97,8 @@ private:
 
     std::shared_ptr<const EnemyVar> _enemy;
     float _heading = 0;
+    /// As given to the pace: 1 but for one that is slowed.
+    float _paceShown = 1;
     bool _isComingIntoSight = false;
     Ailments _wanted;
     Ailments _shown;

@@ -21,8 +21,12 @@ void SpeedAnimationController::Describe(Fields& fields) {
     FIELDS(_anim);
 }
 
+float SpeedAnimationController::SpeedAt(float pace) {
+    return WaveSpawner::IsHalted() ? 0 : static_cast<float>(Tickmanager::PlaybackSpeed()) * pace;
+}
+
 void SpeedAnimationController::FrameUpdate() {
-    _anim->SetSpeed(WaveSpawner::IsHalted() ? 0 : static_cast<float>(Tickmanager::PlaybackSpeed()) * _pace);
+    _anim->SetSpeed(SpeedAt(_pace));
 }
 
 void TireTrialRender::Describe(Fields& fields) {

@@ -16,6 +16,8 @@ class SpeedAnimationController : public Component {
 public:
     /// A further factor, for an enemy that is slowed.
     void SetPace(float pace) { _pace = pace; }
+    /// How fast an animator of something at that pace runs now.
+    static float SpeedAt(float pace);
 
     void Describe(Fields& fields) override;
     void FrameUpdate() override;

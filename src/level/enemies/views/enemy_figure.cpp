@@ -1,0 +1,309 @@
+#include "level/enemies/views/enemy_figure.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/time.h"
+
+namespace redoubt {
+namespace {
+
+static_assert(Clips::kLayerCount == 4);
+
+bool MovesPlacement(Property property) {
+    switch (property) {
+        case Property::position:
+        case Property::x:
+        case Property::y:
+        case Property::rotation:
+        case Property::scale:
+        case Property::scaleX:
+        case Property::scaleY: return true;
+        default: return false;
+    }
+}
+
+bool MovesLook(Property property) {
+    return property == Property::alpha || property == Property::color || property == Property::picture;
+}
+
+/// A part paints only its sprite, the whole of its picture, and has nothing below it.
+const Sprite* PlainSprite(const Object& object) {
+    if (object.ChildCount() > 0 || object.Components().size() != 1 || !object.IsActive()) return nullptr;
+    const auto* sprite = dynamic_cast<const Sprite*>(object.Components().front().get());
+    return sprite != nullptr && sprite->IsEnabled() && sprite->IsPlain() ? sprite : nullptr;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(EnemyFigure);
+
+void EnemyFigure::Describe(Fields& fields) {
+    Drawable::Describe(fields);
+    FIELDS(_body);
+}
+
+void EnemyFigure::Placement::CopyFrom(const Object& object) {
+    origin = object.Origin();
+    position = object.LocalPosition();
+    scale = object.LocalScale();
+    rotation = object.LocalRotation();
+    facing = Direction(rotation);
+}
+
+Affine EnemyFigure::Placement::Local() const {
+    return Object::LocalSpaceOf(origin, position, facing, scale);
+}
+
+bool EnemyFigure::TakeOver() {
+    if (std::exchange(_tookOver, true)) return _inCharge;
+    if (!IsEnabled() || !_body || _body->Parent().Get() != &Host() || !FindParts() || !BindClips()) {
+        _partCount = _jointCount = 0;
+        _bound.clear();
+        return false;
+    }
+    _inCharge = true;
+    _bodyPlacement.CopyFrom(*_body);
+    for (int index = 0; index < _partCount; ++index) {
+        // Whatever the object holds of its sprite is the part's now.
+        const_cast<Object&>(*_parts[index].object).Components().front()->SetEnabled(false);
+    }
+    if (const Ref<Animator> animator = _body->Get<Animator>()) animator->SetEnabled(false);
+    for (int index = 0; index < _jointCount; ++index) {
+        const Joint& joint = _joints[index];
+        _rests.push_back(
+            {Get(joint), joint.property == Property::picture
+                             ? (joint.part >= 0 ? _parts[joint.part].picture : _bound[joint.bound].GetPicture())
+                             : Picture()});
+    }
+    SetOrder(_parts.front().order);
+    return true;
+}
+
+bool EnemyFigure::FindParts() {
+    struct Candidate {
+        const Object* object;
+        const Sprite* sprite;
+    };
+    std::vector<Candidate> candidates;
+    std::vector<int> otherOrders;
+    const auto visit = [&](const auto& self, const Object& object) -> void {
+        const Object* parent = object.Parent().Get();
+        const Sprite* sprite = parent == &Host() || parent == _body.Get() ? PlainSprite(object) : nullptr;
+        if (sprite != nullptr) {
+            candidates.push_back({&object, sprite});
+        } else if (&object != &Host()) {
+            // The group on the figure's own object is what paints it, and orders it among the rest of the board.
+            for (const auto& component : object.Components()) {
+                const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+                if (drawable != nullptr && drawable != this) otherOrders.push_back(drawable->Order());
+            }
+        }
+        for (int child = 0; child < object.ChildCount(); ++child) self(self, object.Child(child));
+    };
+    visit(visit, Host());
+    if (candidates.empty()) return false;
+
+    // The parts are painted as one, so nothing else of the figure may come between them.
+    const int lowest =
+        std::ranges::min(candidates, {}, [](const Candidate& c) { return c.sprite->Order(); }).sprite->Order();
+    int ceiling = INT_MAX;
+    for (const int order : otherOrders) {
+        if (order >= lowest) ceiling = std::min(ceiling, order);
+    }
+    std::erase_if(candidates, [&](const Candidate& c) { return c.sprite->Order() >= ceiling; });
+    if (candidates.empty() || candidates.size() > kMostParts) return false;
+    std::ranges::stable_sort(candidates, {}, [](const Candidate& c) { return c.sprite->Order(); });
+
+    for (const Candidate& candidate : candidates) {
+        Part& part = _parts[_partCount++];
+        part.object = candidate.object;
+        part.onBody = candidate.object->Parent().Get() == _body.Get();
+        part.order = candidate.sprite->Order();
+        const Paint paint = candidate.sprite->PaintIn(View{});
+        part.look = paint.look;
+        part.additive = paint.additive;
+        part.flipX = candidate.sprite->FlipX();
+        part.flipY = candidate.sprite->FlipY();
+        Reread(*candidate.object);
+    }
+    return true;
+}
+
+bool EnemyFigure::BindClips() {
+    const Ref<Animator> animator = _body->Get<Animator>();
+    if (!animator || !animator->IsEnabled()) return !animator;
+    const Clips& clips = animator->AllClips();
+    for (int index = 0; index < Clips::kLayerCount; ++index) {
+        // As an animator plays on each layer the first clip that plays by default.
+        const auto clip =
+            std::ranges::find_if(clips.all, [&](const Clip& each) { return each.isDefault && each.layer == index; });
+        if (clip == clips.all.end()) continue;
+        if (!clip->loop || !clip->cues.empty() || !(clip->length > 0)) return false;
+        Layer& layer = _layers[index];
+        layer = {.clip = &*clip, .firstJoint = _jointCount};
+        for (const Track& track : clip->tracks) {
+            const Ref<Object> object = track.path.empty() ? _body : _body->Find(track.path);
+            if (!object || _jointCount == kMostJoints) return false;
+            Joint joint{.track = &track, .property = track.property};
+            const auto part =
+                std::ranges::find(_parts.begin(), _parts.begin() + _partCount, object.Get(), &Part::object);
+            if (part != _parts.begin() + _partCount) {
+                if (!MovesPlacement(track.property) && !MovesLook(track.property)) return false;
+                joint.part = static_cast<std::int8_t>(part - _parts.begin());
+            } else {
+                if (object == _body && !MovesPlacement(track.property)) return false;
+                if (object == _body) joint.part = Joint::kBody;
+                joint.bound = static_cast<std::int8_t>(_bound.size());
+                _bound.emplace_back(*object, track.property);
+            }
+            // Two clips that move one thing would take turns with it, as the animator's layers do: left to it.
+            for (int other = 0; other < _jointCount; ++other) {
+                const Joint& earlier = _joints[other];
+                const bool sameTarget = joint.part >= 0 ? earlier.part == joint.part
+                                                        : earlier.part == joint.part && earlier.bound >= 0 &&
+                                                              track.path == earlier.track->path;
+                if (sameTarget && earlier.property == joint.property) return false;
+            }
+            _joints[_jointCount++] = joint;
+        }
+        layer.jointCount = static_cast<std::uint8_t>(_jointCount - layer.firstJoint);
+    }
+    return true;
+}
+
+void EnemyFigure::Reread(const Object& object) {
+    if (&object == _body.Get()) return _bodyPlacement.CopyFrom(object);
+    for (int index = 0; index < _partCount; ++index) {
+        Part& part = _parts[index];
+        if (part.object != &object) continue;
+        part.placement.CopyFrom(object);
+        const auto& sprite = static_cast<const Sprite&>(*object.Components().front());
+        part.picture = sprite.GetPicture();
+        part.color = sprite.GetColor();
+    }
+}
+
+const Picture* EnemyFigure::PictureOf(const Object& object) const {
+    for (int index = 0; index < _partCount; ++index) {
+        if (_parts[index].object == &object) return &_parts[index].picture;
+    }
+    return nullptr;
+}
+
+void EnemyFigure::Restart() {
+    if (!_inCharge) return;
+    for (int index = 0; index < _jointCount; ++index) _joints[index].found = Get(_joints[index]);
+    for (Layer& layer : _layers) {
+        if (layer.clip == nullptr) continue;
+        layer.time = 0;
+        Pose(layer);
+    }
+}
+
+void EnemyFigure::Advance(float seconds) {
+    if (!_inCharge) return;
+    // As an animator's layers go on: a loop that reaches its end starts again.
+    for (Layer& layer : _layers) {
+        if (layer.clip == nullptr) continue;
+        const float length = layer.clip->length;
+        layer.time += seconds;
+        if (layer.time + kTimeTolerance >= length) layer.time = std::fmod(std::max<double>(layer.time, length), length);
+        Pose(layer);
+    }
+}
+
+void EnemyFigure::Rest() {
+    if (!_inCharge) return;
+    // Backwards, as an animator does, though no two of these overlap.
+    for (int index = _jointCount - 1; index >= 0; --index) {
+        const Joint& joint = _joints[index];
+        Set(joint, _rests[index].value);
+        if (joint.property == Property::picture) SetPicture(joint, _rests[index].picture);
+    }
+}
+
+void EnemyFigure::Pose(const Layer& layer) {
+    const float time = std::min(static_cast<float>(layer.time), layer.clip->length);
+    for (int index = layer.firstJoint; index < layer.firstJoint + layer.jointCount; ++index) {
+        const Joint& joint = _joints[index];
+        if (joint.property == Property::picture) {
+            SetPicture(joint, joint.track->PictureAt(time));
+        } else {
+            Set(joint, joint.track->ValueAt(time, joint.found));
+        }
+    }
+}
+
+EnemyFigure::Placement& EnemyFigure::PlacementOf(const Joint& joint) {
+    return joint.part >= 0 ? _parts[joint.part].placement : _bodyPlacement;
+}
+
+const EnemyFigure::Placement& EnemyFigure::PlacementOf(const Joint& joint) const {
+    return joint.part >= 0 ? _parts[joint.part].placement : _bodyPlacement;
+}
+
+// What follows reads and sets a part's or the body's properties as `BoundProperty` does an object's.
+
+PropertyValue EnemyFigure::Get(const Joint& joint) const {
+    if (joint.part == Joint::kElsewhere) return _bound[joint.bound].Get();
+    const Placement& placement = PlacementOf(joint);
+    switch (joint.property) {
+        case Property::position: return ToPropertyValue(placement.position);
+        case Property::x: return ToPropertyValue(placement.position.x);
+        case Property::y: return ToPropertyValue(placement.position.y);
+        case Property::rotation: return ToPropertyValue(placement.rotation);
+        case Property::scale: return ToPropertyValue(placement.scale);
+        case Property::scaleX: return ToPropertyValue(placement.scale.x);
+        case Property::scaleY: return ToPropertyValue(placement.scale.y);
+        case Property::alpha: return ToPropertyValue(_parts[joint.part].color.a);
+        case Property::color: return ToPropertyValue(_parts[joint.part].color);
+        default: return {};
+    }
+}
+
+void EnemyFigure::Set(const Joint& joint, PropertyValue value) {
+    if (joint.bound >= 0) _bound[joint.bound].Set(value);
+    if (joint.part == Joint::kElsewhere) return;
+    Placement& placement = PlacementOf(joint);
+    // An ease may overshoot, which a colour or a share cannot.
+    const PropertyValue share = glm::clamp(value, 0.f, 1.f);
+    switch (joint.property) {
+        case Property::position: placement.position = Vec2(value); return;
+        case Property::x: placement.position.x = value.x; return;
+        case Property::y: placement.position.y = value.x; return;
+        case Property::rotation:
+            if (std::exchange(placement.rotation, value.x) != value.x) placement.facing = Direction(value.x);
+            return;
+        case Property::scale: placement.scale = Vec2(value); return;
+        case Property::scaleX: placement.scale.x = value.x; return;
+        case Property::scaleY: placement.scale.y = value.x; return;
+        case Property::alpha: _parts[joint.part].color = _parts[joint.part].color.WithAlpha(share.x); return;
+        case Property::color: _parts[joint.part].color = {share.r, share.g, share.b, share.a}; return;
+        default: return;
+    }
+}
+
+void EnemyFigure::SetPicture(const Joint& joint, const Picture& picture) {
+    if (joint.part < 0) return _bound[joint.bound].SetPicture(picture);
+    Picture& shown = _parts[joint.part].picture;
+    if (shown != picture) shown = picture;
+}
+
+void EnemyFigure::Draw(Painter& painter, const View& view) const {
+    const Affine& figure = Host().Space();
+    const Affine body = figure * _bodyPlacement.Local();
+    for (int index = 0; index < _partCount; ++index) {
+        const Part& part = _parts[index];
+        const Affine space = view.toScreen * ((part.onBody ? body : figure) * part.placement.Local());
+        Sprite::PaintWhole(painter, space, part.picture, {view.Fade(part.color), part.look, part.additive}, part.flipX,
+                           part.flipY);
+    }
+}
+
+}  // namespace redoubt

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/animation/property.h"
+#include "engine/render/drawable.h"
+#include "engine/render/picture.h"
+
+namespace redoubt {
+
+struct Clip;
+struct Track;
+enum class Look : std::uint8_t;
+
+/// The parts of an enemy that every frame shows (its shadow, hull, turret and the like) kept in one record of the
+/// figure's own, posed by the looping clips of its body's animator and painted at one go in their order. An enemy on
+/// the board is thousands of them, and this way a frame reads a few hundred bytes of each, where it read an object, a
+/// sprite and the animator's joints for every part, once to move it and again to paint it.
+///
+/// Each part is still an object with its sprite, for whatever looks it up, but the sprites, the animator and its
+/// pace are switched off once the figure has taken over. What lies over the hull now and then (tar, frost, a flash,
+/// fire, sparks, a badge) is painted by its own objects as before, below or above the parts as their orders say.
+///
+/// A part is a child of the figure or of its body whose only component is a plain sprite, ordered below every other
+/// drawable of the figure that is not below all the parts. A track that moves anything else moves that object, as the
+/// animator would, and one that moves the body moves both. A figure whose clips do more than loop is left to its
+/// objects.
+class EnemyFigure final : public Drawable {
+public:
+    void Describe(Fields& fields) override;
+    void Draw(Painter& painter, const View& view) const override;
+    void OnDeactivated() override { Rest(); }
+
+    /// Takes the parts and the clips over from the objects, the first time it is asked; false if they keep them.
+    bool TakeOver();
+    bool IsInCharge() const { return _inCharge; }
+
+    /// Copies the placement of the body or of a part from its object, and a part's picture and colour from its
+    /// sprite, after its owner has changed them there.
+    void Reread(const Object& object);
+    /// What a part shows now; null for an object that is not a part.
+    const Picture* PictureOf(const Object& object) const;
+
+    /// Starts the clips from their beginnings, from where the parts are now.
+    void Restart();
+    /// Plays the clips on by so many seconds.
+    void Advance(float seconds);
+
+private:
+    static constexpr int kMostParts = 6;
+    static constexpr int kMostJoints = 8;
+
+    /// Where a part or the body lies within what it hangs from.
+    struct Placement {
+        Vec2 origin{};
+        Vec2 position{};
+        Vec2 scale{1, 1};
+        Vec2 facing{1, 0};
+        float rotation = 0;
+
+        void CopyFrom(const Object& object);
+        Affine Local() const;
+    };
+
+    struct Part {
+        Placement placement;
+        Picture picture;
+        Color color;
+        Look look{};
+        bool additive = false;
+        bool flipX = false;
+        bool flipY = false;
+        bool onBody = false;
+        int order = 0;
+        const Object* object = nullptr;
+    };
+
+    /// One property that a clip moves: of a part, of the body (which its object follows), or of another object.
+    struct Joint {
+        static constexpr std::int8_t kBody = -1;
+        static constexpr std::int8_t kElsewhere = -2;
+
+        const Track* track = nullptr;
+        PropertyValue found{};
+        Property property{};
+        std::int8_t part = kElsewhere;
+        /// In `_bound`, for the body and for other objects; -1 for a part.
+        std::int8_t bound = -1;
+    };
+
+    /// The clip that a layer plays and how far it has got.
+    struct Layer {
+        const Clip* clip = nullptr;
+        double time = 0;
+        std::uint8_t firstJoint = 0;
+        std::uint8_t jointCount = 0;
+    };
+
+    /// Where a joint goes back to when the figure is put away.
+    struct Resting {
+        PropertyValue value{};
+        Picture picture;
+    };
+
+    bool FindParts();
+    bool BindClips();
+    void Rest();
+    void Pose(const Layer& layer);
+    PropertyValue Get(const Joint& joint) const;
+    void Set(const Joint& joint, PropertyValue value);
+    void SetPicture(const Joint& joint, const Picture& picture);
+    Placement& PlacementOf(const Joint& joint);
+    const Placement& PlacementOf(const Joint& joint) const;
+
+    Ref<Object> _body;
+
+    bool _tookOver = false;
+    bool _inCharge = false;
+    std::uint8_t _partCount = 0;
+    std::uint8_t _jointCount = 0;
+    Placement _bodyPlacement;
+    std::array<Part, kMostParts> _parts{};
+    std::array<Joint, kMostJoints> _joints{};
+    /// As many as an animator has.
+    std::array<Layer, 4> _layers{};
+    std::vector<BoundProperty> _bound;
+    std::vector<Resting> _rests;
+};
+
+}  // namespace redoubt

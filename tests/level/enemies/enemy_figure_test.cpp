@@ -1,0 +1,90 @@
+#include "level/enemies/views/enemy_figure.h"
+
+#include <cstring>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_frame.h"
+#include "engine/render/painter.h"
+#include "level/enemies/views/enemy_render.h"
+#include "level/themes/theme_loader.h"
+#include "tests/engine/test_stage.h"
+#include "tests/level/enemies/test_road.h"
+
+namespace redoubt {
+namespace {
+
+/// What a view's figure paints, with the groups listed as the last frame left them.
+std::vector<Painter::Vertex> Painted(const EnemyRender& view) {
+    Painter painter;
+    painter.Begin();
+    view.GetSortingGroup().Draw(painter, View{.toScreen = Camera::Main()->ToScreen()});
+    return {painter.Vertices().begin(), painter.Vertices().end()};
+}
+
+bool SameBits(const std::vector<Painter::Vertex>& a, const std::vector<Painter::Vertex>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Painter::Vertex)) == 0;
+}
+
+class EnemyFigureTest : public TestRoad {
+protected:
+    /// Every kind of enemy, each beside a twin of its view whose figure is switched off, so that its animator poses
+    /// its objects: over two seconds of walking and clips, with and without what lies over them, both paint the same,
+    /// to the bit.
+    void PaintsEveryKindAsItsObjectsWould(const std::string& theme) {
+        inGameTheme = theme;
+        Start();
+        Tickmanager::SetPlaybackSpeed(1);
+        struct Pair {
+            EnemyType type;
+            Ref<EnemyRender> view;
+            Ref<EnemyRender> twin;
+        };
+        std::vector<Pair> pairs;
+        for (const EnemyType type : ValuesOf<EnemyType>()) {
+            const std::shared_ptr<EnemyVar> enemy = Spawn(type);
+            const Template<>* dressed =
+                ThemeLoader::Instance->typeToTemplate.Find(EnemyManager::GetEnemyBaseData(type).Atype);
+            const Ref<EnemyRender> twin = dressed != nullptr
+                                              ? dressed->As<EnemyRender>().CreateInactive()
+                                              : EnemyManager::GetEnemyBaseData(type)._template.CreateInactive();
+            twin->Host().Find("Figure")->Get<EnemyFigure>()->SetEnabled(false);
+            twin->Init(enemy, enemy->Go->GetSortingGroup().Order());
+            pairs.push_back({type, enemy->Go, twin});
+        }
+        for (const Pair& pair : pairs) {
+            EXPECT_TRUE(pair.view->Host().Find("Figure")->Get<EnemyFigure>()->IsInCharge()) << NameOf(pair.type);
+            // Dust is strewn at random, and each view draws its own numbers.
+            for (const Ref<EnemyRender>& view : {pair.view, pair.twin}) {
+                if (const Ref<Object> dust = view->Host().Find("Figure/Body/Dust")) dust->SetActive(false);
+            }
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            // Halfway, tar and frost lie over them: the frost shows the hull's picture of the frame before.
+            for (const Pair& pair : pairs) {
+                for (const Ref<EnemyRender>& view : {pair.view, pair.twin}) {
+                    view->SetActiveTar(frame >= 60);
+                    view->SetActiveFreeze(frame >= 60);
+                }
+            }
+            RunFrames(1);
+            PaintFrame();
+            for (const Pair& pair : pairs) {
+                ASSERT_TRUE(SameBits(Painted(*pair.view), Painted(*pair.twin)))
+                    << NameOf(pair.type) << " in frame " << frame;
+            }
+        }
+        // By then each has come into sight.
+        for (const Pair& pair : pairs) EXPECT_FALSE(Painted(*pair.view).empty()) << NameOf(pair.type);
+    }
+};
+
+TEST_F(EnemyFigureTest, PaintsEveryKindAsItsObjectsWouldFrameAfterFrame) {
+    PaintsEveryKindAsItsObjectsWould("");
+}
+
+TEST_F(EnemyFigureTest, PaintsAThemesDressAsItsObjectsWould) {
+    PaintsEveryKindAsItsObjectsWould("winter");
+}
+
+}  // namespace
+}  // namespace redoubt
