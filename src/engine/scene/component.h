@@ -21,6 +21,10 @@ public:
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
+    /// Made by the thousand and read in every frame, so cut from blocks that lie in large pages.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
     /// Lists what a template can set; see `FIELDS`.
     virtual void Describe(Fields&) {}
 

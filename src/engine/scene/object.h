@@ -35,6 +35,10 @@ public:
     Object& operator=(const Object&) = delete;
     ~Object() override;
 
+    /// Made by the thousand and read in every frame, so cut from blocks that lie in large pages.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     /// "Menu/Panel/Title"

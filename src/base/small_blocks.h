@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+namespace redoubt {
+
+/// Small blocks of many sizes, cut from regions that the system is asked to back with large pages, for things that
+/// are made by the thousand and read in every frame. Walking thousands of them spread over a heap of small pages
+/// misses the processor's table of pages at nearly every one; here a few large pages hold them all. A block comes
+/// from a list kept for its size, rounded up to 16 bytes; a freed one is given out again before a new one. Regions
+/// are kept until the process ends.
+///
+/// Under the address sanitizer every block comes from the heap, so that it is checked as any other.
+class SmallBlocks {
+public:
+    static constexpr std::size_t kLargest = 1024;
+
+    /// Null for one larger than `kLargest`, which the caller takes from the heap.
+    void* Take(std::size_t size);
+    /// A block that `Take` gave for that size; false for one that it would not have given, which the caller frees.
+    bool Give(void* block, std::size_t size);
+
+    /// How many blocks are out, for tests.
+    std::size_t Out() const { return _out; }
+
+private:
+    static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kClasses = kLargest / kStep;
+
+    struct Free {
+        Free* next;
+    };
+
+    void Grow(std::size_t sizeClass);
+
+    std::mutex _guard;
+    std::array<Free*, kClasses> _free{};
+    /// What is left of the newest region.
+    std::byte* _left = nullptr;
+    std::size_t _leftBytes = 0;
+    std::size_t _out = 0;
+};
+
+/// The blocks of the scene's objects and components, which last as long as the process.
+SmallBlocks& SceneBlocks();
+
+}  // namespace redoubt
