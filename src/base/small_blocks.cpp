@@ -50,7 +50,6 @@ void* SmallBlocks::Take(std::size_t size) {
 #endif
     if (size > kLargest) return nullptr;
     const std::size_t sizeClass = size == 0 ? 0 : (size - 1) / kStep;
-    const std::scoped_lock lock(_guard);
     if (_free[sizeClass] == nullptr) Grow(sizeClass);
     Free* block = _free[sizeClass];
     _free[sizeClass] = block->next;
@@ -64,7 +63,6 @@ bool SmallBlocks::Give(void* block, std::size_t size) {
 #endif
     if (size > kLargest) return false;
     const std::size_t sizeClass = size == 0 ? 0 : (size - 1) / kStep;
-    const std::scoped_lock lock(_guard);
     _free[sizeClass] = new (block) Free{_free[sizeClass]};
     --_out;
     return true;

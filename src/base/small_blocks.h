@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstddef>
-#include <mutex>
+#include <new>
 #include <vector>
 
 namespace redoubt {
@@ -13,7 +13,8 @@ namespace redoubt {
 /// from a list kept for its size, rounded up to 16 bytes; a freed one is given out again before a new one. Regions
 /// are kept until the process ends.
 ///
-/// Under the address sanitizer every block comes from the heap, so that it is checked as any other.
+/// Like the scene, which is its use, it serves one thread. Under the address sanitizer every block comes from the heap,
+/// so that it is checked as any other.
 class SmallBlocks {
 public:
     static constexpr std::size_t kLargest = 1024;
@@ -36,7 +37,6 @@ private:
 
     void Grow(std::size_t sizeClass);
 
-    std::mutex _guard;
     std::array<Free*, kClasses> _free{};
     /// What is left of the newest region.
     std::byte* _left = nullptr;
@@ -46,5 +46,45 @@ private:
 
 /// The blocks of the scene's objects and components, which last as long as the process.
 SmallBlocks& SceneBlocks();
+
+/// Gives the objects of a class that derives from it their memory from `SceneBlocks`.
+struct CutFromSceneBlocks {
+    static void* operator new(std::size_t size) {
+        void* block = SceneBlocks().Take(size);
+        return block != nullptr ? block : ::operator new(size);
+    }
+    static void operator delete(void* memory, std::size_t size) {
+        if (!SceneBlocks().Give(memory, size)) ::operator delete(memory);
+    }
+};
+
+/// For the small lists that those keep and read in every frame: their room comes from the same blocks while it is
+/// small, and from the heap once it is not.
+template <class T>
+struct SceneAllocator {
+    static_assert(alignof(T) <= 16);
+    using value_type = T;
+
+    SceneAllocator() = default;
+    template <class U>
+    SceneAllocator(const SceneAllocator<U>&) {}
+
+    T* allocate(std::size_t count) {
+        void* block = SceneBlocks().Take(count * sizeof(T));
+        return static_cast<T*>(block != nullptr ? block : ::operator new(count * sizeof(T)));
+    }
+    void deallocate(T* memory, std::size_t count) {
+        if (!SceneBlocks().Give(memory, count * sizeof(T))) ::operator delete(memory);
+    }
+
+    template <class U>
+    bool operator==(const SceneAllocator<U>&) const {
+        return true;
+    }
+};
+
+/// A vector of a scene's small lists.
+template <class T>
+using SceneVector = std::vector<T, SceneAllocator<T>>;
 
 }  // namespace redoubt

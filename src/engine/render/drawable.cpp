@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/small_blocks.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene.h"
 
@@ -10,7 +11,7 @@ namespace redoubt {
 
 /// Of a drawable, in the order that paints it: by layer, which only the board's own list heeds, by order, and by its
 /// place in the trees.
-struct Drawable::Listing {
+struct Drawable::Listing : CutFromSceneBlocks {
     struct Entry {
         int height;
         int order;
@@ -21,12 +22,12 @@ struct Drawable::Listing {
     };
 
     /// What it paints that runs, in no order, each with where it then stood: so sorting them reads no drawable.
-    std::vector<Entry> listed;
+    SceneVector<Entry> listed;
     /// The same, back to front once asked for. Between two asks, those sorted before stay in their order, those gone
     /// since leave gaps among them, and those come since follow them.
-    std::vector<Entry> sorted;
+    SceneVector<Entry> sorted;
     std::size_t sortedCount = 0;
-    std::vector<Entry> merged;
+    SceneVector<Entry> merged;
     bool isSorted = true;
     /// The board's own list sorts by layer first.
     bool byLayer = false;

@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "base/small_blocks.h"
 #include "engine/scene/lifecycle.h"
 
 namespace redoubt {
@@ -20,15 +19,6 @@ Object& HostOf(const Reading& reading) {
 
 Component::Component() = default;
 Component::~Component() = default;
-
-void* Component::operator new(std::size_t size) {
-    void* block = SceneBlocks().Take(size);
-    return block != nullptr ? block : ::operator new(size);
-}
-
-void Component::operator delete(void* memory, std::size_t size) {
-    if (!SceneBlocks().Give(memory, size)) ::operator delete(memory);
-}
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) == enabled) return;

@@ -13,17 +13,13 @@
 namespace redoubt {
 
 /// One behaviour or look of an object. A hook that throws is logged, and the frame goes on. In any hook a component may
-/// deactivate or destroy anything, itself included.
-class Component : public Tracked {
+/// deactivate or destroy anything, itself included. Like objects, components are cut from blocks in large pages.
+class Component : public Tracked, public CutFromSceneBlocks {
 public:
     Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     ~Component() override;
-
-    /// Made by the thousand and read in every frame, so cut from blocks that lie in large pages.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* memory, std::size_t size);
 
     /// Lists what a template can set; see `FIELDS`.
     virtual void Describe(Fields&) {}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/small_blocks.h"
 #include "engine/scene/component.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
@@ -16,15 +15,6 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
 Object::Object(std::string name) : _name(std::move(name)) {}
 
 Object::~Object() = default;
-
-void* Object::operator new(std::size_t size) {
-    void* block = SceneBlocks().Take(size);
-    return block != nullptr ? block : ::operator new(size);
-}
-
-void Object::operator delete(void* memory, std::size_t size) {
-    if (!SceneBlocks().Give(memory, size)) ::operator delete(memory);
-}
 
 std::string Object::Path() const {
     return _parent == nullptr ? _name : _parent->Path() + "/" + _name;

@@ -9,6 +9,7 @@
 
 #include "base/geometry.h"
 #include "base/ref.h"
+#include "base/small_blocks.h"
 
 namespace redoubt {
 
@@ -24,7 +25,8 @@ enum class Search { Active, All };
 
 /// A node of the scene: a name, a place, components and children. Its parent owns it; everything else holds a `Ref`.
 /// Board objects are placed in board units and interface objects in screen units.
-class Object final : public Tracked {
+/// Made by the thousand and read in every frame, so cut from blocks that lie in large pages.
+class Object final : public Tracked, public CutFromSceneBlocks {
 public:
     /// Makes an empty, active object; without a parent it goes to the top of the scene.
     static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
@@ -34,10 +36,6 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object() override;
-
-    /// Made by the thousand and read in every frame, so cut from blocks that lie in large pages.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* memory, std::size_t size);
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
