@@ -27,12 +27,6 @@ void Band::SetAlpha(float alpha) {
     if (_endColor) _endColor->a = alpha;
 }
 
-StrokePoint Band::PointAt(Vec2 position, float along) const {
-    // `std::lerp` would give 1 where the band keeps its width, as most do, at several times the cost.
-    const float width = _taper == 1 ? _width : _width * std::lerp(1.f, _taper, along);
-    return {position, width, _endColor ? Mix(_color, *_endColor, along) : _color};
-}
-
 StrokeStyle Band::Style(const View& view) const {
     return {.picture = _picture,
             .dash = _dash,

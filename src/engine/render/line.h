@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -27,8 +28,12 @@ public:
     void SetScroll(float distance) { _scroll = distance; }
 
 protected:
-    /// `along` runs from 0 at the start to 1 at the end.
-    StrokePoint PointAt(Vec2 position, float along) const;
+    /// `along` runs from 0 at the start to 1 at the end. In line, as a trail asks for every mark in every frame.
+    StrokePoint PointAt(Vec2 position, float along) const {
+        // `std::lerp` would give 1 where the band keeps its width, as most do, at several times the cost.
+        const float width = _taper == 1 ? _width : _width * std::lerp(1.f, _taper, along);
+        return {position, width, _endColor ? Mix(_color, *_endColor, along) : _color};
+    }
     StrokeStyle Style(const View& view) const;
     /// An empty list to build a stroke in, shared by all bands to spare allocations.
     static std::vector<StrokePoint>& Scratch();
