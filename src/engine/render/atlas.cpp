@@ -30,6 +30,8 @@ constexpr long kLeastBudgetPixels = static_cast<long>(kPageSize) * kPageSize;
 constexpr int kBackdropFrames = 300;
 /// A backdrop's texture is filled this many rows at a time.
 constexpr int kBandRows = 64;
+/// A backdrop, reduced a third at a time, shows at most a tenth larger than its texels, which nobody sees.
+constexpr float kMostBackdropTexelsPerPixel = 1.4f;
 
 int RoundUp(int value, int step) {
     return (value + step - 1) / step * step;
@@ -336,7 +338,6 @@ bool PictureSource::IsBackdrop() const {
 }
 
 float PictureSource::Kept(int reductions) const {
-    // Asked for several times for each quad painted.
     static const auto kept = [] {
         std::array<std::array<float, kMostReductions + 1>, 2> shares{};
         for (int i = 0; i <= kMostReductions; ++i) {
@@ -346,6 +347,14 @@ float PictureSource::Kept(int reductions) const {
         return shares;
     }();
     return kept[IsBackdrop() ? 1 : 0].at(reductions);
+}
+
+void PictureSource::WorkOutMostPixelsKept() const {
+    const Vec2 texels = pixelSize / (IsBackdrop() ? Atlas::kMostBackdropTexelsPerPixel : mostTexelsPerPixel);
+    _mostPixelsKept[0] = texels;
+    for (int i = 1; i < kMostReductions; ++i) _mostPixelsKept[i] = texels * Kept(i);
+    _mostPixelsFor = pixelSize;
+    _mostPixelsAt = mostTexelsPerPixel;
 }
 
 }  // namespace redoubt

@@ -59,6 +59,20 @@ struct PictureSource : std::enable_shared_from_this<PictureSource> {
     bool IsBackdrop() const;
     /// What a copy reduced that many times keeps of each side.
     float Kept(int reductions) const;
+    /// For each reduction but the last, the pixels each way that the copy so reduced fills with as many texels to a
+    /// pixel as it may keep: a quad drawn smaller than that both ways shows a copy reduced once more. Asked for with
+    /// every quad, so worked out again only when the picture's size or its texels to a pixel have changed.
+    const std::array<Vec2, kMostReductions>& MostPixelsKept() const {
+        if (_mostPixelsFor != pixelSize || _mostPixelsAt != mostTexelsPerPixel) WorkOutMostPixelsKept();
+        return _mostPixelsKept;
+    }
+
+private:
+    void WorkOutMostPixelsKept() const;
+
+    mutable std::array<Vec2, kMostReductions> _mostPixelsKept{};
+    mutable Vec2 _mostPixelsFor{-1};
+    mutable float _mostPixelsAt = 0;
 };
 
 /// Packs pictures onto a few big textures as they are first painted. So memory holds only what has been seen, and

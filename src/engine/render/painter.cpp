@@ -1,9 +1,15 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <ranges>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/atlas.h"
 #include "engine/render/screen.h"
@@ -11,13 +17,11 @@
 namespace redoubt {
 namespace {
 
-/// A backdrop, reduced a third at a time, shows at most a tenth larger than its texels, which nobody sees.
-constexpr float kMostBackdropTexelsPerPixel = 1.4f;
-
-Pixel VertexColor(const Color& color, bool additive) {
-    Pixel pixel = Pixel::Of(color);
-    if (additive) pixel.a = 0;
-    return pixel;
+[[gnu::always_inline]] inline Pixel VertexColor(const Color& color, bool additive) {
+    // As one word: clearing a byte of it, the compiler took it apart and put it together again byte by byte.
+    constexpr auto kWithoutAlpha = std::bit_cast<std::uint32_t>(Pixel{255, 255, 255, 0});
+    const auto pixel = std::bit_cast<std::uint32_t>(Pixel::Of(color));
+    return std::bit_cast<Pixel>(additive ? pixel & kWithoutAlpha : pixel);
 }
 
 /// A stretch along one axis of an area, and what of the picture it shows.
@@ -91,11 +95,139 @@ void Painter::Begin(Vec2 size, float pixelsPerUnit) {
     _pixelsPerUnit = pixelsPerUnit;
 }
 
+#ifdef __SSE2__
+namespace {
+
+/// A point in both halves of a register.
+[[gnu::always_inline]] inline __m128 Twice(const Vec2& point) {
+    const __m128 low = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&point)));
+    return _mm_movelh_ps(low, low);
+}
+
+}  // namespace
+#endif
+
+[[gnu::always_inline]] inline bool Painter::IsVisible(const Affine& space, const Rect& area) const {
+#ifdef __SSE2__
+    // The steps of the form below, two axes or two points to a register, which give the same floats.
+    const __m128 axes = _mm_loadu_ps(&space.xAxis.x), corners = _mm_loadu_ps(&area.min.x);
+    const __m128 swapped = _mm_shuffle_ps(corners, corners, _MM_SHUFFLE(1, 0, 3, 2));
+    const __m128 centre = _mm_mul_ps(_mm_add_ps(corners, swapped), _mm_set1_ps(0.5f));
+    const __m128 half = _mm_mul_ps(_mm_sub_ps(swapped, corners), _mm_set1_ps(0.5f));
+    // Each axis times its own coordinate, then the two summed, as `Affine::Vector` does.
+    const __m128 toCentre = _mm_mul_ps(axes, _mm_unpacklo_ps(centre, centre));
+    const __m128 toEdge =
+        _mm_and_ps(_mm_mul_ps(axes, _mm_unpacklo_ps(half, half)), _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff)));
+    const __m128 origin = Twice(space.origin);
+    const __m128 middle = _mm_add_ps(origin, _mm_add_ps(toCentre, _mm_movehl_ps(toCentre, toCentre)));
+    const __m128 reach = _mm_add_ps(toEdge, _mm_movehl_ps(toEdge, toEdge));
+    const __m128 bounds = _mm_movelh_ps(_mm_sub_ps(middle, reach), _mm_add_ps(middle, reach));
+    // Operands in the order that gives what glm's `max` and `min` give, a NaN included.
+    const __m128 clip = _mm_loadu_ps(&Clip().min.x);
+    const __m128 low = _mm_max_ps(clip, bounds), high = _mm_min_ps(clip, bounds);
+    return (_mm_movemask_ps(_mm_cmple_ps(_mm_movehl_ps(high, high), low)) & 0b11) == 0;
+#else
+    const Vec2 centre = space.Point(area.Centre()), half = area.Size() * 0.5f;
+    const Vec2 reach = Abs(space.xAxis * half.x) + Abs(space.yAxis * half.y);
+    return !Rect{centre - reach, centre + reach}.Intersection(Clip()).IsEmpty();
+#endif
+}
+
+[[gnu::always_inline]] inline Painter::Source Painter::SourceFor(const Picture& picture, const Affine& space,
+                                                                 Vec2 wholeSize, Look look) const {
+    PictureSource& source = *picture.Source();
+#ifdef __SSE2__
+    // Both axes' `glm::length` at once.
+    const __m128 axes = _mm_loadu_ps(&space.xAxis.x), squares = _mm_mul_ps(axes, axes);
+    const __m128 lengths = _mm_sqrt_ps(_mm_add_ps(squares, _mm_shuffle_ps(squares, squares, _MM_SHUFFLE(2, 3, 0, 1))));
+    const Vec2 scale(_mm_cvtss_f32(lengths), _mm_cvtss_f32(_mm_movehl_ps(lengths, lengths)));
+#else
+    const Vec2 scale(glm::length(space.xAxis), glm::length(space.yAxis));
+#endif
+    const Vec2 pixels = Abs(wholeSize) * scale * _pixelsPerUnit;
+    const auto& most = source.MostPixelsKept();
+    int reductions = 0;
+    while (reductions < PictureSource::kMostReductions && most[reductions].x > pixels.x &&
+           most[reductions].y > pixels.y) {
+        ++reductions;
+    }
+    return {&source, look, reductions};
+}
+
+[[gnu::always_inline]] inline Painter::Vertex* Painter::AddQuad(const Source& source) {
+    if (_clipInUse < 0 && !UseClip()) return nullptr;
+    if (_runs.empty() || _runs.back().source != source || _runs.back().clip != _clipInUse) StartRun(source);
+    if (_vertices.size() < _vertexCount + 4) Grow();
+    Vertex* const corners = &_vertices[_vertexCount];
+    _vertexCount += 4;
+    _packed = false;
+    return corners;
+}
+
+[[gnu::always_inline]] inline void Painter::NoteIfCover(const Vertex* corners) {
+    // The first and third corners of an upright rectangle lie across it from each other. Most quads are far smaller
+    // than the frame, and this is all that they are asked.
+    const Vec2 across = Abs(corners[2].position - corners[0].position), frame = _clips.front().Size();
+    if (across.x >= frame.x && across.y >= frame.y && CoversFrame(std::span<const Vertex, 4>(corners, 4))) {
+        _covers.push_back({static_cast<int>(_vertexCount / 4) - 1, static_cast<int>(_runs.size()) - 1});
+    }
+}
+
+[[gnu::always_inline]] inline void Painter::AddPart(const Source& source, const Affine& space, const Rect& area,
+                                                    const Rect& part, Pixel color) {
+    Vertex* const corners = AddQuad(source);
+    if (corners == nullptr) return;
+    const Vec2 low = part.min, high = part.max;
+    corners[0].uv = low;
+    corners[1].uv = {high.x, low.y};
+    corners[2].uv = high;
+    corners[3].uv = {low.x, high.y};
+    corners[0].color = corners[1].color = corners[2].color = corners[3].color = color;
+    // What `Affine::Point` works out for each corner, with the products that corners share made once.
+#ifdef __SSE2__
+    // Left and right times the x axis, bottom and top times the y axis, and so two corners to a register.
+    const __m128 sides = _mm_loadu_ps(&area.min.x);
+    const __m128 across = _mm_mul_ps(Twice(space.xAxis), _mm_shuffle_ps(sides, sides, _MM_SHUFFLE(2, 2, 0, 0)));
+    const __m128 up = _mm_mul_ps(Twice(space.yAxis), _mm_shuffle_ps(sides, sides, _MM_SHUFFLE(3, 3, 1, 1)));
+    const __m128 origin = Twice(space.origin);
+    const __m128 lower = _mm_add_ps(origin, _mm_add_ps(across, _mm_movelh_ps(up, up)));
+    const __m128 upper = _mm_add_ps(origin, _mm_add_ps(across, _mm_movehl_ps(up, up)));
+    _mm_storel_pi(reinterpret_cast<__m64*>(&corners[0].position), lower);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&corners[1].position), lower);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&corners[2].position), upper);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&corners[3].position), upper);
+#else
+    const Vec2 left = space.xAxis * area.min.x, right = space.xAxis * area.max.x;
+    const Vec2 bottom = space.yAxis * area.min.y, top = space.yAxis * area.max.y;
+    corners[0].position = space.origin + (left + bottom);
+    corners[1].position = space.origin + (right + bottom);
+    corners[2].position = space.origin + (right + top);
+    corners[3].position = space.origin + (left + top);
+#endif
+    NoteIfCover(corners);
+}
+
+void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners) {
+    if (Vertex* const room = AddQuad(source)) {
+        std::ranges::copy(corners, room);
+        NoteIfCover(room);
+    }
+}
+
+void Painter::StartRun(const Source& source) {
+    Keep(*source.picture);
+    _runs.push_back({source, _clipInUse, static_cast<int>(_vertexCount / 4)});
+}
+
+void Painter::Grow() {
+    _vertices.resize(std::max<std::size_t>(2 * _vertices.size(), 1024));
+}
+
 void Painter::Draw(const Picture& picture, const Affine& space, const Rect& area, const Paint& paint,
                    const Rect& part) {
     if (!picture || paint.color.a <= 0 || !IsVisible(space, area)) return;
-    const Source source = SourceFor(picture, space, area.Size() / part.Size(), paint.look);
-    AddPart(source, space, area, part, VertexColor(paint.color, paint.additive));
+    AddPart(SourceFor(picture, space, area.Size() / part.Size(), paint.look), space, area, part,
+            VertexColor(paint.color, paint.additive));
 }
 
 void Painter::DrawSliced(const Picture& picture, const Affine& space, const Rect& area, const Paint& paint,
@@ -163,16 +295,37 @@ void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::a
     // The corners of a band's piece share their colours in pairs, and each is rounded once.
     const Color* last = nullptr;
     Pixel lastPixel;
-    const auto vertex = [&](const Corner& corner) {
+    Vertex* const room = AddQuad(source);
+    if (room == nullptr) return;
+#ifdef __SSE2__
+    // Read once: for all the compiler knows, the space may lie where a corner is written.
+    const __m128 xAxis = Twice(space.xAxis), yAxis = Twice(space.yAxis), origin = Twice(space.origin);
+#endif
+    for (int i = 0; i < 4; ++i) {
+        const Corner& corner = corners[i];
         // Compared bit by bit, which is quicker: colours that differ only in the sign of a zero are told apart, and
         // round to the same pixel either way.
         if (last == nullptr || std::memcmp(&corner.color, last, sizeof(Color)) != 0) {
             last = &corner.color;
             lastPixel = VertexColor(corner.color * paint.color, paint.additive);
         }
-        return Vertex{space.Point(corner.position), lastPixel, corner.inPicture};
-    };
-    AddQuad(source, {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])});
+        room[i].color = lastPixel;
+        room[i].uv = corner.inPicture;
+    }
+#ifdef __SSE2__
+    for (int i = 0; i < 4; i += 2) {
+        // Two corners to a register, each as `Affine::Point` moves it.
+        const __m128 both = _mm_movelh_ps(Twice(corners[i].position), Twice(corners[i + 1].position));
+        const __m128 across = _mm_mul_ps(xAxis, _mm_shuffle_ps(both, both, _MM_SHUFFLE(2, 2, 0, 0)));
+        const __m128 up = _mm_mul_ps(yAxis, _mm_shuffle_ps(both, both, _MM_SHUFFLE(3, 3, 1, 1)));
+        const __m128 moved = _mm_add_ps(origin, _mm_add_ps(across, up));
+        _mm_storel_pi(reinterpret_cast<__m64*>(&room[i].position), moved);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&room[i + 1].position), moved);
+    }
+#else
+    for (int i = 0; i < 4; ++i) room[i].position = space.Point(corners[i].position);
+#endif
+    NoteIfCover(room);
 }
 
 void Painter::Fill(const Affine& space, const Rect& area, const Color& color) {
@@ -189,52 +342,6 @@ void Painter::PopClip() {
     _clipInUse = -1;
 }
 
-bool Painter::IsVisible(const Affine& space, const Rect& area) const {
-    const Vec2 centre = space.Point(area.Centre()), half = area.Size() * 0.5f;
-    const Vec2 reach = Abs(space.xAxis * half.x) + Abs(space.yAxis * half.y);
-    return !Rect{centre - reach, centre + reach}.Intersection(Clip()).IsEmpty();
-}
-
-Painter::Source Painter::SourceFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const {
-    PictureSource& source = *picture.Source();
-    const Vec2 pixels = Abs(wholeSize) * Vec2(glm::length(space.xAxis), glm::length(space.yAxis)) * _pixelsPerUnit;
-    const Vec2 texels =
-        source.pixelSize / (source.IsBackdrop() ? kMostBackdropTexelsPerPixel : source.mostTexelsPerPixel);
-    int reductions = 0;
-    for (Vec2 kept = texels; reductions < PictureSource::kMostReductions && kept.x > pixels.x && kept.y > pixels.y;) {
-        kept = texels * source.Kept(++reductions);
-    }
-    return {&source, look, reductions};
-}
-
-void Painter::AddPart(const Source& source, const Affine& space, const Rect& area, const Rect& part, Pixel color) {
-    const Vec2 low = part.min, high = part.max;
-    AddQuad(source, {{{space.Point(area.min), color, low},
-                      {space.Point({area.max.x, area.min.y}), color, {high.x, low.y}},
-                      {space.Point(area.max), color, high},
-                      {space.Point({area.min.x, area.max.y}), color, {low.x, high.y}}}});
-}
-
-void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners) {
-    if (_clipInUse < 0 && !UseClip()) return;
-    const int quad = static_cast<int>(_vertexCount / 4);
-    if (_runs.empty() || _runs.back().source != source || _runs.back().clip != _clipInUse) {
-        Keep(*source.picture);
-        _runs.push_back({source, _clipInUse, quad});
-    }
-    // The first and third corners of an upright rectangle lie across it from each other. Most quads are far smaller
-    // than the frame, and this is all that they are asked.
-    const Vec2 across = Abs(corners[2].position - corners[0].position), frame = _clips.front().Size();
-    if (across.x >= frame.x && across.y >= frame.y && CoversFrame(corners)) {
-        _covers.push_back({quad, static_cast<int>(_runs.size()) - 1});
-    }
-    if (_vertices.size() < _vertexCount + 4) _vertices.resize(std::max<std::size_t>(2 * _vertices.size(), 1024));
-    // In one piece, where a copy corner by corner was a loop.
-    std::memcpy(&_vertices[_vertexCount], corners.data(), sizeof corners);
-    _vertexCount += 4;
-    _packed = false;
-}
-
 bool Painter::UseClip() {
     if (Clip().IsEmpty()) return false;
     _clipInUse = static_cast<int>(_usedClips.size());
@@ -246,7 +353,7 @@ void Painter::Keep(PictureSource& picture) {
     if (std::exchange(picture.heldFor, _painting) != _painting) _painted.push_back(picture.shared_from_this());
 }
 
-bool Painter::CoversFrame(const std::array<Vertex, 4>& corners) const {
+bool Painter::CoversFrame(std::span<const Vertex, 4> corners) const {
     const Rect& frame = _clips.front();
     if (Clip() != frame) return false;
     Rect bounds{corners[0].position, corners[0].position};

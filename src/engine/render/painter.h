@@ -136,12 +136,18 @@ private:
     Source SourceFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const;
     void AddPart(const Source& source, const Affine& space, const Rect& area, const Rect& part, Pixel color);
     void AddQuad(const Source& source, const std::array<Vertex, 4>& corners);
+    /// Room for the four corners of a quad drawn from `source`, which go to `NoteIfCover` once they are filled in;
+    /// null if nothing shows within the clip.
+    Vertex* AddQuad(const Source& source);
+    void NoteIfCover(const Vertex* corners);
+    void StartRun(const Source& source);
+    void Grow();
     /// Notes the clip for the quads to come, unless nothing shows within it.
     bool UseClip();
     /// Holds the picture until the frame is packed, unless it already does.
     void Keep(PictureSource& picture);
     /// Asked only of a quad at least as wide and high as the frame.
-    bool CoversFrame(const std::array<Vertex, 4>& corners) const;
+    bool CoversFrame(std::span<const Vertex, 4> corners) const;
 
     /// The first `_vertexCount` are the frame's. The rest is room for more, which grows as a vector's would, but
     /// is not filled each time before it is written to.

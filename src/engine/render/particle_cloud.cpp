@@ -1,5 +1,8 @@
 #include "engine/render/particle_cloud.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "base/fields.h"
 #include "engine/render/painter.h"
 #include "engine/scene/random.h"
@@ -17,8 +20,9 @@ template <class T, class Blend>
 T Along(const std::vector<T>& steps, float t, T otherwise, Blend blend) {
     if (steps.empty()) return otherwise;
     const float at = t * static_cast<float>(steps.size() - 1);
+    // `t` is never negative, so the step is `at` rounded down, which a call to `std::floor` would work out again.
     const auto step = static_cast<std::size_t>(at);
-    return step + 1 < steps.size() ? blend(steps[step], steps[step + 1], at - std::floor(at)) : steps.back();
+    return step + 1 < steps.size() ? blend(steps[step], steps[step + 1], at - static_cast<float>(step)) : steps.back();
 }
 
 }  // namespace
@@ -72,14 +76,25 @@ void ParticleCloud::Advance(const ParticleStyle& style, float seconds) {
 
 void ParticleCloud::Draw(const ParticleStyle& style, Painter& painter, const Affine& space, const Color& tint) const {
     if (style.pictures.empty()) return;
+    // Most clouds show one picture, whose bounds are asked for once.
+    const Picture* last = nullptr;
+    Rect bounds;
     for (const Particle& particle : _particles) {
         const float t = std::max(particle.age / particle.life, 0.f);
         const Picture& picture = ItemAt(style.pictures, style.animated ? t : particle.pictureLot);
+        if (&picture != last) {
+            last = &picture;
+            bounds = picture.Bounds();
+        }
+        if (std::bit_cast<std::uint32_t>(particle.angle) != std::bit_cast<std::uint32_t>(particle.headingAngle)) {
+            particle.headingAngle = particle.angle;
+            particle.heading = Direction(particle.angle);
+        }
         const float growth = Along(style.growth, t, 1.f, [](float a, float b, float u) { return std::lerp(a, b, u); });
-        const Vec2 axis = Direction(particle.angle) * (particle.size * particle.scale * growth / kArtUnitsPerCell);
+        const Vec2 axis = particle.heading * (particle.size * particle.scale * growth / kArtUnitsPerCell);
         Color color = tint * Along(style.colors, t, Colors::kWhite, Mix);
         if (!style.tints.empty()) color = color * ItemAt(style.tints, particle.tintLot);
-        painter.Draw(picture, space * Affine{axis, {-axis.y, axis.x}, particle.position}, picture.Bounds(),
+        painter.Draw(picture, space * Affine{axis, {-axis.y, axis.x}, particle.position}, bounds,
                      {.color = color, .additive = style.additive});
     }
 }

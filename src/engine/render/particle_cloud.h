@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "base/color.h"
@@ -89,6 +90,9 @@ private:
         float pictureLot;
         float tintLot;
         float age = 0;
+        /// The unit vector at `angle` when it was last drawn, which a spark that neither spins nor curves keeps.
+        mutable float headingAngle = std::numeric_limits<float>::quiet_NaN();
+        mutable Vec2 heading{};
     };
 
     std::vector<Particle> _particles;

@@ -10,6 +10,15 @@ namespace {
 
 constexpr float kSlideSeconds = 0.07f;
 
+/// Where a picture lies about its pivot, in cells, as a sprite lays it.
+Rect AreaOf(const Picture& picture) {
+    const Rect bounds = picture.Bounds();
+    const Vec2 size = bounds.Size() / kArtUnitsPerCell;
+    const Vec2 pivot = bounds.IsEmpty() ? Vec2(0.5f) : -bounds.min / bounds.Size();
+    const Rect area{-pivot * size, -pivot * size + size};
+    return {area.min, area.min + area.Size()};
+}
+
 }  // namespace
 
 Color HealthColor(const std::vector<Color>& steps, float fraction) {
@@ -76,18 +85,12 @@ void HealthBar::ShowFraction(float fraction) {
 
 void HealthBar::Draw(Painter& painter, const View& view) const {
     if (_isHidden) return;
-    // Laid on as a sprite lays its picture.
-    const auto paint = [&](const Picture& picture, const Affine& space, const Color& color) {
-        const Vec2 size = picture.Size() / kArtUnitsPerCell, corner = -picture.Pivot() * size;
-        const Rect area{corner, corner + size};
-        painter.Draw(picture, view.toScreen * space, {area.min, area.min + area.Size()}, {view.Fade(color)});
-    };
     const Affine& space = Host().Space();
-    paint(_back, space, _backColor);
     // The fill and its gloss shrink towards the fill's left end.
-    const Affine fill = space * Affine{{_shown, 0}, {0, 1}, _fillStart};
-    paint(_fill, fill, _fillColor);
-    paint(_gloss, fill, _glossColor);
+    const Affine back = view.toScreen * space, fill = view.toScreen * (space * Affine{{_shown, 0}, {0, 1}, _fillStart});
+    painter.Draw(_back, back, AreaOf(_back), {view.Fade(_backColor)});
+    painter.Draw(_fill, fill, AreaOf(_fill), {view.Fade(_fillColor)});
+    painter.Draw(_gloss, fill, AreaOf(_gloss), {view.Fade(_glossColor)});
 }
 
 }  // namespace redoubt
