@@ -5,6 +5,7 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
+#include "base/small_blocks.h"
 #include "engine/render/picture.h"
 
 namespace redoubt {
@@ -95,7 +96,8 @@ private:
         mutable Vec2 heading{};
     };
 
-    std::vector<Particle> _particles;
+    /// Read in every frame, so kept in the scene's blocks.
+    SceneVector<Particle> _particles;
 };
 
 }  // namespace redoubt

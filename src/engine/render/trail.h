@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/small_blocks.h"
 #include "engine/render/line.h"
 
 namespace redoubt {
@@ -34,8 +35,8 @@ private:
     float _time = 0.5f;
     /// The least distance between marks.
     float _step = 0.1f;
-    /// Oldest first.
-    std::vector<Mark> _marks;
+    /// Oldest first. Read in every frame, so kept in the scene's blocks.
+    SceneVector<Mark> _marks;
     /// The length of all that has been laid, which pins the dashes to the ground.
     float _laid = 0;
 };
