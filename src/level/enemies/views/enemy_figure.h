@@ -120,11 +120,12 @@ private:
     bool _inCharge = false;
     std::uint8_t _partCount = 0;
     std::uint8_t _jointCount = 0;
-    Placement _bodyPlacement;
-    std::array<Part, kMostParts> _parts{};
-    std::array<Joint, kMostJoints> _joints{};
+    // Read in every frame, in this order.
     /// As many as an animator has.
     std::array<Layer, 4> _layers{};
+    std::array<Joint, kMostJoints> _joints{};
+    Placement _bodyPlacement;
+    std::array<Part, kMostParts> _parts{};
     std::vector<BoundProperty> _bound;
     std::vector<Resting> _rests;
 };

@@ -68,6 +68,7 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     // Before the view's first activation, so that its animator never runs.
     if (_figure && _figure->TakeOver()) _pace->SetEnabled(false);
     _isFigured = _figure && _figure->IsInCharge();
+    _hullPosed = _isFigured ? _figure->PictureOf(_enemySprite->Host()) : nullptr;
     _enemy = std::move(enemy);
     SetPosition(_enemy->pos);
     _heading = HeadingOfPath(*_enemy);
@@ -126,8 +127,7 @@ void EnemyRender::FrameUpdate() {
 }
 
 const Picture& EnemyRender::HullPicture() const {
-    const Picture* posed = _figure ? _figure->PictureOf(_enemySprite->Host()) : nullptr;
-    return posed != nullptr ? *posed : _enemySprite->GetPicture();
+    return _hullPosed != nullptr ? *_hullPosed : _enemySprite->GetPicture();
 }
 
 void EnemyRender::Animate() {

@@ -82,6 +82,8 @@ private:
     /// Shows the parts that every frame shows, and plays their clips, unless the figure is left to its objects.
     OptionalRef<EnemyFigure> _figure;
     bool _isFigured = false;
+    /// The hull's picture as the figure poses it, if it does.
+    const Picture* _hullPosed = nullptr;
     /// Silhouettes that lie over the main sprite and follow its picture.
     Ref<Sprite> _flash;
     Ref<Sprite> freezeEffect;
