@@ -86,12 +86,15 @@ void Particles::LateUpdate() {
 void Particles::EmitDue(float seconds) {
     _elapsed += seconds;
     if (_elapsed < 0) return;
+    // Only what is strewn along the way needs to know where the emitter is: sparks that burst need not ask in every
+    // frame, which works out its space.
+    const bool strews = _perCell > 0;
     if (!std::exchange(_hasBurst, true)) {
         Emit(_burst);
-        _lastPosition = Position();
+        if (strews) _lastPosition = Position();
     }
 
-    const float moved = glm::distance(std::exchange(_lastPosition, Position()), Position());
+    const float moved = strews ? glm::distance(std::exchange(_lastPosition, Position()), Position()) : 0;
     _owed += _rate * seconds + _perCell * moved / (_inInterface ? kArtUnitsPerCell : 1);
     const int due = FloorToInt(_owed);
     _owed -= static_cast<float>(due);
