@@ -154,6 +154,11 @@ namespace {
     return {&source, look, reductions};
 }
 
+[[gnu::always_inline]] inline void Painter::StartRun(const Source& source) {
+    if (source.picture->heldFor != _painting) Keep(*source.picture);
+    _runs.push_back({source, _clipInUse, static_cast<int>(_vertexCount / 4)});
+}
+
 [[gnu::always_inline]] inline Painter::Vertex* Painter::AddQuad(const Source& source) {
     if (_clipInUse < 0 && !UseClip()) return nullptr;
     if (_runs.empty() || _runs.back().source != source || _runs.back().clip != _clipInUse) StartRun(source);
@@ -212,11 +217,6 @@ void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners
         std::ranges::copy(corners, room);
         NoteIfCover(room);
     }
-}
-
-void Painter::StartRun(const Source& source) {
-    Keep(*source.picture);
-    _runs.push_back({source, _clipInUse, static_cast<int>(_vertexCount / 4)});
 }
 
 void Painter::Grow() {
