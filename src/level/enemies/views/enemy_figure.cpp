@@ -64,6 +64,7 @@ bool EnemyFigure::TakeOver() {
     if (std::exchange(_tookOver, true)) return _inCharge;
     if (!IsEnabled() || !_body || _body->Parent().Get() != &Host() || !FindParts() || !BindClips()) {
         _partCount = _jointCount = 0;
+        _layers = {};
         _bound.clear();
         return false;
     }
@@ -296,6 +297,7 @@ void EnemyFigure::SetPicture(const Joint& joint, const Picture& picture) {
 }
 
 void EnemyFigure::Draw(Painter& painter, const View& view) const {
+    if (!_inCharge) return;
     const Affine& figure = Host().Space();
     const Affine body = figure * _bodyPlacement.Local();
     for (int index = 0; index < _partCount; ++index) {
