@@ -22,7 +22,8 @@ std::vector<Painter::Vertex> Painted(const EnemyRender& view) {
 }
 
 bool SameBits(const std::vector<Painter::Vertex>& a, const std::vector<Painter::Vertex>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Painter::Vertex)) == 0;
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Painter::Vertex)) == 0);
 }
 
 class EnemyFigureTest : public TestRoad {
