@@ -15,9 +15,9 @@ struct Track;
 enum class Look : std::uint8_t;
 
 /// The parts of an enemy that every frame shows (its shadow, hull, turret and the like) kept in one record of the
-/// figure's own, posed by the looping clips of its body's animator and painted at one go in their order. An enemy on
-/// the board is thousands of them, and this way a frame reads a few hundred bytes of each, where it read an object, a
-/// sprite and the animator's joints for every part, once to move it and again to paint it.
+/// figure's own, posed by the looping clips of its body's animator and painted at one go in their order. A crowded
+/// board has thousands of enemies, and this way a frame reads a few hundred bytes of each, where it read an object, a
+/// sprite and the animator's joint for every part, once to move it and again to paint it.
 ///
 /// Each part is still an object with its sprite, for whatever looks it up, but the sprites, the animator and its
 /// pace are switched off once the figure has taken over. What lies over the hull now and then (tar, frost, a flash,
