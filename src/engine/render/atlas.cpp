@@ -52,6 +52,7 @@ struct Spot {
     Texture* texture;
     int x;
     int y;
+    bool ownPage = false;
 };
 
 /// A texture filled from the top down. Its skyline, the lowest edge of what is packed across its width, is kept as
@@ -176,7 +177,9 @@ Spot Reserve(int width, int height, const Page::Holder& holder) {
         page.backdrop = holder;
         // Packed afresh only with the next frame, the shared pages would be held beside it for this one.
         overflowed = overflowed || HeldPixels() > budgetPixels;
-        return page.Reserve(width, height).value();
+        Spot spot = page.Reserve(width, height).value();
+        spot.ownPage = true;
+        return spot;
     }
     const long held = HeldPixels();
     for (Page& page : pages) {
@@ -268,7 +271,7 @@ Texture::Bands BandsOf(PictureSource& picture, Look look, int reductions) {
         spot.texture->Write(spot.x, spot.y, std::move(bitmap));
     }
     const Vec2 topLeft(spot.x + kMargin, spot.y + kMargin);
-    return {spot.texture, topLeft + Vec2(0, size.y), Vec2(size.x, -size.y), generation, opaque};
+    return {spot.texture, topLeft + Vec2(0, size.y), Vec2(size.x, -size.y), generation, opaque, spot.ownPage};
 }
 
 }  // namespace
@@ -281,6 +284,16 @@ const AtlasRegion& RegionOf(PictureSource& picture, Look look, int reductions) {
     if (region.generation != generation) region = Pack(picture, look, reductions);
     region.texture->MarkPainted(frame);
     return region;
+}
+
+const AtlasRegion* PackedRegion(const PictureSource& picture, Look look, int reductions) {
+    // A canvas's region, which belongs to no filling, is never packed so.
+    const AtlasRegion& region = picture.regions[static_cast<int>(look)][reductions];
+    return region.generation == generation && !region.ownPage ? &region : nullptr;
+}
+
+int Generation() {
+    return generation;
 }
 
 void Trim() {

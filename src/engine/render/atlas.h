@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@ struct AtlasRegion {
     int generation = 0;
     /// Every texel, and those of the margin that filtering reaches into, covers what lies behind.
     bool opaque = false;
+    /// On a page of its own, a backdrop's, which goes once it has not been painted for a while.
+    bool ownPage = false;
 
     Vec2 Uv(Vec2 inPicture) const { return bottomLeft + extent * inPicture; }
 };
@@ -63,7 +66,12 @@ struct PictureSource : std::enable_shared_from_this<PictureSource> {
     /// pixel as it may keep: a quad drawn smaller than that both ways shows a copy reduced once more. Asked for with
     /// every quad, so worked out again only when the picture's size or its texels to a pixel have changed.
     const std::array<Vec2, kMostReductions>& MostPixelsKept() const {
-        if (_mostPixelsFor != pixelSize || _mostPixelsAt != mostTexelsPerPixel) WorkOutMostPixelsKept();
+        // Compared bit by bit, which is quicker than as floats; a size that differs only in the sign of a zero gives
+        // the same.
+        if (std::bit_cast<std::uint64_t>(_mostPixelsFor) != std::bit_cast<std::uint64_t>(pixelSize) ||
+            std::bit_cast<std::uint32_t>(_mostPixelsAt) != std::bit_cast<std::uint32_t>(mostTexelsPerPixel)) {
+            WorkOutMostPixelsKept();
+        }
         return _mostPixelsKept;
     }
 
@@ -80,7 +88,16 @@ private:
 /// forms of a picture are made here too, and packed like any other.
 namespace Atlas {
 
+/// Where the picture lies, packing it first if need be, and notes that its page is painted in this frame.
 const AtlasRegion& RegionOf(PictureSource& picture, Look look, int reductions);
+
+/// Where the picture lies if it is already packed on a shared page, or null. Such a region stays as it is until the
+/// atlas is filled afresh, as its generation tells, and a shared page need not be told that it is painted: only a
+/// backdrop's page goes for not being painted.
+const AtlasRegion* PackedRegion(const PictureSource& picture, Look look, int reductions);
+
+/// Which filling of the atlas this is: a region of another is void.
+int Generation();
 
 /// Called before each frame is painted. Empties the atlas if it has outgrown its budget, or if another scene has been
 /// loaded since the last call, so that memory holds the pictures of one scene only, and lets go of a backdrop that

@@ -1,35 +1,19 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include <SDL_image.h>
 #include <fmt/core.h>
+
+#include "engine/render/pixel_rounding.h"
 
 namespace redoubt {
 
 Pixel Pixel::Of(const Color& color) {
-#ifdef __SSE2__
-    // The steps below, in the four lanes at once: the same bytes, without a branch.
-    const __m128 clamped = _mm_max_ps(_mm_setzero_ps(), _mm_min_ps(_mm_set1_ps(1), _mm_loadu_ps(&color.r)));
-    const float alpha = _mm_cvtss_f32(_mm_shuffle_ps(clamped, clamped, 3)) * 255;
-    const __m128 scaled = _mm_add_ps(_mm_mul_ps(clamped, _mm_setr_ps(alpha, alpha, alpha, 255)), _mm_set1_ps(0.5f));
-    const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(scaled), _mm_setzero_si128());
-    return std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
-#else
-    const float alpha = std::clamp(color.a, 0.f, 1.f) * 255;
-    // What is rounded is never negative, so adding a half and cutting off rounds it, without a call into the maths
-    // library for each channel of each corner.
-    const auto scaled = [alpha](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * alpha + 0.5f); };
-    return {scaled(color.r), scaled(color.g), scaled(color.b), static_cast<std::uint8_t>(alpha + 0.5f)};
-#endif
+    return PixelRounding::Of(color);
 }
 
 Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height), pixels(width * height, fill) {}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <ranges>
 #include <utility>
 
@@ -12,16 +11,22 @@
 #endif
 
 #include "engine/render/atlas.h"
+#include "engine/render/pixel_rounding.h"
 #include "engine/render/screen.h"
 
 namespace redoubt {
 namespace {
 
+// As one word: clearing a byte of it, the compiler took it apart and put it together again byte by byte.
+constexpr auto kWithoutAlpha = std::bit_cast<std::uint32_t>(Pixel{255, 255, 255, 0});
+
 [[gnu::always_inline]] inline Pixel VertexColor(const Color& color, bool additive) {
-    // As one word: clearing a byte of it, the compiler took it apart and put it together again byte by byte.
-    constexpr auto kWithoutAlpha = std::bit_cast<std::uint32_t>(Pixel{255, 255, 255, 0});
-    const auto pixel = std::bit_cast<std::uint32_t>(Pixel::Of(color));
+    const auto pixel = std::bit_cast<std::uint32_t>(PixelRounding::Of(color));
     return std::bit_cast<Pixel>(additive ? pixel & kWithoutAlpha : pixel);
+}
+
+bool IsInUnitSquare(Vec2 at) {
+    return at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
 }
 
 /// A stretch along one axis of an area, and what of the picture it shows.
@@ -156,24 +161,37 @@ namespace {
 
 [[gnu::always_inline]] inline void Painter::StartRun(const Source& source) {
     if (source.picture->heldFor != _painting) Keep(*source.picture);
-    _runs.push_back({source, _clipInUse, static_cast<int>(_vertexCount / 4)});
+    // Filled in place: built whole and then copied, it took twice the stores.
+    Run& run = _runs.emplace_back();
+    run.source = source;
+    run.clip = _clipInUse;
+    run.firstQuad = static_cast<int>(_vertexCount / 4);
+    // Nearly every picture is packed after the first frames, and its quads are mapped onto its page as they come.
+    if (const AtlasRegion* region = Atlas::PackedRegion(*source.picture, source.look, source.reductions)) {
+        run.texture = region->texture;
+        run.generation = region->generation;
+        run.uvOrigin = region->bottomLeft;
+        run.uvScale = region->extent;
+    }
 }
 
 [[gnu::always_inline]] inline Painter::Vertex* Painter::AddQuad(const Source& source) {
     if (_clipInUse < 0 && !UseClip()) return nullptr;
     if (_runs.empty() || _runs.back().source != source || _runs.back().clip != _clipInUse) StartRun(source);
-    if (_vertices.size() < _vertexCount + 4) Grow();
+    if (_vertexRoom < _vertexCount + 4) Grow();
     Vertex* const corners = &_vertices[_vertexCount];
     _vertexCount += 4;
     _packed = false;
     return corners;
 }
 
-[[gnu::always_inline]] inline void Painter::NoteIfCover(const Vertex* corners) {
+template <class InPicture>
+[[gnu::always_inline]] inline void Painter::NoteIfCover(const Vertex* corners, const InPicture& inPicture) {
     // The first and third corners of an upright rectangle lie across it from each other. Most quads are far smaller
     // than the frame, and this is all that they are asked.
     const Vec2 across = Abs(corners[2].position - corners[0].position), frame = _clips.front().Size();
-    if (across.x >= frame.x && across.y >= frame.y && CoversFrame(std::span<const Vertex, 4>(corners, 4))) {
+    if (across.x >= frame.x && across.y >= frame.y &&
+        CoversFrame(std::span<const Vertex, 4>(corners, 4), inPicture())) {
         _covers.push_back({static_cast<int>(_vertexCount / 4) - 1, static_cast<int>(_runs.size()) - 1});
     }
 }
@@ -182,11 +200,23 @@ namespace {
                                                     const Rect& part, Pixel color) {
     Vertex* const corners = AddQuad(source);
     if (corners == nullptr) return;
-    const Vec2 low = part.min, high = part.max;
+    const Run& run = _runs.back();
+#ifdef __SSE2__
+    // The bottom left and top right corners' `Run::Uv`, in one register, and so the other two.
+    const __m128 uvs =
+        _mm_add_ps(Twice(run.uvOrigin), _mm_mul_ps(Twice(run.uvScale), _mm_loadu_ps(&part.min.x)));
+    const __m128 crossed = _mm_shuffle_ps(uvs, uvs, _MM_SHUFFLE(3, 0, 1, 2));
+    _mm_storel_pi(reinterpret_cast<__m64*>(&corners[0].uv), uvs);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&corners[1].uv), crossed);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&corners[2].uv), uvs);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&corners[3].uv), crossed);
+#else
+    const Vec2 low = run.Uv(part.min), high = run.Uv(part.max);
     corners[0].uv = low;
     corners[1].uv = {high.x, low.y};
     corners[2].uv = high;
     corners[3].uv = {low.x, high.y};
+#endif
     corners[0].color = corners[1].color = corners[2].color = corners[3].color = color;
     // What `Affine::Point` works out for each corner, with the products that corners share made once.
 #ifdef __SSE2__
@@ -209,18 +239,22 @@ namespace {
     corners[2].position = space.origin + (right + top);
     corners[3].position = space.origin + (left + top);
 #endif
-    NoteIfCover(corners);
+    NoteIfCover(corners, [&part] { return IsInUnitSquare(part.min) && IsInUnitSquare(part.max); });
 }
 
 void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners) {
     if (Vertex* const room = AddQuad(source)) {
         std::ranges::copy(corners, room);
-        NoteIfCover(room);
+        for (Vertex& corner : std::span(room, 4)) corner.uv = _runs.back().Uv(corner.uv);
+        NoteIfCover(room, [&corners] {
+            return std::ranges::all_of(corners, [](const Vertex& corner) { return IsInUnitSquare(corner.uv); });
+        });
     }
 }
 
 void Painter::Grow() {
     _vertices.resize(std::max<std::size_t>(2 * _vertices.size(), 1024));
+    _vertexRoom = _vertices.size();
 }
 
 void Painter::Draw(const Picture& picture, const Affine& space, const Rect& area, const Paint& paint,
@@ -291,41 +325,47 @@ void Painter::DrawSector(const Picture& picture, const Affine& space, const Rect
 void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::array<Corner, 4>& corners,
                        const Paint& paint) {
     if (!picture || paint.color.a <= 0) return;
-    const Source source{picture.Source(), paint.look, 0};
-    // The corners of a band's piece share their colours in pairs, and each is rounded once.
-    const Color* last = nullptr;
-    Pixel lastPixel;
-    Vertex* const room = AddQuad(source);
+    Vertex* const room = AddQuad({picture.Source(), paint.look, 0});
     if (room == nullptr) return;
+    const Run& run = _runs.back();
 #ifdef __SSE2__
+    // Each corner's colour times the paint's, rounded as `Pixel::Of` rounds it, the four corners at once.
+    const __m128 tint = _mm_loadu_ps(&paint.color.r);
+    const auto rounded = [&](int i) {
+        return PixelRounding::Rounded(_mm_mul_ps(_mm_loadu_ps(&corners[i].color.r), tint));
+    };
+    __m128i pixels =
+        _mm_packus_epi16(_mm_packs_epi32(rounded(0), rounded(1)), _mm_packs_epi32(rounded(2), rounded(3)));
+    if (paint.additive) pixels = _mm_and_si128(pixels, _mm_set1_epi32(static_cast<int>(kWithoutAlpha)));
+    alignas(16) std::array<Pixel, 4> colors;
+    _mm_store_si128(reinterpret_cast<__m128i*>(colors.data()), pixels);
     // Read once: for all the compiler knows, the space may lie where a corner is written.
     const __m128 xAxis = Twice(space.xAxis), yAxis = Twice(space.yAxis), origin = Twice(space.origin);
-#endif
-    for (int i = 0; i < 4; ++i) {
-        const Corner& corner = corners[i];
-        // Compared bit by bit, which is quicker: colours that differ only in the sign of a zero are told apart, and
-        // round to the same pixel either way.
-        if (last == nullptr || std::memcmp(&corner.color, last, sizeof(Color)) != 0) {
-            last = &corner.color;
-            lastPixel = VertexColor(corner.color * paint.color, paint.additive);
-        }
-        room[i].color = lastPixel;
-        room[i].uv = corner.inPicture;
-    }
-#ifdef __SSE2__
+    const __m128 uvOrigin = Twice(run.uvOrigin), uvScale = Twice(run.uvScale);
     for (int i = 0; i < 4; i += 2) {
-        // Two corners to a register, each as `Affine::Point` moves it.
+        // Two corners to a register, each as `Affine::Point` moves it and `Run::Uv` maps it.
         const __m128 both = _mm_movelh_ps(Twice(corners[i].position), Twice(corners[i + 1].position));
         const __m128 across = _mm_mul_ps(xAxis, _mm_shuffle_ps(both, both, _MM_SHUFFLE(2, 2, 0, 0)));
         const __m128 up = _mm_mul_ps(yAxis, _mm_shuffle_ps(both, both, _MM_SHUFFLE(3, 3, 1, 1)));
         const __m128 moved = _mm_add_ps(origin, _mm_add_ps(across, up));
+        const __m128 inPicture = _mm_movelh_ps(Twice(corners[i].inPicture), Twice(corners[i + 1].inPicture));
+        const __m128 uvs = _mm_add_ps(uvOrigin, _mm_mul_ps(uvScale, inPicture));
         _mm_storel_pi(reinterpret_cast<__m64*>(&room[i].position), moved);
         _mm_storeh_pi(reinterpret_cast<__m64*>(&room[i + 1].position), moved);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&room[i].uv), uvs);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&room[i + 1].uv), uvs);
+        room[i].color = colors[i];
+        room[i + 1].color = colors[i + 1];
     }
 #else
-    for (int i = 0; i < 4; ++i) room[i].position = space.Point(corners[i].position);
+    for (int i = 0; i < 4; ++i) {
+        room[i] = {space.Point(corners[i].position), VertexColor(corners[i].color * paint.color, paint.additive),
+                   run.Uv(corners[i].inPicture)};
+    }
 #endif
-    NoteIfCover(room);
+    NoteIfCover(room, [&corners] {
+        return std::ranges::all_of(corners, [](const Corner& corner) { return IsInUnitSquare(corner.inPicture); });
+    });
 }
 
 void Painter::Fill(const Affine& space, const Rect& area, const Color& color) {
@@ -353,13 +393,12 @@ void Painter::Keep(PictureSource& picture) {
     if (std::exchange(picture.heldFor, _painting) != _painting) _painted.push_back(picture.shared_from_this());
 }
 
-bool Painter::CoversFrame(std::span<const Vertex, 4> corners) const {
+bool Painter::CoversFrame(std::span<const Vertex, 4> corners, bool inPicture) const {
     const Rect& frame = _clips.front();
-    if (Clip() != frame) return false;
+    if (Clip() != frame || !inPicture) return false;
     Rect bounds{corners[0].position, corners[0].position};
     for (const Vertex& corner : corners) {
-        const bool inPicture = corner.uv.x >= 0 && corner.uv.x <= 1 && corner.uv.y >= 0 && corner.uv.y <= 1;
-        if (corner.color.a != 255 || !inPicture) return false;
+        if (corner.color.a != 255) return false;
         bounds.min = glm::min(bounds.min, corner.position);
         bounds.max = glm::max(bounds.max, corner.position);
     }
@@ -375,13 +414,11 @@ bool Painter::CoversFrame(std::span<const Vertex, 4> corners) const {
 
 void Painter::Pack() const {
     if (std::exchange(_packed, true)) return;
-    const auto regionOf = [](const Source& source) -> const AtlasRegion& {
-        return Atlas::RegionOf(*source.picture, source.look, source.reductions);
-    };
     // Whatever lies behind the frontmost opaque picture that covers the frame does not show.
     Cover firstShown{0, 0};
     for (const Cover& cover : _covers | std::views::reverse) {
-        if (regionOf(_runs[cover.run].source).opaque) {
+        const Source& source = _runs[cover.run].source;
+        if (Atlas::RegionOf(*source.picture, source.look, source.reductions).opaque) {
             firstShown = cover;
             break;
         }
@@ -392,22 +429,32 @@ void Painter::Pack() const {
         std::ranges::copy(shown, _vertices.begin());
         _vertexCount = shown.size();
     }
-    const int quads = static_cast<int>(_vertexCount / 4);
-    // A run's quads share a region, looked up once for them all.
+    const int quads = static_cast<int>(_vertexCount / 4), generation = Atlas::Generation();
+    int lastClip = -1;
     for (auto run = _runs.begin() + firstShown.run; run != _runs.end(); ++run) {
         const int first = std::max(run->firstQuad - firstShown.quad, 0);
         const int end = std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
-        // A copy, which a store to a vertex cannot change, so that it is not read again for each.
-        const AtlasRegion region = regionOf(run->source);
-        for (Vertex& corner : std::span(_vertices).subspan(4 * first, 4 * (end - first))) {
-            corner.uv = region.Uv(corner.uv);
+        Texture* const texture =
+            run->texture != nullptr && run->generation == generation ? run->texture : MapRun(*run, first, end);
+        // Clips are compared by their place among those used first, as two places may hold the same.
+        if (_batches.empty() || _batches.back().texture != texture ||
+            (run->clip != lastClip && _batches.back().clip != _usedClips[run->clip])) {
+            _batches.push_back({texture, _usedClips[run->clip], first, 0});
         }
-        const Rect& clip = _usedClips[run->clip];
-        if (_batches.empty() || _batches.back().texture != region.texture || _batches.back().clip != clip) {
-            _batches.push_back({region.texture, clip, first, 0});
-        }
+        lastClip = run->clip;
         _batches.back().quadCount += end - first;
     }
+}
+
+Texture* Painter::MapRun(const Run& run, int first, int end) const {
+    // A copy, which a store to a vertex cannot change, so that it is not read again for each.
+    const AtlasRegion region = Atlas::RegionOf(*run.source.picture, run.source.look, run.source.reductions);
+    // A run mapped onto a page that the atlas has let go of since is mapped back into its picture first.
+    const bool mapped = run.texture != nullptr;
+    for (Vertex& corner : std::span(_vertices).subspan(4 * first, 4 * (end - first))) {
+        corner.uv = region.Uv(mapped ? (corner.uv - run.uvOrigin) / run.uvScale : corner.uv);
+    }
+    return region.texture;
 }
 
 }  // namespace redoubt

@@ -125,6 +125,15 @@ private:
         Source source;
         int clip;
         int firstQuad;
+        /// The page that the picture lay on when the run began, if it was packed by then: its quads hold places on
+        /// the page from the start, `uvOrigin + uvScale * place in the picture`, as of that `generation` of the
+        /// atlas. Otherwise none, and they keep their places in the picture until the frame is packed.
+        Texture* texture = nullptr;
+        int generation = 0;
+        Vec2 uvOrigin{0, 0};
+        Vec2 uvScale{1, 1};
+
+        Vec2 Uv(Vec2 inPicture) const { return uvOrigin + uvScale * inPicture; }
     };
     /// A quad that covers the whole frame, in case its picture is opaque.
     struct Cover {
@@ -136,23 +145,31 @@ private:
     Source SourceFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const;
     void AddPart(const Source& source, const Affine& space, const Rect& area, const Rect& part, Pixel color);
     void AddQuad(const Source& source, const std::array<Vertex, 4>& corners);
-    /// Room for the four corners of a quad drawn from `source`, which go to `NoteIfCover` once they are filled in;
-    /// null if nothing shows within the clip.
+    /// Room for the four corners of a quad drawn from `source`, which go to `NoteIfCover` once they are filled in,
+    /// their places in the picture mapped by the last run's `Uv`; null if nothing shows within the clip.
     Vertex* AddQuad(const Source& source);
-    void NoteIfCover(const Vertex* corners);
+    /// `inPicture` tells whether every corner lies within the picture; it is asked only of a quad as large as the
+    /// frame.
+    template <class InPicture>
+    void NoteIfCover(const Vertex* corners, const InPicture& inPicture);
     void StartRun(const Source& source);
+    /// Maps the quads of a run that was not mapped as it was noted, or was mapped in another filling of the atlas,
+    /// from `first` to `end`, and gives their texture.
+    Texture* MapRun(const Run& run, int first, int end) const;
     void Grow();
     /// Notes the clip for the quads to come, unless nothing shows within it.
     bool UseClip();
     /// Holds the picture until the frame is packed, unless it already does.
     void Keep(PictureSource& picture);
     /// Asked only of a quad at least as wide and high as the frame.
-    bool CoversFrame(std::span<const Vertex, 4> corners) const;
+    bool CoversFrame(std::span<const Vertex, 4> corners, bool inPicture) const;
 
     /// The first `_vertexCount` are the frame's. The rest is room for more, which grows as a vector's would, but
     /// is not filled each time before it is written to.
     mutable std::vector<Vertex> _vertices;
     mutable std::size_t _vertexCount = 0;
+    /// `_vertices.size()`, which a vector works out by a division.
+    std::size_t _vertexRoom = 0;
     mutable std::vector<Run> _runs;
     /// The clips that quads are drawn within, a new one each time the clip has changed since the last quad.
     std::vector<Rect> _usedClips;

@@ -143,6 +143,28 @@ TEST_F(PainterTest, ADrawCallEndsOnlyWhereTheClipOrTheTextureChangesAndTheQuadsA
     EXPECT_THAT(At(otherShot, 75, 50), Is(kBlue));
 }
 
+TEST_F(PainterTest, AQuadNotedBeforeTheAtlasIsFilledAfreshShowsItsPictureFromWhereItLiesThen) {
+    const Picture flag = Flag();
+    Atlas::Renew();
+    Atlas::Trim();
+    painter.Draw(flag, {}, whole);
+    painter.Pack();
+    // Packed by now, the flag's quad is mapped onto its page as it is noted. The atlas is then filled afresh before
+    // the frame is packed, and another picture takes the flag's place.
+    painter.Begin({100, 100}, 1);
+    painter.Draw(flag, {}, whole);
+    Atlas::Renew();
+    Atlas::Trim();
+    Painter other;
+    other.Begin({100, 100}, 1);
+    other.Draw(Picture::FromBitmap(Bitmap(8, 8, kGreen), whole), {}, whole);
+    other.Pack();
+
+    const Bitmap shot = Window::Capture(painter);
+    EXPECT_THAT(At(shot, 25, 50), Is(kRed));
+    EXPECT_THAT(At(shot, 75, 50), Is(kBlue));
+}
+
 TEST_F(PainterTest, TilesScrollAndAreCutAtTheEdge) {
     painter.DrawTiled(Flag(), {}, {{0, 0}, {90, 100}}, {40, 100}, {}, {0.25f, 0});
     const Bitmap shot = Window::Capture(painter);
