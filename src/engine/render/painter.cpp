@@ -203,8 +203,7 @@ template <class InPicture>
     const Run& run = _runs.back();
 #ifdef __SSE2__
     // The bottom left and top right corners' `Run::Uv`, in one register, and so the other two.
-    const __m128 uvs =
-        _mm_add_ps(Twice(run.uvOrigin), _mm_mul_ps(Twice(run.uvScale), _mm_loadu_ps(&part.min.x)));
+    const __m128 uvs = _mm_add_ps(Twice(run.uvOrigin), _mm_mul_ps(Twice(run.uvScale), _mm_loadu_ps(&part.min.x)));
     const __m128 crossed = _mm_shuffle_ps(uvs, uvs, _MM_SHUFFLE(3, 0, 1, 2));
     _mm_storel_pi(reinterpret_cast<__m64*>(&corners[0].uv), uvs);
     _mm_storel_pi(reinterpret_cast<__m64*>(&corners[1].uv), crossed);
@@ -334,8 +333,7 @@ void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::a
     const auto rounded = [&](int i) {
         return PixelRounding::Rounded(_mm_mul_ps(_mm_loadu_ps(&corners[i].color.r), tint));
     };
-    __m128i pixels =
-        _mm_packus_epi16(_mm_packs_epi32(rounded(0), rounded(1)), _mm_packs_epi32(rounded(2), rounded(3)));
+    __m128i pixels = _mm_packus_epi16(_mm_packs_epi32(rounded(0), rounded(1)), _mm_packs_epi32(rounded(2), rounded(3)));
     if (paint.additive) pixels = _mm_and_si128(pixels, _mm_set1_epi32(static_cast<int>(kWithoutAlpha)));
     alignas(16) std::array<Pixel, 4> colors;
     _mm_store_si128(reinterpret_cast<__m128i*>(colors.data()), pixels);
