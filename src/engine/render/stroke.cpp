@@ -1,7 +1,10 @@
 #include "engine/render/stroke.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
+#include <cstdint>
+
+#include <xmmintrin.h>
 
 namespace redoubt {
 namespace {
@@ -29,47 +32,90 @@ float HalfWidthBetween(const Rib& from, const Rib& to, float t) {
     return from.halfWidth == to.halfWidth ? from.halfWidth : std::lerp(from.halfWidth, to.halfWidth, t);
 }
 
-/// The join of a bend between stretches with these lefts, or none where it is too sharp.
-std::optional<Vec2> Mitre(Vec2 leftBefore, Vec2 leftAfter) {
-    const float straightness = 1 + glm::dot(leftBefore, leftAfter);
-    if (straightness < 2 / (kMitreLimit * kMitreLimit)) return std::nullopt;
-    return (leftBefore + leftAfter) / straightness;
+/// A colour's four channels at once.
+[[gnu::always_inline]] inline __m128 Lanes(const Color& color) {
+    return _mm_loadu_ps(&color.r);
+}
+
+/// `Mix` in four lanes, each with the same operations, so that every channel is the same to the bit.
+[[gnu::always_inline]] inline __m128 MixLanes(__m128 from, __m128 to, float t) {
+    return _mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), _mm_set1_ps(t)));
 }
 
 /// Whether the width and colour of `ribs[i]` lie on the line from the rib before to the one after.
 bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i) {
     const Rib &before = ribs[i - 1], &rib = ribs[i], &after = ribs[i + 1];
     const float t = (rib.distance - before.distance) / (after.distance - before.distance);
-    const Color line = Mix(before.color, after.color, t);
-    const auto near = [](float a, float b) { return std::abs(a - b) <= kOnTheLine; };
-    return near(rib.color.r, line.r) && near(rib.color.g, line.g) && near(rib.color.b, line.b) &&
-           near(rib.color.a, line.a) &&
+    // Each channel's distance from the line, its sign bit cleared, against the limit.
+    const __m128 off = _mm_sub_ps(Lanes(rib.color), MixLanes(Lanes(before.color), Lanes(after.color), t));
+    const __m128 distance = _mm_andnot_ps(_mm_set1_ps(-0.f), off);
+    return _mm_movemask_ps(_mm_cmple_ps(distance, _mm_set1_ps(kOnTheLine))) == 0b1111 &&
            std::abs(rib.halfWidth - HalfWidthBetween(before, after, t)) <= kOnTheLine * rib.halfWidth;
 }
 
 /// Only a cut at a bend slants, so that the pictures along a straight stretch are not sheared.
-Cut CutAt(const Rib& from, const Rib& to, float distance) {
+[[gnu::always_inline]] inline Cut CutAt(const Rib& from, const Rib& to, float distance) {
     const float t = (distance - from.distance) / (to.distance - from.distance);
-    const std::optional<Vec2>* mitre = t <= 0 ? &from.mitre : t >= 1 ? &to.mitre : nullptr;
-    return {glm::mix(from.centre, to.centre, t), mitre != nullptr && *mitre ? **mitre : from.left,
-            HalfWidthBetween(from, to, t), Mix(from.color, to.color, t)};
+    const Bend* bend = t <= 0 ? &from.bend : t >= 1 ? &to.bend : nullptr;
+    Cut cut{glm::mix(from.centre, to.centre, t), bend != nullptr && bend->isMitred ? bend->mitre : from.left,
+            HalfWidthBetween(from, to, t)};
+    _mm_storeu_ps(&cut.color.r, MixLanes(Lanes(from.color), Lanes(to.color), t));
+    return cut;
+}
+
+/// `std::fmod` to the bit, for a divisor above 0, without the library's long division. Below 2^29 times the divisor,
+/// the product of the whole quotient and the divisor and the difference are exact in double precision; the quotient
+/// may round up to the next whole number, which leaves the rest below 0 by less than the divisor.
+float Remainder(float dividend, float divisor) {
+    const double size = std::abs(static_cast<double>(dividend)), whole = size / divisor;
+    if (!(whole < 0x1p29)) return std::fmod(dividend, divisor);
+    double rest = size - static_cast<double>(static_cast<std::int64_t>(whole)) * divisor;
+    if (rest < 0) rest += divisor;
+    return std::copysign(static_cast<float>(rest), dividend);
+}
+
+/// `std::floor`, without the library's care for numbers that are whole already: those along a stroke lie far below
+/// 2^31.
+float Floor(float number) {
+    if (!(std::abs(number) < 0x1p31f)) return std::floor(number);
+    const auto whole = static_cast<float>(static_cast<std::int32_t>(number));
+    return whole > number ? whole - 1 : std::copysign(whole, number);
 }
 
 /// Points that coincide count once.
 std::span<const Rib> RibsOf(std::span<const StrokePoint> points, bool closed) {
-    std::vector<Rib>& ribs = RibScratch();
-    for (std::size_t i = 0; i < points.size() + (closed ? 1 : 0); ++i) {
+    const std::span<Rib> ribs = RibScratch(points.size() + (closed ? 1 : 0));
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < ribs.size(); ++i) {
         const StrokePoint& point = points[i % points.size()];
-        const float step = ribs.empty() ? 0 : glm::distance(ribs.back().centre, point.position);
-        if (!ribs.empty() && !(step >= kShortestStep)) continue;
-        if (!ribs.empty()) ribs.back().left = LeftOf(ribs.back().centre, point.position);
-        ribs.push_back({point.position, point.width / 2, point.color, ribs.empty() ? 0 : ribs.back().distance + step});
+        if (count == 0) {
+            ribs[count++] = {point.position, point.width / 2, point.color, 0};
+            continue;
+        }
+        Rib& last = ribs[count - 1];
+        const float step = glm::distance(last.centre, point.position);
+        if (!(step >= kShortestStep)) continue;
+        last.left = LeftOf(last.centre, point.position);
+        ribs[count++] = {point.position, point.width / 2, point.color, last.distance + step};
     }
-    if (ribs.size() < 2) return {};
+    if (count < 2) return {};
 
-    BendRibs(ribs, closed);
-    return ribs;
+    BendRibs(ribs.first(count), closed);
+    return ribs.first(count);
 }
+
+/// A dash, or a piece of one, from a cut on the stretch from `first` to the next rib to one on that from `last`. A
+/// piece that runs on through a rib is carried over to the next stretch and drawn as one with the rest: a track's
+/// dashes are about as long as the steps between its points, and were mostly cut in two.
+struct Piece {
+    float n;
+    const Rib* first;
+    float begin;
+    float beginU;
+    const Rib* last;
+    float end;
+    float endU;
+};
 
 struct Pen {
     Painter& painter;
@@ -78,8 +124,16 @@ struct Pen {
     /// One pixel, in the units of the stroke.
     float pixel;
 
+    [[gnu::always_inline]] void Draw(const Piece& piece) const {
+        Join(CutAt(piece.first[0], piece.first[1], piece.begin), CutAt(piece.last[0], piece.last[1], piece.end),
+             piece.beginU, piece.endU);
+    }
+
+    /// For a carried piece that the next stretch does not take on, and for one at the end: seldom, so out of line.
+    [[gnu::noinline]] void DrawCarried(const Piece& piece) const { Draw(piece); }
+
     /// `fromU` and `toU` say how far along the picture the cuts are.
-    void Join(const Cut& from, const Cut& to, float fromU, float toU) const {
+    [[gnu::always_inline]] void Join(const Cut& from, const Cut& to, float fromU, float toU) const {
         if (!style.picture) return JoinPlainly(from, to);
         const auto corner = [](const Cut& cut, float sign, float u) {
             return Painter::Corner{cut.centre + cut.side * (sign * cut.halfWidth), {u, 0.5f + sign / 2}, cut.color};
@@ -113,20 +167,30 @@ Vec2 LeftOf(Vec2 from, Vec2 to) {
     return {-ahead.y, ahead.x};
 }
 
+Bend BendBetween(Vec2 leftBefore, Vec2 leftAfter) {
+    const float cosine = glm::dot(leftBefore, leftAfter), straightness = 1 + cosine;
+    Bend bend{.isStraight = 1 - cosine < kStraightness};
+    if (straightness >= 2 / (kMitreLimit * kMitreLimit)) {
+        bend.mitre = (leftBefore + leftAfter) / straightness;
+        bend.isMitred = true;
+    }
+    return bend;
+}
+
 void BendRibs(std::span<Rib> ribs, bool closed) {
     const std::size_t last = ribs.size() - 1;
     for (std::size_t i = 1; i < last; ++i) {
-        const Vec2 before = ribs[i - 1].left, after = ribs[i].left;
-        ribs[i].mitre = Mitre(before, after);
-        ribs[i].isPassedThrough = !closed && 1 - glm::dot(before, after) < kStraightness && IsOnTheLine(ribs, i);
+        Rib& rib = ribs[i];
+        if (!rib.isBent) rib.bend = BendBetween(ribs[i - 1].left, rib.left);
+        rib.isPassedThrough = !closed && rib.bend.isStraight && IsOnTheLine(ribs, i);
     }
-    if (closed) ribs[0].mitre = ribs[last].mitre = Mitre(ribs[last - 1].left, ribs[0].left);
+    if (closed) ribs[0].bend = ribs[last].bend = BendBetween(ribs[last - 1].left, ribs[0].left);
 }
 
-std::vector<Rib>& RibScratch() {
+std::span<Rib> RibScratch(std::size_t count) {
     static std::vector<Rib> ribs;
-    ribs.clear();
-    return ribs;
+    if (ribs.size() < count) ribs.resize(count);
+    return std::span(ribs).first(count);
 }
 
 void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoint> points, const StrokeStyle& style) {
@@ -144,48 +208,32 @@ void DrawRibs(Painter& painter, const Affine& space, std::span<const Rib> ribs, 
     const bool isDashed = style.dash > 0 && period >= pen.pixel;
     if (isDashed && style.closed) period = length / std::max(std::round(length / period), 1.f);
     const float dash = isDashed ? period * style.dash / (style.dash + style.gap) : length;
-    const float offset = isDashed ? std::fmod(style.offset, period) : 0;
+    const float offset = isDashed ? Remainder(style.offset, period) : 0;
     if (!isDashed) period = 2 * length;
 
-    // A piece of a dash that runs on through a point is carried over to the next stretch and drawn as one with the
-    // rest: a track's dashes are about as long as the steps between its points, and were mostly cut in two.
-    struct Piece {
-        float n;
-        /// Where it begins and ends, on the stretches from these ribs to the next, cut only once it is drawn.
-        const Rib* first;
-        float begin;
-        float beginU;
-        const Rib* last;
-        float end;
-        float endU;
-    };
-    std::optional<Piece> carried;
-    const auto flush = [&] {
-        if (carried) {
-            pen.Join(CutAt(carried->first[0], carried->first[1], carried->begin),
-                     CutAt(carried->last[0], carried->last[1], carried->end), carried->beginU, carried->endU);
-        }
-        carried.reset();
-    };
+    Piece piece{};
+    bool isCarried = false;
     for (std::size_t i = 0; i + 1 < ribs.size(); ++i) {
         const Rib &from = ribs[i], &to = ribs[i + 1];
-        for (float n = std::floor((from.distance - offset) / period); offset + n * period < to.distance; ++n) {
+        for (float n = Floor((from.distance - offset) / period);; ++n) {
             const float start = offset + n * period;
-            const float begin = std::max(start, from.distance), end = std::min(start + dash, to.distance);
+            if (!(start < to.distance)) break;
+            const float stop = start + dash;
+            const float begin = std::max(start, from.distance), end = std::min(stop, to.distance);
             if (begin >= end) continue;
-            if (carried && carried->n != n) flush();
-            if (carried) {
-                carried->last = &from;
-                carried->end = end;
-                carried->endU = (end - start) / dash;
-            } else {
-                carried = Piece{n, &from, begin, (begin - start) / dash, &from, end, (end - start) / dash};
+            if (isCarried && piece.n != n) {
+                pen.DrawCarried(piece);
+                isCarried = false;
             }
-            if (end == to.distance && end < start + dash && to.isPassedThrough) continue;
-            flush();
+            if (!isCarried) piece = {n, &from, begin, (begin - start) / dash};
+            piece.last = &from;
+            piece.end = end;
+            piece.endU = (end - start) / dash;
+            isCarried = end == to.distance && end < stop && to.isPassedThrough;
+            if (!isCarried) pen.Draw(piece);
         }
     }
-    flush();
+    if (isCarried) pen.DrawCarried(piece);
 }
 
 }  // namespace redoubt

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <span>
-#include <vector>
 
 #include "engine/render/painter.h"
 
@@ -30,8 +28,17 @@ struct StrokeStyle {
 /// Paints a band through the points, with mitred bends.
 void DrawStroke(Painter& painter, const Affine& space, std::span<const StrokePoint> points, const StrokeStyle& style);
 
+/// How a stroke turns where two stretches meet, which only their headings decide.
+struct Bend {
+    /// Where the two stretches are joined, if `isMitred`: a bend too sharp is left open.
+    Vec2 mitre{};
+    bool isMitred = false;
+    /// They run on as one, straight.
+    bool isStraight = false;
+};
+
 /// A point of a stroke, measured. A band whose points stay put, such as a trail, keeps what it measured of the
-/// stretches between them from one frame to the next, and paints its ribs with `DrawRibs`.
+/// stretches between them and of its bends from one frame to the next, and paints its ribs with `DrawRibs`.
 struct Rib {
     Vec2 centre;
     float halfWidth;
@@ -40,8 +47,10 @@ struct Rib {
     float distance;
     /// To the left of the stretch to the next rib, one unit long.
     Vec2 left{};
-    /// Where the two stretches that meet here are joined; none at an end or a sharp bend.
-    std::optional<Vec2> mitre;
+    /// None at an end.
+    Bend bend;
+    /// The bend is known already, and `BendRibs` leaves it.
+    bool isBent = false;
     /// The stroke runs on through it unchanged: straight on, and with the width and colour that lie on the line from
     /// the rib before to the one after. A dash drawn across it in one piece looks as one cut at it.
     bool isPassedThrough = false;
@@ -52,14 +61,17 @@ constexpr float kShortestStep = 1e-4f;
 
 /// To the left of the way from one point to the other, one unit long.
 Vec2 LeftOf(Vec2 from, Vec2 to);
-/// Works out the bends of ribs whose `left` is set: where the stretches that meet at each are joined, and whether the
-/// stroke runs on through it unchanged. At least two.
+/// The bend between the stretches that have these lefts.
+Bend BendBetween(Vec2 leftBefore, Vec2 leftAfter);
+/// Works out the bends of ribs whose `left` is set and that are not `isBent`, and for all whether the stroke runs on
+/// through them unchanged. At least two.
 void BendRibs(std::span<Rib> ribs, bool closed);
 
 /// Paints the band through ribs that are measured and bent, their distances from 0 at the first.
 void DrawRibs(Painter& painter, const Affine& space, std::span<const Rib> ribs, const StrokeStyle& style);
 
-/// A list to measure a stroke in, shared by all strokes to spare allocations. Valid until the next call.
-std::vector<Rib>& RibScratch();
+/// Room to measure a stroke of this many ribs in, shared by all strokes to spare allocations, and holding whatever was
+/// left there. Valid until the next call.
+std::span<Rib> RibScratch(std::size_t count);
 
 }  // namespace redoubt

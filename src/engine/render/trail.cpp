@@ -30,6 +30,10 @@ void Trail::LateUpdate() {
     if (!(moved >= std::max(_step, kShortestStep))) return;
     _marks.push_back({here, 0, moved, LeftOf(here, _marks.back().position)});
     _laid += moved;
+    if (_marks.size() > 2) {
+        Mark& before = _marks.end()[-2];
+        before.bend = BendBetween(_marks.back().left, before.left);
+    }
 }
 
 void Trail::Draw(Painter& painter, const View& view) const {
@@ -38,31 +42,45 @@ void Trail::Draw(Painter& painter, const View& view) const {
         const StrokePoint point = PointAt(position, std::min(age, 1.f));
         return Rib{position, point.width / 2, point.color, distance};
     };
-    std::vector<Rib>& ribs = RibScratch();
+    const std::span<Rib> ribs = RibScratch(_marks.size() + 1);
+    std::size_t count = 0;
     const Vec2 head = Position();
-    ribs.push_back(ribAt(head, 0, 0));
-    // The stretch between two marks that both lie where they were laid was measured as the later was laid; those at the
-    // ends, from the object and to the spent mark, are measured anew.
+    ribs[count++] = ribAt(head, 0, 0);
+    // The stretch between two marks that both lie where they were laid was measured as the later was laid, and the bend
+    // between two such stretches too; those at the ends, from the object and to the spent mark, are measured anew.
+    bool followed = false;
     for (std::size_t k = _marks.size(); k-- > 0;) {
         const Mark& mark = _marks[k];
+        Rib& last = ribs[count - 1];
+        const bool follows = count > 1 && mark.age <= 1 && _marks[k + 1].age <= 1;
+        if (follows) {
+            const Mark& newer = _marks[k + 1];
+            last.left = newer.left;
+            if (followed) {
+                last.bend = newer.bend;
+                last.isBent = true;
+            }
+            ribs[count++] = ribAt(mark.position, mark.age, last.distance + newer.step);
+            followed = true;
+            continue;
+        }
         Vec2 position = mark.position;
         if (mark.age > 1) {
             const Mark newer = k + 1 < _marks.size() ? _marks[k + 1] : Mark{head, 0};
             position = glm::mix(newer.position, mark.position, (1 - newer.age) / (mark.age - newer.age));
         }
-        Rib& last = ribs.back();
-        const bool follows = ribs.size() > 1 && mark.age <= 1 && _marks[k + 1].age <= 1;
-        const float step = follows ? _marks[k + 1].step : glm::distance(last.centre, position);
+        const float step = glm::distance(last.centre, position);
         if (!(step >= kShortestStep)) continue;
-        last.left = follows ? _marks[k + 1].left : LeftOf(last.centre, position);
+        last.left = LeftOf(last.centre, position);
         const float distance = last.distance + step;
-        ribs.push_back(ribAt(position, mark.age, distance));
+        ribs[count++] = ribAt(position, mark.age, distance);
+        followed = false;
     }
-    if (ribs.size() < 2) return;
-    BendRibs(ribs, false);
+    if (count < 2) return;
+    BendRibs(ribs.first(count), false);
     StrokeStyle style = Style(view);
     style.offset += _laid + glm::distance(head, _marks.back().position);
-    DrawRibs(painter, view.toScreen, ribs, style);
+    DrawRibs(painter, view.toScreen, ribs.first(count), style);
 }
 
 }  // namespace redoubt

@@ -21,8 +21,8 @@ public:
     void Clear() { _marks.clear(); }
 
 private:
-    /// A mark does not move once it is laid, so what is measured of the stretch between it and the one before is kept:
-    /// a frame measures only the trail's two ends anew.
+    /// A mark does not move once it is laid, so what is measured of the stretch between it and the one before, and of
+    /// the bend between them, is kept: a frame measures and bends only the trail's two ends anew.
     struct Mark {
         Vec2 position;
         /// From 0 to 1. As a share it stays put when the trail's time changes.
@@ -30,6 +30,8 @@ private:
         /// The length of the stretch back to the mark before, and the left of the way along it.
         float step = 0;
         Vec2 left{};
+        /// From the stretch from the next mark to this one's, once the next is laid.
+        Bend bend;
     };
 
     float _time = 0.5f;
