@@ -7,26 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/atlas_region.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
 
 namespace redoubt {
-
-/// Where a picture lies on a texture, in texels from its top left. A texture may grow after this is handed out, so
-/// they are divided by its size only when the frame is shown.
-struct AtlasRegion {
-    Texture* texture = nullptr;
-    Vec2 bottomLeft{};
-    Vec2 extent{};
-    /// Which filling of the atlas this belongs to.
-    int generation = 0;
-    /// Every texel, and those of the margin that filtering reaches into, covers what lies behind.
-    bool opaque = false;
-    /// On a page of its own, a backdrop's, which goes once it has not been painted for a while.
-    bool ownPage = false;
-
-    Vec2 Uv(Vec2 inPicture) const { return bottomLeft + extent * inPicture; }
-};
 
 /// What a `Picture` is a handle to.
 struct PictureSource : std::enable_shared_from_this<PictureSource> {

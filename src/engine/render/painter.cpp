@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <ranges>
 #include <utility>
@@ -24,6 +25,9 @@ constexpr auto kWithoutAlpha = std::bit_cast<std::uint32_t>(Pixel{255, 255, 255,
     const auto pixel = std::bit_cast<std::uint32_t>(PixelRounding::Of(color));
     return std::bit_cast<Pixel>(additive ? pixel & kWithoutAlpha : pixel);
 }
+
+/// Maps a place in a picture to itself.
+constexpr AtlasRegion kInPicture{.extent = {1, 1}};
 
 bool IsInUnitSquare(Vec2 at) {
     return at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
@@ -161,18 +165,9 @@ namespace {
 
 [[gnu::always_inline]] inline void Painter::StartRun(const Source& source) {
     if (source.picture->heldFor != _painting) Keep(*source.picture);
-    // Filled in place: built whole and then copied, it took twice the stores.
-    Run& run = _runs.emplace_back();
-    run.source = source;
-    run.clip = _clipInUse;
-    run.firstQuad = static_cast<int>(_vertexCount / 4);
     // Nearly every picture is packed after the first frames, and its quads are mapped onto its page as they come.
-    if (const AtlasRegion* region = Atlas::PackedRegion(*source.picture, source.look, source.reductions)) {
-        run.texture = region->texture;
-        run.generation = region->generation;
-        run.uvOrigin = region->bottomLeft;
-        run.uvScale = region->extent;
-    }
+    const AtlasRegion* const region = Atlas::PackedRegion(*source.picture, source.look, source.reductions);
+    _runs.emplace_back(source, _clipInUse, static_cast<int>(_vertexCount / 4), region ? *region : kInPicture);
 }
 
 [[gnu::always_inline]] inline Painter::Vertex* Painter::AddQuad(const Source& source) {
@@ -189,7 +184,7 @@ template <class InPicture>
 [[gnu::always_inline]] inline void Painter::NoteIfCover(const Vertex* corners, const InPicture& inPicture) {
     // The first and third corners of an upright rectangle lie across it from each other. Most quads are far smaller
     // than the frame, and this is all that they are asked.
-    const Vec2 across = Abs(corners[2].position - corners[0].position), frame = _clips.front().Size();
+    const Vec2 across = Abs(corners[2].position - corners[0].position), frame = Size();
     if (across.x >= frame.x && across.y >= frame.y &&
         CoversFrame(std::span<const Vertex, 4>(corners, 4), inPicture())) {
         _covers.push_back({static_cast<int>(_vertexCount / 4) - 1, static_cast<int>(_runs.size()) - 1});
@@ -200,17 +195,18 @@ template <class InPicture>
                                                     const Rect& part, Pixel color) {
     Vertex* const corners = AddQuad(source);
     if (corners == nullptr) return;
-    const Run& run = _runs.back();
+    const AtlasRegion& mapping = _runs.back().mapping;
 #ifdef __SSE2__
-    // The bottom left and top right corners' `Run::Uv`, in one register, and so the other two.
-    const __m128 uvs = _mm_add_ps(Twice(run.uvOrigin), _mm_mul_ps(Twice(run.uvScale), _mm_loadu_ps(&part.min.x)));
+    // The bottom left and top right corners' `AtlasRegion::Uv`, in one register, and so the other two.
+    const __m128 uvs =
+        _mm_add_ps(Twice(mapping.bottomLeft), _mm_mul_ps(Twice(mapping.extent), _mm_loadu_ps(&part.min.x)));
     const __m128 crossed = _mm_shuffle_ps(uvs, uvs, _MM_SHUFFLE(3, 0, 1, 2));
     _mm_storel_pi(reinterpret_cast<__m64*>(&corners[0].uv), uvs);
     _mm_storel_pi(reinterpret_cast<__m64*>(&corners[1].uv), crossed);
     _mm_storeh_pi(reinterpret_cast<__m64*>(&corners[2].uv), uvs);
     _mm_storeh_pi(reinterpret_cast<__m64*>(&corners[3].uv), crossed);
 #else
-    const Vec2 low = run.Uv(part.min), high = run.Uv(part.max);
+    const Vec2 low = mapping.Uv(part.min), high = mapping.Uv(part.max);
     corners[0].uv = low;
     corners[1].uv = {high.x, low.y};
     corners[2].uv = high;
@@ -244,7 +240,7 @@ template <class InPicture>
 void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners) {
     if (Vertex* const room = AddQuad(source)) {
         std::ranges::copy(corners, room);
-        for (Vertex& corner : std::span(room, 4)) corner.uv = _runs.back().Uv(corner.uv);
+        for (Vertex& corner : std::span(room, 4)) corner.uv = _runs.back().mapping.Uv(corner.uv);
         NoteIfCover(room, [&corners] {
             return std::ranges::all_of(corners, [](const Vertex& corner) { return IsInUnitSquare(corner.uv); });
         });
@@ -326,7 +322,7 @@ void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::a
     if (!picture || paint.color.a <= 0) return;
     Vertex* const room = AddQuad({picture.Source(), paint.look, 0});
     if (room == nullptr) return;
-    const Run& run = _runs.back();
+    const AtlasRegion& mapping = _runs.back().mapping;
 #ifdef __SSE2__
     // Each corner's colour times the paint's, rounded as `Pixel::Of` rounds it, the four corners at once.
     const __m128 tint = _mm_loadu_ps(&paint.color.r);
@@ -339,14 +335,16 @@ void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::a
     _mm_store_si128(reinterpret_cast<__m128i*>(colors.data()), pixels);
     // Read once: for all the compiler knows, the space may lie where a corner is written.
     const __m128 xAxis = Twice(space.xAxis), yAxis = Twice(space.yAxis), origin = Twice(space.origin);
-    const __m128 uvOrigin = Twice(run.uvOrigin), uvScale = Twice(run.uvScale);
+    const __m128 uvOrigin = Twice(mapping.bottomLeft), uvScale = Twice(mapping.extent);
+    // A corner's place and its place in the picture lie side by side, and are read together.
+    static_assert(offsetof(Corner, inPicture) == offsetof(Corner, position) + sizeof(Vec2));
     for (int i = 0; i < 4; i += 2) {
-        // Two corners to a register, each as `Affine::Point` moves it and `Run::Uv` maps it.
-        const __m128 both = _mm_movelh_ps(Twice(corners[i].position), Twice(corners[i + 1].position));
+        // Two corners to a register, each as `Affine::Point` moves it and `AtlasRegion::Uv` maps it.
+        const __m128 one = _mm_loadu_ps(&corners[i].position.x), other = _mm_loadu_ps(&corners[i + 1].position.x);
+        const __m128 both = _mm_movelh_ps(one, other), inPicture = _mm_movehl_ps(other, one);
         const __m128 across = _mm_mul_ps(xAxis, _mm_shuffle_ps(both, both, _MM_SHUFFLE(2, 2, 0, 0)));
         const __m128 up = _mm_mul_ps(yAxis, _mm_shuffle_ps(both, both, _MM_SHUFFLE(3, 3, 1, 1)));
         const __m128 moved = _mm_add_ps(origin, _mm_add_ps(across, up));
-        const __m128 inPicture = _mm_movelh_ps(Twice(corners[i].inPicture), Twice(corners[i + 1].inPicture));
         const __m128 uvs = _mm_add_ps(uvOrigin, _mm_mul_ps(uvScale, inPicture));
         _mm_storel_pi(reinterpret_cast<__m64*>(&room[i].position), moved);
         _mm_storeh_pi(reinterpret_cast<__m64*>(&room[i + 1].position), moved);
@@ -358,7 +356,7 @@ void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::a
 #else
     for (int i = 0; i < 4; ++i) {
         room[i] = {space.Point(corners[i].position), VertexColor(corners[i].color * paint.color, paint.additive),
-                   run.Uv(corners[i].inPicture)};
+                   mapping.Uv(corners[i].inPicture)};
     }
 #endif
     NoteIfCover(room, [&corners] {
@@ -432,8 +430,9 @@ void Painter::Pack() const {
     for (auto run = _runs.begin() + firstShown.run; run != _runs.end(); ++run) {
         const int first = std::max(run->firstQuad - firstShown.quad, 0);
         const int end = std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
+        const AtlasRegion& mapping = run->mapping;
         Texture* const texture =
-            run->texture != nullptr && run->generation == generation ? run->texture : MapRun(*run, first, end);
+            mapping.texture != nullptr && mapping.generation == generation ? mapping.texture : MapRun(*run, first, end);
         // Clips are compared by their place among those used first, as two places may hold the same.
         if (_batches.empty() || _batches.back().texture != texture ||
             (run->clip != lastClip && _batches.back().clip != _usedClips[run->clip])) {
@@ -448,9 +447,9 @@ Texture* Painter::MapRun(const Run& run, int first, int end) const {
     // A copy, which a store to a vertex cannot change, so that it is not read again for each.
     const AtlasRegion region = Atlas::RegionOf(*run.source.picture, run.source.look, run.source.reductions);
     // A run mapped onto a page that the atlas has let go of since is mapped back into its picture first.
-    const bool mapped = run.texture != nullptr;
+    const AtlasRegion& old = run.mapping;
     for (Vertex& corner : std::span(_vertices).subspan(4 * first, 4 * (end - first))) {
-        corner.uv = region.Uv(mapped ? (corner.uv - run.uvOrigin) / run.uvScale : corner.uv);
+        corner.uv = region.Uv(old.texture != nullptr ? (corner.uv - old.bottomLeft) / old.extent : corner.uv);
     }
     return region.texture;
 }

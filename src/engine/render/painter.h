@@ -8,6 +8,7 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
+#include "engine/render/atlas_region.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/picture.h"
 
@@ -125,15 +126,10 @@ private:
         Source source;
         int clip;
         int firstQuad;
-        /// The page that the picture lay on when the run began, if it was packed by then: its quads hold places on
-        /// the page from the start, `uvOrigin + uvScale * place in the picture`, as of that `generation` of the
-        /// atlas. Otherwise none, and they keep their places in the picture until the frame is packed.
-        Texture* texture = nullptr;
-        int generation = 0;
-        Vec2 uvOrigin{0, 0};
-        Vec2 uvScale{1, 1};
-
-        Vec2 Uv(Vec2 inPicture) const { return uvOrigin + uvScale * inPicture; }
+        /// Where the picture lay when the run began, if it was packed on a shared page by then: its quads hold
+        /// places on that page from the start. Otherwise one with no texture, which keeps their places in the
+        /// picture until the frame is packed.
+        AtlasRegion mapping;
     };
     /// A quad that covers the whole frame, in case its picture is opaque.
     struct Cover {
@@ -146,7 +142,8 @@ private:
     void AddPart(const Source& source, const Affine& space, const Rect& area, const Rect& part, Pixel color);
     void AddQuad(const Source& source, const std::array<Vertex, 4>& corners);
     /// Room for the four corners of a quad drawn from `source`, which go to `NoteIfCover` once they are filled in,
-    /// their places in the picture mapped by the last run's `Uv`; null if nothing shows within the clip.
+    /// their places in the picture mapped as the last run's `mapping` maps them; null if nothing shows within the
+    /// clip.
     Vertex* AddQuad(const Source& source);
     /// `inPicture` tells whether every corner lies within the picture; it is asked only of a quad as large as the
     /// frame.
