@@ -429,17 +429,22 @@ void Painter::Pack() const {
     int lastClip = -1;
     for (auto run = _runs.begin() + firstShown.run; run != _runs.end(); ++run) {
         const int first = std::max(run->firstQuad - firstShown.quad, 0);
-        const int end = std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
         const AtlasRegion& mapping = run->mapping;
-        Texture* const texture =
-            mapping.texture != nullptr && mapping.generation == generation ? mapping.texture : MapRun(*run, first, end);
+        Texture* texture = mapping.texture;
+        if (texture == nullptr || mapping.generation != generation) {
+            const int end = std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
+            texture = MapRun(*run, first, end);
+        }
         // Clips are compared by their place among those used first, as two places may hold the same.
         if (_batches.empty() || _batches.back().texture != texture ||
             (run->clip != lastClip && _batches.back().clip != _usedClips[run->clip])) {
             _batches.push_back({texture, _usedClips[run->clip], first, 0});
         }
         lastClip = run->clip;
-        _batches.back().quadCount += end - first;
+    }
+    // A draw call reaches to the next one's first quad.
+    for (auto batch = _batches.begin(); batch != _batches.end(); ++batch) {
+        batch->quadCount = (std::next(batch) == _batches.end() ? quads : std::next(batch)->firstQuad) - batch->firstQuad;
     }
 }
 
