@@ -444,7 +444,8 @@ void Painter::Pack() const {
     }
     // A draw call reaches to the next one's first quad.
     for (auto batch = _batches.begin(); batch != _batches.end(); ++batch) {
-        batch->quadCount = (std::next(batch) == _batches.end() ? quads : std::next(batch)->firstQuad) - batch->firstQuad;
+        batch->quadCount =
+            (std::next(batch) == _batches.end() ? quads : std::next(batch)->firstQuad) - batch->firstQuad;
     }
 }
 
