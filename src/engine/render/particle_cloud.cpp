@@ -2,27 +2,59 @@
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "base/fields.h"
+#include "base/numbers.h"
 #include "engine/render/painter.h"
 #include "engine/scene/random.h"
 
 namespace redoubt {
 namespace {
 
-/// The item in whose share of 0 to 1 `t` falls.
+/// One of a style's lists, taken out once for all the particles of a cloud: the painter might change the style for
+/// all that the compiler knows, and it would be read again for each quad.
 template <class T>
-const T& ItemAt(const std::vector<T>& items, float t) {
-    return items[std::min(static_cast<std::size_t>(t * static_cast<float>(items.size())), items.size() - 1)];
+class Listed {
+public:
+    explicit Listed(const std::vector<T>& items)
+        : _items(items.data()), _last(SizeOf(items) - 1), _lastAt(static_cast<float>(_last)) {}
+
+    bool IsEmpty() const { return _last < 0; }
+    const T& First() const { return _items[0]; }
+
+    /// The item in whose share of 0 to 1 `t` falls.
+    const T& ItemAt(float t) const {
+        const float at = t * (_lastAt + 1);
+        return at < _lastAt ? _items[static_cast<int>(at)] : _items[_last];
+    }
+
+    /// Between the items, which stand at even steps from 0 to 1. `t` is never negative, so the step is `at` rounded
+    /// down, which a call to `std::floor` would work out again.
+    template <class Blend>
+    T At(float t, Blend blend) const {
+        const float at = t * _lastAt;
+        if (!(at < _lastAt)) return _items[_last];
+        const int step = static_cast<int>(at);
+        return blend(_items[step], _items[step + 1], at - static_cast<float>(step));
+    }
+
+private:
+    const T* _items;
+    int _last;
+    float _lastAt;
+};
+
+/// Calls `action` with each flag as a `std::bool_constant`, so that it is compiled for each way that they can be.
+template <class Action>
+void WithFlags(const Action& action) {
+    action();
 }
 
-template <class T, class Blend>
-T Along(const std::vector<T>& steps, float t, T otherwise, Blend blend) {
-    if (steps.empty()) return otherwise;
-    const float at = t * static_cast<float>(steps.size() - 1);
-    // `t` is never negative, so the step is `at` rounded down, which a call to `std::floor` would work out again.
-    const auto step = static_cast<std::size_t>(at);
-    return step + 1 < steps.size() ? blend(steps[step], steps[step + 1], at - static_cast<float>(step)) : steps.back();
+template <class Action, class... Flags>
+void WithFlags(const Action& action, bool flag, Flags... flags) {
+    const auto with = [&](auto known) { WithFlags([&](auto... others) { action(known, others...); }, flags...); };
+    flag ? with(std::true_type()) : with(std::false_type());
 }
 
 }  // namespace
@@ -45,58 +77,88 @@ void ParticleStyle::Describe(Fields& fields) {
            aligned, tints, colors);
 }
 
-void ParticleCloud::Emit(const ParticleStyle& style, const Affine& emitter) {
-    const float life = style.life.Pick();
-    if (Count() >= kMostParticles || life <= 0) return;
-    const Vec2 inBox = style.box * Vec2{Random::Looks().Range(-0.5f, 0.5f), Random::Looks().Range(-0.5f, 0.5f)};
-    const Vec2 inDisc = Random::Looks().InUnitCircle() * style.radius;
-    const Vec2 heading = emitter.Vector(Direction(style.direction.Pick()));
-    _particles.push_back({.position = emitter.Point(inBox + inDisc),
-                          .velocity = heading * style.speed.Pick(),
-                          .life = life,
-                          .size = style.size.Pick(),
-                          .angle = style.angle.Pick() + (style.aligned ? AngleOf(heading) : 0),
-                          .spin = style.spin.Pick(),
-                          .scale = glm::length(emitter.xAxis),
-                          .pictureLot = Random::Looks().Value(),
-                          .tintLot = Random::Looks().Value()});
+void ParticleCloud::Emit(const ParticleStyle& style, const Affine& emitter, int count) {
+    const float scale = glm::length(emitter.xAxis);
+    for (int i = 0; i < std::min(count, kMostParticles); ++i) {
+        const float life = style.life.Pick();
+        if (Count() >= kMostParticles || life <= 0) continue;
+        const Vec2 inBox = style.box * Vec2{Random::Looks().Range(-0.5f, 0.5f), Random::Looks().Range(-0.5f, 0.5f)};
+        const Vec2 inDisc = Random::Looks().InUnitCircle() * style.radius;
+        const Vec2 heading = emitter.Vector(Direction(style.direction.Pick()));
+        _particles.push_back({.position = emitter.Point(inBox + inDisc),
+                              .velocity = heading * style.speed.Pick(),
+                              .life = life,
+                              .size = style.size.Pick() * scale,
+                              .angle = style.angle.Pick() + (style.aligned ? AngleOf(heading) : 0),
+                              .spin = style.spin.Pick(),
+                              .scale = scale,
+                              .pictureLot = Random::Looks().Value(),
+                              .tintLot = Random::Looks().Value()});
+    }
 }
 
 void ParticleCloud::Advance(const ParticleStyle& style, float seconds) {
-    const float kept = std::exp(-style.drag * seconds);
-    const bool curves = style.aligned && style.gravity != Vec2(0);
+    if (_particles.empty()) return;
+    // Without drag nothing is lost: the factor is then 1 to the bit, as `std::exp` would give it.
+    const float kept = style.drag == 0 ? 1.f : std::exp(-style.drag * seconds);
+    const Vec2 gravity = style.gravity;
+    const bool curves = style.aligned && gravity != Vec2(0);
+    // Those that live on close up in place as the others age.
+    auto alive = _particles.begin();
     for (Particle& particle : _particles) {
         particle.age += seconds;
-        particle.velocity = particle.velocity * kept + style.gravity * (particle.scale * seconds);
+        particle.velocity = particle.velocity * kept + gravity * (particle.scale * seconds);
         particle.position += particle.velocity * seconds;
         particle.angle = curves ? AngleOf(particle.velocity) : particle.angle + particle.spin * seconds;
+        if (particle.age >= particle.life) continue;
+        if (&*alive != &particle) *alive = particle;
+        ++alive;
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    _particles.erase(alive, _particles.end());
 }
 
 void ParticleCloud::Draw(const ParticleStyle& style, Painter& painter, const Affine& space, const Color& tint) const {
-    if (style.pictures.empty()) return;
-    // Most clouds show one picture, whose bounds are asked for once.
-    const Picture* last = nullptr;
-    Rect bounds;
-    for (const Particle& particle : _particles) {
-        const float t = std::max(particle.age / particle.life, 0.f);
-        const Picture& picture = ItemAt(style.pictures, style.animated ? t : particle.pictureLot);
-        if (&picture != last) {
-            last = &picture;
-            bounds = picture.Bounds();
-        }
-        if (std::bit_cast<std::uint32_t>(particle.angle) != std::bit_cast<std::uint32_t>(particle.headingAngle)) {
-            particle.headingAngle = particle.angle;
-            particle.heading = Direction(particle.angle);
-        }
-        const float growth = Along(style.growth, t, 1.f, [](float a, float b, float u) { return std::lerp(a, b, u); });
-        const Vec2 axis = particle.heading * (particle.size * particle.scale * growth / kArtUnitsPerCell);
-        Color color = tint * Along(style.colors, t, Colors::kWhite, Mix);
-        if (!style.tints.empty()) color = color * ItemAt(style.tints, particle.tintLot);
-        painter.Draw(picture, space * Affine{axis, {-axis.y, axis.x}, particle.position}, bounds,
-                     {.color = color, .additive = style.additive});
-    }
+    if (_particles.empty() || style.pictures.empty()) return;
+    const Listed pictures(style.pictures);
+    const Listed growth(style.growth);
+    const Listed colors(style.colors);
+    const Listed tints(style.tints);
+    const bool animated = style.animated;
+    const bool additive = style.additive;
+    // Each kind of cloud has a loop of its own, without the steps that its style does not ask for.
+    WithFlags(
+        [&](auto picks, auto grows, auto tinted) {
+            // Most clouds show one picture, whose bounds are asked for once.
+            const Picture* picture = picks ? nullptr : &pictures.First();
+            Rect bounds = picks ? Rect() : picture->Bounds();
+            Paint paint{.additive = additive};
+            for (const Particle& particle : _particles) {
+                const float t = std::max(particle.age / particle.life, 0.f);
+                if constexpr (picks) {
+                    const Picture& picked = pictures.ItemAt(animated ? t : particle.pictureLot);
+                    if (&picked != picture) {
+                        picture = &picked;
+                        bounds = picked.Bounds();
+                    }
+                }
+                if (std::bit_cast<std::uint32_t>(particle.angle) !=
+                    std::bit_cast<std::uint32_t>(particle.headingAngle)) {
+                    particle.headingAngle = particle.angle;
+                    particle.heading = Direction(particle.angle);
+                }
+                // Without growth the factor would be 1, which leaves a size as it is; a colour times white is that
+                // colour.
+                float size = particle.size;
+                if constexpr (grows) {
+                    size = size * growth.At(t, [](float a, float b, float u) { return std::lerp(a, b, u); });
+                }
+                const Vec2 axis = particle.heading * (size / kArtUnitsPerCell);
+                paint.color = colors.IsEmpty() ? tint : tint * colors.At(t, Mix);
+                if constexpr (tinted) paint.color = paint.color * tints.ItemAt(particle.tintLot);
+                painter.Draw(*picture, space * Affine{axis, {-axis.y, axis.x}, particle.position}, bounds, paint);
+            }
+        },
+        style.pictures.size() > 1, !growth.IsEmpty(), !tints.IsEmpty());
 }
 
 }  // namespace redoubt

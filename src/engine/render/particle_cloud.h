@@ -69,8 +69,8 @@ public:
     /// Further ones are not born: this bounds what a mistake in an effect can cost.
     static constexpr int kMostParticles = 1000;
 
-    /// `emitter` maps the emitter's space to the cloud's.
-    void Emit(const ParticleStyle& style, const Affine& emitter);
+    /// So many, as far as there is room. `emitter` maps the emitter's space to the cloud's.
+    void Emit(const ParticleStyle& style, const Affine& emitter, int count);
     void Advance(const ParticleStyle& style, float seconds);
     /// `space` maps the cloud's space to the screen.
     void Draw(const ParticleStyle& style, Painter& painter, const Affine& space, const Color& tint) const;
@@ -82,6 +82,7 @@ private:
         Vec2 position;
         Vec2 velocity;
         float life;
+        /// In cells, the emitter's scale at its birth taken in.
         float size;
         float angle;
         float spin;

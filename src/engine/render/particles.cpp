@@ -70,11 +70,13 @@ Affine Particles::EmitterSpace() const {
 }
 
 void Particles::Emit(int count) {
-    const Affine emitter = _local ? Affine() : EmitterSpace();
-    for (int i = 0; i < std::min(count, ParticleCloud::kMostParticles); ++i) _cloud.Emit(_style, emitter);
+    if (count > 0) _cloud.Emit(_style, _local ? Affine() : EmitterSpace(), count);
 }
 
 void Particles::LateUpdate() {
+    // One that has played out and has nothing to end costs a frame nothing more.
+    const bool idle = !_playing && Count() == 0;
+    if (idle && (_afterwards == Afterwards::Stay || !_awaitsEnd)) return;
     const float seconds = (_inInterface ? Time::RealDelta() : Time::Delta()) * _playbackSpeed;
     _cloud.Advance(_style, seconds);
     if (_playing) EmitDue(seconds);
@@ -108,6 +110,7 @@ void Particles::EmitDue(float seconds) {
 }
 
 void Particles::Draw(Painter& painter, const View& view) const {
+    if (Count() == 0) return;
     _cloud.Draw(_style, painter, _local ? view.toScreen * EmitterSpace() : view.toScreen, view.Fade(_color));
 }
 
