@@ -319,8 +319,9 @@ void Painter::DrawSector(const Picture& picture, const Affine& space, const Rect
 
 void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::array<Corner, 4>& corners,
                        const Paint& paint) {
-    if (!picture || paint.color.a <= 0) return;
-    Vertex* const room = AddQuad({picture.Source(), paint.look, 0});
+    PictureSource* const source = picture.Source();
+    if (source == nullptr || paint.color.a <= 0) return;
+    Vertex* const room = AddQuad({source, paint.look, 0});
     if (room == nullptr) return;
     const AtlasRegion& mapping = _runs.back().mapping;
 #ifdef __SSE2__
