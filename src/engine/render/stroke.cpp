@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include <xmmintrin.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace redoubt {
 namespace {
@@ -32,24 +34,42 @@ float HalfWidthBetween(const Rib& from, const Rib& to, float t) {
     return from.halfWidth == to.halfWidth ? from.halfWidth : std::lerp(from.halfWidth, to.halfWidth, t);
 }
 
-/// A colour's four channels at once.
-[[gnu::always_inline]] inline __m128 Lanes(const Color& color) {
-    return _mm_loadu_ps(&color.r);
+#ifdef __SSE2__
+/// `Mix` in four lanes, each with the same operations, so that every channel is the same to the bit.
+[[gnu::always_inline]] inline __m128 MixLanes(const Color& from, const Color& to, float t) {
+    const __m128 start = _mm_loadu_ps(&from.r);
+    return _mm_add_ps(start, _mm_mul_ps(_mm_sub_ps(_mm_loadu_ps(&to.r), start), _mm_set1_ps(t)));
+}
+#endif
+
+[[gnu::always_inline]] inline Color MixColors(const Color& from, const Color& to, float t) {
+#ifdef __SSE2__
+    Color mixed;
+    _mm_storeu_ps(&mixed.r, MixLanes(from, to, t));
+    return mixed;
+#else
+    return Mix(from, to, t);
+#endif
 }
 
-/// `Mix` in four lanes, each with the same operations, so that every channel is the same to the bit.
-[[gnu::always_inline]] inline __m128 MixLanes(__m128 from, __m128 to, float t) {
-    return _mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), _mm_set1_ps(t)));
+/// Whether the colour lies on the line from one colour to the other in every channel, at `t` along it.
+bool IsOnTheLine(const Color& color, const Color& from, const Color& to, float t) {
+#ifdef __SSE2__
+    // Each channel's distance from the line, its sign bit cleared, against the limit.
+    const __m128 off = _mm_andnot_ps(_mm_set1_ps(-0.f), _mm_sub_ps(_mm_loadu_ps(&color.r), MixLanes(from, to, t)));
+    return _mm_movemask_ps(_mm_cmple_ps(off, _mm_set1_ps(kOnTheLine))) == 0b1111;
+#else
+    const Color line = Mix(from, to, t);
+    const auto near = [](float a, float b) { return std::abs(a - b) <= kOnTheLine; };
+    return near(color.r, line.r) && near(color.g, line.g) && near(color.b, line.b) && near(color.a, line.a);
+#endif
 }
 
 /// Whether the width and colour of `ribs[i]` lie on the line from the rib before to the one after.
 bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i) {
     const Rib &before = ribs[i - 1], &rib = ribs[i], &after = ribs[i + 1];
     const float t = (rib.distance - before.distance) / (after.distance - before.distance);
-    // Each channel's distance from the line, its sign bit cleared, against the limit.
-    const __m128 off = _mm_sub_ps(Lanes(rib.color), MixLanes(Lanes(before.color), Lanes(after.color), t));
-    const __m128 distance = _mm_andnot_ps(_mm_set1_ps(-0.f), off);
-    return _mm_movemask_ps(_mm_cmple_ps(distance, _mm_set1_ps(kOnTheLine))) == 0b1111 &&
+    return IsOnTheLine(rib.color, before.color, after.color, t) &&
            std::abs(rib.halfWidth - HalfWidthBetween(before, after, t)) <= kOnTheLine * rib.halfWidth;
 }
 
@@ -57,10 +77,8 @@ bool IsOnTheLine(std::span<const Rib> ribs, std::size_t i) {
 [[gnu::always_inline]] inline Cut CutAt(const Rib& from, const Rib& to, float distance) {
     const float t = (distance - from.distance) / (to.distance - from.distance);
     const Bend* bend = t <= 0 ? &from.bend : t >= 1 ? &to.bend : nullptr;
-    Cut cut{glm::mix(from.centre, to.centre, t), bend != nullptr && bend->isMitred ? bend->mitre : from.left,
-            HalfWidthBetween(from, to, t)};
-    _mm_storeu_ps(&cut.color.r, MixLanes(Lanes(from.color), Lanes(to.color), t));
-    return cut;
+    return {glm::mix(from.centre, to.centre, t), bend != nullptr && bend->isMitred ? bend->mitre : from.left,
+            HalfWidthBetween(from, to, t), MixColors(from.color, to.color, t)};
 }
 
 /// `std::fmod` to the bit, for a divisor above 0, without the library's long division. Below 2^29 times the divisor,
