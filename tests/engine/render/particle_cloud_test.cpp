@@ -1,0 +1,52 @@
+#include "engine/render/particle_cloud.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/render/painter.h"
+#include "tests/engine/render/pixels.h"
+
+namespace redoubt {
+namespace {
+
+Picture Solid(Pixel color) {
+    return Picture::FromBitmap(Bitmap(4, 4, color), {{-32, -32}, {32, 32}});
+}
+
+// A cloud draws with a loop made for its style: one picture or a pick among several, growth or none, tints or none.
+TEST(ParticleCloud, EachKindOfStyleDrawsItsPicturesSizesAndTints) {
+    const Picture red = Solid(kRed), blue = Solid(kBlue);
+    constexpr Pixel kWhite{255, 255, 255, 255};
+    for (int kind = 0; kind < 8; ++kind) {
+        const bool picks = (kind & 1) != 0, grows = (kind & 2) != 0, tinted = (kind & 4) != 0;
+        ParticleStyle style;
+        style.pictures = picks ? std::vector{red, blue} : std::vector{red};
+        if (grows) style.growth = {0.5f, 0.5f};
+        if (tinted) style.tints = {Rgb(0x00ff00)};
+        ParticleCloud cloud;
+        cloud.Emit(style, {}, 40);
+        Painter painter;
+        painter.Begin({1000, 1000}, 1);
+        // Ten screen units a cell.
+        cloud.Draw(style, painter, {{10, 0}, {0, 10}, {500, 500}}, Colors::kWhite);
+
+        const auto vertices = painter.Vertices();
+        ASSERT_EQ(vertices.size(), 4 * 40) << kind;
+        std::set<std::pair<float, float>> pictures;
+        for (std::size_t quad = 0; quad < vertices.size(); quad += 4) {
+            const auto corners = vertices.subspan(quad, 4);
+            const auto [left, right] = std::ranges::minmax(corners, {}, [](const auto& v) { return v.position.x; });
+            EXPECT_FLOAT_EQ(right.position.x - left.position.x, grows ? 5 : 10) << kind;
+            EXPECT_EQ(corners[0].color, tinted ? kGreen : kWhite) << kind;
+            pictures.emplace(corners[0].uv.x, corners[0].uv.y);
+        }
+        EXPECT_EQ(pictures.size(), picks ? 2 : 1) << kind;
+    }
+}
+
+}  // namespace
+}  // namespace redoubt
