@@ -1,7 +1,6 @@
 #include "engine/render/drawable.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "base/small_blocks.h"
 #include "engine/scene/guarded.h"
@@ -68,12 +67,16 @@ struct Drawable::Listing : CutFromSceneBlocks {
         if (std::exchange(isSorted, true)) return sorted;
         const auto come = sorted.begin() + static_cast<std::ptrdiff_t>(sortedCount);
         std::sort(come, sorted.end());
-        // Into room kept for it, where merging in place asked for a buffer each time.
-        merged.clear();
-        std::merge(sorted.begin(), come, come, sorted.end(), std::back_inserter(merged));
-        std::erase_if(merged, [](const Entry& entry) { return entry.drawable == nullptr; });
+        // Only those sorted before leave gaps.
+        const auto kept = std::ranges::remove(sorted.begin(), come, static_cast<Drawable*>(nullptr), &Entry::drawable).begin();
+        // Into room kept for it, where merging in place asked for a buffer each time and merging onto its end added
+        // each entry in a call of its own.
+        const auto count = static_cast<std::size_t>((kept - sorted.begin()) + (sorted.end() - come));
+        if (merged.size() < count) merged.resize(count);
+        std::merge(sorted.begin(), kept, come, sorted.end(), merged.begin());
+        merged.resize(count);
         std::swap(sorted, merged);
-        sortedCount = sorted.size();
+        sortedCount = count;
         return sorted;
     }
 };

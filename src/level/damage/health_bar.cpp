@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kSlideSeconds = 0.07f;
 
-/// Where a picture lies about its pivot, in cells, as a sprite lays it.
 Rect AreaOf(const Picture& picture) {
     const Rect bounds = picture.Bounds();
     const Vec2 size = bounds.Size() / kArtUnitsPerCell;
@@ -35,7 +34,14 @@ void HealthBar::Describe(Fields& fields) {
     FIELDS(_back, _fill, _gloss, _fillStart, colors, colors2, colorforBack, Offset, IsDynamic);
 }
 
+void HealthBar::MeasurePictures() {
+    _backArea = AreaOf(_back);
+    _fillArea = AreaOf(_fill);
+    _glossArea = AreaOf(_gloss);
+}
+
 void HealthBar::Init(Ref<Object> target, float maxHealth) {
+    MeasurePictures();
     _target = target;
     _maxHealth = maxHealth;
     SetActive(false);
@@ -88,9 +94,9 @@ void HealthBar::Draw(Painter& painter, const View& view) const {
     const Affine& space = Host().Space();
     // The fill and its gloss shrink towards the fill's left end.
     const Affine back = view.toScreen * space, fill = view.toScreen * (space * Affine{{_shown, 0}, {0, 1}, _fillStart});
-    painter.Draw(_back, back, AreaOf(_back), {view.Fade(_backColor)});
-    painter.Draw(_fill, fill, AreaOf(_fill), {view.Fade(_fillColor)});
-    painter.Draw(_gloss, fill, AreaOf(_gloss), {view.Fade(_glossColor)});
+    painter.Draw(_back, back, _backArea, {view.Fade(_backColor)});
+    painter.Draw(_fill, fill, _fillArea, {view.Fade(_fillColor)});
+    painter.Draw(_gloss, fill, _glossArea, {view.Fade(_glossColor)});
 }
 
 }  // namespace redoubt

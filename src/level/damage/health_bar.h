@@ -26,17 +26,23 @@ public:
     void Show();
 
     void Describe(Fields& fields) override;
+    void OnCreated() override { MeasurePictures(); }
     void LateUpdate() override;
     void Draw(Painter& painter, const View& view) const override;
 
 private:
     void ShowFraction(float fraction);
+    void MeasurePictures();
 
     /// The plate behind, the fill, whose pivot is its left end, and the gloss on the fill, each with its colours from
     /// empty to full.
     Picture _back;
     Picture _fill;
     Picture _gloss;
+    /// Where each lies about its pivot, in cells, as a sprite lays it.
+    Rect _backArea;
+    Rect _fillArea;
+    Rect _glossArea;
     /// Where the fill's left end lies, in cells.
     Vec2 _fillStart{};
     std::vector<Color> colors;

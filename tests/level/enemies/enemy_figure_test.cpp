@@ -87,5 +87,31 @@ TEST_F(EnemyFigureTest, PaintsAThemesDressAsItsObjectsWould) {
     PaintsEveryKindAsItsObjectsWould("winter");
 }
 
+/// The road bends north halfway, at x = 10.5.
+class EnemyHeadingTest : public TestRoad {
+protected:
+    EnemyHeadingTest() {
+        layout.Waypoints.WaypointsDatas = {{.Points = {{0, 0}, {kLength / 2, 0}, {kLength / 2, 6}, {kLength / 2, 8}}}};
+        for (int y = 1; y <= 8; ++y) Add(layout.PathCells, {kLength / 2, y}).PathType = PathType::StraightDirt;
+    }
+};
+
+TEST_F(EnemyHeadingTest, TurnsToEachStretchItComesOntoOrIsPutOn) {
+    Start();
+    Tickmanager::SetPlaybackSpeed(1);
+    const std::shared_ptr<EnemyVar> enemy = Spawn(EnemyType::SimpleSoldier);
+    const Ref<EnemyRender> view = enemy->Go;
+    RunFrames(2);
+    EXPECT_NEAR(view->Heading(), 0, 0.1f);
+    TestGame::RunUntil([&] { return enemy->pos.y > 2; });
+    RunSeconds(1);
+    EXPECT_NEAR(view->Heading(), 90, 0.1f);
+    // Put back on the first stretch, as a jump along the path does: it faces along it again.
+    enemy->pointIndex = EnemyECS::GetPointIndex(enemy->wayPointIndex, 1);
+    enemy->pos = EnemyECS::GetPosition(enemy->pointIndex - 1);
+    RunSeconds(1);
+    EXPECT_NEAR(std::remainder(view->Heading(), 360.0f), 0, 0.1f);
+}
+
 }  // namespace
 }  // namespace redoubt

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <span>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -63,7 +64,7 @@ Affine EnemyFigure::Placement::Local() const {
 bool EnemyFigure::TakeOver() {
     if (std::exchange(_tookOver, true)) return _inCharge;
     if (!IsEnabled() || !_body || _body->Parent().Get() != &Host() || !FindParts() || !BindClips()) {
-        _partCount = _jointCount = 0;
+        _partCount = _jointCount = _layerCount = 0;
         _layers = {};
         _bound.clear();
         return false;
@@ -146,7 +147,7 @@ bool EnemyFigure::BindClips() {
             std::ranges::find_if(clips.all, [&](const Clip& each) { return each.isDefault && each.layer == index; });
         if (clip == clips.all.end()) continue;
         if (!clip->loop || !clip->cues.empty() || !(clip->length > 0)) return false;
-        Layer& layer = _layers[index];
+        Layer& layer = _layers[_layerCount++];
         layer = {.clip = &*clip, .firstJoint = _jointCount};
         for (const Track& track : clip->tracks) {
             const Ref<Object> object = track.path.empty() ? _body : _body->Find(track.path);
@@ -200,8 +201,7 @@ const Picture* EnemyFigure::PictureOf(const Object& object) const {
 void EnemyFigure::Restart() {
     if (!_inCharge) return;
     for (int index = 0; index < _jointCount; ++index) _joints[index].found = Get(_joints[index]);
-    for (Layer& layer : _layers) {
-        if (layer.clip == nullptr) continue;
+    for (Layer& layer : std::span(_layers).first(_layerCount)) {
         layer.time = 0;
         Pose(layer);
     }
@@ -210,8 +210,7 @@ void EnemyFigure::Restart() {
 void EnemyFigure::Advance(float seconds) {
     if (!_inCharge) return;
     // As an animator's layers go on: a loop that reaches its end starts again.
-    for (Layer& layer : _layers) {
-        if (layer.clip == nullptr) continue;
+    for (Layer& layer : std::span(_layers).first(_layerCount)) {
         const float length = layer.clip->length;
         layer.time += seconds;
         if (layer.time + kTimeTolerance >= length) layer.time = std::fmod(std::max<double>(layer.time, length), length);

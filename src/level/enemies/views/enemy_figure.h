@@ -120,8 +120,9 @@ private:
     bool _inCharge = false;
     std::uint8_t _partCount = 0;
     std::uint8_t _jointCount = 0;
+    std::uint8_t _layerCount = 0;
     // Read in every frame, in this order.
-    /// As many as an animator has.
+    /// As many as an animator has; those that play a clip come first, in the order of the animator's layers.
     std::array<Layer, 4> _layers{};
     std::array<Joint, kMostJoints> _joints{};
     Placement _bodyPlacement;

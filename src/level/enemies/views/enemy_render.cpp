@@ -36,8 +36,12 @@ const char* LayerOf(const EnemyVar& enemy, bool isAircraft) {
     return enemy.IsOnBridge() ? "EnemyBridge" : "Enemy";
 }
 
-float HeadingOfPath(const EnemyVar& enemy) {
-    const int next = std::max(enemy.pointIndex, EnemyECS::GetPointIndex(enemy.wayPointIndex, 1));
+/// The point that ends the stretch of path it is on.
+int NextPoint(const EnemyVar& enemy) {
+    return std::max(enemy.pointIndex, EnemyECS::GetPointIndex(enemy.wayPointIndex, 1));
+}
+
+float HeadingOfStretch(int next) {
     return AngleOf(EnemyECS::GetPosition(next) - EnemyECS::GetPosition(next - 1));
 }
 
@@ -71,7 +75,9 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     _hullPosed = _isFigured ? _figure->PictureOf(_enemySprite->Host()) : nullptr;
     _enemy = std::move(enemy);
     SetPosition(_enemy->pos);
-    _heading = HeadingOfPath(*_enemy);
+    _stretch = NextPoint(*_enemy);
+    _heading = _stretchHeading = HeadingOfStretch(_stretch);
+    _isFacingStretch = false;
     shadow->SetLocalPosition({0, -EnemyECS::PropOf(*_enemy).shadowOffset});
     FaceHeading();
     _enemySortingGroup->SetOrder(orderInLayer);
@@ -149,8 +155,18 @@ void EnemyRender::ShowComingIntoSight() {
 }
 
 void EnemyRender::SetDir(float share) {
-    const float turn = std::remainder(HeadingOfPath(*_enemy) - _heading, 360.0f);
-    if (std::abs(turn) < kSettledDegrees) return;
+    if (const int next = NextPoint(*_enemy); next != _stretch) {
+        _stretch = next;
+        _stretchHeading = HeadingOfStretch(next);
+        _isFacingStretch = false;
+    }
+    // Settled, it stays so until the path bends: the turn would come out the same in every frame.
+    if (_isFacingStretch) return;
+    const float turn = std::remainder(_stretchHeading - _heading, 360.0f);
+    if (std::abs(turn) < kSettledDegrees) {
+        _isFacingStretch = true;
+        return;
+    }
     _heading += turn * share;
     FaceHeading();
 }

@@ -99,6 +99,12 @@ private:
 
     std::shared_ptr<const EnemyVar> _enemy;
     float _heading = 0;
+    /// The stretch of path it is on, by the point that ends it, and the direction of that stretch, worked out as it
+    /// comes onto it.
+    int _stretch = 0;
+    float _stretchHeading = 0;
+    /// It has turned as far towards that direction as it ever does.
+    bool _isFacingStretch = false;
     /// As given to the pace: 1 but for one that is slowed.
     float _paceShown = 1;
     bool _isComingIntoSight = false;
