@@ -68,7 +68,8 @@ struct Drawable::Listing : CutFromSceneBlocks {
         const auto come = sorted.begin() + static_cast<std::ptrdiff_t>(sortedCount);
         std::sort(come, sorted.end());
         // Only those sorted before leave gaps.
-        const auto kept = std::ranges::remove(sorted.begin(), come, static_cast<Drawable*>(nullptr), &Entry::drawable).begin();
+        const auto kept =
+            std::ranges::remove(sorted.begin(), come, static_cast<Drawable*>(nullptr), &Entry::drawable).begin();
         // Into room kept for it, where merging in place asked for a buffer each time and merging onto its end added
         // each entry in a call of its own.
         const auto count = static_cast<std::size_t>((kept - sorted.begin()) + (sorted.end() - come));
