@@ -61,10 +61,13 @@ struct Drawable::Listing : CutFromSceneBlocks {
         isSorted = true;
     }
 
+    /// Asking a list that has not changed, as most groups' have not, costs no call.
+    std::span<const Entry> Sorted() { return isSorted ? std::span<const Entry>(sorted) : SortAgain(); }
+
     /// Those of the board change a few at a time among thousands: sorting only those come since, and merging them
     /// with the rest, costs a walk of the list where sorting it whole each time cost a twentieth of a crowded frame.
-    std::span<const Entry> Sorted() {
-        if (std::exchange(isSorted, true)) return sorted;
+    [[gnu::noinline]] std::span<const Entry> SortAgain() {
+        isSorted = true;
         const auto come = sorted.begin() + static_cast<std::ptrdiff_t>(sortedCount);
         std::sort(come, sorted.end());
         // Only those sorted before leave gaps.
