@@ -17,7 +17,8 @@ namespace redoubt {
 /// so that it is checked as any other.
 class SmallBlocks {
 public:
-    static constexpr std::size_t kLargest = 1024;
+    /// Room for an enemy's figure, which keeps its parts and clips in itself: some 1.2 KB, one for each enemy.
+    static constexpr std::size_t kLargest = 2048;
 
     /// Null for one larger than `kLargest`, which the caller takes from the heap.
     void* Take(std::size_t size);
