@@ -276,23 +276,23 @@ struct Codec<std::shared_ptr<T>> {
 };
 
 /// A list that is read replaces the default one.
-template <class T>
-struct Codec<std::vector<T>> {
-    static void Read(std::vector<T>& list, const Json& json, const Reading& reading) {
+template <class T, class Allocator>
+struct Codec<std::vector<T, Allocator>> {
+    static void Read(std::vector<T, Allocator>& list, const Json& json, const Reading& reading) {
         list.clear();
         list.reserve(json.AsArray().size());
         const auto append = [](void* target, size_t, const Json& item, const Reading& how) {
-            static_cast<std::vector<T>*>(target)->push_back(FromJson<T>(item, how));
+            static_cast<std::vector<T, Allocator>*>(target)->push_back(FromJson<T>(item, how));
         };
         detail::ReadItems(json, &list, append, reading);
     }
-    static Json Write(const std::vector<T>& list) {
+    static Json Write(const std::vector<T, Allocator>& list) {
         Json::Array items;
         items.reserve(list.size());
         for (const T& item : list) items.push_back(ToJson(item));
         return items;
     }
-    static void WriteText(JsonWriter& out, const std::vector<T>& list) { detail::WriteItems<T>(out, list); }
+    static void WriteText(JsonWriter& out, const std::vector<T, Allocator>& list) { detail::WriteItems<T>(out, list); }
 };
 
 template <class T, size_t N>

@@ -17,7 +17,7 @@ namespace {
 template <class T>
 class Listed {
 public:
-    explicit Listed(const std::vector<T>& items)
+    explicit Listed(const SceneVector<T>& items)
         : _items(items.data()), _last(SizeOf(items) - 1), _lastAt(static_cast<float>(_last)) {}
 
     bool IsEmpty() const { return _last < 0; }

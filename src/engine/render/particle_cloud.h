@@ -31,7 +31,7 @@ struct Spread {
 /// How particles are born, move and look. Lengths are cells, times seconds, angles degrees.
 struct ParticleStyle {
     /// Each particle takes one at random, or, if `animated`, shows them all in turn during its life.
-    std::vector<Picture> pictures;
+    SceneVector<Picture> pictures;
     bool animated = false;
     bool additive = false;
     Spread life = 1;
@@ -49,16 +49,16 @@ struct ParticleStyle {
     /// Times the size of the picture.
     Spread size = 1;
     /// Factors on the size, at even steps from birth to death.
-    std::vector<float> growth;
+    SceneVector<float> growth;
     Spread angle = 0;
     Spread spin = 0;
     /// Turns each particle to where it flies.
     bool aligned = false;
 
     /// Each particle takes one at random.
-    std::vector<Color> tints;
+    SceneVector<Color> tints;
     /// At even steps from birth to death.
-    std::vector<Color> colors{Colors::kWhite, Colors::kWhite, Colors::kClear};
+    SceneVector<Color> colors{Colors::kWhite, Colors::kWhite, Colors::kClear};
 
     void Describe(Fields& fields);
 };

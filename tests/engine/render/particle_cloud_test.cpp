@@ -24,7 +24,7 @@ TEST(ParticleCloud, EachKindOfStyleDrawsItsPicturesSizesAndTints) {
     for (int kind = 0; kind < 8; ++kind) {
         const bool picks = (kind & 1) != 0, grows = (kind & 2) != 0, tinted = (kind & 4) != 0;
         ParticleStyle style;
-        style.pictures = picks ? std::vector{red, blue} : std::vector{red};
+        style.pictures = picks ? SceneVector<Picture>{red, blue} : SceneVector<Picture>{red};
         if (grows) style.growth = {0.5f, 0.5f};
         if (tinted) style.tints = {Rgb(0x00ff00)};
         ParticleCloud cloud;

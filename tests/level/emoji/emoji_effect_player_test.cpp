@@ -10,7 +10,7 @@ namespace redoubt {
 namespace {
 
 std::string FaceOf(const Object& holder) {
-    const std::vector<Picture>& pictures = holder.Get<Particles>()->Style().pictures;
+    const auto& pictures = holder.Get<Particles>()->Style().pictures;
     return pictures.size() == 1 ? pictures[0].Name() : "";
 }
 
