@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/small_blocks.h"
 #include "engine/animation/property.h"
 #include "engine/render/drawable.h"
 #include "engine/render/picture.h"
@@ -127,8 +128,8 @@ private:
     std::array<Joint, kMostJoints> _joints{};
     Placement _bodyPlacement;
     std::array<Part, kMostParts> _parts{};
-    std::vector<BoundProperty> _bound;
-    std::vector<Resting> _rests;
+    SceneVector<BoundProperty> _bound;
+    SceneVector<Resting> _rests;
 };
 
 }  // namespace redoubt
