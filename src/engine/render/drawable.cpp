@@ -14,7 +14,7 @@ struct Drawable::Listing : CutFromSceneBlocks {
     struct Entry {
         int height;
         int order;
-        std::uint32_t placeInTree;
+        std::uint64_t placeInTree;
         Drawable* drawable;
 
         auto operator<=>(const Entry&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
@@ -95,11 +95,28 @@ class BoardPlaces {
 public:
     using Entry = Drawable::Listing::Entry;
 
+    /// Each object's part of the numbering when the trees are walked whole, of which its own drawables and what lies
+    /// below it take little, and the rest is room for what is added to it. Whatever joins an object takes an eighth
+    /// of the room left after all below it.
+    static constexpr std::uint64_t kRoomWhenWalked = std::uint64_t{1} << 40;
+    static constexpr std::uint64_t kAllRoom = std::uint64_t{1} << 62;
+    static constexpr std::uint64_t kSharesOfRoom = 8;
+    /// Past so many drawables that start to run while the trees' changes wait to be looked at, as in a match that is
+    /// not drawn, all that run are listed anew with a walk.
+    static constexpr std::size_t kJoinedNoted = 256;
+
     static void Join(Drawable& drawable) {
         if (drawable._placeInRunning >= 0) return;
         drawable._placeInRunning = static_cast<int>(running.size());
         running.push_back(&drawable);
-        if (IsPlaced(drawable)) Enlist(drawable);
+        if (drawable._placedAt != walks) return;
+        if (!Object::ChangesToTrees().Any()) {
+            Enlist(drawable);
+        } else if (!enlistingAll) {
+            // What groups it stands in may have changed, or gone: it is listed once the changes have been looked at.
+            joined.push_back(&drawable);
+            if (joined.size() > kJoinedNoted) enlistingAll = true;
+        }
     }
 
     static void Leave(Drawable& drawable) {
@@ -133,6 +150,7 @@ public:
     static void Gone(Drawable& drawable) {
         Leave(drawable);
         std::erase(switchedOff, &drawable);
+        if (!joined.empty()) std::erase(joined, &drawable);
         if (drawable._listing == nullptr) return;
         for (const Entry& listed : drawable._listing->listed) listed.drawable->_listedIn = nullptr;
         std::erase(withListing, &drawable);
@@ -140,13 +158,55 @@ public:
 
     /// Makes ready what the board paints.
     static void Collect() {
-        if (placedAt != Object::TreeVersion()) Place();
+        if (const Object::TreeChanges& changes = Object::ChangesToTrees(); changes.Any()) {
+            if (changes.reshaped || enlistingAll || !PlaceChanges(changes)) {
+                Place();
+            } else {
+                for (Drawable* drawable : joined) {
+                    if (drawable->_placeInRunning >= 0 && drawable->_placedAt == walks && drawable->_listedIn == nullptr) {
+                        Enlist(*drawable);
+                    }
+                }
+            }
+            Object::ForgetChangesToTrees();
+            joined.clear();
+            enlistingAll = false;
+        }
         ++gatherings;
         gatheringAll = std::ranges::any_of(switchedOff, [](const Drawable* off) {
-            return off->_placedAt == placedAt && off->Host().IsActiveInScene();
+            return off->_placedAt == walks && off->Host().IsActiveInScene();
         });
         if (gatheringAll) GatherAll();
     }
+
+    /// Each list that the board paints from, back to front: its own first, then those of the groups that have any,
+    /// in the order of the groups' addresses. After a walk of the whole trees, if asked, which must give the same.
+    static std::vector<PaintedList> Lists(bool walkWhole) {
+        Collect();
+        if (walkWhole) {
+            Place();
+            Collect();
+        }
+        const auto drawables = [](std::span<const Entry> entries) {
+            std::vector<const Drawable*> listed;
+            for (const Entry& entry : entries) listed.push_back(entry.drawable);
+            return listed;
+        };
+        std::vector<PaintedList> lists{{nullptr, drawables(OfBoard())}};
+        std::vector<const Drawable*> painting;
+        if (gatheringAll) {
+            painting = groups;
+        } else {
+            painting.assign(withListing.begin(), withListing.end());
+        }
+        std::ranges::sort(painting);
+        for (const Drawable* group : painting) {
+            if (const auto painted = PaintedBy(*group); !painted.empty()) lists.push_back({group, drawables(painted)});
+        }
+        return lists;
+    }
+
+    static std::uint64_t Walks() { return walks; }
 
     /// What the board paints itself, back to front.
     static std::span<const Entry> OfBoard() { return gatheringAll ? std::span<const Entry>(board) : top.Sorted(); }
@@ -166,12 +226,6 @@ private:
         const Drawable* group;
         Entry entry;
     };
-
-    /// True if it stands where the trees were last walked, and they have kept their shape since. One below the
-    /// interface, which paints it itself, or on an object outside the scene's trees, is not.
-    static bool IsPlaced(const Drawable& drawable) {
-        return placedAt == Object::TreeVersion() && drawable._placedAt == placedAt;
-    }
 
     static Drawable::Listing& ListingOf(const Drawable* group) {
         if (group == nullptr) return top;
@@ -217,7 +271,7 @@ private:
         pending.clear();
         groups.clear();
         for (Drawable* drawable : running) {
-            if (drawable->_placedAt != placedAt) continue;
+            if (drawable->_placedAt != walks) continue;
             const Drawable* group = nullptr;
             if (drawable->_paintsTree) {
                 if (Painting(drawable->_firstAround) != drawable) continue;
@@ -261,26 +315,29 @@ private:
 
     /// Walks the trees for where each drawable stands, and lists anew each that runs.
     static void Place() {
-        placedAt = Object::TreeVersion();
+        ++walks;
         top.Clear();
         for (Drawable* drawable : running) drawable->_listedIn = nullptr;
-        std::uint32_t count = 0;
         for (Drawable* owner : withListing) owner->_listing->Clear();
-        for (const Object* tree : {&Scene::Root(), &Scene::Kept()}) Place(*tree, nullptr, count);
+        // Room enough for every object, with each part of the numbering still far larger than any part of a tree that
+        // is added to it.
+        const std::uint64_t room = std::min(kRoomWhenWalked, kAllRoom / (4 * walkedObjects + 4096));
+        walkedObjects = 0;
+        std::uint64_t count = 0;
+        for (const Object* tree : {&Scene::Root(), &Scene::Kept()}) Place(*tree, nullptr, count, room, false);
         for (Drawable* drawable : running) {
-            if (drawable->_placedAt == placedAt) Enlist(*drawable);
+            if (drawable->_placedAt == walks) Enlist(*drawable);
         }
     }
 
-    /// Leaves out what lies below the interface, which is most of the objects and paints itself.
-    static void Place(const Object& object, const Drawable* above, std::uint32_t& count) {
+    /// Numbers the drawables of an object and of all that lies below it, from `count` on, leaving `room` after its
+    /// own and after all below it. Leaves out what lies below the interface, which is most of the objects and paints
+    /// itself. When placing what has been added to the trees, lists each that runs anew.
+    static void Place(const Object& object, const Drawable* above, std::uint64_t& count, std::uint64_t room,
+                      bool enlist) {
+        ++walkedObjects;
         const std::size_t firstFound = found.size();
-        bool isInterfaceRoot = false;
-        for (const auto& component : object.Components()) {
-            const Component::Walked walked = component->WalkedAs();
-            isInterfaceRoot |= walked == Component::Walked::InterfaceTop;
-            if (walked == Component::Walked::Drawn) found.push_back(static_cast<Drawable*>(component.get()));
-        }
+        const bool isInterfaceRoot = FindDrawn(object);
         const auto here = std::span(found).subspan(firstFound);
         const Drawable* first = nullptr;
         Drawable* last = nullptr;
@@ -293,14 +350,184 @@ private:
             drawable->_firstAbove = above;
         }
         const Drawable* around = first != nullptr ? first : above;
+        Object::TreeNumbers& numbers = object.Numbers();
+        numbers.first = count;
         for (Drawable* drawable : here) {
+            if (enlist) Delist(*drawable);
             drawable->_placeInTree = count++;
-            drawable->_placedAt = placedAt;
+            drawable->_placedAt = walks;
             drawable->_firstAround = around;
         }
+        numbers.ownNext = count;
+        count += room;
+        if (enlist) {
+            for (Drawable* drawable : here) {
+                if (drawable->_placeInRunning >= 0) Enlist(*drawable);
+            }
+        }
         found.resize(firstFound);
+        if (!isInterfaceRoot) {
+            for (int i = 0; i < object.ChildCount(); ++i) Place(object.Child(i), around, count, room, enlist);
+        }
+        numbers.next = count;
+        count += room;
+    }
+
+    /// Puts its drawn components on the list of those found; true if it is a top of the interface.
+    static bool FindDrawn(const Object& object) {
+        bool isInterfaceRoot = false;
+        for (const auto& component : object.Components()) {
+            const Component::Walked walked = component->WalkedAs();
+            isInterfaceRoot |= walked == Component::Walked::InterfaceTop;
+            if (walked == Component::Walked::Drawn) found.push_back(static_cast<Drawable*>(component.get()));
+        }
+        return isInterfaceRoot;
+    }
+
+    /// Mends the numbering for objects that have joined the trees as last children, and drawables added to objects
+    /// as their last components, as the walk of the whole trees would have numbered them; false if it cannot.
+    static bool PlaceChanges(const Object::TreeChanges& changes) {
+        // Those added whole, none within another: each parent's are its last children.
+        added.clear();
+        for (const Ref<Object>& adopted : changes.adopted) {
+            const Object* object = adopted.Get();
+            if (object != nullptr && object->IsWalked() && !Holds(added, object)) added.push_back(object);
+        }
+        unplaced.clear();
+        for (const Object* object : added) {
+            bool within = false;
+            for (const Object* above = object->Parent().Get(); above != nullptr && !within; above = above->Parent().Get()) {
+                within = Holds(added, above);
+            }
+            if (!within) unplaced.push_back(object);
+        }
+        bySibling.clear();
+        for (const Object* object : unplaced) bySibling.emplace_back(object->Parent().Get(), object->SiblingIndex());
+        std::ranges::sort(bySibling);
+        for (std::size_t i = 0; i < bySibling.size(); ++i) {
+            const auto [parent, index] = bySibling[i];
+            const bool lastOfParent = i + 1 == bySibling.size() || bySibling[i + 1].first != parent;
+            if (lastOfParent ? index != parent->ChildCount() - 1 : bySibling[i + 1].second != index + 1) return false;
+        }
+        for (const auto& [parent, index] : bySibling) {
+            if (!PlaceAdded(parent->Child(index), *parent)) return false;
+            std::erase(unplaced, &parent->Child(index));
+        }
+
+        for (const Ref<Object>& host : changes.added) {
+            if (host && !PlaceAdded(*host, changes)) return false;
+        }
+        return true;
+    }
+
+    /// Numbers an object added as the last child of one that has kept its numbers, and all below it, in the room
+    /// left after all below its parent.
+    static bool PlaceAdded(Object& object, Object& parent) {
+        const Drawable* above = nullptr;
+        if (!FindAbove(parent, above)) return false;
+        std::uint64_t& next = parent.Numbers().next;
+        const std::uint64_t end = EndOf(parent);
+        if (end <= next) return false;
+        const std::uint64_t share = (end - next) / kSharesOfRoom;
+        std::uint64_t objects = 0;
+        std::uint64_t drawables = 0;
+        Count(object, objects, drawables);
+        if (share < drawables + 2 * objects) return false;
+        std::uint64_t count = next;
+        Place(object, above, count, (share - drawables) / (2 * objects), true);
+        next += share;
+        return true;
+    }
+
+    /// Numbers the drawables added as the last components of an object that has kept its numbers, after its own.
+    static bool PlaceAdded(Object& host, const Object::TreeChanges& changes) {
+        // Those that joined with an object that holds it have been placed with it.
+        if (!host.IsWalked() || std::ranges::any_of(changes.adopted, [&](const Ref<Object>& adopted) {
+                return adopted && host.IsWithin(*adopted);
+            })) {
+            return true;
+        }
+        const Drawable* above = nullptr;
+        if (host.Parent() && !FindAbove(*host.Parent(), above)) return false;
+        const std::size_t firstFound = found.size();
+        const bool isInterfaceRoot = FindDrawn(host);
+        const auto here = std::span(found).subspan(firstFound);
+        Drawable* first = nullptr;
+        Drawable* last = nullptr;
+        for (Drawable* drawable : here) {
+            if (drawable->_placedAt == walks && drawable->_paintsTree) {
+                if (first == nullptr) first = drawable;
+                last = drawable;
+            }
+        }
+        Object::TreeNumbers& numbers = host.Numbers();
+        const std::uint64_t end = !isInterfaceRoot && host.ChildCount() > 0 ? host.Child(0).Numbers().first : numbers.next;
+        bool placed = true;
+        for (Drawable* drawable : here) {
+            if (drawable->_placedAt == walks) continue;
+            drawable->_paintsTree = drawable->PaintsTree();
+            // A first group on an object changes what paints all else on it and below it.
+            if (numbers.ownNext >= end || (drawable->_paintsTree && first == nullptr)) {
+                placed = false;
+                break;
+            }
+            if (drawable->_paintsTree) {
+                last->_nextOnObject = drawable;
+                last = drawable;
+                drawable->_nextOnObject = nullptr;
+                drawable->_firstAbove = above;
+            }
+            drawable->_placeInTree = numbers.ownNext++;
+            drawable->_placedAt = walks;
+            drawable->_firstAround = first != nullptr ? first : above;
+            if (drawable->_placeInRunning >= 0) Enlist(*drawable);
+        }
+        found.resize(firstFound);
+        return placed;
+    }
+
+    /// The group around what lies below an object, as the walk would find it: false if the object is below the
+    /// interface.
+    static bool FindAbove(const Object& object, const Drawable*& above) {
+        above = nullptr;
+        for (const Object* at = &object; at != nullptr; at = at->Parent().Get()) {
+            for (const auto& component : at->Components()) {
+                const Component::Walked walked = component->WalkedAs();
+                if (walked == Component::Walked::InterfaceTop) return false;
+                if (above == nullptr && walked == Component::Walked::Drawn &&
+                    static_cast<const Drawable&>(*component).PaintsTree()) {
+                    above = static_cast<const Drawable*>(component.get());
+                }
+            }
+        }
+        return true;
+    }
+
+    /// Where the part of the numbering that an object's room lies in ends: where the next part begins.
+    static std::uint64_t EndOf(const Object& object) {
+        const Object* parent = object.Parent().Get();
+        if (parent == nullptr) return &object == &Scene::Root() ? Scene::Kept().Numbers().first : UINT64_MAX;
+        const int index = object.SiblingIndex();
+        if (index + 1 == parent->ChildCount()) return parent->Numbers().next;
+        // Those that have joined since are numbered after the rest, in the room of the parent.
+        const Object& after = parent->Child(index + 1);
+        return Holds(unplaced, &after) ? parent->Numbers().next : after.Numbers().first;
+    }
+
+    static bool Holds(const std::vector<const Object*>& objects, const Object* object) {
+        return std::ranges::find(objects, object) != objects.end();
+    }
+
+    /// The objects and the drawables that a walk would number.
+    static void Count(const Object& object, std::uint64_t& objects, std::uint64_t& drawables) {
+        ++objects;
+        bool isInterfaceRoot = false;
+        for (const auto& component : object.Components()) {
+            isInterfaceRoot |= component->WalkedAs() == Component::Walked::InterfaceTop;
+            drawables += component->WalkedAs() == Component::Walked::Drawn ? 1 : 0;
+        }
         if (isInterfaceRoot) return;
-        for (int i = 0; i < object.ChildCount(); ++i) Place(object.Child(i), around, count);
+        for (int i = 0; i < object.ChildCount(); ++i) Count(object.Child(i), objects, drawables);
     }
 
     /// The drawables of the objects being placed, from the top down.
@@ -312,7 +539,19 @@ private:
     static inline std::vector<Drawable*> withListing;
     /// Those that paint their trees and are switched off, whether they stand in the trees or not.
     static inline std::vector<Drawable*> switchedOff;
-    static inline std::uint64_t placedAt = UINT64_MAX;
+    /// Counts the walks of the whole trees: a drawable numbered since the last has a place in the trees as they were
+    /// then, mended since. One below the interface, which paints it itself, or on an object outside the scene's trees,
+    /// has none. Until the changes to the trees are next looked at, one that has moved keeps the number it had.
+    static inline std::uint64_t walks = 0;
+    static inline std::uint64_t walkedObjects = 0;
+    /// Of the objects added to the trees since they were last looked at, those not yet numbered.
+    static inline std::vector<const Object*> added;
+    static inline std::vector<const Object*> unplaced;
+    /// Those that have started to run, placed, while the trees' changes waited to be looked at.
+    static inline std::vector<Drawable*> joined;
+    static inline bool enlistingAll = false;
+    /// Those with their parents and places among its children, by parent.
+    static inline std::vector<std::pair<Object*, int>> bySibling;
     static inline std::uint64_t gatherings = 0;
 
     // The whole board gathered in a frame.
@@ -365,6 +604,14 @@ void SortingGroup::Draw(Painter& painter, const View& view) const {
         const Drawable& drawable = *painted.drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, faded); });
     }
+}
+
+std::vector<PaintedList> PaintedListsForTesting(bool walkWhole) {
+    return BoardPlaces::Lists(walkWhole);
+}
+
+std::uint64_t BoardWalksForTesting() {
+    return BoardPlaces::Walks();
 }
 
 void PaintBoard(Painter& painter, const View& view) {

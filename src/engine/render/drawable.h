@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/sorting_layer.h"
 #include "engine/scene/component.h"
@@ -63,9 +64,10 @@ private:
     int _placeInListing = -1;
     /// For one that paints its tree: what it paints while the trees keep their shape.
     std::unique_ptr<Listing> _listing;
-    /// Counted through both trees, depth first, its object's components before its children.
-    std::uint32_t _placeInTree = 0;
-    /// Of the trees' shape when it was last placed; none below an object of the interface, which paints it itself.
+    /// Numbered through both trees, depth first, its object's components before its children, with room between.
+    std::uint64_t _placeInTree = 0;
+    /// The walk of the whole trees whose numbering it has; none below an object of the interface, which paints it
+    /// itself.
     std::uint64_t _placedAt = UINT64_MAX;
     bool _paintsTree = false;
     /// Of those that paint their tree: the first on its own object, else on the nearest object above that has one.
@@ -102,5 +104,18 @@ public:
 
 /// Paints the drawables of all live objects.
 void PaintBoard(Painter& painter, const View& view);
+
+/// One of the lists that the board paints from, back to front: its own, with no group, or a group's.
+struct PaintedList {
+    const Drawable* group;
+    std::vector<const Drawable*> drawables;
+
+    bool operator==(const PaintedList&) const = default;
+};
+/// For tests: the lists as a frame would paint them, each group's after the board's, by the groups' addresses; with
+/// `walkWhole`, as they stand after the whole trees have been walked again, as when they change shape.
+std::vector<PaintedList> PaintedListsForTesting(bool walkWhole);
+/// For tests: how many times the whole trees have been walked.
+std::uint64_t BoardWalksForTesting();
 
 }  // namespace redoubt

@@ -28,6 +28,7 @@ void Call(Component& component, void (Component::*hook)()) {
 
 void Lifecycle::Plant(Object& root) {
     root._isRoot = true;
+    Object::NoteReshaped();
     Refresh(root);
 }
 

@@ -7,6 +7,12 @@
 #include "engine/scene/scene.h"
 
 namespace redoubt {
+namespace {
+
+/// Past so many changes in a frame, as when a scene is built, the trees are walked again whole.
+constexpr std::size_t kChangesNoted = 64;
+
+}  // namespace
 
 Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
     return (parent ? *parent : Scene::Root()).Adopt(std::make_unique<Object>(std::move(name)));
@@ -39,7 +45,9 @@ void Object::KeepAcrossScenes() {
 void Object::SetParent(Ref<Object> parent) {
     Object& adopter = parent ? *parent : Scene::Root();
     if (adopter.IsWithin(*this)) throw std::logic_error(Path() + " cannot be put inside itself");
+    const bool wasWalked = !treeChanges.reshaped && IsWalked();
     adopter.Adopt(Detach());
+    if (wasWalked && !adopter.WalksChildren()) NoteReshaped();
 }
 
 void Object::SetParentInPlace(Ref<Object> parent) {
@@ -59,12 +67,41 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
-    ++treeVersion;
     Object& adopted = *_children.emplace_back(std::move(child));
     adopted._parent = this;
+    if (!treeChanges.reshaped && WalksChildren()) {
+        treeChanges.adopted.emplace_back(adopted);
+        if (treeChanges.adopted.size() > kChangesNoted) NoteReshaped();
+    }
     adopted.InvalidateSpace();
     Lifecycle::Reparented(adopted);
     return adopted;
+}
+
+void Object::ForgetChangesToTrees() {
+    treeChanges.adopted.clear();
+    treeChanges.added.clear();
+    treeChanges.reshaped = false;
+}
+
+void Object::NoteReshaped() {
+    treeChanges.adopted.clear();
+    treeChanges.added.clear();
+    treeChanges.reshaped = true;
+}
+
+bool Object::IsWalked() const {
+    return _parent != nullptr ? _parent->WalksChildren() : _isRoot;
+}
+
+bool Object::WalksChildren() const {
+    for (const Object* object = this; object != nullptr; object = object->_parent) {
+        for (const auto& component : object->_components) {
+            if (component->WalkedAs() == Component::Walked::InterfaceTop) return false;
+        }
+        if (object->_parent == nullptr) return object->_isRoot;
+    }
+    return false;
 }
 
 bool Object::IsWithin(const Object& ancestor) const {
@@ -102,7 +139,7 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
-    ++treeVersion;
+    if (!treeChanges.reshaped && IsWalked()) NoteReshaped();
     Object* parent = _parent;
     std::unique_ptr<Object> self = Detach();
     parent->_children.insert(parent->_children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
@@ -110,7 +147,14 @@ void Object::SetSiblingIndex(int index) {
 }
 
 Component& Object::Add(std::unique_ptr<Component> component) {
-    ++treeVersion;
+    if (component->WalkedAs() != Component::Walked::Plain && !treeChanges.reshaped && IsWalked()) {
+        if (component->WalkedAs() == Component::Walked::InterfaceTop) {
+            NoteReshaped();
+        } else {
+            treeChanges.added.emplace_back(*this);
+            if (treeChanges.added.size() > kChangesNoted) NoteReshaped();
+        }
+    }
     Component& added = *_components.emplace_back(std::move(component));
     added._host = this;
     Lifecycle::Refresh(added);

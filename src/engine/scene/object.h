@@ -76,9 +76,37 @@ public:
     /// The nearest descendant with this name or path ("Panel/Title"), active or not.
     Ref<Object> Find(std::string_view path) const;
 
-    /// Changes whenever an object or a component joins a tree or moves within one, so that what follows the order of
-    /// the trees knows when to look again.
-    static std::uint64_t TreeVersion() { return treeVersion; }
+    /// How the scene's trees have changed where they are walked in order, which is everywhere but below the top of the
+    /// interface, since they were last looked at: so that what follows their order can mend only what has changed.
+    /// Changes to objects outside the trees are not noted until those objects join them.
+    struct TreeChanges {
+        /// Each joined the trees, or moved within them, as the last child of its parent.
+        std::vector<Ref<Object>> adopted;
+        /// Each had a drawn component added, as its last.
+        std::vector<Ref<Object>> added;
+        /// Anything else: moves among siblings, moves out of the walked trees, a new tree, or more changes than are
+        /// worth noting one by one. Nothing more is noted then.
+        bool reshaped = false;
+
+        bool Any() const { return reshaped || !adopted.empty() || !added.empty(); }
+    };
+    static const TreeChanges& ChangesToTrees() { return treeChanges; }
+    static void ForgetChangesToTrees();
+
+    /// Where it stands in a numbering of the walked trees, depth first, that leaves room after each object's own
+    /// components and after what lies below it: what follows the trees' order keeps it. Its part of the numbering
+    /// runs from `first` to where the next part begins, its own components take numbers up to `ownNext`, and room for
+    /// more children starts at `next`.
+    struct TreeNumbers {
+        std::uint64_t first = 0;
+        std::uint64_t ownNext = 0;
+        std::uint64_t next = 0;
+    };
+    TreeNumbers& Numbers() const { return _numbers; }
+    /// In the scene's trees, with no top of the interface above it.
+    bool IsWalked() const;
+    /// It is walked and is no top of the interface itself.
+    bool WalksChildren() const;
 
     int SiblingIndex() const;
     /// In the interface later siblings are drawn in front.
@@ -176,7 +204,9 @@ private:
     void UpdateSpace() const;
     Affine LocalSpace() const;
 
-    static inline std::uint64_t treeVersion = 0;
+    static void NoteReshaped();
+
+    static inline TreeChanges treeChanges{.reshaped = true};
     /// Counts the moves of all objects: a space asked for again before the next move is known to be up to date.
     static inline std::uint64_t spaceMoves = 1;
     /// Counts the spaces worked out, to tell each from the last.
@@ -205,6 +235,7 @@ private:
     std::vector<std::unique_ptr<Object>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
+    mutable TreeNumbers _numbers;
 };
 
 }  // namespace redoubt

@@ -153,6 +153,119 @@ TEST_F(BoardTest, StaysInOrderThroughManySmallChanges) {
     }
 }
 
+// What joins the trees as a last child, and a drawable added as the last of its object, are numbered where they
+// join, without walking the trees again: every list the board paints from must then be what a walk of the whole
+// trees gives.
+TEST_F(BoardTest, NumbersWhatJoinsTheTreesAsAWalkOfThemWould) {
+    const Ref<Object> board = Build(R"(
+children:
+  A: {Sprite: {order: 1}}
+  Tank:
+    SortingGroup: {order: 1}
+    children:
+      Gun: {Sprite: {order: 1}}
+      Hull: {Sprite: {}}
+  Pool: {}
+  Deep: {children: {Inner: {Sprite: {order: 1}}}}
+  Interface: {Sprite: {}}
+)");
+    board->Find("Interface")->Add<InterfaceRoot>();
+    const auto add = [](const Ref<Object>& parent, int order = 1) {
+        const Ref<Object> object = Object::Create("added", parent);
+        object->Add<Sprite>()->SetOrder(order);
+        return object;
+    };
+    const TestDocuments documents{{"copy", R"(
+Sprite: {order: 1}
+SortingGroup: {order: 1}
+children:
+  Part: {Sprite: {order: 1}, children: {Inner: {Sprite: {}}}}
+  Plain: {}
+)"}};
+    const auto copy = [](const Ref<Object>& parent) { return Template<>::Load("copy").Create(parent); };
+    const auto find = [&](std::string_view path) { return board->Find(path); };
+
+    struct Step {
+        std::string_view what;
+        std::function<void()> change;
+        bool walks = false;
+    };
+    const std::vector<Step> steps{
+        {"a copy into the pool", [&] { copy(find("Pool")); }},
+        {"another, and into it", [&] { add(copy(find("Pool"))->Find("Part")); }},
+        {"into a group's tree", [&] { add(find("Tank")); }},
+        {"below a part of a group", [&] { add(find("Gun")); }},
+        {"at the top", [&] { add(nullptr); }},
+        {"deep down and beside it", [&] {
+             add(add(find("Inner")));
+             add(find("Deep"));
+         }},
+        {"a drawable on an object with children", [&] { find("Deep")->Add<Sprite>()->SetOrder(1); }},
+        {"another group on a group's object", [&] { find("Tank")->Add<SortingGroup>()->SetOrder(1); }},
+        {"a part moved out of its group", [&] { find("Gun")->SetParent(find("Pool")); }},
+        {"a group moved into another", [&] { find("Pool")->Child(0).SetParent(find("Tank")); }},
+        {"several at once", [&] {
+             copy(find("A"));
+             add(find("A"));
+             copy(find("Tank"));
+             add(find("Deep"), 0);
+             find("Hull")->Add<Sprite>();
+         }},
+        {"below the interface", [&] { copy(find("Interface")); }},
+        {"with a group switched off", [&] {
+             find("Tank")->Get<SortingGroup>()->SetEnabled(false);
+             add(find("Tank"));
+         }},
+        {"out of a group that goes, and on again", [&] {
+             const Ref<Object> held = copy(find("Deep"));
+             PaintedListsForTesting(false);
+             const Ref<Object> part = held->Find("Part");
+             part->SetActive(false);
+             part->SetParent(find("Deep"));
+             held->Destroy();
+             RunFrames(1);
+             part->SetActive(true);
+         }},
+        {"a move among siblings", [&] { find("Tank")->MoveToBack(); }, true},
+        {"a first group on an object", [&] { find("Deep")->Add<SortingGroup>(); }, true},
+        {"out below the interface", [&] { find("Pool")->SetParent(find("Interface")); }, true},
+    };
+    PaintedListsForTesting(false);
+    for (const Step& step : steps) {
+        const std::uint64_t walks = BoardWalksForTesting();
+        step.change();
+        const auto mended = PaintedListsForTesting(false);
+        EXPECT_EQ(BoardWalksForTesting() - walks, step.walks ? 1 : 0) << step.what;
+        EXPECT_EQ(mended, PaintedListsForTesting(true)) << step.what;
+        RunFrames(1);
+    }
+
+    // Each that joins takes a part of the room left: repeated far enough, under one parent or one inside another,
+    // it runs out, and the trees are walked whole. Just before, what is numbered in the last of the room must still
+    // be in order; walking the trees to compare would make room again, so the same is grown anew to there.
+    for (const bool nested : {false, true}) {
+        std::vector<Ref<Object>> grown;
+        const auto grow = [&](int most) {
+            PaintedListsForTesting(true);
+            Ref<Object> parent = find("A");
+            for (int i = 0; i < most; ++i) {
+                grown.push_back(add(parent, i % 3));
+                if (nested) parent = grown.back();
+                const std::uint64_t walks = BoardWalksForTesting();
+                PaintedListsForTesting(false);
+                if (BoardWalksForTesting() != walks) return i;
+            }
+            return most;
+        };
+        const int ranOut = grow(1000);
+        ASSERT_LT(ranOut, 1000) << "nested " << nested;
+        for (const Ref<Object>& object : grown) object->Destroy();
+        RunFrames(1);
+        EXPECT_EQ(grow(ranOut), ranOut) << "nested " << nested;
+        EXPECT_EQ(PaintedListsForTesting(false), PaintedListsForTesting(true)) << "nested " << nested;
+    }
+}
+
 TEST_F(BoardTest, AnUnknownPictureOrLayerIsADataError) {
     for (const std::string field : {"picture", "layer"}) {
         EXPECT_THAT([&] { Build("Sprite: {" + field + ": nonsense}"); },
