@@ -163,7 +163,8 @@ public:
                 Place();
             } else {
                 for (Drawable* drawable : joined) {
-                    if (drawable->_placeInRunning >= 0 && drawable->_placedAt == walks && drawable->_listedIn == nullptr) {
+                    if (drawable->_placeInRunning >= 0 && drawable->_placedAt == walks &&
+                        drawable->_listedIn == nullptr) {
                         Enlist(*drawable);
                     }
                 }
@@ -173,9 +174,8 @@ public:
             enlistingAll = false;
         }
         ++gatherings;
-        gatheringAll = std::ranges::any_of(switchedOff, [](const Drawable* off) {
-            return off->_placedAt == walks && off->Host().IsActiveInScene();
-        });
+        gatheringAll = std::ranges::any_of(
+            switchedOff, [](const Drawable* off) { return off->_placedAt == walks && off->Host().IsActiveInScene(); });
         if (gatheringAll) GatherAll();
     }
 
@@ -396,7 +396,8 @@ private:
         unplaced.clear();
         for (const Object* object : added) {
             bool within = false;
-            for (const Object* above = object->Parent().Get(); above != nullptr && !within; above = above->Parent().Get()) {
+            for (const Object* above = object->Parent().Get(); above != nullptr && !within;
+                 above = above->Parent().Get()) {
                 within = Holds(added, above);
             }
             if (!within) unplaced.push_back(object);
@@ -461,7 +462,8 @@ private:
             }
         }
         Object::TreeNumbers& numbers = host.Numbers();
-        const std::uint64_t end = !isInterfaceRoot && host.ChildCount() > 0 ? host.Child(0).Numbers().first : numbers.next;
+        const std::uint64_t end =
+            !isInterfaceRoot && host.ChildCount() > 0 ? host.Child(0).Numbers().first : numbers.next;
         bool placed = true;
         for (Drawable* drawable : here) {
             if (drawable->_placedAt == walks) continue;

@@ -196,7 +196,8 @@ children:
         {"into a group's tree", [&] { add(find("Tank")); }},
         {"below a part of a group", [&] { add(find("Gun")); }},
         {"at the top", [&] { add(nullptr); }},
-        {"deep down and beside it", [&] {
+        {"deep down and beside it",
+         [&] {
              add(add(find("Inner")));
              add(find("Deep"));
          }},
@@ -204,7 +205,8 @@ children:
         {"another group on a group's object", [&] { find("Tank")->Add<SortingGroup>()->SetOrder(1); }},
         {"a part moved out of its group", [&] { find("Gun")->SetParent(find("Pool")); }},
         {"a group moved into another", [&] { find("Pool")->Child(0).SetParent(find("Tank")); }},
-        {"several at once", [&] {
+        {"several at once",
+         [&] {
              copy(find("A"));
              add(find("A"));
              copy(find("Tank"));
@@ -212,11 +214,13 @@ children:
              find("Hull")->Add<Sprite>();
          }},
         {"below the interface", [&] { copy(find("Interface")); }},
-        {"with a group switched off", [&] {
+        {"with a group switched off",
+         [&] {
              find("Tank")->Get<SortingGroup>()->SetEnabled(false);
              add(find("Tank"));
          }},
-        {"out of a group that goes, and on again", [&] {
+        {"out of a group that goes, and on again",
+         [&] {
              const Ref<Object> held = copy(find("Deep"));
              PaintedListsForTesting(false);
              const Ref<Object> part = held->Find("Part");
