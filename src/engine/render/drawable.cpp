@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/prefetch.h"
 #include "base/small_blocks.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/scene.h"
@@ -618,8 +619,18 @@ std::uint64_t BoardWalksForTesting() {
 
 void PaintBoard(Painter& painter, const View& view) {
     BoardPlaces::Collect();
-    for (const BoardPlaces::Entry& entry : BoardPlaces::OfBoard()) {
-        const Drawable& drawable = *entry.drawable;
+    // What a crowded board paints lies all over memory, and painting it waits for memory more than it computes: each
+    // drawable is asked for some steps ahead, and, once it has come, its object and what it paints if it is a group.
+    constexpr std::size_t kDrawablesAhead = 8, kObjectsAhead = 4;
+    const std::span<const BoardPlaces::Entry> entries = BoardPlaces::OfBoard();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + kDrawablesAhead < entries.size()) Prefetch(entries[i + kDrawablesAhead].drawable, 2);
+        if (i + kObjectsAhead < entries.size()) {
+            const Drawable& ahead = *entries[i + kObjectsAhead].drawable;
+            Prefetch(&ahead.Host(), LinesOf<Object>());
+            for (const BoardPlaces::Entry& painted : BoardPlaces::PaintedBy(ahead)) Prefetch(painted.drawable);
+        }
+        const Drawable& drawable = *entries[i].drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, view); });
     }
 }

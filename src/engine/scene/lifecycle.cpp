@@ -1,6 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
 #include "engine/scene/component.h"
+#include "base/prefetch.h"
 #include "engine/scene/guarded.h"
 
 namespace redoubt {
@@ -131,8 +132,15 @@ void Lifecycle::RunPass(Pass pass, void (Component::*hook)()) {
     if (std::erase(updating, nullptr) > 0) {
         for (size_t i = 0; i < updating.size(); ++i) updating[i]->_placeInUpdates[pass] = static_cast<int>(i);
     }
+    // The components of a crowded board lie all over memory, and a pass would wait for each in turn: each is asked for
+    // some steps ahead, and its object, which nearly every hook reads, once the component itself has come.
+    constexpr size_t kComponentsAhead = 16, kObjectsAhead = 8;
     // NOLINTNEXTLINE(modernize-loop-convert): by index, since what it calls may add to the list
     for (size_t i = 0, count = updating.size(); i < count; ++i) {
+        if (i + kComponentsAhead < count) Prefetch(updating[i + kComponentsAhead], LinesOf<Component>());
+        if (i + kObjectsAhead < count && updating[i + kObjectsAhead] != nullptr) {
+            Prefetch(&updating[i + kObjectsAhead]->Host(), LinesOf<Object>());
+        }
         if (updating[i] != nullptr) Call(*updating[i], hook);
     }
 }
