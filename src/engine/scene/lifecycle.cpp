@@ -1,7 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
-#include "engine/scene/component.h"
 #include "base/prefetch.h"
+#include "engine/scene/component.h"
 #include "engine/scene/guarded.h"
 
 namespace redoubt {
