@@ -1,8 +1,13 @@
 #include "engine/render/particle_cloud.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "base/fields.h"
 #include "base/numbers.h"
@@ -57,6 +62,64 @@ void WithFlags(const Action& action, bool flag, Flags... flags) {
     flag ? with(std::true_type()) : with(std::false_type());
 }
 
+/// Every field of a style, for comparing and hashing them: one that is not here would let emitters whose styles
+/// differ in it share one.
+auto Tied(const ParticleStyle& style) {
+    return std::tie(style.pictures, style.animated, style.additive, style.life, style.radius, style.box,
+                    style.direction, style.speed, style.gravity, style.drag, style.size, style.growth, style.angle,
+                    style.spin, style.aligned, style.tints, style.colors);
+}
+static_assert(sizeof(ParticleStyle) == 184, "a field added to the style must be added to `Tied` as well");
+
+/// A style's values as words, which are the same for the same bits.
+template <class Each>
+void Words(bool value, const Each& each) {
+    each(std::uint64_t{value});
+}
+template <class Each>
+void Words(float value, const Each& each) {
+    each(std::bit_cast<std::uint32_t>(value));
+}
+template <class Each>
+void Words(Vec2 value, const Each& each) {
+    Words(value.x, each);
+    Words(value.y, each);
+}
+template <class Each>
+void Words(const Spread& value, const Each& each) {
+    Words(value.least, each);
+    Words(value.most, each);
+}
+template <class Each>
+void Words(const Color& value, const Each& each) {
+    for (const float channel : {value.r, value.g, value.b, value.a}) Words(channel, each);
+}
+template <class Each>
+void Words(const Picture& value, const Each& each) {
+    each(std::bit_cast<std::uintptr_t>(value.Source()));
+}
+template <class T, class Each>
+void Words(const SceneVector<T>& values, const Each& each) {
+    each(values.size());
+    for (const T& value : values) Words(value, each);
+}
+
+/// The same to the bit. A value other than a list is at most four words.
+template <class T>
+bool Same(const T& mine, const T& theirs) {
+    const auto words = [](const T& value) {
+        std::array<std::uint64_t, 4> all{};
+        std::size_t count = 0;
+        Words(value, [&](std::uint64_t word) { all[count++] = word; });
+        return all;
+    };
+    return words(mine) == words(theirs);
+}
+template <class T>
+bool Same(const SceneVector<T>& mine, const SceneVector<T>& theirs) {
+    return std::ranges::equal(mine, theirs, [](const T& a, const T& b) { return Same(a, b); });
+}
+
 }  // namespace
 
 float Spread::Pick() const {
@@ -75,6 +138,21 @@ Json Spread::Write() const {
 void ParticleStyle::Describe(Fields& fields) {
     FIELDS(pictures, animated, additive, life, radius, box, direction, speed, gravity, drag, size, growth, angle, spin,
            aligned, tints, colors);
+}
+
+bool ParticleStyle::IsSameAs(const ParticleStyle& other) const {
+    return std::apply(
+        [&](const auto&... mine) {
+            return std::apply([&](const auto&... theirs) { return (Same(mine, theirs) && ...); }, Tied(other));
+        },
+        Tied(*this));
+}
+
+std::size_t ParticleStyle::Hash() const {
+    std::size_t hash = 0;
+    const auto mix = [&](std::uint64_t word) { hash = (hash ^ std::hash<std::uint64_t>()(word)) * 1099511628211u; };
+    std::apply([&](const auto&... values) { (Words(values, mix), ...); }, Tied(*this));
+    return hash;
 }
 
 void ParticleCloud::Emit(const ParticleStyle& style, const Affine& emitter, int count) {

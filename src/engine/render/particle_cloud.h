@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -61,6 +62,10 @@ struct ParticleStyle {
     SceneVector<Color> colors{Colors::kWhite, Colors::kWhite, Colors::kClear};
 
     void Describe(Fields& fields);
+    /// Every field the same to the bit, so that the two draw alike: `==` would take a zero for its negative.
+    bool IsSameAs(const ParticleStyle& other) const;
+    /// The same for styles that are the same.
+    std::size_t Hash() const;
 };
 
 /// Particles in flight.

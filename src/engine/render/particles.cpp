@@ -1,5 +1,7 @@
 #include "engine/render/particles.h"
 
+#include <unordered_map>
+
 #include "base/numbers.h"
 #include "engine/scene/time.h"
 
@@ -15,11 +17,34 @@ void ForEachEmitter(const Object& object, const auto& action) {
     }
 }
 
+/// One copy of each style for all the emitters that have it: the thousands of emitters of a crowded board are made
+/// from a handful of templates, and each would otherwise read its own copy in every frame.
+std::shared_ptr<const ParticleStyle> Shared(const ParticleStyle& style) {
+    static auto& shared = *new std::unordered_multimap<std::size_t, std::weak_ptr<const ParticleStyle>>;
+    const std::size_t hash = style.Hash();
+    const auto [first, end] = shared.equal_range(hash);
+    for (auto at = first; at != end;) {
+        std::shared_ptr<const ParticleStyle> kept = at->second.lock();
+        if (kept == nullptr) {
+            at = shared.erase(at);
+        } else if (kept->IsSameAs(style)) {
+            return kept;
+        } else {
+            ++at;
+        }
+    }
+    auto made = std::make_shared<const ParticleStyle>(style);
+    shared.emplace(hash, made);
+    return made;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Particles);
 
 void Particles::Describe(Fields& fields) {
+    // Its fields may be read anew: it draws with its own style until it is next activated.
+    _shared.reset();
     Drawable::Describe(fields);
     _style.Describe(fields);
     FIELDS(_color, _burst, _rate, _perCell, _delay, _duration, _loop, _autoplay, _local, _afterwards, _playbackSpeed);
@@ -27,7 +52,14 @@ void Particles::Describe(Fields& fields) {
 
 void Particles::OnActivated() {
     OnParentChanged();
+    if (!_ownsStyle && _shared == nullptr) _shared = Shared(_style);
     if (_autoplay) Restart();
+}
+
+ParticleStyle& Particles::Style() {
+    _ownsStyle = true;
+    _shared.reset();
+    return _style;
 }
 
 void Particles::OnDeactivated() {
@@ -70,7 +102,7 @@ Affine Particles::EmitterSpace() const {
 }
 
 void Particles::Emit(int count) {
-    if (count > 0) _cloud.Emit(_style, _local ? Affine() : EmitterSpace(), count);
+    if (count > 0) _cloud.Emit(Shown(), _local ? Affine() : EmitterSpace(), count);
 }
 
 void Particles::LateUpdate() {
@@ -78,7 +110,7 @@ void Particles::LateUpdate() {
     const bool idle = !_playing && Count() == 0;
     if (idle && (_afterwards == Afterwards::Stay || !_awaitsEnd)) return;
     const float seconds = (_inInterface ? Time::RealDelta() : Time::Delta()) * _playbackSpeed;
-    _cloud.Advance(_style, seconds);
+    _cloud.Advance(Shown(), seconds);
     if (_playing) EmitDue(seconds);
 
     if (_afterwards == Afterwards::Stay || !_awaitsEnd || Count() > 0 || IsAlive()) return;
@@ -111,7 +143,7 @@ void Particles::EmitDue(float seconds) {
 
 void Particles::Draw(Painter& painter, const View& view) const {
     if (Count() == 0) return;
-    _cloud.Draw(_style, painter, _local ? view.toScreen * EmitterSpace() : view.toScreen, view.Fade(_color));
+    _cloud.Draw(Shown(), painter, _local ? view.toScreen * EmitterSpace() : view.toScreen, view.Fade(_color));
 }
 
 }  // namespace redoubt

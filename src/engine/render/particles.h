@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/drawable.h"
 #include "engine/render/particle_cloud.h"
 
@@ -36,7 +38,9 @@ public:
     bool IsAlive() const;
     int Count() const { return _cloud.Count(); }
 
-    ParticleStyle& Style() { return _style; }
+    /// Its own, which it draws with from then on: until it is asked for, it draws with the style that it shares with
+    /// the emitters made alike.
+    ParticleStyle& Style();
     void SetRate(float perSecond) { _rate = perSecond; }
     /// How fast its time runs.
     void SetPlaybackSpeed(float speed) { _playbackSpeed = speed; }
@@ -47,33 +51,39 @@ private:
     void Restart();
     void EmitDue(float seconds);
     Affine EmitterSpace() const;
+    const ParticleStyle& Shown() const { return _shared ? *_shared : _style; }
 
-    ParticleStyle _style;
+    // What the frames read comes first and together, so that an emitter's frame reads few lines of memory. The style
+    // that it draws with is most often shared, and read in every frame by all the emitters of its kind.
+    ParticleCloud _cloud;
+    std::shared_ptr<const ParticleStyle> _shared;
     Color _color;
+    bool _playing = false;
+    bool _awaitsEnd = false;
+    bool _hasBurst = false;
+    /// Particles move with the object instead of being left behind.
+    bool _local = false;
+    bool _inInterface = false;
+    /// Starts over after each duration.
+    bool _loop = false;
+    Afterwards _afterwards = Afterwards::Stay;
+    float _playbackSpeed = 1;
+    float _elapsed = 0;
+    /// The part of a particle that the stream still owes.
+    float _owed = 0;
     /// So many at the start, then `rate` a second and `perCell` for each cell moved.
     int _burst = 0;
     float _rate = 0;
     float _perCell = 0;
-    float _delay = 0;
     /// How long a stream lasts; at 0, until it is stopped.
     float _duration = 0;
-    /// Starts over after each duration.
-    bool _loop = false;
-    bool _autoplay = true;
-    /// Particles move with the object instead of being left behind.
-    bool _local = false;
-    Afterwards _afterwards = Afterwards::Stay;
-    float _playbackSpeed = 1;
-
-    ParticleCloud _cloud;
-    bool _inInterface = false;
-    bool _playing = false;
-    bool _hasBurst = false;
-    bool _awaitsEnd = false;
-    float _elapsed = 0;
-    /// The part of a particle that the stream still owes.
-    float _owed = 0;
     Vec2 _lastPosition{};
+
+    float _delay = 0;
+    bool _autoplay = true;
+    /// Asked for by the game, and no longer shared.
+    bool _ownsStyle = false;
+    ParticleStyle _style;
 };
 
 }  // namespace redoubt

@@ -409,6 +409,28 @@ children:
     }
 }
 
+// Emitters made alike draw with one copy of their style, and one whose style the game changes draws with its own.
+TEST_F(BoardTest, AnEmittersChangedStyleIsItsOwnWhileThoseMadeAlikeShareTheirs) {
+    const Ref<Object> board = Build(R"(
+children:
+  Left: {position: [-1, 0], Particles: {pictures: [white], burst: 1, life: 100, colors: ["#ff0000"]}}
+  Right: {position: [1, 0], Particles: {pictures: [white], burst: 1, life: 100, colors: ["#ff0000"]}}
+)");
+    RunFrames(1);
+    EXPECT_THAT(ColorAt({-1, 0}), Is(kRed));
+    EXPECT_THAT(ColorAt({1, 0}), Is(kRed));
+
+    board->Find("Right")->Get<Particles>()->Style().colors = {Rgb(0x0000ff)};
+    for (int use = 0; use < 2; ++use) {
+        RunFrames(1);
+        EXPECT_THAT(ColorAt({-1, 0}), Is(kRed)) << use;
+        EXPECT_THAT(ColorAt({1, 0}), Is(kBlue)) << use;
+        // Activated again, each keeps the style that it drew with.
+        board->SetActive(false);
+        board->SetActive(true);
+    }
+}
+
 TEST_F(BoardTest, ParticlesLeaveTheSimulationsRandomNumbersAlone) {
     Random::Seed(7);
     const float expected = Random::Game().Value();

@@ -48,5 +48,34 @@ TEST(ParticleCloud, EachKindOfStyleDrawsItsPicturesSizesAndTints) {
     }
 }
 
+// Emitters share a style only if every field of theirs is the same to the bit.
+TEST(ParticleCloud, StylesAreTheSameOnlyIfEveryFieldIs) {
+    const ParticleStyle plain;
+    ParticleStyle copy = plain;
+    EXPECT_TRUE(copy.IsSameAs(plain));
+    EXPECT_EQ(copy.Hash(), plain.Hash());
+
+    const std::vector<void (*)(ParticleStyle&)> changes{
+        [](ParticleStyle& style) { style.pictures = {Solid(kRed)}; },
+        [](ParticleStyle& style) { style.animated = true; },
+        [](ParticleStyle& style) {
+            style.life = {1, 2};
+        },
+        [](ParticleStyle& style) { style.box.y = 1; },
+        // A zero's sign can show in the bits drawn.
+        [](ParticleStyle& style) { style.gravity.x = -0.f; },
+        [](ParticleStyle& style) { style.growth = {1}; },
+        [](ParticleStyle& style) { style.aligned = true; },
+        [](ParticleStyle& style) { style.tints = {Colors::kWhite}; },
+        [](ParticleStyle& style) { style.colors.back().a = 0.5f; },
+    };
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        ParticleStyle changed = plain;
+        changes[change](changed);
+        EXPECT_FALSE(changed.IsSameAs(plain)) << change;
+        EXPECT_FALSE(plain.IsSameAs(changed)) << change;
+    }
+}
+
 }  // namespace
 }  // namespace redoubt
