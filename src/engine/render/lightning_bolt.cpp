@@ -43,9 +43,10 @@ void LightningBolt::Draw(Painter& painter, const View& view) const {
     const Vec2 start = _start ? _start->Position() : _startPoint;
     const Vec2 ahead = (_end ? _end->Position() : _endPoint) - start, left(-ahead.y, ahead.x);
     std::vector<StrokePoint>& stroke = Scratch();
+    const Profile profile(*this);
     for (const float stray : _strays) {
         const float along = static_cast<float>(stroke.size()) / kPieces;
-        stroke.push_back(PointAt(start + ahead * along + left * stray, along));
+        stroke.push_back(profile.At(start + ahead * along + left * stray, along));
     }
     StrokeStyle style = Style(view);
     DrawStroke(painter, view.toScreen, stroke, style);

@@ -49,9 +49,10 @@ void Line::Describe(Fields& fields) {
 void Line::Draw(Painter& painter, const View& view) const {
     if (_points.size() < 2) return;
     std::vector<StrokePoint>& stroke = Scratch();
+    const Profile profile(*this);
     for (const Vec2 point : _points) {
         const float along = static_cast<float>(stroke.size()) / static_cast<float>(_points.size() - 1);
-        stroke.push_back(PointAt(_local ? Host().Space().Point(point) : point, along));
+        stroke.push_back(profile.At(_local ? Host().Space().Point(point) : point, along));
     }
     StrokeStyle style = Style(view);
     style.closed = _closed;
@@ -65,10 +66,11 @@ void Ring::Describe(Fields& fields) {
 
 void Ring::Draw(Painter& painter, const View& view) const {
     std::vector<StrokePoint>& stroke = Scratch();
+    const Profile profile(*this);
     for (int i = 0; i < kRingCorners; ++i) {
         const float corner = static_cast<float>(i);
         stroke.push_back(
-            PointAt(Host().Space().Point(Direction(360 * corner / kRingCorners) * _radius), corner / kRingCorners));
+            profile.At(Host().Space().Point(Direction(360 * corner / kRingCorners) * _radius), corner / kRingCorners));
     }
 
     const Paint inside{view.Fade(GetColor().WithAlpha(GetAlpha() * _inside))};

@@ -28,12 +28,38 @@ public:
     void SetScroll(float distance) { _scroll = distance; }
 
 protected:
-    /// `along` runs from 0 at the start to 1 at the end. In line, as a trail asks for every mark in every frame.
-    StrokePoint PointAt(Vec2 position, float along) const {
-        // `std::lerp` would give 1 where the band keeps its width, as most do, at several times the cost.
-        const float width = _taper == 1 ? _width : _width * std::lerp(1.f, _taper, along);
-        return {position, width, _endColor ? Mix(_color, *_endColor, along) : _color};
-    }
+    /// The width and colour along the band, `along` running from 0 at its start to 1 at its end. What all points
+    /// share is worked out once, as a trail asks at each of its marks in every frame.
+    class Profile {
+    public:
+        explicit Profile(const Band& band)
+            : _start(band._color), _width(band._width), _taper(band._taper), _fades(band._endColor.has_value()) {
+            if (!_fades) return;
+            const Color& end = *band._endColor;
+            _change = {end.r - _start.r, end.g - _start.g, end.b - _start.b, end.a - _start.a};
+        }
+
+        float WidthAt(float along) const {
+            // `std::lerp` would give 1 where the band keeps its width, as most do, at several times the cost.
+            return _taper == 1 ? _width : _width * std::lerp(1.f, _taper, along);
+        }
+        /// As `Mix` gives it.
+        Color ColorAt(float along) const {
+            if (!_fades) return _start;
+            return {_start.r + _change.r * along, _start.g + _change.g * along, _start.b + _change.b * along,
+                    _start.a + _change.a * along};
+        }
+        StrokePoint At(Vec2 position, float along) const { return {position, WidthAt(along), ColorAt(along)}; }
+
+    private:
+        Color _start;
+        /// From the start to the end.
+        Color _change;
+        float _width;
+        float _taper;
+        bool _fades;
+    };
+
     StrokeStyle Style(const View& view) const;
     /// An empty list to build a stroke in, shared by all bands to spare allocations.
     static std::vector<StrokePoint>& Scratch();

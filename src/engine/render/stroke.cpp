@@ -141,14 +141,23 @@ struct Pen {
     const StrokeStyle& style;
     /// One pixel, in the units of the stroke.
     float pixel;
+    /// The cut that ended the last piece, on the stretch from `lastStretch`, at `lastEnd`: where the dashes leave no
+    /// gap, the next piece most often begins at the very same distance, and so at the very same cut.
+    Cut lastCut{};
+    const Rib* lastStretch = nullptr;
+    float lastEnd = -1;
 
-    [[gnu::always_inline]] void Draw(const Piece& piece) const {
-        Join(CutAt(piece.first[0], piece.first[1], piece.begin), CutAt(piece.last[0], piece.last[1], piece.end),
-             piece.beginU, piece.endU);
+    [[gnu::always_inline]] void Draw(const Piece& piece) {
+        const bool continues = piece.first == lastStretch && piece.begin == lastEnd;
+        const Cut begin = continues ? lastCut : CutAt(piece.first[0], piece.first[1], piece.begin);
+        lastCut = CutAt(piece.last[0], piece.last[1], piece.end);
+        lastStretch = piece.last;
+        lastEnd = piece.end;
+        Join(begin, lastCut, piece.beginU, piece.endU);
     }
 
     /// For a carried piece that the next stretch does not take on, and for one at the end: seldom, so out of line.
-    [[gnu::noinline]] void DrawCarried(const Piece& piece) const { Draw(piece); }
+    [[gnu::noinline]] void DrawCarried(const Piece& piece) { Draw(piece); }
 
     /// `fromU` and `toU` say how far along the picture the cuts are.
     [[gnu::always_inline]] void Join(const Cut& from, const Cut& to, float fromU, float toU) const {
@@ -220,7 +229,7 @@ void DrawRibs(Painter& painter, const Affine& space, std::span<const Rib> ribs, 
     const float scale = glm::length(space.xAxis) * painter.PixelsPerUnit();
     if (ribs.size() < 2 || scale <= 0) return;
 
-    const Pen pen{painter, space, style, 1 / scale};
+    Pen pen{painter, space, style, 1 / scale};
     const float length = ribs.back().distance;
     float period = style.dash + style.gap;
     const bool isDashed = style.dash > 0 && period >= pen.pixel;

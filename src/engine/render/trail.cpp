@@ -38,14 +38,21 @@ void Trail::LateUpdate() {
 
 void Trail::Draw(Painter& painter, const View& view) const {
     if (_marks.empty() || _marks.back().age >= 1) return;
-    const auto ribAt = [this](Vec2 position, float age, float distance) {
-        const StrokePoint point = PointAt(position, std::min(age, 1.f));
-        return Rib{position, point.width / 2, point.color, distance};
-    };
+    const Profile profile(*this);
     const std::span<Rib> ribs = RibScratch(_marks.size() + 1);
     std::size_t count = 0;
+    // Written field by field, as the scratch holds whatever was left there: an end is neither bent nor passed through.
+    const auto addRib = [&](Vec2 position, float age, float distance) {
+        Rib& rib = ribs[count++];
+        const float share = std::min(age, 1.f);
+        rib.centre = position;
+        rib.halfWidth = profile.WidthAt(share) / 2;
+        rib.color = profile.ColorAt(share);
+        rib.distance = distance;
+        rib.bend.isMitred = rib.isBent = rib.isPassedThrough = false;
+    };
     const Vec2 head = Position();
-    ribs[count++] = ribAt(head, 0, 0);
+    addRib(head, 0, 0);
     // The stretch between two marks that both lie where they were laid was measured as the later was laid, and the bend
     // between two such stretches too; those at the ends, from the object and to the spent mark, are measured anew.
     bool followed = false;
@@ -60,7 +67,7 @@ void Trail::Draw(Painter& painter, const View& view) const {
                 last.bend = newer.bend;
                 last.isBent = true;
             }
-            ribs[count++] = ribAt(mark.position, mark.age, last.distance + newer.step);
+            addRib(mark.position, mark.age, last.distance + newer.step);
             followed = true;
             continue;
         }
@@ -72,8 +79,7 @@ void Trail::Draw(Painter& painter, const View& view) const {
         const float step = glm::distance(last.centre, position);
         if (!(step >= kShortestStep)) continue;
         last.left = LeftOf(last.centre, position);
-        const float distance = last.distance + step;
-        ribs[count++] = ribAt(position, mark.age, distance);
+        addRib(position, mark.age, last.distance + step);
         followed = false;
     }
     if (count < 2) return;
