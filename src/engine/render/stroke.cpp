@@ -141,33 +141,50 @@ struct Pen {
     const StrokeStyle& style;
     /// One pixel, in the units of the stroke.
     float pixel;
-    /// The cut that ended the last piece, on the stretch from `lastStretch`, at `lastEnd`: where the dashes leave no
-    /// gap, the next piece most often begins at the very same distance, and so at the very same cut.
-    Cut lastCut{};
+    /// Where the last piece ended, on the stretch from `lastStretch`: where the dashes leave no gap, the next piece
+    /// most often begins at the very same distance, and so at the very same cut.
     const Rib* lastStretch = nullptr;
     float lastEnd = -1;
+    /// The cut there, for a plain stroke.
+    Cut lastCut{};
+    /// For a stroke with a picture, the corners of the last piece, its left edge first: those at its end, 1 and 2,
+    /// are those of the next at its start, 0 and 3, where the two meet at the same cut.
+    std::array<Painter::Corner, 4> corners{{{.inPicture = {0, 0}},
+                                            {.inPicture = {0, 0}},
+                                            {.inPicture = {0, 1}},
+                                            {.inPicture = {0, 1}}}};
 
     [[gnu::always_inline]] void Draw(const Piece& piece) {
         const bool continues = piece.first == lastStretch && piece.begin == lastEnd;
-        const Cut begin = continues ? lastCut : CutAt(piece.first[0], piece.first[1], piece.begin);
-        lastCut = CutAt(piece.last[0], piece.last[1], piece.end);
         lastStretch = piece.last;
         lastEnd = piece.end;
-        Join(begin, lastCut, piece.beginU, piece.endU);
+        if (!style.picture) {
+            const Cut begin = continues ? lastCut : CutAt(piece.first[0], piece.first[1], piece.begin);
+            lastCut = CutAt(piece.last[0], piece.last[1], piece.end);
+            return JoinPlainly(begin, lastCut);
+        }
+        if (continues) {
+            corners[0].position = corners[1].position;
+            corners[0].color = corners[1].color;
+            corners[3].position = corners[2].position;
+            corners[3].color = corners[2].color;
+        } else {
+            Place(CutAt(piece.first[0], piece.first[1], piece.begin), corners[0], corners[3]);
+        }
+        Place(CutAt(piece.last[0], piece.last[1], piece.end), corners[1], corners[2]);
+        corners[0].inPicture.x = corners[3].inPicture.x = piece.beginU;
+        corners[1].inPicture.x = corners[2].inPicture.x = piece.endU;
+        painter.DrawQuad(style.picture, space, corners, style.paint);
     }
 
     /// For a carried piece that the next stretch does not take on, and for one at the end: seldom, so out of line.
     [[gnu::noinline]] void DrawCarried(const Piece& piece) { Draw(piece); }
 
-    /// `fromU` and `toU` say how far along the picture the cuts are.
-    [[gnu::always_inline]] void Join(const Cut& from, const Cut& to, float fromU, float toU) const {
-        if (!style.picture) return JoinPlainly(from, to);
-        const auto corner = [](const Cut& cut, float sign, float u) {
-            return Painter::Corner{cut.centre + cut.side * (sign * cut.halfWidth), {u, 0.5f + sign / 2}, cut.color};
-        };
-        painter.DrawQuad(style.picture, space,
-                         {corner(from, -1, fromU), corner(to, -1, toU), corner(to, 1, toU), corner(from, 1, fromU)},
-                         style.paint);
+    /// The corners on either edge at a cut.
+    [[gnu::always_inline]] static void Place(const Cut& cut, Painter::Corner& left, Painter::Corner& right) {
+        left.position = cut.centre + cut.side * (-1 * cut.halfWidth);
+        right.position = cut.centre + cut.side * (1 * cut.halfWidth);
+        left.color = right.color = cut.color;
     }
 
     /// A core, and on each side a band one pixel wide in which it fades out.
