@@ -149,10 +149,8 @@ struct Pen {
     Cut lastCut{};
     /// For a stroke with a picture, the corners of the last piece, its left edge first: those at its end, 1 and 2,
     /// are those of the next at its start, 0 and 3, where the two meet at the same cut.
-    std::array<Painter::Corner, 4> corners{{{.inPicture = {0, 0}},
-                                            {.inPicture = {0, 0}},
-                                            {.inPicture = {0, 1}},
-                                            {.inPicture = {0, 1}}}};
+    std::array<Painter::Corner, 4> corners{
+        {{.inPicture = {0, 0}}, {.inPicture = {0, 0}}, {.inPicture = {0, 1}}, {.inPicture = {0, 1}}}};
 
     [[gnu::always_inline]] void Draw(const Piece& piece) {
         const bool continues = piece.first == lastStretch && piece.begin == lastEnd;
