@@ -93,6 +93,9 @@ void Painter::Begin() {
 void Painter::Begin(Vec2 size, float pixelsPerUnit) {
     _vertexCount = 0;
     _runs.clear();
+    _stretches.clear();
+    _allMapped = true;
+    _filling = Atlas::Generation();
     _usedClips.clear();
     _clipInUse = -1;
     _painted.clear();
@@ -167,7 +170,14 @@ namespace {
     if (source.picture->heldFor != _painting) Keep(*source.picture);
     // Nearly every picture is packed after the first frames, and its quads are mapped onto its page as they come.
     const AtlasRegion* const region = Atlas::PackedRegion(*source.picture, source.look, source.reductions);
-    _runs.emplace_back(source, _clipInUse, static_cast<int>(_vertexCount / 4), region ? *region : kInPicture);
+    const int quad = static_cast<int>(_vertexCount / 4);
+    _runs.emplace_back(source, _clipInUse, quad, region ? *region : kInPicture);
+    if (region == nullptr) {
+        _allMapped = false;
+    } else if (_stretches.empty() || _stretches.back().texture != region->texture ||
+               _stretches.back().clip != _clipInUse) {
+        _stretches.push_back({region->texture, _clipInUse, quad});
+    }
 }
 
 [[gnu::always_inline]] inline Painter::Vertex* Painter::AddQuad(const Source& source) {
@@ -187,7 +197,8 @@ template <class InPicture>
     const Vec2 across = Abs(corners[2].position - corners[0].position), frame = Size();
     if (across.x >= frame.x && across.y >= frame.y &&
         CoversFrame(std::span<const Vertex, 4>(corners, 4), inPicture())) {
-        _covers.push_back({static_cast<int>(_vertexCount / 4) - 1, static_cast<int>(_runs.size()) - 1});
+        _covers.push_back({static_cast<int>(_vertexCount / 4) - 1, static_cast<int>(_runs.size()) - 1,
+                           static_cast<int>(_stretches.size()) - 1});
     }
 }
 
@@ -412,7 +423,7 @@ bool Painter::CoversFrame(std::span<const Vertex, 4> corners, bool inPicture) co
 void Painter::Pack() const {
     if (std::exchange(_packed, true)) return;
     // Whatever lies behind the frontmost opaque picture that covers the frame does not show.
-    Cover firstShown{0, 0};
+    Cover firstShown{0, 0, 0};
     for (const Cover& cover : _covers | std::views::reverse) {
         const Source& source = _runs[cover.run].source;
         if (Atlas::RegionOf(*source.picture, source.look, source.reductions).opaque) {
@@ -428,20 +439,30 @@ void Painter::Pack() const {
     }
     const int quads = static_cast<int>(_vertexCount / 4), generation = Atlas::Generation();
     int lastClip = -1;
-    for (auto run = _runs.begin() + firstShown.run; run != _runs.end(); ++run) {
-        const int first = std::max(run->firstQuad - firstShown.quad, 0);
-        const AtlasRegion& mapping = run->mapping;
-        Texture* texture = mapping.texture;
-        if (texture == nullptr || mapping.generation != generation) {
-            const int end = std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
-            texture = MapRun(*run, first, end);
-        }
+    const auto batch = [&](Texture* texture, int clip, int first) {
         // Clips are compared by their place among those used first, as two places may hold the same.
         if (_batches.empty() || _batches.back().texture != texture ||
-            (run->clip != lastClip && _batches.back().clip != _usedClips[run->clip])) {
-            _batches.push_back({texture, _usedClips[run->clip], first, 0});
+            (clip != lastClip && _batches.back().clip != _usedClips[clip])) {
+            _batches.push_back({texture, _usedClips[clip], first, 0});
         }
-        lastClip = run->clip;
+        lastClip = clip;
+    };
+    if (_allMapped && generation == _filling) {
+        // Every quad was mapped as it was noted, in this filling of the atlas: the draw calls follow the stretches.
+        for (auto stretch = _stretches.begin() + firstShown.stretch; stretch != _stretches.end(); ++stretch) {
+            batch(stretch->texture, stretch->clip, std::max(stretch->firstQuad - firstShown.quad, 0));
+        }
+    } else {
+        for (auto run = _runs.begin() + firstShown.run; run != _runs.end(); ++run) {
+            const int first = std::max(run->firstQuad - firstShown.quad, 0);
+            const AtlasRegion& mapping = run->mapping;
+            Texture* texture = mapping.texture;
+            if (texture == nullptr || mapping.generation != generation) {
+                const int end = std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
+                texture = MapRun(*run, first, end);
+            }
+            batch(texture, run->clip, first);
+        }
     }
     // A draw call reaches to the next one's first quad.
     for (auto batch = _batches.begin(); batch != _batches.end(); ++batch) {

@@ -131,10 +131,17 @@ private:
         /// picture until the frame is packed.
         AtlasRegion mapping;
     };
+    /// Runs in a row that were mapped onto the same page as they were noted, within the same clip.
+    struct Stretch {
+        Texture* texture;
+        int clip;
+        int firstQuad;
+    };
     /// A quad that covers the whole frame, in case its picture is opaque.
     struct Cover {
         int quad;
         int run;
+        int stretch;
     };
 
     bool IsVisible(const Affine& space, const Rect& area) const;
@@ -168,6 +175,11 @@ private:
     /// `_vertices.size()`, which a vector works out by a division.
     std::size_t _vertexRoom = 0;
     mutable std::vector<Run> _runs;
+    /// A frame's draw calls, as long as every run was mapped as it was noted, in the filling of the atlas that is
+    /// `_filling`: then its runs need not be looked at again.
+    std::vector<Stretch> _stretches;
+    bool _allMapped = true;
+    int _filling = 0;
     /// The clips that quads are drawn within, a new one each time the clip has changed since the last quad.
     std::vector<Rect> _usedClips;
     /// Where the clip is in `_usedClips`, or -1 until a quad is drawn within it.

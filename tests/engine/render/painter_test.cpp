@@ -106,19 +106,28 @@ TEST_F(PainterTest, ADrawCallEndsOnlyWhereTheClipOrTheTextureChangesAndTheQuadsA
     };
     const auto page = [this] { return painter.Batches().front().texture; };
 
-    painter.Fill({}, left, Rgb(0xff0000));
-    // A clip that nothing is drawn within, or one that is the same as the last, does not part the quads.
-    painter.PushClip(right);
-    painter.PopClip();
-    painter.PushClip(whole);
-    painter.Fill({}, right, Rgb(0x0000ff));
-    painter.PushClip(left);
-    painter.Fill({}, whole, Rgb(0x00ff00));
-    painter.PopClip();
-    painter.PopClip();
-    painter.Draw(Flag(), {}, right);
-    EXPECT_THAT(batches(), testing::ElementsAre(std::tuple(page(), whole, 0, 2), std::tuple(page(), left, 2, 1),
-                                                std::tuple(page(), whole, 3, 1)));
+    const Picture flag = Flag();
+    const auto paintInClips = [&] {
+        painter.Fill({}, left, Rgb(0xff0000));
+        // A clip that nothing is drawn within, or one that is the same as the last, does not part the quads.
+        painter.PushClip(right);
+        painter.PopClip();
+        painter.PushClip(whole);
+        painter.Fill({}, right, Rgb(0x0000ff));
+        painter.PushClip(left);
+        painter.Fill({}, whole, Rgb(0x00ff00));
+        painter.PopClip();
+        painter.PopClip();
+        painter.Draw(flag, {}, right);
+    };
+    // Then again once the pictures are packed, when the quads are mapped onto the page as they come.
+    for (int frame = 0; frame < 2; ++frame) {
+        painter.Begin({100, 100}, 1);
+        paintInClips();
+        EXPECT_THAT(batches(), testing::ElementsAre(std::tuple(page(), whole, 0, 2), std::tuple(page(), left, 2, 1),
+                                                    std::tuple(page(), whole, 3, 1)))
+            << frame;
+    }
 
     // A cover among quads of the same picture, and a picture that is let go of as soon as it is painted, by two
     // painters at once.
