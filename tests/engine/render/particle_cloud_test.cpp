@@ -50,13 +50,19 @@ TEST(ParticleCloud, EachKindOfStyleDrawsItsPicturesSizesAndTints) {
 
 // Emitters share a style only if every field of theirs is the same to the bit.
 TEST(ParticleCloud, StylesAreTheSameOnlyIfEveryFieldIs) {
-    const ParticleStyle plain;
-    ParticleStyle copy = plain;
-    EXPECT_TRUE(copy.IsSameAs(plain));
-    EXPECT_EQ(copy.Hash(), plain.Hash());
+    const Picture red = Solid(kRed);
+    const auto made = [&] {
+        ParticleStyle style;
+        style.pictures = {red};
+        style.growth = {0.5f, 1};
+        return style;
+    };
+    const ParticleStyle plain = made();
+    EXPECT_TRUE(made().IsSameAs(plain));
+    EXPECT_EQ(made().Hash(), plain.Hash());
 
     const std::vector<void (*)(ParticleStyle&)> changes{
-        [](ParticleStyle& style) { style.pictures = {Solid(kRed)}; },
+        [](ParticleStyle& style) { style.pictures = {Solid(kBlue)}; },
         [](ParticleStyle& style) { style.animated = true; },
         [](ParticleStyle& style) {
             style.life = {1, 2};
