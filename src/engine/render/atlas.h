@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,10 @@ struct PictureSource : std::enable_shared_from_this<PictureSource> {
     std::array<std::array<AtlasRegion, kMostReductions + 1>, kLooks> regions;
     /// The last frame of a `Painter`'s that holds on to it, so that it holds each picture once.
     std::uint64_t heldFor = 0;
+    /// What a plain sprite of the whole picture covers around its object, as a sprite works it out from `bounds`, and
+    /// the bounds that it was worked out from: thousands of sprites are painted in a frame, from a few pictures.
+    Rect spriteArea{};
+    Rect spriteAreaFrom{{NAN, NAN}, {NAN, NAN}};
 
     /// Too large to share a page: a backdrop. Its art has one and a half texels to a pixel of the smallest screen,
     /// so that a larger one shows it sharp, and is reduced a third at a time to fit a smaller one. Halved, it would

@@ -1,6 +1,9 @@
 #include "engine/render/sprite.h"
 
+#include <cstring>
+
 #include "base/numbers.h"
+#include "engine/render/atlas.h"
 #include "engine/render/painter.h"
 #include "engine/scene/time.h"
 
@@ -40,9 +43,15 @@ void Flip(Affine& space, bool flipX, bool flipY) {
 
 void Sprite::PaintWhole(Painter& painter, Affine space, const Picture& picture, const Paint& paint, bool flipX,
                         bool flipY) {
+    PictureSource* const source = picture.Source();
+    if (source == nullptr) return;
+    // Compared bit by bit, as the area is worked out anew only for other bounds.
+    if (std::memcmp(&source->spriteAreaFrom, &source->bounds, sizeof(Rect)) != 0) {
+        source->spriteArea = Filled(BoundsOf(picture, picture.Size() / kArtUnitsPerCell), 1).area;
+        source->spriteAreaFrom = source->bounds;
+    }
     Flip(space, flipX, flipY);
-    const Filled filled(BoundsOf(picture, picture.Size() / kArtUnitsPerCell), 1);
-    painter.Draw(picture, space, filled.area, paint, filled.share);
+    painter.Draw(picture, space, source->spriteArea, paint, Painter::kWhole);
 }
 
 Paint Sprite::PaintIn(const View& view) const {
