@@ -1,4 +1,5 @@
 #include <random>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -338,6 +339,33 @@ TEST_F(BoardTest, ADashRunsOnThroughAPointOnAStraightStretchInOnePiece) {
     for (const Vec2 on : {Vec2(-1, 0), Vec2(-0.6f, 0), Vec2(0.3f, 0), Vec2(0.9f, 0)})
         EXPECT_THAT(ColorAt(on), Is(kRed));
     for (const Vec2 off : {Vec2(-0.25f, 0), Vec2(1.25f, 0), Vec2(0.3f, 0.2f)}) EXPECT_THAT(ColorAt(off), Is(kBlack));
+}
+
+// Where the dashes leave no gap, each begins at the corners where the one before it ended, round a bend too; with a gap,
+// only the two pieces of the dash that is cut at the bend meet.
+TEST_F(BoardTest, DashesWithoutAGapMeetEdgeToEdge) {
+    for (const auto& [gap, quads, meetings] : {std::tuple{0.f, 7u, 6}, std::tuple{0.2f, 6u, 1}}) {
+        const Ref<Object> band = Build(fmt::format(
+            R"(Line: {{points: [[-1.5, 0], [0, 0], [0, 1.6]], picture: white, width: 0.2, dash: 0.5, gap: {},
+                      color: "#f00", endColor: "#0f0"}})",
+            gap));
+        const auto vertices = PaintFrame().Vertices();
+        ASSERT_EQ(vertices.size(), 4 * quads) << gap;
+        int met = 0;
+        for (std::size_t quad = 1; quad < quads; ++quad) {
+            const Painter::Vertex *before = &vertices[4 * (quad - 1)], *after = &vertices[4 * quad];
+            const bool meets = after[0].position == before[1].position && after[3].position == before[2].position;
+            if (meets) {
+                EXPECT_EQ(after[0].color, before[1].color) << quad;
+                EXPECT_EQ(after[3].color, before[2].color) << quad;
+                EXPECT_EQ(after[0].uv.y, before[0].uv.y) << "the picture's left edge stays on the left";
+            }
+            met += meets ? 1 : 0;
+        }
+        EXPECT_EQ(met, meetings) << gap;
+        band->Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(BoardTest, ATrailFollowsAndRunsOut) {
