@@ -341,8 +341,8 @@ TEST_F(BoardTest, ADashRunsOnThroughAPointOnAStraightStretchInOnePiece) {
     for (const Vec2 off : {Vec2(-0.25f, 0), Vec2(1.25f, 0), Vec2(0.3f, 0.2f)}) EXPECT_THAT(ColorAt(off), Is(kBlack));
 }
 
-// Where the dashes leave no gap, each begins at the corners where the one before it ended, round a bend too; with a gap,
-// only the two pieces of the dash that is cut at the bend meet.
+// Where the dashes leave no gap, each begins at the corners where the one before it ended, round a bend too; with a
+// gap, only the two pieces of the dash that is cut at the bend meet.
 TEST_F(BoardTest, DashesWithoutAGapMeetEdgeToEdge) {
     for (const auto& [gap, quads, meetings] : {std::tuple{0.f, 7u, 6}, std::tuple{0.2f, 6u, 1}}) {
         const Ref<Object> band = Build(fmt::format(
