@@ -1,14 +1,19 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 
 namespace redoubt {
 
 /// Asks the processor for the first `lines` lines of memory at `at` ahead of their use, so that a walk over records
-/// spread through memory does not wait for each in turn. Harmless at any address, null included.
+/// spread through memory does not wait for each in turn. Harmless at any address, null included: the lines' addresses
+/// are worked out as numbers, and the processor drops a request it cannot meet.
 inline void Prefetch(const void* at, int lines = 1) {
-    constexpr std::ptrdiff_t kLine = 64;
-    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(at) + line * kLine);
+    constexpr std::uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(at);
+    for (int line = 0; line < lines; ++line) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): only a hint, never read through.
+        __builtin_prefetch(reinterpret_cast<const void*>(first + static_cast<std::uintptr_t>(line) * kLine));
+    }
 }
 
 /// The lines that a record of the type spans.
