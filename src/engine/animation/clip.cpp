@@ -1,6 +1,7 @@
 #include "engine/animation/clip.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -131,20 +132,27 @@ Clip ReadClip(const std::string& name, Json description) {
 
 }  // namespace
 
-PropertyValue Track::ValueAt(float time, PropertyValue found) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    if (next == keys.begin()) return next->value.value_or(found);
-    const Key& last = next[-1];
-    if (next == keys.end()) return last.value.value_or(found);
-
-    const PropertyValue from = last.value.value_or(found);
-    const float progress = (time - last.time) / (next->time - last.time);
-    return from + (next->value.value_or(found) - from) * Eased(next->ease, progress);
+int Track::StretchAt(float time) const {
+    return static_cast<int>(std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin());
 }
 
-const Picture& Track::PictureAt(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    return (next == keys.begin() ? next : next - 1)->picture;
+float Track::StretchStart(int stretch) const {
+    return stretch > 0 ? keys[stretch - 1].time : -std::numeric_limits<float>::infinity();
+}
+
+float Track::StretchEnd(int stretch) const {
+    return stretch < static_cast<int>(keys.size()) ? keys[stretch].time : std::numeric_limits<float>::infinity();
+}
+
+PropertyValue Track::ValueIn(int stretch, float time, PropertyValue found) const {
+    if (stretch == 0) return keys.front().value.value_or(found);
+    const Key& last = keys[stretch - 1];
+    if (stretch == static_cast<int>(keys.size())) return last.value.value_or(found);
+
+    const Key& next = keys[stretch];
+    const PropertyValue from = last.value.value_or(found);
+    const float progress = (time - last.time) / (next.time - last.time);
+    return from + (next.value.value_or(found) - from) * Eased(next.ease, progress);
 }
 
 const Clip* Clips::Find(std::string_view name) const {

@@ -24,8 +24,18 @@ struct Track {
     Property property{};
     std::vector<Key> keys;  ///< At least one, in the order of their times.
 
-    PropertyValue ValueAt(float time, PropertyValue found) const;
-    const Picture& PictureAt(float time) const;
+    PropertyValue ValueAt(float time, PropertyValue found) const { return ValueIn(StretchAt(time), time, found); }
+    const Picture& PictureAt(float time) const { return PictureIn(StretchAt(time)); }
+
+    /// The stretch between keys that a time falls in, by the key that ends it (the number of keys for the time after
+    /// the last), so that one who plays the track on can skip the search while the time stays within the stretch.
+    int StretchAt(float time) const;
+    /// The times from which and until which a stretch holds.
+    float StretchStart(int stretch) const;
+    float StretchEnd(int stretch) const;
+    /// What `ValueAt` and `PictureAt` give for a time within that stretch.
+    PropertyValue ValueIn(int stretch, float time, PropertyValue found) const;
+    const Picture& PictureIn(int stretch) const { return keys[stretch > 0 ? stretch - 1 : 0].picture; }
 };
 
 /// Something that happens at a moment of a clip: an event or a sound.

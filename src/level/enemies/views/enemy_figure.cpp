@@ -70,10 +70,10 @@ bool EnemyFigure::TakeOver() {
         return false;
     }
     _inCharge = true;
-    _bodyPlacement.CopyFrom(*_body);
+    Reread(*_body);
     for (int index = 0; index < _partCount; ++index) {
         // Whatever the object holds of its sprite is the part's now.
-        const_cast<Object&>(*_parts[index].object).Components().front()->SetEnabled(false);
+        const_cast<Object&>(*_sources[index].object).Components().front()->SetEnabled(false);
     }
     if (const Ref<Animator> animator = _body->Get<Animator>()) animator->SetEnabled(false);
     for (int index = 0; index < _jointCount; ++index) {
@@ -83,7 +83,7 @@ bool EnemyFigure::TakeOver() {
                              ? (joint.part >= 0 ? _parts[joint.part].picture : _bound[joint.bound].GetPicture())
                              : Picture()});
     }
-    SetOrder(_parts.front().order);
+    SetOrder(_sources.front().order);
     return true;
 }
 
@@ -123,10 +123,9 @@ bool EnemyFigure::FindParts() {
     std::ranges::stable_sort(candidates, {}, [](const Candidate& c) { return c.sprite->Order(); });
 
     for (const Candidate& candidate : candidates) {
+        _sources[_partCount] = {.object = candidate.object, .order = candidate.sprite->Order()};
         Part& part = _parts[_partCount++];
-        part.object = candidate.object;
         part.onBody = candidate.object->Parent().Get() == _body.Get();
-        part.order = candidate.sprite->Order();
         const Paint paint = candidate.sprite->PaintIn(View{});
         part.look = paint.look;
         part.additive = paint.additive;
@@ -154,10 +153,10 @@ bool EnemyFigure::BindClips() {
             if (!object || _jointCount == kMostJoints) return false;
             Joint joint{.track = &track, .property = track.property};
             const auto part =
-                std::ranges::find(_parts.begin(), _parts.begin() + _partCount, object.Get(), &Part::object);
-            if (part != _parts.begin() + _partCount) {
+                std::ranges::find(_sources.begin(), _sources.begin() + _partCount, object.Get(), &PartSource::object);
+            if (part != _sources.begin() + _partCount) {
                 if (!MovesPlacement(track.property) && !MovesLook(track.property)) return false;
-                joint.part = static_cast<std::int8_t>(part - _parts.begin());
+                joint.part = static_cast<std::int8_t>(part - _sources.begin());
             } else {
                 if (object == _body && !MovesPlacement(track.property)) return false;
                 if (object == _body) joint.part = Joint::kBody;
@@ -180,27 +179,40 @@ bool EnemyFigure::BindClips() {
 }
 
 void EnemyFigure::Reread(const Object& object) {
-    if (&object == _body.Get()) return _bodyPlacement.CopyFrom(object);
+    if (&object == _body.Get()) {
+        _bodyPlacement.CopyFrom(object);
+        _bodyLocal = _bodyPlacement.Local();
+        return;
+    }
     for (int index = 0; index < _partCount; ++index) {
+        PartSource& source = _sources[index];
+        if (source.object != &object) continue;
+        source.placement.CopyFrom(object);
         Part& part = _parts[index];
-        if (part.object != &object) continue;
-        part.placement.CopyFrom(object);
+        part.local = source.placement.Local();
         const auto& sprite = static_cast<const Sprite&>(*object.Components().front());
         part.picture = sprite.GetPicture();
         part.color = sprite.GetColor();
+        // Its picture may differ now from what the clips last showed on it.
+        for (Joint& joint : std::span(_joints).first(_jointCount)) {
+            if (joint.part == index) joint.ForgetStretch();
+        }
     }
 }
 
 const Picture* EnemyFigure::PictureOf(const Object& object) const {
     for (int index = 0; index < _partCount; ++index) {
-        if (_parts[index].object == &object) return &_parts[index].picture;
+        if (_sources[index].object == &object) return &_parts[index].picture;
     }
     return nullptr;
 }
 
 void EnemyFigure::Restart() {
     if (!_inCharge) return;
-    for (int index = 0; index < _jointCount; ++index) _joints[index].found = Get(_joints[index]);
+    for (Joint& joint : std::span(_joints).first(_jointCount)) {
+        joint.found = Get(joint);
+        joint.ForgetStretch();
+    }
     for (Layer& layer : std::span(_layers).first(_layerCount)) {
         layer.time = 0;
         Pose(layer);
@@ -222,30 +234,47 @@ void EnemyFigure::Rest() {
     if (!_inCharge) return;
     // Backwards, as an animator does, though no two of these overlap.
     for (int index = _jointCount - 1; index >= 0; --index) {
-        const Joint& joint = _joints[index];
+        Joint& joint = _joints[index];
         Set(joint, _rests[index].value);
         if (joint.property == Property::picture) SetPicture(joint, _rests[index].picture);
+        joint.ForgetStretch();
     }
 }
 
 void EnemyFigure::Pose(const Layer& layer) {
     const float time = std::min(static_cast<float>(layer.time), layer.clip->length);
-    for (int index = layer.firstJoint; index < layer.firstJoint + layer.jointCount; ++index) {
-        const Joint& joint = _joints[index];
+    for (Joint& joint : std::span(_joints).subspan(layer.firstJoint, layer.jointCount)) {
+        const Track& track = *joint.track;
+        // Within the stretch of the last frame a part shows the same picture, which only the figure sets, and a value
+        // comes from the same keys.
+        const bool sameStretch = joint.stretchStart <= time && time < joint.stretchEnd;
+        if (!sameStretch) {
+            joint.stretch = static_cast<std::int16_t>(track.StretchAt(time));
+            joint.stretchStart = track.StretchStart(joint.stretch);
+            joint.stretchEnd = track.StretchEnd(joint.stretch);
+        }
         if (joint.property == Property::picture) {
-            SetPicture(joint, joint.track->PictureAt(time));
+            if (!sameStretch || joint.part < 0) SetPicture(joint, track.PictureIn(joint.stretch));
         } else {
-            Set(joint, joint.track->ValueAt(time, joint.found));
+            Set(joint, track.ValueIn(joint.stretch, time, joint.found));
         }
     }
 }
 
 EnemyFigure::Placement& EnemyFigure::PlacementOf(const Joint& joint) {
-    return joint.part >= 0 ? _parts[joint.part].placement : _bodyPlacement;
+    return joint.part >= 0 ? _sources[joint.part].placement : _bodyPlacement;
 }
 
 const EnemyFigure::Placement& EnemyFigure::PlacementOf(const Joint& joint) const {
-    return joint.part >= 0 ? _parts[joint.part].placement : _bodyPlacement;
+    return joint.part >= 0 ? _sources[joint.part].placement : _bodyPlacement;
+}
+
+void EnemyFigure::Moved(const Joint& joint) {
+    if (joint.part >= 0) {
+        _parts[joint.part].local = _sources[joint.part].placement.Local();
+    } else {
+        _bodyLocal = _bodyPlacement.Local();
+    }
 }
 
 // What follows reads and sets a part's or the body's properties as `BoundProperty` does an object's.
@@ -274,19 +303,21 @@ void EnemyFigure::Set(const Joint& joint, PropertyValue value) {
     // An ease may overshoot, which a colour or a share cannot.
     const PropertyValue share = glm::clamp(value, 0.f, 1.f);
     switch (joint.property) {
-        case Property::position: placement.position = Vec2(value); return;
-        case Property::x: placement.position.x = value.x; return;
-        case Property::y: placement.position.y = value.x; return;
+        case Property::position: placement.position = Vec2(value); break;
+        case Property::x: placement.position.x = value.x; break;
+        case Property::y: placement.position.y = value.x; break;
         case Property::rotation:
-            if (std::exchange(placement.rotation, value.x) != value.x) placement.facing = Direction(value.x);
-            return;
-        case Property::scale: placement.scale = Vec2(value); return;
-        case Property::scaleX: placement.scale.x = value.x; return;
-        case Property::scaleY: placement.scale.y = value.x; return;
+            if (std::exchange(placement.rotation, value.x) == value.x) return;
+            placement.facing = Direction(value.x);
+            break;
+        case Property::scale: placement.scale = Vec2(value); break;
+        case Property::scaleX: placement.scale.x = value.x; break;
+        case Property::scaleY: placement.scale.y = value.x; break;
         case Property::alpha: _parts[joint.part].color = _parts[joint.part].color.WithAlpha(share.x); return;
         case Property::color: _parts[joint.part].color = {share.r, share.g, share.b, share.a}; return;
         default: return;
     }
+    Moved(joint);
 }
 
 void EnemyFigure::SetPicture(const Joint& joint, const Picture& picture) {
@@ -298,10 +329,9 @@ void EnemyFigure::SetPicture(const Joint& joint, const Picture& picture) {
 void EnemyFigure::Draw(Painter& painter, const View& view) const {
     if (!_inCharge) return;
     const Affine& figure = Host().Space();
-    const Affine body = figure * _bodyPlacement.Local();
-    for (int index = 0; index < _partCount; ++index) {
-        const Part& part = _parts[index];
-        const Affine space = view.toScreen * ((part.onBody ? body : figure) * part.placement.Local());
+    const Affine body = figure * _bodyLocal;
+    for (const Part& part : std::span(_parts).first(_partCount)) {
+        const Affine space = view.toScreen * ((part.onBody ? body : figure) * part.local);
         Sprite::PaintWhole(painter, space, part.picture, {view.Fade(part.color), part.look, part.additive}, part.flipX,
                            part.flipY);
     }

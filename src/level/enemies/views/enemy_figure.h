@@ -65,8 +65,10 @@ private:
         Affine Local() const;
     };
 
+    /// What painting a part reads, in 64 bytes: a crowded frame paints thousands.
     struct Part {
-        Placement placement;
+        /// Its placement's space, worked out whenever that changes.
+        Affine local;
         Picture picture;
         Color color;
         Look look{};
@@ -74,8 +76,13 @@ private:
         bool flipX = false;
         bool flipY = false;
         bool onBody = false;
-        int order = 0;
+    };
+
+    /// What only moving a part and taking it over read.
+    struct PartSource {
+        Placement placement;
         const Object* object = nullptr;
+        int order = 0;
     };
 
     /// One property that a clip moves: of a part, of the body (which its object follows), or of another object.
@@ -83,12 +90,18 @@ private:
         static constexpr std::int8_t kBody = -1;
         static constexpr std::int8_t kElsewhere = -2;
 
-        const Track* track = nullptr;
         PropertyValue found{};
+        const Track* track = nullptr;
+        /// The stretch of the track that the playhead was last in, and the times that it spans; none at first.
+        float stretchStart = 1;
+        float stretchEnd = 0;
         Property property{};
+        std::int16_t stretch = 0;
         std::int8_t part = kElsewhere;
         /// In `_bound`, for the body and for other objects; -1 for a part.
         std::int8_t bound = -1;
+
+        void ForgetStretch() { stretchStart = 1, stretchEnd = 0; }
     };
 
     /// The clip that a layer plays and how far it has got.
@@ -109,25 +122,31 @@ private:
     bool BindClips();
     void Rest();
     void Pose(const Layer& layer);
+    /// Its place or the body's has changed.
+    void Moved(const Joint& joint);
     PropertyValue Get(const Joint& joint) const;
     void Set(const Joint& joint, PropertyValue value);
     void SetPicture(const Joint& joint, const Picture& picture);
     Placement& PlacementOf(const Joint& joint);
     const Placement& PlacementOf(const Joint& joint) const;
 
-    Ref<Object> _body;
-
-    bool _tookOver = false;
+    // Read in every frame, in this order: painting reads the first lines and the parts, playing the clips the counts,
+    // the layers and the joints.
     bool _inCharge = false;
     std::uint8_t _partCount = 0;
     std::uint8_t _jointCount = 0;
     std::uint8_t _layerCount = 0;
-    // Read in every frame, in this order.
+    /// The body's placement's space.
+    Affine _bodyLocal;
+    std::array<Part, kMostParts> _parts{};
     /// As many as an animator has; those that play a clip come first, in the order of the animator's layers.
     std::array<Layer, 4> _layers{};
     std::array<Joint, kMostJoints> _joints{};
+
     Placement _bodyPlacement;
-    std::array<Part, kMostParts> _parts{};
+    std::array<PartSource, kMostParts> _sources{};
+    Ref<Object> _body;
+    bool _tookOver = false;
     SceneVector<BoundProperty> _bound;
     SceneVector<Resting> _rests;
 };
