@@ -34,6 +34,22 @@ private:
     void ShowFraction(float fraction);
     void MeasurePictures();
 
+    // What each frame reads comes first, the late update's and then the painting's, so that it lies in few lines of
+    // memory: a crowded board has a bar for every enemy.
+    /// Follows a target that moves, at `Offset`. Otherwise it stays where its template puts it.
+    bool IsDynamic = false;
+    bool _isHidden = false;
+    // The slide of the fill; a tween for every hit would be too dear.
+    float _shown = 1;
+    float _goal = 1;
+    Vec2 Offset{0, 0.5f};
+    Ref<Object> _target;
+    /// Where the fill's left end lies, in cells.
+    Vec2 _fillStart{};
+    /// Of the plate, the fill and the gloss, at what is shown.
+    Color _backColor;
+    Color _fillColor;
+    Color _glossColor;
     /// The plate behind, the fill, whose pivot is its left end, and the gloss on the fill, each with its colours from
     /// empty to full.
     Picture _back;
@@ -43,26 +59,12 @@ private:
     Rect _backArea;
     Rect _fillArea;
     Rect _glossArea;
-    /// Where the fill's left end lies, in cells.
-    Vec2 _fillStart{};
+
     std::vector<Color> colors;
     std::vector<Color> colors2;
     std::vector<Color> colorforBack;
-    Vec2 Offset{0, 0.5f};
-    /// Follows a target that moves, at `Offset`. Otherwise it stays where its template puts it.
-    bool IsDynamic = false;
-
-    Ref<Object> _target;
-    bool _isHidden = false;
     float _maxHealth = 1;
-    // The slide of the fill; a tween for every hit would be too dear.
     float _from = 1;
-    float _goal = 1;
-    float _shown = 1;
-    /// Of the plate, the fill and the gloss, at what is shown.
-    Color _backColor;
-    Color _fillColor;
-    Color _glossColor;
     float _slideSeconds = 0;
 };
 

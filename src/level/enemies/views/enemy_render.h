@@ -71,6 +71,36 @@ private:
     /// Plays the clips of its look on, at the pace it was given.
     void Animate();
 
+    // What each frame reads comes first, so that it lies in as few lines of memory as may be.
+    std::shared_ptr<const EnemyVar> _enemy;
+    /// Shows the parts that every frame shows, and plays their clips, unless the figure is left to its objects.
+    OptionalRef<EnemyFigure> _figure;
+    /// The hull's picture as the figure poses it, if it does.
+    const Picture* _hullPosed = nullptr;
+    float _heading = 0;
+    /// The stretch of path it is on, by the point that ends it, and the direction of that stretch, worked out as it
+    /// comes onto it.
+    int _stretch = 0;
+    float _stretchHeading = 0;
+    /// As given to the pace: 1 but for one that is slowed.
+    float _paceShown = 1;
+    float _secondsSinceHit = 0;
+    /// Until the next hit may flash: under steady fire it flickers instead of turning white.
+    float _flashSeconds = 0;
+    /// Of its enemy's blows, those it has shown.
+    uint16_t _blowsShown = 0;
+    Ailments _wanted;
+    Ailments _shown;
+    bool _isFigured = false;
+    /// It has turned as far towards that direction as it ever does.
+    bool _isFacingStretch = false;
+    bool _isComingIntoSight = false;
+    bool hasBeenHitOnce = false;
+    /// It stays above the bridges.
+    bool _isAircraft = false;
+    bool canFreeze = true;
+    EmojiStates _currentEmojiState = EmojiStates::None;
+
     Ref<redoubt::HealthBar> HealthBar;
     /// Holds all of it that a tunnel hides.
     Ref<SortingGroup> _enemySortingGroup;
@@ -79,11 +109,6 @@ private:
     Ref<Object> shadow;
     Ref<Sprite> _enemySprite;
     Ref<SpeedAnimationController> _pace;
-    /// Shows the parts that every frame shows, and plays their clips, unless the figure is left to its objects.
-    OptionalRef<EnemyFigure> _figure;
-    bool _isFigured = false;
-    /// The hull's picture as the figure poses it, if it does.
-    const Picture* _hullPosed = nullptr;
     /// Silhouettes that lie over the main sprite and follow its picture.
     Ref<Sprite> _flash;
     Ref<Sprite> freezeEffect;
@@ -93,30 +118,6 @@ private:
     Ref<Object> levelUp;
     OptionalRef<Object> _trails;
     OptionalRef<EmojiParticleController> _emojiParticleController;
-    bool canFreeze = true;
-    /// It stays above the bridges.
-    bool _isAircraft = false;
-
-    std::shared_ptr<const EnemyVar> _enemy;
-    float _heading = 0;
-    /// The stretch of path it is on, by the point that ends it, and the direction of that stretch, worked out as it
-    /// comes onto it.
-    int _stretch = 0;
-    float _stretchHeading = 0;
-    /// It has turned as far towards that direction as it ever does.
-    bool _isFacingStretch = false;
-    /// As given to the pace: 1 but for one that is slowed.
-    float _paceShown = 1;
-    bool _isComingIntoSight = false;
-    Ailments _wanted;
-    Ailments _shown;
-    /// Of its enemy's blows, those it has shown.
-    uint16_t _blowsShown = 0;
-    bool hasBeenHitOnce = false;
-    float _secondsSinceHit = 0;
-    /// Until the next hit may flash: under steady fire it flickers instead of turning white.
-    float _flashSeconds = 0;
-    EmojiStates _currentEmojiState = EmojiStates::None;
 };
 
 }  // namespace redoubt
