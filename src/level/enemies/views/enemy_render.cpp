@@ -88,6 +88,7 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     HealthBar->Init(Host(), _enemy->maxHealth);
 
     _wanted = {};
+    _frostShows = nullptr;
     ShowAilments();
     _blowsShown = _enemy->blows;
     hasBeenHitOnce = false;
@@ -125,11 +126,18 @@ void EnemyRender::FrameUpdate() {
     for (const auto& ability : _enemy->abilities) ability->GraphicTick();
 
     if (_wanted != _shown) ShowAilments();
-    if (_shown.freeze) freezeEffect->SetPicture(HullPicture());
+    if (_shown.freeze) ShowFrostOnHull();
     if (hasBeenHitOnce) CoolDown();
     if (std::exchange(_blowsShown, _enemy->blows) != _enemy->blows) Hit();
     // Last, as its animator ran after it: the overlays above show the hull as the frame before left it.
     Animate();
+}
+
+void EnemyRender::ShowFrostOnHull() {
+    // Only this sets the frost's picture, so what it last set is what the frost shows: the frost itself lies elsewhere
+    // in memory and need not be read in every frame.
+    const Picture& hull = HullPicture();
+    if (std::exchange(_frostShows, hull.Source()) != hull.Source()) freezeEffect->SetPicture(hull);
 }
 
 const Picture& EnemyRender::HullPicture() const {

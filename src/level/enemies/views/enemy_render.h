@@ -12,6 +12,7 @@ class EmojiParticleController;
 class EnemyFigure;
 class HealthBar;
 class Picture;
+struct PictureSource;
 class Particles;
 class SortingGroup;
 class SpeedAnimationController;
@@ -62,6 +63,7 @@ private:
     /// Fades it in along the first cells of its path.
     void ShowComingIntoSight();
     void ShowAilments();
+    void ShowFrostOnHull();
     /// Shows a blow that its enemy has taken: a flash, a spark, the health bar and the mood of one under attack.
     void Hit();
     void CoolDown();
@@ -77,6 +79,8 @@ private:
     OptionalRef<EnemyFigure> _figure;
     /// The hull's picture as the figure poses it, if it does.
     const Picture* _hullPosed = nullptr;
+    /// The picture of the hull that the frost was last given.
+    const PictureSource* _frostShows = nullptr;
     float _heading = 0;
     /// The stretch of path it is on, by the point that ends it, and the direction of that stretch, worked out as it
     /// comes onto it.
