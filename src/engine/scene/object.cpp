@@ -200,7 +200,13 @@ void Object::SetRotation(float degrees) {
 
 void Object::InvalidateSpace() {
     _spaceIsStale = true;
-    ++spaceMoves;
+    // Only what lies below an object is placed by its space, so the move of one with nothing below it, such as a health
+    // bar or a rotor, leaves every other space known to be up to date.
+    if (_children.empty()) {
+        _spaceCheckedAt = 0;
+    } else {
+        ++spaceMoves;
+    }
 }
 
 void Object::UpdateSpace() const {

@@ -185,7 +185,8 @@ public:
 
     /// From this object's space to the board or the screen, worked out when asked: a move marks only the object moved,
     /// and what lies below it finds out from the spaces above it once it is asked, so that a view of many parts that
-    /// moves in every frame does not reach all of them with each move.
+    /// moves in every frame does not reach all of them with each move. A move of one with nothing below it tells no
+    /// other space that it may be out of date.
     const Affine& Space() const {
         if (_spaceCheckedAt != spaceMoves) UpdateSpace();
         return _space;
@@ -207,7 +208,8 @@ private:
     static void NoteReshaped();
 
     static inline TreeChanges treeChanges{.reshaped = true};
-    /// Counts the moves of all objects: a space asked for again before the next move is known to be up to date.
+    /// Counts the moves of all objects that have others below them: a space asked for again before the next such move
+    /// is known to be up to date, unless its own object has moved, which then forgets when it was last checked.
     static inline std::uint64_t spaceMoves = 1;
     /// Counts the spaces worked out, to tell each from the last.
     static inline std::uint64_t spacesWorkedOut = 0;

@@ -146,5 +146,33 @@ TEST(Object, WhatWasSwitchedOffFollowsTheMovesItMissed) {
     EXPECT_EQ(finger->Position(), Vec2(1, 3)) << "moved with its new parent";
 }
 
+TEST(Object, AMoveOfOneWithNothingBelowItReachesItAndWhatItLaterHolds) {
+    const Ref<Object> board = Object::Create("board");
+    const Ref<Object> bar = Object::Create("bar", board);
+    const Ref<Object> other = Object::Create("other", board);
+    other->SetLocalPosition({0, 1});
+    EXPECT_EQ(other->Position(), Vec2(0, 1));
+    bar->SetLocalPosition({1, 0});
+    EXPECT_EQ(bar->Position(), Vec2(1, 0));
+    EXPECT_EQ(other->Position(), Vec2(0, 1));
+    bar->SetLocalPosition({2, 0});
+    EXPECT_EQ(bar->Position(), Vec2(2, 0)) << "asked again after a move of its own";
+
+    const Ref<Object> fill = Object::Create("fill", bar);
+    fill->SetLocalPosition({0, 3});
+    EXPECT_EQ(fill->Position(), Vec2(2, 3)) << "below one that moved while it held nothing";
+    bar->SetLocalPosition({4, 0});
+    EXPECT_EQ(fill->Position(), Vec2(4, 3)) << "moved with what it holds now";
+    board->SetLocalPosition({0, 5});
+    EXPECT_EQ(other->Position(), Vec2(0, 6));
+    EXPECT_EQ(fill->Position(), Vec2(4, 8));
+
+    // Under its next parent it is placed from that parent's space, which may have moved while nothing was below it.
+    const Ref<Object> lone = Object::Create("lone");
+    lone->SetLocalPosition({7, 0});
+    fill->SetParent(lone);
+    EXPECT_EQ(fill->Position(), Vec2(7, 3));
+}
+
 }  // namespace
 }  // namespace redoubt
