@@ -119,30 +119,70 @@ namespace {
 }  // namespace
 #endif
 
-[[gnu::always_inline]] inline bool Painter::IsVisible(const Affine& space, const Rect& area) const {
 #ifdef __SSE2__
-    // The steps of the form below, two axes or two points to a register, which give the same floats.
-    const __m128 axes = _mm_loadu_ps(&space.xAxis.x), corners = _mm_loadu_ps(&area.min.x);
-    const __m128 swapped = _mm_shuffle_ps(corners, corners, _MM_SHUFFLE(1, 0, 3, 2));
-    const __m128 centre = _mm_mul_ps(_mm_add_ps(corners, swapped), _mm_set1_ps(0.5f));
-    const __m128 half = _mm_mul_ps(_mm_sub_ps(swapped, corners), _mm_set1_ps(0.5f));
-    // Each axis times its own coordinate, then the two summed, as `Affine::Vector` does.
-    const __m128 toCentre = _mm_mul_ps(axes, _mm_unpacklo_ps(centre, centre));
-    const __m128 toEdge =
-        _mm_and_ps(_mm_mul_ps(axes, _mm_unpacklo_ps(half, half)), _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff)));
-    const __m128 origin = Twice(space.origin);
-    const __m128 middle = _mm_add_ps(origin, _mm_add_ps(toCentre, _mm_movehl_ps(toCentre, toCentre)));
-    const __m128 reach = _mm_add_ps(toEdge, _mm_movehl_ps(toEdge, toEdge));
-    const __m128 bounds = _mm_movelh_ps(_mm_sub_ps(middle, reach), _mm_add_ps(middle, reach));
+/// The bottom left and bottom right corners in `lower`, the top left and top right in `upper`.
+struct Painter::Placed {
+    __m128 lower;
+    __m128 upper;
+
+    /// What `Affine::Point` works out for each corner, with the products that corners share made once: left and
+    /// right times the x axis, bottom and top times the y axis, and so two corners to a register.
+    [[gnu::always_inline]] Placed(const Affine& space, const Rect& area) {
+        const __m128 sides = _mm_loadu_ps(&area.min.x);
+        const __m128 across = _mm_mul_ps(Twice(space.xAxis), _mm_shuffle_ps(sides, sides, _MM_SHUFFLE(2, 2, 0, 0)));
+        const __m128 up = _mm_mul_ps(Twice(space.yAxis), _mm_shuffle_ps(sides, sides, _MM_SHUFFLE(3, 3, 1, 1)));
+        const __m128 origin = Twice(space.origin);
+        lower = _mm_add_ps(origin, _mm_add_ps(across, _mm_movelh_ps(up, up)));
+        upper = _mm_add_ps(origin, _mm_add_ps(across, _mm_movehl_ps(up, up)));
+    }
+
+    /// In the order of a quad's corners.
+    [[gnu::always_inline]] void WriteTo(Painter::Vertex* corners) const {
+        _mm_storel_pi(reinterpret_cast<__m64*>(&corners[0].position), lower);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&corners[1].position), lower);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&corners[2].position), upper);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&corners[3].position), upper);
+    }
+};
+
+[[gnu::always_inline]] inline bool Painter::IsVisible(const Placed& placed) const {
+    // The corners' bounds as the least and the most of each axis, then those of the two pairs.
+    const __m128 least = _mm_min_ps(placed.lower, placed.upper), most = _mm_max_ps(placed.lower, placed.upper);
+    const __m128 bounds = _mm_movelh_ps(_mm_min_ps(least, _mm_movehl_ps(least, least)),
+                                        _mm_max_ps(most, _mm_movehl_ps(most, most)));
     // Operands in the order that gives what glm's `max` and `min` give, a NaN included.
     const __m128 clip = _mm_loadu_ps(&Clip().min.x);
     const __m128 low = _mm_max_ps(clip, bounds), high = _mm_min_ps(clip, bounds);
     return (_mm_movemask_ps(_mm_cmple_ps(_mm_movehl_ps(high, high), low)) & 0b11) == 0;
+}
 #else
-    const Vec2 centre = space.Point(area.Centre()), half = area.Size() * 0.5f;
-    const Vec2 reach = Abs(space.xAxis * half.x) + Abs(space.yAxis * half.y);
-    return !Rect{centre - reach, centre + reach}.Intersection(Clip()).IsEmpty();
+struct Painter::Placed {
+    std::array<Vec2, 4> corners;
+
+    Placed(const Affine& space, const Rect& area) {
+        const Vec2 left = space.xAxis * area.min.x, right = space.xAxis * area.max.x;
+        const Vec2 bottom = space.yAxis * area.min.y, top = space.yAxis * area.max.y;
+        corners = {space.origin + (left + bottom), space.origin + (right + bottom), space.origin + (right + top),
+                   space.origin + (left + top)};
+    }
+
+    void WriteTo(Painter::Vertex* room) const {
+        for (int i = 0; i < 4; ++i) room[i].position = corners[i];
+    }
+};
+
+bool Painter::IsVisible(const Placed& placed) const {
+    Rect bounds{placed.corners[0], placed.corners[0]};
+    for (const Vec2 corner : placed.corners) {
+        bounds.min = glm::min(bounds.min, corner);
+        bounds.max = glm::max(bounds.max, corner);
+    }
+    return !bounds.Intersection(Clip()).IsEmpty();
+}
 #endif
+
+[[gnu::always_inline]] inline bool Painter::IsVisible(const Affine& space, const Rect& area) const {
+    return IsVisible(Placed(space, area));
 }
 
 [[gnu::always_inline]] inline Painter::Source Painter::SourceFor(const Picture& picture, const Affine& space,
@@ -202,8 +242,8 @@ template <class InPicture>
     }
 }
 
-[[gnu::always_inline]] inline void Painter::AddPart(const Source& source, const Affine& space, const Rect& area,
-                                                    const Rect& part, Pixel color) {
+[[gnu::always_inline]] inline void Painter::AddPart(const Source& source, const Placed& placed, const Rect& part,
+                                                    Pixel color) {
     Vertex* const corners = AddQuad(source);
     if (corners == nullptr) return;
     const AtlasRegion& mapping = _runs.back().mapping;
@@ -224,27 +264,7 @@ template <class InPicture>
     corners[3].uv = {low.x, high.y};
 #endif
     corners[0].color = corners[1].color = corners[2].color = corners[3].color = color;
-    // What `Affine::Point` works out for each corner, with the products that corners share made once.
-#ifdef __SSE2__
-    // Left and right times the x axis, bottom and top times the y axis, and so two corners to a register.
-    const __m128 sides = _mm_loadu_ps(&area.min.x);
-    const __m128 across = _mm_mul_ps(Twice(space.xAxis), _mm_shuffle_ps(sides, sides, _MM_SHUFFLE(2, 2, 0, 0)));
-    const __m128 up = _mm_mul_ps(Twice(space.yAxis), _mm_shuffle_ps(sides, sides, _MM_SHUFFLE(3, 3, 1, 1)));
-    const __m128 origin = Twice(space.origin);
-    const __m128 lower = _mm_add_ps(origin, _mm_add_ps(across, _mm_movelh_ps(up, up)));
-    const __m128 upper = _mm_add_ps(origin, _mm_add_ps(across, _mm_movehl_ps(up, up)));
-    _mm_storel_pi(reinterpret_cast<__m64*>(&corners[0].position), lower);
-    _mm_storeh_pi(reinterpret_cast<__m64*>(&corners[1].position), lower);
-    _mm_storeh_pi(reinterpret_cast<__m64*>(&corners[2].position), upper);
-    _mm_storel_pi(reinterpret_cast<__m64*>(&corners[3].position), upper);
-#else
-    const Vec2 left = space.xAxis * area.min.x, right = space.xAxis * area.max.x;
-    const Vec2 bottom = space.yAxis * area.min.y, top = space.yAxis * area.max.y;
-    corners[0].position = space.origin + (left + bottom);
-    corners[1].position = space.origin + (right + bottom);
-    corners[2].position = space.origin + (right + top);
-    corners[3].position = space.origin + (left + top);
-#endif
+    placed.WriteTo(corners);
     NoteIfCover(corners, [&part] { return IsInUnitSquare(part.min) && IsInUnitSquare(part.max); });
 }
 
@@ -265,8 +285,10 @@ void Painter::Grow() {
 
 void Painter::Draw(const Picture& picture, const Affine& space, const Rect& area, const Paint& paint,
                    const Rect& part) {
-    if (!picture || paint.color.a <= 0 || !IsVisible(space, area)) return;
-    AddPart(SourceFor(picture, space, area.Size() / part.Size(), paint.look), space, area, part,
+    if (!picture || paint.color.a <= 0) return;
+    const Placed placed(space, area);
+    if (!IsVisible(placed)) return;
+    AddPart(SourceFor(picture, space, area.Size() / part.Size(), paint.look), placed, part,
             VertexColor(paint.color, paint.additive));
 }
 
@@ -286,7 +308,7 @@ void Painter::DrawSliced(const Picture& picture, const Affine& space, const Rect
     for (const Span& row : Slice(area.min.y, area.max.y, borders.bottom, borders.top, size.y, borderScale)) {
         for (const Span& column : Slice(area.min.x, area.max.x, borders.left, borders.right, size.x, borderScale)) {
             const Span x = column.Within(kept.min.x, kept.max.x), y = row.Within(kept.min.y, kept.max.y);
-            if (!x.IsEmpty() && !y.IsEmpty()) AddPart(source, space, AreaOf(x, y), PartOf(x, y), color);
+            if (!x.IsEmpty() && !y.IsEmpty()) AddPart(source, Placed(space, AreaOf(x, y)), PartOf(x, y), color);
         }
     }
 }
@@ -305,8 +327,9 @@ void Painter::DrawTiled(const Picture& picture, const Affine& space, const Rect&
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
             const Span x = tile(0, column), y = tile(1, row);
-            if (x.IsEmpty() || y.IsEmpty() || !IsVisible(space, AreaOf(x, y))) continue;
-            AddPart(source, space, AreaOf(x, y), PartOf(x, y), color);
+            if (x.IsEmpty() || y.IsEmpty()) continue;
+            const Placed placed(space, AreaOf(x, y));
+            if (IsVisible(placed)) AddPart(source, placed, PartOf(x, y), color);
         }
     }
 }

@@ -144,9 +144,13 @@ private:
         int stretch;
     };
 
+    /// An area's four corners moved into a space.
+    struct Placed;
+    /// Whether anything of it shows within the clip.
+    bool IsVisible(const Placed& placed) const;
     bool IsVisible(const Affine& space, const Rect& area) const;
     Source SourceFor(const Picture& picture, const Affine& space, Vec2 wholeSize, Look look) const;
-    void AddPart(const Source& source, const Affine& space, const Rect& area, const Rect& part, Pixel color);
+    void AddPart(const Source& source, const Placed& placed, const Rect& part, Pixel color);
     void AddQuad(const Source& source, const std::array<Vertex, 4>& corners);
     /// Room for the four corners of a quad drawn from `source`, which go to `NoteIfCover` once they are filled in,
     /// their places in the picture mapped as the last run's `mapping` maps them; null if nothing shows within the
