@@ -148,8 +148,8 @@ struct Painter::Placed {
 [[gnu::always_inline]] inline bool Painter::IsVisible(const Placed& placed) const {
     // The corners' bounds as the least and the most of each axis, then those of the two pairs.
     const __m128 least = _mm_min_ps(placed.lower, placed.upper), most = _mm_max_ps(placed.lower, placed.upper);
-    const __m128 bounds = _mm_movelh_ps(_mm_min_ps(least, _mm_movehl_ps(least, least)),
-                                        _mm_max_ps(most, _mm_movehl_ps(most, most)));
+    const __m128 bounds =
+        _mm_movelh_ps(_mm_min_ps(least, _mm_movehl_ps(least, least)), _mm_max_ps(most, _mm_movehl_ps(most, most)));
     // Operands in the order that gives what glm's `max` and `min` give, a NaN included.
     const __m128 clip = _mm_loadu_ps(&Clip().min.x);
     const __m128 low = _mm_max_ps(clip, bounds), high = _mm_min_ps(clip, bounds);
