@@ -1,6 +1,7 @@
 #include "engine/animation/clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <fmt/core.h>
@@ -153,6 +154,17 @@ PropertyValue Track::ValueIn(int stretch, float time, PropertyValue found) const
     const PropertyValue from = last.value.value_or(found);
     const float progress = (time - last.time) / (next.time - last.time);
     return from + (next.value.value_or(found) - from) * Eased(next.ease, progress);
+}
+
+bool Track::HoldsStill(int stretch, PropertyValue found) const {
+    if (stretch == 0 || stretch == static_cast<int>(keys.size())) return true;
+    const PropertyValue from = keys[stretch - 1].value.value_or(found);
+    for (int lane = 0; lane < PropertyValue::length(); ++lane) {
+        // The way from it to the next is then a zero of the ease's sign, which would turn a negative zero positive now
+        // and then; and infinities leave no way at all.
+        if (!std::isfinite(from[lane]) || (from[lane] == 0 && std::signbit(from[lane]))) return false;
+    }
+    return from == keys[stretch].value.value_or(found);
 }
 
 const Clip* Clips::Find(std::string_view name) const {

@@ -35,6 +35,9 @@ struct Track {
     float StretchEnd(int stretch) const;
     /// What `ValueAt` and `PictureAt` give for a time within that stretch.
     PropertyValue ValueIn(int stretch, float time, PropertyValue found) const;
+    /// `ValueIn` gives the same bits at every time within that stretch: it lies before the first key or after the
+    /// last, or between two of the same value, so that one who plays the track on need not ask again.
+    bool HoldsStill(int stretch, PropertyValue found) const;
     const Picture& PictureIn(int stretch) const { return keys[stretch > 0 ? stretch - 1 : 0].picture; }
 };
 

@@ -168,6 +168,8 @@ public:
     Vec2 LocalPosition() const { return _position; }
     void SetLocalPosition(Vec2 position);
     float LocalRotation() const { return _rotation; }
+    /// The `Direction` of the local rotation, kept beside it.
+    Vec2 LocalFacing() const { return _facing; }
     void SetLocalRotation(float degrees);
     Vec2 LocalScale() const { return _scale; }
     void SetLocalScale(Vec2 scale);

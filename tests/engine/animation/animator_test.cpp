@@ -1,9 +1,13 @@
 #include "engine/animation/animator.h"
 
+#include <cstring>
+#include <limits>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/animated_view.h"
+#include "engine/animation/clip.h"
 #include "tests/engine/animation/test_looks.h"
 #include "tests/engine/test_stage.h"
 #include "tests/support/sound_record.h"
@@ -122,6 +126,43 @@ TEST_F(AnimatorTest, AViewExchangesItsFigureAndHidesItWhenDisabled) {
     RunFrames(1);
     EXPECT_EQ(view->Host().ChildCount(), 1);
     EXPECT_TRUE(view->Host().GetInChildren<Animator>()->IsPlaying("Walk"));
+}
+
+// A player of clips may skip a stretch that holds still, so every time within it must give the very bits of the first.
+TEST(Track, HoldsStillOnlyWhereEveryTimeGivesTheSameBits) {
+    using Key = Track::Key;
+    const PropertyValue found{0.5f, -2, 0, 1};
+    const auto key = [](float time, std::optional<PropertyValue> value, Ease ease = Ease::InOutBack) {
+        return Key{.time = time, .ease = ease, .value = value};
+    };
+    struct Case {
+        std::vector<Key> keys;
+        std::vector<bool> still;  // For each stretch, the one before the first key and the one after the last included.
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case kCases[] = {
+        {{key(0.2f, ToPropertyValue(16)), key(0.4f, ToPropertyValue(16)), key(0.6f, ToPropertyValue(-16))},
+         {true, true, false, true}},
+        {{key(0, std::nullopt), key(1, found), key(2, std::nullopt, Ease::OutElastic)}, {true, true, true, true}},
+        {{key(0, ToPropertyValue(-0.f)), key(1, ToPropertyValue(-0.f))}, {true, false, true}},
+        {{key(0, ToPropertyValue(0.f)), key(1, ToPropertyValue(-0.f))}, {true, true, true}},
+        {{key(0, ToPropertyValue(inf)), key(1, ToPropertyValue(inf))}, {true, false, true}},
+        {{key(0, PropertyValue(1, 2, 3, 4)), key(1, PropertyValue(1, 2, 3, 4.5f))}, {true, false, true}},
+    };
+    for (const Case& test : kCases) {
+        Track track{.keys = test.keys};
+        for (int stretch = 0; stretch <= static_cast<int>(track.keys.size()); ++stretch) {
+            SCOPED_TRACE(fmt::format("case {}, stretch {}", &test - kCases, stretch));
+            ASSERT_EQ(track.HoldsStill(stretch, found), test.still.at(stretch));
+            if (!track.HoldsStill(stretch, found)) continue;
+            const float start = std::max(track.StretchStart(stretch), -1.f), end = std::min(track.StretchEnd(stretch), 3.f);
+            const PropertyValue first = track.ValueIn(stretch, start, found);
+            for (int step = 1; step < 100; ++step) {
+                const PropertyValue value = track.ValueIn(stretch, start + (end - start) * static_cast<float>(step) / 100, found);
+                EXPECT_EQ(std::memcmp(&value, &first, sizeof value), 0);
+            }
+        }
+    }
 }
 
 TEST(Clips, AFaultNamesItsPlace) {

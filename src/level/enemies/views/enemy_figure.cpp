@@ -33,6 +33,21 @@ bool MovesLook(Property property) {
     return property == Property::alpha || property == Property::color || property == Property::picture;
 }
 
+/// What of a part a property moves, so that two that share it write over each other.
+int FieldOf(Property property) {
+    switch (property) {
+        case Property::position:
+        case Property::x:
+        case Property::y: return 0;
+        case Property::scale:
+        case Property::scaleX:
+        case Property::scaleY: return 1;
+        case Property::alpha:
+        case Property::color: return 2;
+        default: return 3 + static_cast<int>(property);
+    }
+}
+
 /// A part paints only its sprite, the whole of its picture, and has nothing below it.
 const Sprite* PlainSprite(const Object& object) {
     if (object.ChildCount() > 0 || object.Components().size() != 1 || !object.IsActive()) return nullptr;
@@ -55,6 +70,11 @@ void EnemyFigure::Placement::CopyFrom(const Object& object) {
     scale = object.LocalScale();
     rotation = object.LocalRotation();
     facing = Direction(rotation);
+}
+
+void EnemyFigure::Placement::CopyRotationFrom(const Object& object) {
+    rotation = object.LocalRotation();
+    facing = object.LocalFacing();
 }
 
 Affine EnemyFigure::Placement::Local() const {
@@ -175,6 +195,12 @@ bool EnemyFigure::BindClips() {
         }
         layer.jointCount = static_cast<std::uint8_t>(_jointCount - layer.firstJoint);
     }
+    // A value that another joint writes over as well must be written in every frame, in its turn.
+    for (Joint& joint : std::span(_joints).first(_jointCount)) {
+        joint.alone = std::ranges::none_of(std::span(_joints).first(_jointCount), [&](const Joint& other) {
+            return &other != &joint && other.part == joint.part && FieldOf(other.property) == FieldOf(joint.property);
+        });
+    }
     return true;
 }
 
@@ -197,6 +223,20 @@ void EnemyFigure::Reread(const Object& object) {
         for (Joint& joint : std::span(_joints).first(_jointCount)) {
             if (joint.part == index) joint.ForgetStretch();
         }
+    }
+}
+
+void EnemyFigure::Turned(const Object& object) {
+    if (&object == _body.Get()) {
+        _bodyPlacement.CopyRotationFrom(object);
+        _bodyLocal = _bodyPlacement.Local();
+        return;
+    }
+    for (int index = 0; index < _partCount; ++index) {
+        PartSource& source = _sources[index];
+        if (source.object != &object) continue;
+        source.placement.CopyRotationFrom(object);
+        _parts[index].local = source.placement.Local();
     }
 }
 
@@ -245,17 +285,18 @@ void EnemyFigure::Pose(const Layer& layer) {
     const float time = std::min(static_cast<float>(layer.time), layer.clip->length);
     for (Joint& joint : std::span(_joints).subspan(layer.firstJoint, layer.jointCount)) {
         const Track& track = *joint.track;
-        // Within the stretch of the last frame a part shows the same picture, which only the figure sets, and a value
-        // comes from the same keys.
+        // Within the stretch of the last frame a part shows the same picture, and keeps a value that the keys hold
+        // still, as only the figure sets them; and any other value comes from the same keys.
         const bool sameStretch = joint.stretchStart <= time && time < joint.stretchEnd;
         if (!sameStretch) {
             joint.stretch = static_cast<std::int16_t>(track.StretchAt(time));
             joint.stretchStart = track.StretchStart(joint.stretch);
             joint.stretchEnd = track.StretchEnd(joint.stretch);
+            joint.still = joint.part >= 0 && joint.alone && track.HoldsStill(joint.stretch, joint.found);
         }
         if (joint.property == Property::picture) {
             if (!sameStretch || joint.part < 0) SetPicture(joint, track.PictureIn(joint.stretch));
-        } else {
+        } else if (!sameStretch || !joint.still) {
             Set(joint, track.ValueIn(joint.stretch, time, joint.found));
         }
     }

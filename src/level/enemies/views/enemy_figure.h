@@ -41,6 +41,9 @@ public:
     /// Copies the placement of the body or of a part from its object, and a part's picture and colour from its
     /// sprite, after its owner has changed them there.
     void Reread(const Object& object);
+    /// Copies only the rotation of the body or of a part from its object, after its owner has turned it and changed
+    /// nothing else of it: what a view does as it turns, which reads neither the sprite nor the clips.
+    void Turned(const Object& object);
     /// What a part shows now; null for an object that is not a part.
     const Picture* PictureOf(const Object& object) const;
 
@@ -62,6 +65,7 @@ private:
         float rotation = 0;
 
         void CopyFrom(const Object& object);
+        void CopyRotationFrom(const Object& object);
         Affine Local() const;
     };
 
@@ -100,6 +104,10 @@ private:
         std::int8_t part = kElsewhere;
         /// In `_bound`, for the body and for other objects; -1 for a part.
         std::int8_t bound = -1;
+        /// No other joint moves what it moves on its part.
+        bool alone = false;
+        /// The track holds one value over that stretch, which nothing else writes over.
+        bool still = false;
 
         void ForgetStretch() { stretchStart = 1, stretchEnd = 0; }
     };

@@ -82,7 +82,10 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     FaceHeading();
     _enemySortingGroup->SetOrder(orderInLayer);
     _enemySprite->SetColor(_enemy->isPlayer1 ? Color() : kOpponentsTint);
-    if (_figure) _figure->Reread(_enemySprite->Host());
+    // The shadow has moved and the hull may have another colour.
+    if (_figure) {
+        for (const Object* changed : {_body.Get(), shadow.Get(), &_enemySprite->Host()}) _figure->Reread(*changed);
+    }
     _isComingIntoSight = SetsOutFromAfar(*_enemy);
     ShowComingIntoSight();
     HealthBar->Init(Host(), _enemy->maxHealth);
@@ -91,7 +94,7 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     _frostShows = nullptr;
     ShowAilments();
     _blowsShown = _enemy->blows;
-    hasBeenHitOnce = false;
+    _isCoolingDown = false;
     _flashSeconds = 0;
     _flash->SetActive(false);
     HitParticle->SetActive(false);
@@ -127,7 +130,7 @@ void EnemyRender::FrameUpdate() {
 
     if (_wanted != _shown) ShowAilments();
     if (_shown.freeze) ShowFrostOnHull();
-    if (hasBeenHitOnce) CoolDown();
+    if (_isCoolingDown) CoolDown();
     if (std::exchange(_blowsShown, _enemy->blows) != _enemy->blows) Hit();
     // Last, as its animator ran after it: the overlays above show the hull as the frame before left it.
     Animate();
@@ -152,8 +155,8 @@ void EnemyRender::FaceHeading() {
     _body->SetLocalRotation(_heading);
     shadow->SetLocalRotation(_heading);
     if (!_figure) return;
-    _figure->Reread(*_body);
-    _figure->Reread(*shadow);
+    _figure->Turned(*_body);
+    _figure->Turned(*shadow);
 }
 
 void EnemyRender::ShowComingIntoSight() {
@@ -188,7 +191,7 @@ void EnemyRender::ShowAilments() {
 
 void EnemyRender::Hit() {
     HealthBar->UpdateBar(_enemy->health);
-    hasBeenHitOnce = true;
+    _isCoolingDown = true;
     _secondsSinceHit = 0;
     PlayEmojiState(EmojiStates::UnderAttack);
     if (_flashSeconds > 0) return;
@@ -202,13 +205,17 @@ void EnemyRender::Hit() {
 
 void EnemyRender::CoolDown() {
     if (_flashSeconds > 0) {
+        // Only this and a hit switch the flash, so it goes off as the flash's time runs out and stays so.
+        constexpr float kFlashEnds = kSecondsBetweenFlashes - kFlashSeconds;
+        const bool wasOn = _flashSeconds >= kFlashEnds;
         _flashSeconds -= Time::Delta();
-        if (_flashSeconds < kSecondsBetweenFlashes - kFlashSeconds) _flash->SetActive(false);
+        if (wasOn && _flashSeconds < kFlashEnds) _flash->SetActive(false);
     }
     _secondsSinceHit += Time::Delta();
-    if (_secondsSinceHit >= kMoodSeconds) {
-        PlayEmojiState(_secondsSinceHit < 2 * kMoodSeconds ? EmojiStates::Scape : EmojiStates::Idle);
-    }
+    if (_secondsSinceHit < kMoodSeconds) return;
+    PlayEmojiState(_secondsSinceHit < 2 * kMoodSeconds ? EmojiStates::Scape : EmojiStates::Idle);
+    // Calm again and no longer flashing, it shows nothing more of the hit, as one that was never hit.
+    if (_flashSeconds <= 0 && _secondsSinceHit >= 2 * kMoodSeconds) _isCoolingDown = false;
 }
 
 void EnemyRender::PlayEmojiState(EmojiStates state) {

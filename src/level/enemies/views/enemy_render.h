@@ -99,7 +99,8 @@ private:
     /// It has turned as far towards that direction as it ever does.
     bool _isFacingStretch = false;
     bool _isComingIntoSight = false;
-    bool hasBeenHitOnce = false;
+    /// Hit not long ago, it still flashes or shows its mood.
+    bool _isCoolingDown = false;
     /// It stays above the bridges.
     bool _isAircraft = false;
     bool canFreeze = true;
