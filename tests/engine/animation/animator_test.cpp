@@ -155,10 +155,11 @@ TEST(Track, HoldsStillOnlyWhereEveryTimeGivesTheSameBits) {
             SCOPED_TRACE(fmt::format("case {}, stretch {}", &test - kCases, stretch));
             ASSERT_EQ(track.HoldsStill(stretch, found), test.still.at(stretch));
             if (!track.HoldsStill(stretch, found)) continue;
-            const float start = std::max(track.StretchStart(stretch), -1.f), end = std::min(track.StretchEnd(stretch), 3.f);
+            const float start = std::max(track.StretchStart(stretch), -1.f);
+            const float end = std::min(track.StretchEnd(stretch), 3.f);
             const PropertyValue first = track.ValueIn(stretch, start, found);
-            for (int step = 1; step < 100; ++step) {
-                const PropertyValue value = track.ValueIn(stretch, start + (end - start) * static_cast<float>(step) / 100, found);
+            for (float share = 0.01f; share < 1; share += 0.01f) {
+                const PropertyValue value = track.ValueIn(stretch, start + (end - start) * share, found);
                 EXPECT_EQ(std::memcmp(&value, &first, sizeof value), 0);
             }
         }

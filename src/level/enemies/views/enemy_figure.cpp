@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "engine/animation/animator.h"
@@ -167,7 +168,7 @@ bool EnemyFigure::BindClips() {
         if (clip == clips.all.end()) continue;
         if (!clip->loop || !clip->cues.empty() || !(clip->length > 0)) return false;
         Layer& layer = _layers[_layerCount++];
-        layer = {.clip = &*clip, .firstJoint = _jointCount};
+        layer = {.length = clip->length, .firstJoint = _jointCount};
         for (const Track& track : clip->tracks) {
             const Ref<Object> object = track.path.empty() ? _body : _body->Find(track.path);
             if (!object || _jointCount == kMostJoints) return false;
@@ -177,6 +178,7 @@ bool EnemyFigure::BindClips() {
             if (part != _sources.begin() + _partCount) {
                 if (!MovesPlacement(track.property) && !MovesLook(track.property)) return false;
                 joint.part = static_cast<std::int8_t>(part - _sources.begin());
+                part->isJointed = true;
             } else {
                 if (object == _body && !MovesPlacement(track.property)) return false;
                 if (object == _body) joint.part = Joint::kBody;
@@ -205,38 +207,35 @@ bool EnemyFigure::BindClips() {
 }
 
 void EnemyFigure::Reread(const Object& object) {
-    if (&object == _body.Get()) {
-        _bodyPlacement.CopyFrom(object);
-        _bodyLocal = _bodyPlacement.Local();
-        return;
-    }
-    for (int index = 0; index < _partCount; ++index) {
-        PartSource& source = _sources[index];
-        if (source.object != &object) continue;
-        source.placement.CopyFrom(object);
-        Part& part = _parts[index];
-        part.local = source.placement.Local();
-        const auto& sprite = static_cast<const Sprite&>(*object.Components().front());
-        part.picture = sprite.GetPicture();
-        part.color = sprite.GetColor();
-        // Its picture may differ now from what the clips last showed on it.
-        for (Joint& joint : std::span(_joints).first(_jointCount)) {
-            if (joint.part == index) joint.ForgetStretch();
-        }
-    }
+    Copy(object, true);
 }
 
 void EnemyFigure::Turned(const Object& object) {
+    Copy(object, false);
+}
+
+void EnemyFigure::Copy(const Object& object, bool wholly) {
+    const auto copy = [&](Placement& placement) {
+        wholly ? placement.CopyFrom(object) : placement.CopyRotationFrom(object);
+    };
     if (&object == _body.Get()) {
-        _bodyPlacement.CopyRotationFrom(object);
+        copy(_bodyPlacement);
         _bodyLocal = _bodyPlacement.Local();
         return;
     }
     for (int index = 0; index < _partCount; ++index) {
         PartSource& source = _sources[index];
         if (source.object != &object) continue;
-        source.placement.CopyRotationFrom(object);
-        _parts[index].local = source.placement.Local();
+        copy(source.placement);
+        Part& part = _parts[index];
+        part.local = source.placement.Local();
+        if (wholly) {
+            const auto& sprite = static_cast<const Sprite&>(*object.Components().front());
+            part.picture = sprite.GetPicture();
+            part.color = sprite.GetColor();
+        }
+        // What it shows may differ now from what the clips last gave it.
+        if (source.isJointed) ForgetPosing(index);
     }
 }
 
@@ -255,15 +254,15 @@ void EnemyFigure::Restart() {
     }
     for (Layer& layer : std::span(_layers).first(_layerCount)) {
         layer.time = 0;
+        layer.Wake();
         Pose(layer);
     }
 }
 
 void EnemyFigure::Advance(float seconds) {
-    if (!_inCharge) return;
-    // As an animator's layers go on: a loop that reaches its end starts again.
+    // As an animator's layers go on: a loop that reaches its end starts again. A figure that is not in charge has none.
     for (Layer& layer : std::span(_layers).first(_layerCount)) {
-        const float length = layer.clip->length;
+        const float length = layer.length;
         layer.time += seconds;
         if (layer.time + kTimeTolerance >= length) layer.time = std::fmod(std::max<double>(layer.time, length), length);
         Pose(layer);
@@ -279,10 +278,21 @@ void EnemyFigure::Rest() {
         if (joint.property == Property::picture) SetPicture(joint, _rests[index].picture);
         joint.ForgetStretch();
     }
+    for (Layer& layer : std::span(_layers).first(_layerCount)) layer.Wake();
 }
 
-void EnemyFigure::Pose(const Layer& layer) {
-    const float time = std::min(static_cast<float>(layer.time), layer.clip->length);
+void EnemyFigure::ForgetPosing(int part) {
+    for (Joint& joint : std::span(_joints).first(_jointCount)) {
+        if (joint.part == part) joint.ForgetStretch();
+    }
+    for (Layer& layer : std::span(_layers).first(_layerCount)) layer.Wake();
+}
+
+void EnemyFigure::Pose(Layer& layer) {
+    const float time = std::min(static_cast<float>(layer.time), layer.length);
+    if (layer.quietFrom <= time && time < layer.quietUntil) return;
+    bool quiet = true;
+    float quietFrom = -std::numeric_limits<float>::infinity(), quietUntil = std::numeric_limits<float>::infinity();
     for (Joint& joint : std::span(_joints).subspan(layer.firstJoint, layer.jointCount)) {
         const Track& track = *joint.track;
         // Within the stretch of the last frame a part shows the same picture, and keeps a value that the keys hold
@@ -299,6 +309,14 @@ void EnemyFigure::Pose(const Layer& layer) {
         } else if (!sameStretch || !joint.still) {
             Set(joint, track.ValueIn(joint.stretch, time, joint.found));
         }
+        quiet = quiet && joint.part >= 0 && (joint.property == Property::picture || joint.still);
+        quietFrom = std::max(quietFrom, joint.stretchStart);
+        quietUntil = std::min(quietUntil, joint.stretchEnd);
+    }
+    if (quiet) {
+        layer.quietFrom = quietFrom, layer.quietUntil = quietUntil;
+    } else {
+        layer.Wake();
     }
 }
 

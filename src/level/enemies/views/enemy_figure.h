@@ -87,6 +87,8 @@ private:
         Placement placement;
         const Object* object = nullptr;
         int order = 0;
+        /// A clip moves it.
+        bool isJointed = false;
     };
 
     /// One property that a clip moves: of a part, of the body (which its object follows), or of another object.
@@ -114,10 +116,17 @@ private:
 
     /// The clip that a layer plays and how far it has got.
     struct Layer {
-        const Clip* clip = nullptr;
         double time = 0;
+        /// The clip's.
+        float length = 0;
+        /// While the playhead stays within these times, posing would change nothing: every joint stays within its
+        /// stretch and shows a part's picture or a value that the keys hold still. None at first.
+        float quietFrom = 1;
+        float quietUntil = 0;
         std::uint8_t firstJoint = 0;
         std::uint8_t jointCount = 0;
+
+        void Wake() { quietFrom = 1, quietUntil = 0; }
     };
 
     /// Where a joint goes back to when the figure is put away.
@@ -126,10 +135,14 @@ private:
         Picture picture;
     };
 
+    /// Copies the whole of the body's or a part's placement, picture and colour, or only its rotation.
+    void Copy(const Object& object, bool wholly);
     bool FindParts();
     bool BindClips();
     void Rest();
-    void Pose(const Layer& layer);
+    void Pose(Layer& layer);
+    /// What the clips last gave a part may differ from what it shows now.
+    void ForgetPosing(int part);
     /// Its place or the body's has changed.
     void Moved(const Joint& joint);
     PropertyValue Get(const Joint& joint) const;
@@ -138,17 +151,17 @@ private:
     Placement& PlacementOf(const Joint& joint);
     const Placement& PlacementOf(const Joint& joint) const;
 
-    // Read in every frame, in this order: painting reads the first lines and the parts, playing the clips the counts,
-    // the layers and the joints.
-    bool _inCharge = false;
-    std::uint8_t _partCount = 0;
-    std::uint8_t _jointCount = 0;
+    // Read in every frame, in this order: playing the clips reads the layers and the counts, and the joints of a layer
+    // that is not quiet; painting the counts and the parts.
+    /// As many as an animator has; those that play a clip come first, in the order of the animator's layers.
+    std::array<Layer, 4> _layers{};
     std::uint8_t _layerCount = 0;
+    std::uint8_t _jointCount = 0;
+    std::uint8_t _partCount = 0;
+    bool _inCharge = false;
     /// The body's placement's space.
     Affine _bodyLocal;
     std::array<Part, kMostParts> _parts{};
-    /// As many as an animator has; those that play a clip come first, in the order of the animator's layers.
-    std::array<Layer, 4> _layers{};
     std::array<Joint, kMostJoints> _joints{};
 
     Placement _bodyPlacement;
