@@ -399,6 +399,76 @@ void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::a
     });
 }
 
+void Painter::DrawStrip(const Picture& picture, const Affine& space, std::span<const StripCut> cuts,
+                        const Paint& paint) {
+    PictureSource* const source = picture.Source();
+    if (source == nullptr || paint.color.a <= 0 || cuts.size() < 2) return;
+#ifdef __SSE2__
+    // The steps of `DrawQuad`, which give the same floats and bytes, for the two corners of each cut at once.
+    const __m128 tint = _mm_loadu_ps(&paint.color.r);
+    const __m128 xAxis = Twice(space.xAxis), yAxis = Twice(space.yAxis), origin = Twice(space.origin);
+    static_assert(offsetof(StripCut, right) == offsetof(StripCut, left) + sizeof(Vec2));
+    const auto place = [&](const StripCut& cut) {
+        const __m128 both = _mm_loadu_ps(&cut.left.x);
+        const __m128 across = _mm_mul_ps(xAxis, _mm_shuffle_ps(both, both, _MM_SHUFFLE(2, 2, 0, 0)));
+        const __m128 up = _mm_mul_ps(yAxis, _mm_shuffle_ps(both, both, _MM_SHUFFLE(3, 3, 1, 1)));
+        return _mm_add_ps(origin, _mm_add_ps(across, up));
+    };
+    const auto color = [&](const StripCut& cut) {
+        const __m128i words = PixelRounding::Rounded(_mm_mul_ps(_mm_loadu_ps(&cut.color.r), tint));
+        __m128i pixel = _mm_packus_epi16(_mm_packs_epi32(words, words), _mm_setzero_si128());
+        if (paint.additive) pixel = _mm_and_si128(pixel, _mm_set1_epi32(static_cast<int>(kWithoutAlpha)));
+        return std::bit_cast<Pixel>(_mm_cvtsi128_si32(pixel));
+    };
+    __m128 uvOrigin{}, uvScale{};
+    __m128 before = place(cuts[0]);
+    Pixel beforeColor = color(cuts[0]);
+    for (std::size_t i = 1; i < cuts.size(); ++i) {
+        const StripCut &from = cuts[i - 1], &to = cuts[i];
+        Vertex* const room = AddQuad({source, paint.look, 0});
+        if (room == nullptr) return;
+        if (i == 1) {
+            // The quads of a strip make one run.
+            const AtlasRegion& mapping = _runs.back().mapping;
+            uvOrigin = Twice(mapping.bottomLeft);
+            uvScale = Twice(mapping.extent);
+        }
+        const __m128 after = place(to);
+        const Pixel afterColor = color(to);
+        // The corners in `DrawQuad`'s order: the left at the start and at the end, the right at the end and the start.
+        const __m128 lefts = _mm_movelh_ps(before, after), rights = _mm_movehl_ps(before, after);
+        const __m128 alongLeft = _mm_setr_ps(from.beginU, 0, to.endU, 0), alongRight = _mm_setr_ps(to.endU, 1, from.beginU, 1);
+        const __m128 uvLeft = _mm_add_ps(uvOrigin, _mm_mul_ps(uvScale, alongLeft));
+        const __m128 uvRight = _mm_add_ps(uvOrigin, _mm_mul_ps(uvScale, alongRight));
+        _mm_storel_pi(reinterpret_cast<__m64*>(&room[0].position), lefts);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&room[1].position), lefts);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&room[2].position), rights);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&room[3].position), rights);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&room[0].uv), uvLeft);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&room[1].uv), uvLeft);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&room[2].uv), uvRight);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&room[3].uv), uvRight);
+        room[0].color = room[3].color = beforeColor;
+        room[1].color = room[2].color = afterColor;
+        NoteIfCover(room, [&from, &to] {
+            return from.beginU >= 0 && from.beginU <= 1 && to.endU >= 0 && to.endU <= 1;
+        });
+        before = after;
+        beforeColor = afterColor;
+    }
+#else
+    for (std::size_t i = 1; i < cuts.size(); ++i) {
+        const StripCut &from = cuts[i - 1], &to = cuts[i];
+        DrawQuad(picture, space,
+                 {{{from.left, {from.beginU, 0}, from.color},
+                   {to.left, {to.endU, 0}, to.color},
+                   {to.right, {to.endU, 1}, to.color},
+                   {from.right, {from.beginU, 1}, from.color}}},
+                 paint);
+    }
+#endif
+}
+
 void Painter::Fill(const Affine& space, const Rect& area, const Color& color) {
     Draw(Picture::White(), space, area, {color});
 }

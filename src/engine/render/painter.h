@@ -52,6 +52,18 @@ public:
         Color color;
     };
 
+    /// Where a strip of quads is cut across, from its left edge to its right: the two corners, of one colour, that the
+    /// quads on either side of it share. The picture is laid along the strip, its bottom edge on the strip's left.
+    struct StripCut {
+        Vec2 left{};
+        Vec2 right{};
+        Color color;
+        /// Along the picture, from 0 at its left edge to 1 at its right: where the quad that ends at the cut ends, and
+        /// where the one that begins there begins.
+        float endU = 0;
+        float beginU = 0;
+    };
+
     struct Vertex {
         Vec2 position;
         Pixel color;
@@ -90,6 +102,9 @@ public:
     /// Corners in order round a convex shape; repeat one for a triangle.
     void DrawQuad(const Picture& picture, const Affine& space, const std::array<Corner, 4>& corners,
                   const Paint& paint = {});
+    /// The quads between each cut and the next, in order, as `DrawQuad` would draw each from its four corners: the
+    /// corners that two quads share are moved, coloured and rounded once.
+    void DrawStrip(const Picture& picture, const Affine& space, std::span<const StripCut> cuts, const Paint& paint = {});
     void Fill(const Affine& space, const Rect& area, const Color& color);
 
     /// Until the matching `PopClip`, nothing shows outside this rectangle of screen units, nor outside earlier ones.

@@ -147,11 +147,10 @@ struct Pen {
     float lastEnd = -1;
     /// The cut there, for a plain stroke.
     Cut lastCut{};
-    /// For a stroke with a picture, the corners of the last piece, its left edge first: those at its end, 1 and 2,
-    /// are those of the next at its start, 0 and 3, where the two meet at the same cut.
-    std::array<Painter::Corner, 4> corners{
-        {{.inPicture = {0, 0}}, {.inPicture = {0, 0}}, {.inPicture = {0, 1}}, {.inPicture = {0, 1}}}};
-
+    /// For a stroke with a picture, the cuts of the pieces in a row that meet, painted as one strip as the row ends or
+    /// fills this room.
+    std::array<Painter::StripCut, 16> strip{};
+    std::size_t cuts = 0;
     [[gnu::always_inline]] void Draw(const Piece& piece) {
         const bool continues = piece.first == lastStretch && piece.begin == lastEnd;
         lastStretch = piece.last;
@@ -161,28 +160,33 @@ struct Pen {
             lastCut = CutAt(piece.last[0], piece.last[1], piece.end);
             return JoinPlainly(begin, lastCut);
         }
-        if (continues) {
-            corners[0].position = corners[1].position;
-            corners[0].color = corners[1].color;
-            corners[3].position = corners[2].position;
-            corners[3].color = corners[2].color;
-        } else {
-            Place(CutAt(piece.first[0], piece.first[1], piece.begin), corners[0], corners[3]);
+        if (!continues) {
+            Finish();
+            Place(CutAt(piece.first[0], piece.first[1], piece.begin), strip[0]);
+            cuts = 1;
+        } else if (cuts == strip.size()) {
+            Finish();
+            strip[0] = strip[strip.size() - 1];
+            cuts = 1;
         }
-        Place(CutAt(piece.last[0], piece.last[1], piece.end), corners[1], corners[2]);
-        corners[0].inPicture.x = corners[3].inPicture.x = piece.beginU;
-        corners[1].inPicture.x = corners[2].inPicture.x = piece.endU;
-        painter.DrawQuad(style.picture, space, corners, style.paint);
+        strip[cuts - 1].beginU = piece.beginU;
+        Place(CutAt(piece.last[0], piece.last[1], piece.end), strip[cuts++]).endU = piece.endU;
     }
 
     /// For a carried piece that the next stretch does not take on, and for one at the end: seldom, so out of line.
     [[gnu::noinline]] void DrawCarried(const Piece& piece) { Draw(piece); }
 
+    /// Paints the strip so far.
+    void Finish() {
+        if (cuts > 1) painter.DrawStrip(style.picture, space, std::span(strip).first(cuts), style.paint);
+    }
+
     /// The corners on either edge at a cut.
-    [[gnu::always_inline]] static void Place(const Cut& cut, Painter::Corner& left, Painter::Corner& right) {
-        left.position = cut.centre + cut.side * (-1 * cut.halfWidth);
-        right.position = cut.centre + cut.side * (1 * cut.halfWidth);
-        left.color = right.color = cut.color;
+    [[gnu::always_inline]] static Painter::StripCut& Place(const Cut& cut, Painter::StripCut& across) {
+        across.left = cut.centre + cut.side * (-1 * cut.halfWidth);
+        across.right = cut.centre + cut.side * (1 * cut.halfWidth);
+        across.color = cut.color;
+        return across;
     }
 
     /// A core, and on each side a band one pixel wide in which it fades out.
@@ -276,6 +280,7 @@ void DrawRibs(Painter& painter, const Affine& space, std::span<const Rib> ribs, 
         }
     }
     if (isCarried) pen.DrawCarried(piece);
+    if (style.picture) pen.Finish();
 }
 
 }  // namespace redoubt
