@@ -141,15 +141,15 @@ struct Pen {
     const StrokeStyle& style;
     /// One pixel, in the units of the stroke.
     float pixel;
+    /// For a stroke with a picture, the cuts of the pieces in a row that meet, painted as one strip as the row ends or
+    /// fills this room: the first `cuts` of it.
+    std::span<Painter::StripCut, 16> strip;
     /// Where the last piece ended, on the stretch from `lastStretch`: where the dashes leave no gap, the next piece
     /// most often begins at the very same distance, and so at the very same cut.
     const Rib* lastStretch = nullptr;
     float lastEnd = -1;
     /// The cut there, for a plain stroke.
     Cut lastCut{};
-    /// For a stroke with a picture, the cuts of the pieces in a row that meet, painted as one strip as the row ends or
-    /// fills this room.
-    std::array<Painter::StripCut, 16> strip{};
     std::size_t cuts = 0;
     [[gnu::always_inline]] void Draw(const Piece& piece) {
         const bool continues = piece.first == lastStretch && piece.begin == lastEnd;
@@ -178,7 +178,7 @@ struct Pen {
 
     /// Paints the strip so far.
     void Finish() {
-        if (cuts > 1) painter.DrawStrip(style.picture, space, std::span(strip).first(cuts), style.paint);
+        if (cuts > 1) painter.DrawStrip(style.picture, space, strip.first(cuts), style.paint);
     }
 
     /// The corners on either edge at a cut.
@@ -248,7 +248,9 @@ void DrawRibs(Painter& painter, const Affine& space, std::span<const Rib> ribs, 
     const float scale = glm::length(space.xAxis) * painter.PixelsPerUnit();
     if (ribs.size() < 2 || scale <= 0) return;
 
-    Pen pen{painter, space, style, 1 / scale};
+    // Shared by all strokes, which are not drawn two at once, as filling it for each would take longer than its use.
+    static std::array<Painter::StripCut, 16> strip;
+    Pen pen{painter, space, style, 1 / scale, strip};
     const float length = ribs.back().distance;
     float period = style.dash + style.gap;
     const bool isDashed = style.dash > 0 && period >= pen.pixel;

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <bit>
 #include <functional>
 #include <numeric>
 #include <span>
@@ -172,6 +173,54 @@ TEST_F(PainterTest, AQuadNotedBeforeTheAtlasIsFilledAfreshShowsItsPictureFromWhe
     const Bitmap shot = Window::Capture(painter);
     EXPECT_THAT(At(shot, 25, 50), Is(kRed));
     EXPECT_THAT(At(shot, 75, 50), Is(kBlue));
+}
+
+// A strip gives the vertices that its quads drawn one by one give, before its picture is packed and after, turned and
+// tinted, and a quad of it that covers the frame hides what lies behind as that quad would.
+TEST_F(PainterTest, AStripDrawsWhatItsQuadsDrawOneByOne) {
+    const Picture flag = Flag();
+    const Affine turned{{34.6f, 20}, {-15, 26}, {50, 50}};
+    const std::vector<Painter::StripCut> cuts{
+        {{-1, 1}, {-1, -1}, Color{1, 0.3f, 0.7f, 0.9f}, 0, 0.1f},
+        {{-0.2f, 1.1f}, {0.1f, -0.9f}, Color{0.2f, 1, 0.1f, 0.6f}, 0.9f, 0},
+        {{0.5f, 0.8f}, {0.6f, -1.2f}, Color{0.4f, 0.5f, 1, 1.f / 3}, 1, 0.25f},
+        {{1.3f, 1}, {1.2f, -1}, Color{1, 1, 1, 0}, 0.75f, 0}};
+    const Paint paints[] = {{}, {Color{0.5f, 0.8f, 1, 0.7f}, Look::Greyscale, true}};
+    const auto vertices = [](const Painter& drawn) {
+        std::vector<std::array<float, 5>> found;
+        for (const Painter::Vertex& v : drawn.Vertices()) {
+            found.push_back({v.position.x, v.position.y, v.uv.x, v.uv.y, std::bit_cast<float>(v.color)});
+        }
+        return found;
+    };
+    Painter oneByOne;
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const Paint& paint : paints) {
+            painter.Begin({100, 100}, 1);
+            oneByOne.Begin({100, 100}, 1);
+            painter.DrawStrip(flag, turned, cuts, paint);
+            for (std::size_t i = 1; i < cuts.size(); ++i) {
+                const Painter::StripCut &from = cuts[i - 1], &to = cuts[i];
+                oneByOne.DrawQuad(flag, turned,
+                                  {{{from.left, {from.beginU, 0}, from.color},
+                                    {to.left, {to.endU, 0}, to.color},
+                                    {to.right, {to.endU, 1}, to.color},
+                                    {from.right, {from.beginU, 1}, from.color}}},
+                                  paint);
+            }
+            EXPECT_EQ(vertices(painter), vertices(oneByOne)) << frame;
+            EXPECT_EQ(painter.Batches().size(), 1);
+        }
+    }
+
+    painter.Begin({100, 100}, 1);
+    painter.Fill({}, whole, Rgb(0x0000ff));
+    painter.DrawStrip(Picture::White(), {},
+                      std::vector<Painter::StripCut>{{{-10, 60}, {-10, 40}, {}, 0, 0}, {{0, 100}, {0, 0}, {}, 1, 0},
+                                                     {{100, 100}, {100, 0}, {}, 1, 0}},
+                      {Rgb(0xff0000)});
+    EXPECT_EQ(painter.Vertices().size(), 4);
+    EXPECT_THAT(At(Window::Capture(painter), 50, 50), Is(kRed));
 }
 
 TEST_F(PainterTest, TilesScrollAndAreCutAtTheEdge) {
