@@ -437,7 +437,8 @@ void Painter::DrawStrip(const Picture& picture, const Affine& space, std::span<c
         const Pixel afterColor = color(to);
         // The corners in `DrawQuad`'s order: the left at the start and at the end, the right at the end and the start.
         const __m128 lefts = _mm_movelh_ps(before, after), rights = _mm_movehl_ps(before, after);
-        const __m128 alongLeft = _mm_setr_ps(from.beginU, 0, to.endU, 0), alongRight = _mm_setr_ps(to.endU, 1, from.beginU, 1);
+        const __m128 alongLeft = _mm_setr_ps(from.beginU, 0, to.endU, 0),
+                     alongRight = _mm_setr_ps(to.endU, 1, from.beginU, 1);
         const __m128 uvLeft = _mm_add_ps(uvOrigin, _mm_mul_ps(uvScale, alongLeft));
         const __m128 uvRight = _mm_add_ps(uvOrigin, _mm_mul_ps(uvScale, alongRight));
         _mm_storel_pi(reinterpret_cast<__m64*>(&room[0].position), lefts);
@@ -450,9 +451,8 @@ void Painter::DrawStrip(const Picture& picture, const Affine& space, std::span<c
         _mm_storeh_pi(reinterpret_cast<__m64*>(&room[3].uv), uvRight);
         room[0].color = room[3].color = beforeColor;
         room[1].color = room[2].color = afterColor;
-        NoteIfCover(room, [&from, &to] {
-            return from.beginU >= 0 && from.beginU <= 1 && to.endU >= 0 && to.endU <= 1;
-        });
+        NoteIfCover(room,
+                    [&from, &to] { return from.beginU >= 0 && from.beginU <= 1 && to.endU >= 0 && to.endU <= 1; });
         before = after;
         beforeColor = afterColor;
     }

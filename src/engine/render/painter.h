@@ -104,7 +104,8 @@ public:
                   const Paint& paint = {});
     /// The quads between each cut and the next, in order, as `DrawQuad` would draw each from its four corners: the
     /// corners that two quads share are moved, coloured and rounded once.
-    void DrawStrip(const Picture& picture, const Affine& space, std::span<const StripCut> cuts, const Paint& paint = {});
+    void DrawStrip(const Picture& picture, const Affine& space, std::span<const StripCut> cuts,
+                   const Paint& paint = {});
     void Fill(const Affine& space, const Rect& area, const Color& color);
 
     /// Until the matching `PopClip`, nothing shows outside this rectangle of screen units, nor outside earlier ones.

@@ -151,6 +151,7 @@ struct Pen {
     /// The cut there, for a plain stroke.
     Cut lastCut{};
     std::size_t cuts = 0;
+
     [[gnu::always_inline]] void Draw(const Piece& piece) {
         const bool continues = piece.first == lastStretch && piece.begin == lastEnd;
         lastStretch = piece.last;

@@ -180,11 +180,10 @@ TEST_F(PainterTest, AQuadNotedBeforeTheAtlasIsFilledAfreshShowsItsPictureFromWhe
 TEST_F(PainterTest, AStripDrawsWhatItsQuadsDrawOneByOne) {
     const Picture flag = Flag();
     const Affine turned{{34.6f, 20}, {-15, 26}, {50, 50}};
-    const std::vector<Painter::StripCut> cuts{
-        {{-1, 1}, {-1, -1}, Color{1, 0.3f, 0.7f, 0.9f}, 0, 0.1f},
-        {{-0.2f, 1.1f}, {0.1f, -0.9f}, Color{0.2f, 1, 0.1f, 0.6f}, 0.9f, 0},
-        {{0.5f, 0.8f}, {0.6f, -1.2f}, Color{0.4f, 0.5f, 1, 1.f / 3}, 1, 0.25f},
-        {{1.3f, 1}, {1.2f, -1}, Color{1, 1, 1, 0}, 0.75f, 0}};
+    const std::vector<Painter::StripCut> cuts{{{-1, 1}, {-1, -1}, Color{1, 0.3f, 0.7f, 0.9f}, 0, 0.1f},
+                                              {{-0.2f, 1.1f}, {0.1f, -0.9f}, Color{0.2f, 1, 0.1f, 0.6f}, 0.9f, 0},
+                                              {{0.5f, 0.8f}, {0.6f, -1.2f}, Color{0.4f, 0.5f, 1, 1.f / 3}, 1, 0.25f},
+                                              {{1.3f, 1}, {1.2f, -1}, Color{1, 1, 1, 0}, 0.75f, 0}};
     const Paint paints[] = {{}, {Color{0.5f, 0.8f, 1, 0.7f}, Look::Greyscale, true}};
     const auto vertices = [](const Painter& drawn) {
         std::vector<std::array<float, 5>> found;
@@ -215,10 +214,11 @@ TEST_F(PainterTest, AStripDrawsWhatItsQuadsDrawOneByOne) {
 
     painter.Begin({100, 100}, 1);
     painter.Fill({}, whole, Rgb(0x0000ff));
-    painter.DrawStrip(Picture::White(), {},
-                      std::vector<Painter::StripCut>{{{-10, 60}, {-10, 40}, {}, 0, 0}, {{0, 100}, {0, 0}, {}, 1, 0},
-                                                     {{100, 100}, {100, 0}, {}, 1, 0}},
-                      {Rgb(0xff0000)});
+    painter.DrawStrip(
+        Picture::White(), {},
+        std::vector<Painter::StripCut>{
+            {{-10, 60}, {-10, 40}, {}, 0, 0}, {{0, 100}, {0, 0}, {}, 1, 0}, {{100, 100}, {100, 0}, {}, 1, 0}},
+        {Rgb(0xff0000)});
     EXPECT_EQ(painter.Vertices().size(), 4);
     EXPECT_THAT(At(Window::Capture(painter), 50, 50), Is(kRed));
 }
