@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -49,6 +50,11 @@ private:
     int _last;
     float _lastAt;
 };
+
+/// The unit vector at an angle. Most sparks are born upright, at an angle of +0, whose sine and cosine are +0 and 1.
+Vec2 Heading(float angle) {
+    return std::bit_cast<std::uint32_t>(angle) == 0 ? Vec2{1, 0} : Direction(angle);
+}
 
 /// Calls `action` with each flag as a `std::bool_constant`, so that it is compiled for each way that they can be.
 template <class Action>
@@ -155,6 +161,22 @@ std::size_t ParticleStyle::Hash() const {
     return hash;
 }
 
+ParticleCloud::~ParticleCloud() {
+    if (_spilled != nullptr) SceneAllocator<Particle>().deallocate(_spilled, static_cast<std::size_t>(_room));
+}
+
+void ParticleCloud::Add(const Particle& particle) {
+    if (_count == _room) {
+        const int room = 2 * _room;
+        Particle* const moved = SceneAllocator<Particle>().allocate(static_cast<std::size_t>(room));
+        std::copy_n(InFlight(), _count, moved);
+        if (_spilled != nullptr) SceneAllocator<Particle>().deallocate(_spilled, static_cast<std::size_t>(_room));
+        _spilled = moved;
+        _room = room;
+    }
+    InFlight()[_count++] = particle;
+}
+
 void ParticleCloud::Emit(const ParticleStyle& style, const Affine& emitter, int count) {
     const float scale = glm::length(emitter.xAxis);
     for (int i = 0; i < std::min(count, kMostParticles); ++i) {
@@ -163,40 +185,52 @@ void ParticleCloud::Emit(const ParticleStyle& style, const Affine& emitter, int 
         const Vec2 inBox = style.box * Vec2{Random::Looks().Range(-0.5f, 0.5f), Random::Looks().Range(-0.5f, 0.5f)};
         const Vec2 inDisc = Random::Looks().InUnitCircle() * style.radius;
         const Vec2 heading = emitter.Vector(Direction(style.direction.Pick()));
-        _particles.push_back({.position = emitter.Point(inBox + inDisc),
-                              .velocity = heading * style.speed.Pick(),
-                              .life = life,
-                              .size = style.size.Pick() * scale,
-                              .angle = style.angle.Pick() + (style.aligned ? AngleOf(heading) : 0),
-                              .spin = style.spin.Pick(),
-                              .scale = scale,
-                              .pictureLot = Random::Looks().Value(),
-                              .tintLot = Random::Looks().Value()});
+        const Vec2 velocity = heading * style.speed.Pick();
+        const float size = style.size.Pick() * scale;
+        const float angle = style.angle.Pick() + (style.aligned ? AngleOf(heading) : 0);
+        const float spin = style.spin.Pick();
+        const float pictureLot = Random::Looks().Value();
+        Add({.position = emitter.Point(inBox + inDisc),
+             .heading = Heading(angle),
+             .size = size,
+             .age = 0,
+             .life = life,
+             .pictureLot = pictureLot,
+             .tintLot = Random::Looks().Value(),
+             .velocity = velocity,
+             .angle = angle,
+             .spin = spin,
+             .scale = scale});
     }
 }
 
 void ParticleCloud::Advance(const ParticleStyle& style, float seconds) {
-    if (_particles.empty()) return;
+    if (_count == 0) return;
     // Without drag nothing is lost: the factor is then 1 to the bit, as `std::exp` would give it.
     const float kept = style.drag == 0 ? 1.f : std::exp(-style.drag * seconds);
     const Vec2 gravity = style.gravity;
     const bool curves = style.aligned && gravity != Vec2(0);
     // Those that live on close up in place as the others age.
-    auto alive = _particles.begin();
-    for (Particle& particle : _particles) {
+    Particle* const first = InFlight();
+    Particle* alive = first;
+    for (Particle& particle : std::span(first, _count)) {
         particle.age += seconds;
         particle.velocity = particle.velocity * kept + gravity * (particle.scale * seconds);
         particle.position += particle.velocity * seconds;
-        particle.angle = curves ? AngleOf(particle.velocity) : particle.angle + particle.spin * seconds;
+        const float angle = curves ? AngleOf(particle.velocity) : particle.angle + particle.spin * seconds;
         if (particle.age >= particle.life) continue;
-        if (&*alive != &particle) *alive = particle;
+        if (std::bit_cast<std::uint32_t>(angle) != std::bit_cast<std::uint32_t>(particle.angle)) {
+            particle.heading = Heading(angle);
+        }
+        particle.angle = angle;
+        if (alive != &particle) *alive = particle;
         ++alive;
     }
-    _particles.erase(alive, _particles.end());
+    _count = static_cast<int>(alive - first);
 }
 
 void ParticleCloud::Draw(const ParticleStyle& style, Painter& painter, const Affine& space, const Color& tint) const {
-    if (_particles.empty() || style.pictures.empty()) return;
+    if (_count == 0 || style.pictures.empty()) return;
     const Listed pictures(style.pictures);
     const Listed growth(style.growth);
     const Listed colors(style.colors);
@@ -210,7 +244,7 @@ void ParticleCloud::Draw(const ParticleStyle& style, Painter& painter, const Aff
             const Picture* picture = picks ? nullptr : &pictures.First();
             Rect bounds = picks ? Rect() : picture->Bounds();
             Paint paint{.additive = additive};
-            for (const Particle& particle : _particles) {
+            for (const Particle& particle : std::span(InFlight(), _count)) {
                 const float t = std::max(particle.age / particle.life, 0.f);
                 if constexpr (picks) {
                     const Picture& picked = pictures.ItemAt(animated ? t : particle.pictureLot);
@@ -218,11 +252,6 @@ void ParticleCloud::Draw(const ParticleStyle& style, Painter& painter, const Aff
                         picture = &picked;
                         bounds = picked.Bounds();
                     }
-                }
-                if (std::bit_cast<std::uint32_t>(particle.angle) !=
-                    std::bit_cast<std::uint32_t>(particle.headingAngle)) {
-                    particle.headingAngle = particle.angle;
-                    particle.heading = Direction(particle.angle);
                 }
                 // Without growth the factor would be 1, which leaves a size as it is; a colour times white is that
                 // colour.

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <limits>
-#include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -74,36 +73,54 @@ public:
     /// Further ones are not born: this bounds what a mistake in an effect can cost.
     static constexpr int kMostParticles = 1000;
 
+    ParticleCloud() = default;
+    /// Its particles may lie in itself.
+    ParticleCloud(const ParticleCloud&) = delete;
+    ParticleCloud& operator=(const ParticleCloud&) = delete;
+    ~ParticleCloud();
+
     /// So many, as far as there is room. `emitter` maps the emitter's space to the cloud's.
     void Emit(const ParticleStyle& style, const Affine& emitter, int count);
     void Advance(const ParticleStyle& style, float seconds);
     /// `space` maps the cloud's space to the screen.
     void Draw(const ParticleStyle& style, Painter& painter, const Affine& space, const Color& tint) const;
-    void Clear() { _particles.clear(); }
-    int Count() const { return static_cast<int>(_particles.size()); }
+    void Clear() { _count = 0; }
+    int Count() const { return _count; }
 
 private:
+    /// What painting reads comes first: its place, heading, size and age.
     struct Particle {
         Vec2 position;
-        Vec2 velocity;
-        float life;
+        /// The unit vector at `angle`, worked out when the angle changes, so that one that neither spins nor curves
+        /// takes a sine and a cosine once.
+        Vec2 heading;
         /// In cells, the emitter's scale at its birth taken in.
         float size;
+        float age;
+        float life;
+        /// From 0 to 1: which picture and which tint it took.
+        float pictureLot;
+        float tintLot;
+        Vec2 velocity;
         float angle;
         float spin;
         /// The emitter's scale at its birth.
         float scale;
-        /// From 0 to 1: which picture and which tint it took.
-        float pictureLot;
-        float tintLot;
-        float age = 0;
-        /// The unit vector at `angle` when it was last drawn, which a spark that neither spins nor curves keeps.
-        mutable float headingAngle = std::numeric_limits<float>::quiet_NaN();
-        mutable Vec2 heading{};
     };
+    /// Room in the cloud itself for as many as the flames and sparks of an enemy hold at once, three to seven. There
+    /// they lie in the lines that follow the emitter's own fields, which the same frames read first, and not in a
+    /// block elsewhere, which could be asked for only once the emitter's line had come with where it lies.
+    static constexpr int kInPlace = 8;
 
-    /// Read in every frame, so kept in the scene's blocks.
-    SceneVector<Particle> _particles;
+    Particle* InFlight() { return _spilled != nullptr ? _spilled : _inPlace.data(); }
+    const Particle* InFlight() const { return _spilled != nullptr ? _spilled : _inPlace.data(); }
+    void Add(const Particle& particle);
+
+    int _count = 0;
+    int _room = kInPlace;
+    /// Once more than `kInPlace` have been in flight at once: from the scene's blocks, or the heap for hundreds.
+    Particle* _spilled = nullptr;
+    std::array<Particle, kInPlace> _inPlace;
 };
 
 }  // namespace redoubt

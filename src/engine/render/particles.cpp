@@ -45,6 +45,7 @@ REGISTER_COMPONENT(Particles);
 void Particles::Describe(Fields& fields) {
     // Its fields may be read anew: it draws with its own style until it is next activated.
     _shared.reset();
+    _shown = &_style;
     Drawable::Describe(fields);
     _style.Describe(fields);
     FIELDS(_color, _burst, _rate, _perCell, _delay, _duration, _loop, _autoplay, _local, _afterwards, _playbackSpeed);
@@ -52,13 +53,17 @@ void Particles::Describe(Fields& fields) {
 
 void Particles::OnActivated() {
     OnParentChanged();
-    if (!_ownsStyle && _shared == nullptr) _shared = Shared(_style);
+    if (!_ownsStyle && _shared == nullptr) {
+        _shared = Shared(_style);
+        _shown = _shared.get();
+    }
     if (_autoplay) Restart();
 }
 
 ParticleStyle& Particles::Style() {
     _ownsStyle = true;
     _shared.reset();
+    _shown = &_style;
     return _style;
 }
 

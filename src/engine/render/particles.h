@@ -51,12 +51,13 @@ private:
     void Restart();
     void EmitDue(float seconds);
     Affine EmitterSpace() const;
-    const ParticleStyle& Shown() const { return _shared ? *_shared : _style; }
+    const ParticleStyle& Shown() const { return *_shown; }
 
-    // What the frames read comes first and together, so that an emitter's frame reads few lines of memory. The style
-    // that it draws with is most often shared, and read in every frame by all the emitters of its kind.
-    ParticleCloud _cloud;
-    std::shared_ptr<const ParticleStyle> _shared;
+    // What the frames read comes first and together, ending with the particles in flight, so that an emitter's
+    // frame reads a few lines of memory in a row. The style that it draws with is most often shared, and read in every
+    // frame by all the emitters of its kind.
+    /// `_shared`, or `_style` once it is asked for.
+    const ParticleStyle* _shown = &_style;
     Color _color;
     bool _playing = false;
     bool _awaitsEnd = false;
@@ -78,7 +79,9 @@ private:
     /// How long a stream lasts; at 0, until it is stopped.
     float _duration = 0;
     Vec2 _lastPosition{};
+    ParticleCloud _cloud;
 
+    std::shared_ptr<const ParticleStyle> _shared;
     float _delay = 0;
     bool _autoplay = true;
     /// Asked for by the game, and no longer shared.

@@ -48,6 +48,83 @@ TEST(ParticleCloud, EachKindOfStyleDrawsItsPicturesSizesAndTints) {
     }
 }
 
+/// Where the quads' middles lie, and where their x axes point, in screen units.
+struct Quads {
+    std::vector<Vec2> middles;
+    std::vector<Vec2> axes;
+};
+
+Quads Drawn(const ParticleCloud& cloud, const ParticleStyle& style) {
+    Painter painter;
+    painter.Begin({1000, 1000}, 1);
+    // Ten screen units a cell.
+    cloud.Draw(style, painter, {{10, 0}, {0, 10}, {500, 500}}, Colors::kWhite);
+    Quads quads;
+    const auto vertices = painter.Vertices();
+    for (std::size_t quad = 0; quad < vertices.size(); quad += 4) {
+        const auto corners = vertices.subspan(quad, 4);
+        quads.middles.push_back((corners[0].position + corners[2].position) * 0.5f);
+        quads.axes.push_back(corners[1].position - corners[0].position);
+    }
+    return quads;
+}
+
+// A cloud keeps a few particles in itself and the rest in a block of their own, which grows as more are born.
+TEST(ParticleCloud, ParticlesKeepTheirCoursesAsTheCloudOutgrowsItsRoom) {
+    ParticleStyle style;
+    style.pictures = {Solid(kRed)};
+    style.life = 100;
+    style.direction = 0;
+    style.speed = 1;
+    ParticleCloud cloud;
+    for (int born = 0; born < 40; ++born) {
+        cloud.Emit(style, {}, 1);
+        cloud.Advance(style, 0.25f);
+    }
+    const Quads quads = Drawn(cloud, style);
+    ASSERT_EQ(cloud.Count(), 40);
+    ASSERT_EQ(quads.middles.size(), 40u);
+    // The first born, a cell a second for ten seconds, has come furthest.
+    for (int born = 0; born < 40; ++born) {
+        EXPECT_NEAR(quads.middles[born].x, 500 + 10 * 0.25f * static_cast<float>(40 - born), 1e-3f) << born;
+        EXPECT_NEAR(quads.middles[born].y, 500, 1e-3f) << born;
+    }
+
+    cloud.Emit(style, {}, 5000);
+    EXPECT_EQ(cloud.Count(), ParticleCloud::kMostParticles);
+    cloud.Advance(style, 200);
+    EXPECT_EQ(cloud.Count(), 0);
+    cloud.Emit(style, {}, 3);
+    EXPECT_EQ(Drawn(cloud, style).middles.size(), 3u);
+}
+
+// A particle's quad turns with its angle: as it spins, or, if aligned, as gravity bends its way.
+TEST(ParticleCloud, AQuadTurnsAsItsParticleSpinsOrCurves) {
+    ParticleStyle spinning;
+    spinning.pictures = {Solid(kRed)};
+    spinning.life = 100;
+    spinning.spin = 90;
+    ParticleStyle curving = spinning;
+    curving.spin = 0;
+    curving.aligned = true;
+    curving.direction = 0;
+    curving.speed = 1;
+    curving.gravity = {0, -1};
+    for (const ParticleStyle* style : {&spinning, &curving}) {
+        ParticleCloud cloud;
+        cloud.Emit(*style, {}, 1);
+        const Vec2 before = Drawn(cloud, *style).axes.at(0);
+        EXPECT_NEAR(before.y, 0, 1e-3f);
+        EXPECT_GT(before.x, 0);
+        for (int step = 0; step < 100; ++step) cloud.Advance(*style, 0.01f);
+        const Vec2 after = Drawn(cloud, *style).axes.at(0);
+        // A quarter turn anticlockwise after spinning for a second; after falling as long as it flew on, half of one.
+        const float expected = style == &spinning ? 90 : -45;
+        EXPECT_NEAR(AngleOf(after), expected, 1) << (style == &spinning);
+        EXPECT_NEAR(glm::length(after), glm::length(before), 1e-3f);
+    }
+}
+
 // Emitters share a style only if every field of theirs is the same to the bit.
 TEST(ParticleCloud, StylesAreTheSameOnlyIfEveryFieldIs) {
     const Picture red = Solid(kRed);
