@@ -26,6 +26,10 @@ void Component::SetEnabled(bool enabled) {
     OnEnabledChanged();
 }
 
+void Component::SetLateUpdateAside(bool aside) {
+    Lifecycle::SetLateUpdateAside(*this, aside);
+}
+
 Owner Component::Activation() {
     if (_running && !_activation) _activation = std::make_unique<Tracked>();
     return _activation.get();

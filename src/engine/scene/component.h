@@ -66,6 +66,10 @@ public:
 protected:
     /// Set by the kinds of component that those walks look for, as they are made.
     void SetWalkedAs(Walked walked) { _walked = walked; }
+    /// Sets its late update aside while it has nothing to do, or takes it up again: the pass passes it by without
+    /// reading it and keeps its place among the others, so that it runs in the same order once taken up. Kept while
+    /// it is switched off. A crowded board has thousands of components that wait so most of the time.
+    void SetLateUpdateAside(bool aside);
 
 private:
     friend class Object;
@@ -88,6 +92,7 @@ private:
     bool _created = false;
     bool _running = false;
     bool _started = false;
+    bool _lateUpdateAside = false;
 };
 
 namespace detail {

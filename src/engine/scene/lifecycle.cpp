@@ -13,6 +13,9 @@ struct Lists {
     std::vector<Ref<Component>> unstarted;
     /// Per pass, in order of activation. A component that stops leaves a gap until the pass next runs.
     std::array<std::vector<Component*>, 2> updating;
+    /// Beside each place of a pass, the component there while its update is set aside: its place in `updating` is then
+    /// a gap, which the pass passes by as it does any other, but does not close up.
+    std::array<std::vector<Component*>, 2> aside;
     std::vector<Ref<Object>> doomed;
 };
 
@@ -90,16 +93,21 @@ void Lifecycle::Start(Component& component) {
     if (!component._started) lists.unstarted.emplace_back(component);
     for (const Pass pass : {kFrame, kLate}) {
         if (!component._wantsUpdates[pass]) continue;
+        const bool aside = pass == kLate && component._lateUpdateAside;
         component._placeInUpdates[pass] = static_cast<int>(lists.updating[pass].size());
-        lists.updating[pass].push_back(&component);
+        lists.updating[pass].push_back(aside ? nullptr : &component);
+        lists.aside[pass].push_back(aside ? &component : nullptr);
     }
     component.OnRunningChanged();
     Call(component, &Component::OnActivated);
 }
 
 void Lifecycle::Stop(Component& component) {
+    Lists& lists = TheLists();
     for (const Pass pass : {kFrame, kLate}) {
-        if (component._wantsUpdates[pass]) TheLists().updating[pass][component._placeInUpdates[pass]] = nullptr;
+        if (!component._wantsUpdates[pass]) continue;
+        lists.updating[pass][component._placeInUpdates[pass]] = nullptr;
+        lists.aside[pass][component._placeInUpdates[pass]] = nullptr;
     }
     for (const Task& task : std::exchange(component._tasksWhileActive, {})) task.Cancel();
     component._activation.reset();
@@ -129,9 +137,20 @@ void Lifecycle::RunLateUpdates() {
 void Lifecycle::RunPass(Pass pass, void (Component::*hook)()) {
     RunStarts();
     std::vector<Component*>& updating = TheLists().updating[pass];
-    if (std::erase(updating, nullptr) > 0) {
-        for (size_t i = 0; i < updating.size(); ++i) updating[i]->_placeInUpdates[pass] = static_cast<int>(i);
+    std::vector<Component*>& aside = TheLists().aside[pass];
+    // Closes up the gaps of those that stopped, and numbers anew only what it moves.
+    size_t kept = 0;
+    for (size_t i = 0; i < updating.size(); ++i) {
+        if (updating[i] == nullptr && aside[i] == nullptr) continue;
+        if (kept != i) {
+            updating[kept] = updating[i];
+            aside[kept] = aside[i];
+            (updating[kept] != nullptr ? updating[kept] : aside[kept])->_placeInUpdates[pass] = static_cast<int>(kept);
+        }
+        ++kept;
     }
+    updating.resize(kept);
+    aside.resize(kept);
     // The components of a crowded board lie all over memory, and a pass would wait for each in turn: each is asked for
     // some steps ahead, and its object, which nearly every hook reads, once the component itself has come.
     constexpr size_t kComponentsAhead = 16, kObjectsAhead = 8;
@@ -143,6 +162,15 @@ void Lifecycle::RunPass(Pass pass, void (Component::*hook)()) {
         }
         if (updating[i] != nullptr) Call(*updating[i], hook);
     }
+}
+
+void Lifecycle::SetLateUpdateAside(Component& component, bool aside) {
+    if (std::exchange(component._lateUpdateAside, aside) == aside) return;
+    if (!component._running || !component._wantsUpdates[kLate]) return;
+    Lists& lists = TheLists();
+    const int place = component._placeInUpdates[kLate];
+    lists.updating[kLate][place] = aside ? nullptr : &component;
+    lists.aside[kLate][place] = aside ? &component : nullptr;
 }
 
 void Lifecycle::Doom(Object& object) {

@@ -20,6 +20,7 @@ public:
     static void Refresh(Component& component);
     static void Reparented(Object& object);
     static void Doom(Object& object);
+    static void SetLateUpdateAside(Component& component, bool aside);
 
     // The phases of a frame.
     static void RunStarts();

@@ -1,6 +1,7 @@
 #include "level/damage/health_bar.h"
 
 #include "base/numbers.h"
+#include "base/prefetch.h"
 #include "engine/animation/ease.h"
 #include "engine/render/painter.h"
 #include "engine/scene/time.h"
@@ -35,14 +36,25 @@ void HealthBar::Describe(Fields& fields) {
 }
 
 void HealthBar::MeasurePictures() {
-    _backArea = AreaOf(_back);
-    _fillArea = AreaOf(_fill);
-    _glossArea = AreaOf(_gloss);
+    if (_art && _art->back == _back && _art->fill == _fill && _art->gloss == _gloss) return;
+    // Few templates make bars, and each makes many: the art of every bar that is alive is kept once.
+    static std::vector<std::weak_ptr<const Art>> kept;
+    std::erase_if(kept, [](const std::weak_ptr<const Art>& art) { return art.expired(); });
+    for (const std::weak_ptr<const Art>& each : kept) {
+        std::shared_ptr<const Art> art = each.lock();
+        if (art->back == _back && art->fill == _fill && art->gloss == _gloss) {
+            _art = std::move(art);
+            return;
+        }
+    }
+    _art = std::make_shared<const Art>(Art{_back, _fill, _gloss, AreaOf(_back), AreaOf(_fill), AreaOf(_gloss)});
+    kept.push_back(_art);
 }
 
 void HealthBar::Init(Ref<Object> target, float maxHealth) {
     MeasurePictures();
     _target = target;
+    _followed = IsDynamic && target && target.Get() == Host().Parent().Get() ? target.Get() : nullptr;
     _maxHealth = maxHealth;
     SetActive(false);
     Show();
@@ -75,7 +87,7 @@ void HealthBar::Show() {
 }
 
 void HealthBar::LateUpdate() {
-    if (IsDynamic && _target) FixPos();
+    if (IsDynamic && _followed == nullptr && _target) FixPos();
     if (_shown == _goal) return;
     _slideSeconds += Time::Delta();
     const float progress = _slideSeconds / kSlideSeconds;
@@ -89,14 +101,30 @@ void HealthBar::ShowFraction(float fraction) {
     _glossColor = HealthColor(colors2, fraction);
 }
 
+Affine HealthBar::SpaceAboveParent() const {
+    // The same steps as `FixPos` and then the object's space, to the bit: the target's position with the offset, taken
+    // back into the parent's space, and a turn that undoes the parent's.
+    const Object& bar = Host();
+    const Affine& parent = _followed->Space();
+    const Vec2 at = parent.Inverse().Point(parent.origin + Offset) - bar.Origin();
+    const float degrees = 0 - _followed->Rotation();
+    const Vec2 facing = degrees == 0 ? Vec2(1, 0) : Direction(degrees);
+    return parent * Object::LocalSpaceOf(bar.Origin(), at, facing, bar.LocalScale());
+}
+
 void HealthBar::Draw(Painter& painter, const View& view) const {
     if (_isHidden) return;
-    const Affine& space = Host().Space();
+    // The parent's lines and the rest of this bar's are asked for at once: a frame has read neither since the updates.
+    if (_followed != nullptr) Prefetch(_followed, LinesOf<Object>());
+    Prefetch(&_fillStart);
+    Prefetch(&_art);
+    const Affine space = _followed != nullptr ? SpaceAboveParent() : Host().Space();
     // The fill and its gloss shrink towards the fill's left end.
     const Affine back = view.toScreen * space, fill = view.toScreen * (space * Affine{{_shown, 0}, {0, 1}, _fillStart});
-    painter.Draw(_back, back, _backArea, {view.Fade(_backColor)});
-    painter.Draw(_fill, fill, _fillArea, {view.Fade(_fillColor)});
-    painter.Draw(_gloss, fill, _glossArea, {view.Fade(_glossColor)});
+    const Art& art = *_art;
+    painter.Draw(art.back, back, art.backArea, {view.Fade(_backColor)});
+    painter.Draw(art.fill, fill, art.fillArea, {view.Fade(_fillColor)});
+    painter.Draw(art.gloss, fill, art.glossArea, {view.Fade(_glossColor)});
 }
 
 }  // namespace redoubt

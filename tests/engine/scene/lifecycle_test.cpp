@@ -77,6 +77,33 @@ TEST(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_THAT(story, testing::HasSubstr("second:update"));
 }
 
+TEST(Lifecycle, ALateUpdateSetAsideIsPassedByAndTakenUpInItsOldPlace) {
+    struct Late : Component {
+        void LateUpdate() override { story += Host().Name() + " "; }
+        void Aside(bool aside) { SetLateUpdateAside(aside); }
+    };
+    std::vector<Ref<Late>> late;
+    for (const char* name : {"a", "b", "c"}) late.push_back(Object::Create(name)->Add<Late>());
+    const auto lateUpdates = [] {
+        story.clear();
+        RunFrames(1);
+        return story;
+    };
+    EXPECT_EQ(lateUpdates(), "a b c ");
+    late[1]->Aside(true);
+    EXPECT_EQ(lateUpdates(), "a c ");
+    late[1]->Aside(false);
+    EXPECT_EQ(lateUpdates(), "a b c ");
+
+    // Switched off and on again it stays aside, and joins the pass at its end, as any component that starts to run.
+    late[1]->Aside(true);
+    late[1]->SetActive(false);
+    late[1]->SetActive(true);
+    EXPECT_EQ(lateUpdates(), "a c ");
+    late[1]->Aside(false);
+    EXPECT_EQ(lateUpdates(), "a c b ");
+}
+
 TEST(Scene, UnloadsByDeactivatingAllAndThenDestroying) {
     const TestDocuments documents{
         {"scenes/Old", "children: {a: {Teller: {}}, b: {Teller: {neighbour: a}}, kept: {}}"},
