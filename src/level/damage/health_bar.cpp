@@ -60,6 +60,7 @@ void HealthBar::Init(Ref<Object> target, float maxHealth) {
     Show();
     _from = _goal = 1;
     ShowFraction(1);
+    SetAsideIfIdle();
 }
 
 void HealthBar::UpdateBar(float health) {
@@ -71,6 +72,7 @@ void HealthBar::UpdateBar(float health) {
     _from = _shown;
     _goal = Clamp01(health / _maxHealth);
     _slideSeconds = 0;
+    SetAsideIfIdle();
 }
 
 void HealthBar::FixPos() {
@@ -92,6 +94,11 @@ void HealthBar::LateUpdate() {
     _slideSeconds += Time::Delta();
     const float progress = _slideSeconds / kSlideSeconds;
     ShowFraction(progress >= 1 ? _goal : glm::mix(_from, _goal, Eased(Ease::InOutSine, progress)));
+    SetAsideIfIdle();
+}
+
+void HealthBar::SetAsideIfIdle() {
+    SetLateUpdateAside(_shown == _goal && !(IsDynamic && _followed == nullptr));
 }
 
 void HealthBar::ShowFraction(float fraction) {

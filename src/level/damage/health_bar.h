@@ -18,7 +18,10 @@ public:
     void Init(Ref<Object> target, float maxHealth);
     void UpdateBar(float health);
     /// Stops the bar where it is.
-    void MakeKill() { _goal = _shown; }
+    void MakeKill() {
+        _goal = _shown;
+        SetAsideIfIdle();
+    }
     /// Upright above its target.
     void FixPos();
 
@@ -28,7 +31,10 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override { MeasurePictures(); }
-    void OnParentChanged() override { _followed = nullptr; }
+    void OnParentChanged() override {
+        _followed = nullptr;
+        SetAsideIfIdle();
+    }
     void LateUpdate() override;
     void Draw(Painter& painter, const View& view) const override;
 
@@ -45,6 +51,8 @@ private:
     };
 
     void ShowFraction(float fraction);
+    /// A bar that neither slides nor follows its target by moving has nothing to do in a late update: most of them.
+    void SetAsideIfIdle();
     void MeasurePictures();
     /// Where a bar that follows its parent is painted: upright at `Offset` above it, worked out from the parent's
     /// space as `FixPos` would place it there.
