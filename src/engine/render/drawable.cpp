@@ -21,16 +21,18 @@ struct Drawable::Listing : CutFromSceneBlocks {
         auto operator<=>(const Entry&) const = default;  // NOLINT(modernize-use-nullptr): a false finding
     };
 
-    /// What it paints that runs, in no order, each with where it then stood: so sorting them reads no drawable.
-    SceneVector<Entry> listed;
-    /// The same, back to front once asked for. Between two asks, those sorted before stay in their order, those gone
-    /// since leave gaps among them, and those come since follow them.
+    // What painting reads in every frame comes first, so that it lies in one line as a rule.
+
+    /// What it paints that runs, back to front once asked for. Between two asks, those sorted before stay in their
+    /// order, those gone since leave gaps among them, and those come since follow them.
     SceneVector<Entry> sorted;
-    std::size_t sortedCount = 0;
-    SceneVector<Entry> merged;
     bool isSorted = true;
     /// The board's own list sorts by layer first.
     bool byLayer = false;
+    std::size_t sortedCount = 0;
+    /// The same in no order, each with where it then stood: so sorting them reads no drawable.
+    SceneVector<Entry> listed;
+    SceneVector<Entry> merged;
 
     Entry EntryOf(Drawable& drawable) const {
         return {byLayer ? drawable.Layer().Height() : 0, drawable.Order(), drawable._placeInTree, &drawable};
