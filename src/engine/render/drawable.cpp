@@ -622,15 +622,17 @@ std::uint64_t BoardWalksForTesting() {
 void PaintBoard(Painter& painter, const View& view) {
     BoardPlaces::Collect();
     // What a crowded board paints lies all over memory, and painting it waits for memory more than it computes: each
-    // drawable is asked for some steps ahead, and, once it has come, its object and what it paints if it is a group.
+    // drawable is asked for some steps ahead, and, once it has come, its object and what it paints if it is a group:
+    // a few lines of each, as what a sprite reads lies in its first line but what an emitter reads from its third on.
     constexpr std::size_t kDrawablesAhead = 8, kObjectsAhead = 4;
+    constexpr int kPaintedLines = 4;
     const std::span<const BoardPlaces::Entry> entries = BoardPlaces::OfBoard();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i + kDrawablesAhead < entries.size()) Prefetch(entries[i + kDrawablesAhead].drawable, 2);
         if (i + kObjectsAhead < entries.size()) {
             const Drawable& ahead = *entries[i + kObjectsAhead].drawable;
             Prefetch(&ahead.Host(), LinesOf<Object>());
-            for (const BoardPlaces::Entry& painted : BoardPlaces::PaintedBy(ahead)) Prefetch(painted.drawable);
+            for (const BoardPlaces::Entry& painted : BoardPlaces::PaintedBy(ahead)) Prefetch(painted.drawable, kPaintedLines);
         }
         const Drawable& drawable = *entries[i].drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, view); });
