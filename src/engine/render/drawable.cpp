@@ -632,7 +632,8 @@ void PaintBoard(Painter& painter, const View& view) {
         if (i + kObjectsAhead < entries.size()) {
             const Drawable& ahead = *entries[i + kObjectsAhead].drawable;
             Prefetch(&ahead.Host(), LinesOf<Object>());
-            for (const BoardPlaces::Entry& painted : BoardPlaces::PaintedBy(ahead)) Prefetch(painted.drawable, kPaintedLines);
+            for (const BoardPlaces::Entry& painted : BoardPlaces::PaintedBy(ahead))
+                Prefetch(painted.drawable, kPaintedLines);
         }
         const Drawable& drawable = *entries[i].drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, view); });
