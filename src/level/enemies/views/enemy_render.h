@@ -73,30 +73,21 @@ private:
     /// Plays the clips of its look on, at the pace it was given.
     void Animate();
 
-    // What each frame reads comes first, so that it lies in as few lines of memory as may be.
+    // What each frame reads comes first, so that it lies in as few lines of memory as may be; then what a frame reads
+    // only as it turns, freezes or has been hit.
     std::shared_ptr<const EnemyVar> _enemy;
     /// Shows the parts that every frame shows, and plays their clips, unless the figure is left to its objects.
     OptionalRef<EnemyFigure> _figure;
-    /// The hull's picture as the figure poses it, if it does.
-    const Picture* _hullPosed = nullptr;
-    /// The picture of the hull that the frost was last given.
-    const PictureSource* _frostShows = nullptr;
-    float _heading = 0;
-    /// The stretch of path it is on, by the point that ends it, and the direction of that stretch, worked out as it
-    /// comes onto it.
+    /// The stretch of path it is on, by the point that ends it.
     int _stretch = 0;
-    float _stretchHeading = 0;
     /// As given to the pace: 1 but for one that is slowed.
     float _paceShown = 1;
-    float _secondsSinceHit = 0;
-    /// Until the next hit may flash: under steady fire it flickers instead of turning white.
-    float _flashSeconds = 0;
     /// Of its enemy's blows, those it has shown.
     uint16_t _blowsShown = 0;
     Ailments _wanted;
     Ailments _shown;
     bool _isFigured = false;
-    /// It has turned as far towards that direction as it ever does.
+    /// It has turned as far towards the direction of its stretch as it ever does.
     bool _isFacingStretch = false;
     bool _isComingIntoSight = false;
     /// Hit not long ago, it still flashes or shows its mood.
@@ -104,6 +95,17 @@ private:
     /// It stays above the bridges.
     bool _isAircraft = false;
     bool canFreeze = true;
+
+    float _heading = 0;
+    /// The direction of its stretch of path, worked out as it comes onto it.
+    float _stretchHeading = 0;
+    /// The hull's picture as the figure poses it, if it does.
+    const Picture* _hullPosed = nullptr;
+    /// The picture of the hull that the frost was last given.
+    const PictureSource* _frostShows = nullptr;
+    float _secondsSinceHit = 0;
+    /// Until the next hit may flash: under steady fire it flickers instead of turning white.
+    float _flashSeconds = 0;
     EmojiStates _currentEmojiState = EmojiStates::None;
 
     Ref<redoubt::HealthBar> HealthBar;
