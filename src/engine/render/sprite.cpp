@@ -47,6 +47,7 @@ void Sprite::PaintWhole(Painter& painter, Affine space, const Picture& picture, 
     PictureSource* const source = picture.Source();
     if (source == nullptr) return;
     // Compared bit by bit, as the area is worked out anew only for other bounds.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is meant.
     if (std::memcmp(&source->spriteAreaFrom, &source->bounds, sizeof(Rect)) != 0) {
         source->spriteArea = Filled(BoundsOf(picture, picture.Size() / kArtUnitsPerCell), 1).area;
         source->spriteAreaFrom = source->bounds;

@@ -98,7 +98,8 @@ void HealthBar::LateUpdate() {
 }
 
 void HealthBar::SetAsideIfIdle() {
-    SetLateUpdateAside(_shown == _goal && !(IsDynamic && _followed == nullptr));
+    // A dynamic bar that does not follow its parent moves in every late update.
+    SetLateUpdateAside(_shown == _goal && (!IsDynamic || _followed != nullptr));
 }
 
 void HealthBar::ShowFraction(float fraction) {
