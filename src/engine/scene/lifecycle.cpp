@@ -11,11 +11,13 @@ struct Lists {
     /// The components touched by the activations in progress; a nested activation works above the outer one's.
     std::vector<Component*> touched;
     std::vector<Ref<Component>> unstarted;
-    /// Per pass, in order of activation. A component that stops leaves a gap until the pass next runs.
+    /// Per pass, in order of activation. A component that stops leaves a gap until a pass closes the gaps up.
     std::array<std::vector<Component*>, 2> updating;
     /// Beside each place of a pass, the component there while its update is set aside: its place in `updating` is then
     /// a gap, which the pass passes by as it does any other, but does not close up.
     std::array<std::vector<Component*>, 2> aside;
+    /// Per pass, the places left by those that stopped since the pass last closed them up.
+    std::array<std::size_t, 2> gaps{};
     std::vector<Ref<Object>> doomed;
 };
 
@@ -108,6 +110,7 @@ void Lifecycle::Stop(Component& component) {
         if (!component._wantsUpdates[pass]) continue;
         lists.updating[pass][component._placeInUpdates[pass]] = nullptr;
         lists.aside[pass][component._placeInUpdates[pass]] = nullptr;
+        ++lists.gaps[pass];
     }
     for (const Task& task : std::exchange(component._tasksWhileActive, {})) task.Cancel();
     component._activation.reset();
@@ -136,21 +139,29 @@ void Lifecycle::RunLateUpdates() {
 
 void Lifecycle::RunPass(Pass pass, void (Component::*hook)()) {
     RunStarts();
-    std::vector<Component*>& updating = TheLists().updating[pass];
-    std::vector<Component*>& aside = TheLists().aside[pass];
-    // Closes up the gaps of those that stopped, and numbers anew only what it moves.
-    size_t kept = 0;
-    for (size_t i = 0; i < updating.size(); ++i) {
-        if (updating[i] == nullptr && aside[i] == nullptr) continue;
-        if (kept != i) {
-            updating[kept] = updating[i];
-            aside[kept] = aside[i];
-            (updating[kept] != nullptr ? updating[kept] : aside[kept])->_placeInUpdates[pass] = static_cast<int>(kept);
+    Lists& lists = TheLists();
+    std::vector<Component*>& updating = lists.updating[pass];
+    std::vector<Component*>& aside = lists.aside[pass];
+    // Closes up the gaps of those that stopped, and numbers anew only what it moves; but only once they are an eighth
+    // of the places, as numbering anew touches each that moves: on a crowded board some stop in every frame, and the
+    // pass passes a gap by for less.
+    constexpr std::size_t kShareOfGaps = 8;
+    if (lists.gaps[pass] > 0 && lists.gaps[pass] * kShareOfGaps >= updating.size()) {
+        lists.gaps[pass] = 0;
+        size_t kept = 0;
+        for (size_t i = 0; i < updating.size(); ++i) {
+            if (updating[i] == nullptr && aside[i] == nullptr) continue;
+            if (kept != i) {
+                updating[kept] = updating[i];
+                aside[kept] = aside[i];
+                (updating[kept] != nullptr ? updating[kept] : aside[kept])->_placeInUpdates[pass] =
+                    static_cast<int>(kept);
+            }
+            ++kept;
         }
-        ++kept;
+        updating.resize(kept);
+        aside.resize(kept);
     }
-    updating.resize(kept);
-    aside.resize(kept);
     // The components of a crowded board lie all over memory, and a pass would wait for each in turn: each is asked for
     // some steps ahead, and its object, which nearly every hook reads, once the component itself has come.
     constexpr size_t kComponentsAhead = 16, kObjectsAhead = 8;

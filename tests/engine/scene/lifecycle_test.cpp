@@ -104,6 +104,39 @@ TEST(Lifecycle, ALateUpdateSetAsideIsPassedByAndTakenUpInItsOldPlace) {
     EXPECT_EQ(lateUpdates(), "a c b ");
 }
 
+// A pass closes up the places of those that stopped only once they are many; until then it passes them by.
+TEST(Lifecycle, WhatStopsAndStartsAgainRunsOnceInTheOrderItStarted) {
+    struct Late : Component {
+        void LateUpdate() override { story += Host().Name() + " "; }
+    };
+    std::vector<Ref<Late>> late;
+    std::string all;
+    for (int i = 0; i < 20; ++i) {
+        late.push_back(Object::Create(std::to_string(i))->Add<Late>());
+        all += std::to_string(i) + " ";
+    }
+    const auto lateUpdates = [] {
+        story.clear();
+        RunFrames(1);
+        return story;
+    };
+    EXPECT_EQ(lateUpdates(), all);
+    // One gap among twenty is passed by; three are closed up, which moves those after them.
+    late[3]->SetActive(false);
+    EXPECT_EQ(lateUpdates(), "0 1 2 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 ");
+    late[3]->SetActive(true);
+    late[5]->SetActive(false);
+    late[7]->SetActive(false);
+    EXPECT_EQ(lateUpdates(), "0 1 2 4 6 8 9 10 11 12 13 14 15 16 17 18 19 3 ");
+    // Each that moved is still found where it now stands.
+    late[19]->SetActive(false);
+    late[3]->SetActive(false);
+    late[7]->SetActive(true);
+    EXPECT_EQ(lateUpdates(), "0 1 2 4 6 8 9 10 11 12 13 14 15 16 17 18 7 ");
+    late[5]->SetActive(true);
+    EXPECT_EQ(lateUpdates(), "0 1 2 4 6 8 9 10 11 12 13 14 15 16 17 18 7 5 ");
+}
+
 TEST(Scene, UnloadsByDeactivatingAllAndThenDestroying) {
     const TestDocuments documents{
         {"scenes/Old", "children: {a: {Teller: {}}, b: {Teller: {neighbour: a}}, kept: {}}"},
