@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "base/numbers.h"
-#include "base/prefetch.h"
 #include "engine/render/atlas.h"
 #include "engine/render/painter.h"
 #include "engine/scene/time.h"
@@ -65,17 +64,12 @@ Vec2 Sprite::ScrollNow() const {
 }
 
 void Sprite::Draw(Painter& painter, const View& view) const {
-    // Its object's lines and its own that follow the first have not been read yet in this frame: asked for at once,
-    // and what it paints read before the space, so that the waits for them overlap rather than follow each other.
-    const Object& host = Host();
-    Prefetch(&host, LinesOf<Object>());
-    const bool plain = IsPlain();
-    const Paint paint = PaintIn(view);
-    const Affine space = view.toScreen * host.Space();
-    if (plain) return PaintWhole(painter, space, _picture, paint, _flipX, _flipY);
+    const Affine space = view.toScreen * Host().Space();
+    if (IsPlain()) return PaintWhole(painter, space, _picture, PaintIn(view), _flipX, _flipY);
 
     Affine flipped = space;
     Flip(flipped, _flipX, _flipY);
+    const Paint paint = PaintIn(view);
     const Rect area = LocalBounds();
     const Filled filled(area, _fill);
     if (_tiled) {
