@@ -153,6 +153,7 @@ private:
 // A list, so that a backdrop's page can go while the others stay where they are.
 std::list<Page> pages;
 int generation = 1;
+void (*filledAfresh)() = nullptr;
 int frame = 0;
 long budgetPixels = kLeastBudgetPixels;
 bool justEmptied = false;
@@ -308,6 +309,7 @@ void Trim() {
     const bool full = std::exchange(overflowed, false) || HeldPixels() > budgetPixels;
     if (!newScene && !renew && !full) return;
     ++generation;
+    if (filledAfresh != nullptr) filledAfresh();
     justEmptied = true;
     // The last scene's backdrop is often painted once more in the first frame of the next. Kept, it is not read
     // again only to be forgotten a few seconds later. Nor is one that the last frame showed, when the shared pages
@@ -326,6 +328,10 @@ void Trim() {
 
 void Renew() {
     renewAsked = true;
+}
+
+void WhenFilledAfresh(void (*call)()) {
+    filledAfresh = call;
 }
 
 bool Overflowed() {

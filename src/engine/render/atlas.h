@@ -99,6 +99,10 @@ void Trim();
 /// what the frame before showed.
 void Renew();
 
+/// Asks for `call` each time the atlas is filled afresh, before any picture is packed again: the places handed out
+/// before are void from then on, though each picture's still tells where it lay. One call is kept, the last asked for.
+void WhenFilledAfresh(void (*call)());
+
 /// A picture of the frame being painted did not fit beside the others within the atlas's budget, and went to a page
 /// of its own. Painted again, the frame has its pictures packed afresh onto one page.
 bool Overflowed();

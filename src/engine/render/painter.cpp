@@ -81,9 +81,24 @@ Vec2 OnUnitSquare(float degrees) {
 /// Every painter's frames are counted together, so that a picture tells which painter's frame holds it.
 std::uint64_t paintings = 0;
 
+/// The painters that live, whose frames may hold places on the atlas's pages.
+std::vector<Painter*>& Painters() {
+    static std::vector<Painter*> painters;
+    return painters;
+}
+
 }  // namespace
 
-Painter::Painter() : _painting(++paintings) {}
+Painter::Painter() : _painting(++paintings) {
+    Painters().push_back(this);
+    Atlas::WhenFilledAfresh([] {
+        for (Painter* painter : Painters()) painter->LetGoOfPages();
+    });
+}
+
+Painter::~Painter() {
+    std::erase(Painters(), this);
+}
 
 void Painter::Begin() {
     Atlas::Trim();
@@ -211,7 +226,9 @@ bool Painter::IsVisible(const Placed& placed) const {
     // Nearly every picture is packed after the first frames, and its quads are mapped onto its page as they come.
     const AtlasRegion* const region = Atlas::PackedRegion(*source.picture, source.look, source.reductions);
     const int quad = static_cast<int>(_vertexCount / 4);
-    _runs.emplace_back(source, _clipInUse, quad, region ? *region : kInPicture);
+    _runs.push_back({source.picture, source.look, region != nullptr, static_cast<std::int16_t>(source.reductions),
+                     _clipInUse, quad});
+    _mapping = region != nullptr ? *region : kInPicture;
     if (region == nullptr) {
         _allMapped = false;
     } else if (_stretches.empty() || _stretches.back().texture != region->texture ||
@@ -222,7 +239,7 @@ bool Painter::IsVisible(const Placed& placed) const {
 
 [[gnu::always_inline]] inline Painter::Vertex* Painter::AddQuad(const Source& source) {
     if (_clipInUse < 0 && !UseClip()) return nullptr;
-    if (_runs.empty() || _runs.back().source != source || _runs.back().clip != _clipInUse) StartRun(source);
+    if (_runs.empty() || !_runs.back().IsOf(source) || _runs.back().clip != _clipInUse) StartRun(source);
     if (_vertexRoom < _vertexCount + 4) Grow();
     Vertex* const corners = &_vertices[_vertexCount];
     _vertexCount += 4;
@@ -246,7 +263,7 @@ template <class InPicture>
                                                     Pixel color) {
     Vertex* const corners = AddQuad(source);
     if (corners == nullptr) return;
-    const AtlasRegion& mapping = _runs.back().mapping;
+    const AtlasRegion& mapping = _mapping;
 #ifdef __SSE2__
     // The bottom left and top right corners' `AtlasRegion::Uv`, in one register, and so the other two.
     const __m128 uvs =
@@ -271,7 +288,7 @@ template <class InPicture>
 void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners) {
     if (Vertex* const room = AddQuad(source)) {
         std::ranges::copy(corners, room);
-        for (Vertex& corner : std::span(room, 4)) corner.uv = _runs.back().mapping.Uv(corner.uv);
+        for (Vertex& corner : std::span(room, 4)) corner.uv = _mapping.Uv(corner.uv);
         NoteIfCover(room, [&corners] {
             return std::ranges::all_of(corners, [](const Vertex& corner) { return IsInUnitSquare(corner.uv); });
         });
@@ -357,7 +374,7 @@ void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::a
     if (source == nullptr || paint.color.a <= 0) return;
     Vertex* const room = AddQuad({source, paint.look, 0});
     if (room == nullptr) return;
-    const AtlasRegion& mapping = _runs.back().mapping;
+    const AtlasRegion& mapping = _mapping;
 #ifdef __SSE2__
     // Each corner's colour times the paint's, rounded as `Pixel::Of` rounds it, the four corners at once.
     const __m128 tint = _mm_loadu_ps(&paint.color.r);
@@ -429,7 +446,7 @@ void Painter::DrawStrip(const Picture& picture, const Affine& space, std::span<c
         if (room == nullptr) return;
         if (i == 1) {
             // The quads of a strip make one run.
-            const AtlasRegion& mapping = _runs.back().mapping;
+            const AtlasRegion& mapping = _mapping;
             uvOrigin = Twice(mapping.bottomLeft);
             uvScale = Twice(mapping.extent);
         }
@@ -518,8 +535,8 @@ void Painter::Pack() const {
     // Whatever lies behind the frontmost opaque picture that covers the frame does not show.
     Cover firstShown{0, 0, 0};
     for (const Cover& cover : _covers | std::views::reverse) {
-        const Source& source = _runs[cover.run].source;
-        if (Atlas::RegionOf(*source.picture, source.look, source.reductions).opaque) {
+        const Run& run = _runs[cover.run];
+        if (Atlas::RegionOf(*run.picture, run.look, run.reductions).opaque) {
             firstShown = cover;
             break;
         }
@@ -548,9 +565,10 @@ void Painter::Pack() const {
     } else {
         for (auto run = _runs.begin() + firstShown.run; run != _runs.end(); ++run) {
             const int first = std::max(run->firstQuad - firstShown.quad, 0);
-            const AtlasRegion& mapping = run->mapping;
-            Texture* texture = mapping.texture;
-            if (texture == nullptr || mapping.generation != generation) {
+            Texture* texture = nullptr;
+            if (run->mapped) {
+                texture = Atlas::RegionOf(*run->picture, run->look, run->reductions).texture;
+            } else {
                 const int end = std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
                 texture = MapRun(*run, first, end);
             }
@@ -566,13 +584,28 @@ void Painter::Pack() const {
 
 Texture* Painter::MapRun(const Run& run, int first, int end) const {
     // A copy, which a store to a vertex cannot change, so that it is not read again for each.
-    const AtlasRegion region = Atlas::RegionOf(*run.source.picture, run.source.look, run.source.reductions);
-    // A run mapped onto a page that the atlas has let go of since is mapped back into its picture first.
-    const AtlasRegion& old = run.mapping;
-    for (Vertex& corner : std::span(_vertices).subspan(4 * first, 4 * (end - first))) {
-        corner.uv = region.Uv(old.texture != nullptr ? (corner.uv - old.bottomLeft) / old.extent : corner.uv);
-    }
+    const AtlasRegion region = Atlas::RegionOf(*run.picture, run.look, run.reductions);
+    for (Vertex& corner : std::span(_vertices).subspan(4 * first, 4 * (end - first))) corner.uv = region.Uv(corner.uv);
     return region.texture;
+}
+
+void Painter::LetGoOfPages() {
+    // A frame already packed keeps what it was packed as.
+    if (_packed) return;
+    const int quads = static_cast<int>(_vertexCount / 4);
+    for (std::size_t i = 0; i < _runs.size(); ++i) {
+        Run& run = _runs[i];
+        if (!std::exchange(run.mapped, false)) continue;
+        // Not packed again since the run began, the picture still holds where it lay then.
+        const AtlasRegion& old = run.picture->regions[static_cast<int>(run.look)][run.reductions];
+        const int end = i + 1 < _runs.size() ? _runs[i + 1].firstQuad : quads;
+        for (Vertex& corner : std::span(_vertices).subspan(4 * static_cast<std::size_t>(run.firstQuad),
+                                                           4 * static_cast<std::size_t>(end - run.firstQuad))) {
+            corner.uv = (corner.uv - old.bottomLeft) / old.extent;
+        }
+    }
+    _allMapped = false;
+    _mapping = kInPicture;
 }
 
 }  // namespace redoubt

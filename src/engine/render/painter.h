@@ -42,6 +42,9 @@ struct Paint {
 class Painter {
 public:
     Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
@@ -137,15 +140,21 @@ private:
 
         bool operator==(const Source&) const = default;
     };
-    /// Quads in a row that are drawn from the same source within the same clip, from `firstQuad` to the next run's.
+    /// Quads in a row that are drawn from the same source within the same clip, from `firstQuad` to the next run's. A
+    /// crowded frame notes thousands, so a run is kept small.
     struct Run {
-        Source source;
+        PictureSource* picture;
+        Look look;
+        /// The picture was packed on a shared page when the run began, and its quads hold places on that page from
+        /// the start. Otherwise they keep their places in the picture until the frame is packed.
+        bool mapped;
+        std::int16_t reductions;
         int clip;
         int firstQuad;
-        /// Where the picture lay when the run began, if it was packed on a shared page by then: its quads hold
-        /// places on that page from the start. Otherwise one with no texture, which keeps their places in the
-        /// picture until the frame is packed.
-        AtlasRegion mapping;
+
+        bool IsOf(const Source& source) const {
+            return picture == source.picture && look == source.look && reductions == source.reductions;
+        }
     };
     /// Runs in a row that were mapped onto the same page as they were noted, within the same clip.
     struct Stretch {
@@ -169,17 +178,18 @@ private:
     void AddPart(const Source& source, const Placed& placed, const Rect& part, Pixel color);
     void AddQuad(const Source& source, const std::array<Vertex, 4>& corners);
     /// Room for the four corners of a quad drawn from `source`, which go to `NoteIfCover` once they are filled in,
-    /// their places in the picture mapped as the last run's `mapping` maps them; null if nothing shows within the
-    /// clip.
+    /// their places in the picture mapped as `_mapping` maps them; null if nothing shows within the clip.
     Vertex* AddQuad(const Source& source);
     /// `inPicture` tells whether every corner lies within the picture; it is asked only of a quad as large as the
     /// frame.
     template <class InPicture>
     void NoteIfCover(const Vertex* corners, const InPicture& inPicture);
     void StartRun(const Source& source);
-    /// Maps the quads of a run that was not mapped as it was noted, or was mapped in another filling of the atlas,
-    /// from `first` to `end`, and gives their texture.
+    /// Maps the quads of a run that was not mapped as it was noted, from `first` to `end`, and gives their texture.
     Texture* MapRun(const Run& run, int first, int end) const;
+    /// As the atlas is filled afresh, the quads mapped onto its pages take their places in their pictures back, while
+    /// the pictures' old places still tell where those lay, so that packing the frame maps them anew.
+    void LetGoOfPages();
     void Grow();
     /// Notes the clip for the quads to come, unless nothing shows within it.
     bool UseClip();
@@ -195,6 +205,8 @@ private:
     /// `_vertices.size()`, which a vector works out by a division.
     std::size_t _vertexRoom = 0;
     mutable std::vector<Run> _runs;
+    /// How the last run's quads are mapped as they are noted: onto the picture's page, or into the picture itself.
+    AtlasRegion _mapping;
     /// A frame's draw calls, as long as every run was mapped as it was noted, in the filling of the atlas that is
     /// `_filling`: then its runs need not be looked at again.
     std::vector<Stretch> _stretches;

@@ -160,7 +160,7 @@ TEST_F(PainterTest, AQuadNotedBeforeTheAtlasIsFilledAfreshShowsItsPictureFromWhe
     painter.Draw(flag, {}, whole);
     painter.Pack();
     // Packed by now, the flag's quad is mapped onto its page as it is noted. The atlas is then filled afresh before
-    // the frame is packed, and another picture takes the flag's place.
+    // the frame is packed, another picture takes the flag's place, and the flag is packed elsewhere.
     painter.Begin({100, 100}, 1);
     painter.Draw(flag, {}, whole);
     Atlas::Renew();
@@ -168,6 +168,7 @@ TEST_F(PainterTest, AQuadNotedBeforeTheAtlasIsFilledAfreshShowsItsPictureFromWhe
     Painter other;
     other.Begin({100, 100}, 1);
     other.Draw(Picture::FromBitmap(Bitmap(8, 8, kGreen), whole), {}, whole);
+    other.Draw(flag, {}, whole);
     other.Pack();
 
     const Bitmap shot = Window::Capture(painter);
