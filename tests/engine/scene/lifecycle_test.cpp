@@ -77,64 +77,60 @@ TEST(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_THAT(story, testing::HasSubstr("second:update"));
 }
 
+/// Tells of its late updates, by its object's name.
+struct Late : Component {
+    void LateUpdate() override { story += Host().Name() + " "; }
+    void Aside(bool aside) { SetLateUpdateAside(aside); }
+};
+
+/// The late updates of a frame, in their order.
+std::string LateUpdates() {
+    story.clear();
+    RunFrames(1);
+    return story;
+}
+
 TEST(Lifecycle, ALateUpdateSetAsideIsPassedByAndTakenUpInItsOldPlace) {
-    struct Late : Component {
-        void LateUpdate() override { story += Host().Name() + " "; }
-        void Aside(bool aside) { SetLateUpdateAside(aside); }
-    };
     std::vector<Ref<Late>> late;
     for (const char* name : {"a", "b", "c"}) late.push_back(Object::Create(name)->Add<Late>());
-    const auto lateUpdates = [] {
-        story.clear();
-        RunFrames(1);
-        return story;
-    };
-    EXPECT_EQ(lateUpdates(), "a b c ");
+    EXPECT_EQ(LateUpdates(), "a b c ");
     late[1]->Aside(true);
-    EXPECT_EQ(lateUpdates(), "a c ");
+    EXPECT_EQ(LateUpdates(), "a c ");
     late[1]->Aside(false);
-    EXPECT_EQ(lateUpdates(), "a b c ");
+    EXPECT_EQ(LateUpdates(), "a b c ");
 
     // Switched off and on again it stays aside, and joins the pass at its end, as any component that starts to run.
     late[1]->Aside(true);
     late[1]->SetActive(false);
     late[1]->SetActive(true);
-    EXPECT_EQ(lateUpdates(), "a c ");
+    EXPECT_EQ(LateUpdates(), "a c ");
     late[1]->Aside(false);
-    EXPECT_EQ(lateUpdates(), "a c b ");
+    EXPECT_EQ(LateUpdates(), "a c b ");
 }
 
 // A pass closes up the places of those that stopped only once they are many; until then it passes them by.
 TEST(Lifecycle, WhatStopsAndStartsAgainRunsOnceInTheOrderItStarted) {
-    struct Late : Component {
-        void LateUpdate() override { story += Host().Name() + " "; }
-    };
     std::vector<Ref<Late>> late;
     std::string all;
     for (int i = 0; i < 20; ++i) {
         late.push_back(Object::Create(std::to_string(i))->Add<Late>());
         all += std::to_string(i) + " ";
     }
-    const auto lateUpdates = [] {
-        story.clear();
-        RunFrames(1);
-        return story;
-    };
-    EXPECT_EQ(lateUpdates(), all);
+    EXPECT_EQ(LateUpdates(), all);
     // One gap among twenty is passed by; three are closed up, which moves those after them.
     late[3]->SetActive(false);
-    EXPECT_EQ(lateUpdates(), "0 1 2 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 ");
+    EXPECT_EQ(LateUpdates(), "0 1 2 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 ");
     late[3]->SetActive(true);
     late[5]->SetActive(false);
     late[7]->SetActive(false);
-    EXPECT_EQ(lateUpdates(), "0 1 2 4 6 8 9 10 11 12 13 14 15 16 17 18 19 3 ");
+    EXPECT_EQ(LateUpdates(), "0 1 2 4 6 8 9 10 11 12 13 14 15 16 17 18 19 3 ");
     // Each that moved is still found where it now stands.
     late[19]->SetActive(false);
     late[3]->SetActive(false);
     late[7]->SetActive(true);
-    EXPECT_EQ(lateUpdates(), "0 1 2 4 6 8 9 10 11 12 13 14 15 16 17 18 7 ");
+    EXPECT_EQ(LateUpdates(), "0 1 2 4 6 8 9 10 11 12 13 14 15 16 17 18 7 ");
     late[5]->SetActive(true);
-    EXPECT_EQ(lateUpdates(), "0 1 2 4 6 8 9 10 11 12 13 14 15 16 17 18 7 5 ");
+    EXPECT_EQ(LateUpdates(), "0 1 2 4 6 8 9 10 11 12 13 14 15 16 17 18 7 5 ");
 }
 
 TEST(Scene, UnloadsByDeactivatingAllAndThenDestroying) {
