@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_frame.h"
 #include "engine/render/painter.h"
+#include "engine/render/particles.h"
 #include "level/enemies/views/enemy_render.h"
 #include "level/themes/theme_loader.h"
 #include "tests/engine/test_stage.h"
@@ -29,14 +30,15 @@ bool SameBits(const std::vector<Painter::Vertex>& a, const std::vector<Painter::
 class EnemyFigureTest : public TestRoad {
 protected:
     /// Every kind of enemy, each beside a twin of its view whose figure is switched off, so that its animator poses
-    /// its objects: over two seconds of walking and clips, with and without what lies over them, both paint the same,
-    /// to the bit.
+    /// its objects and its overlays paint themselves: over two seconds of walking and clips, with and without what
+    /// lies over them (a badge, tar, frost and the flashes of hits), both paint the same, to the bit.
     void PaintsEveryKindAsItsObjectsWould(const std::string& theme) {
         inGameTheme = theme;
         Start();
         Tickmanager::SetPlaybackSpeed(1);
         struct Pair {
             EnemyType type;
+            std::shared_ptr<EnemyVar> enemy;
             Ref<EnemyRender> view;
             Ref<EnemyRender> twin;
         };
@@ -50,22 +52,26 @@ protected:
                                               : EnemyManager::GetEnemyBaseData(type)._template.CreateInactive();
             twin->Host().Find("Figure")->Get<EnemyFigure>()->SetEnabled(false);
             twin->Init(enemy, enemy->Go->GetSortingGroup().Order());
-            pairs.push_back({type, enemy->Go, twin});
+            pairs.push_back({type, enemy, enemy->Go, twin});
         }
         for (const Pair& pair : pairs) {
             EXPECT_TRUE(pair.view->Host().Find("Figure")->Get<EnemyFigure>()->IsInCharge()) << NameOf(pair.type);
-            // Dust is strewn at random, and each view draws its own numbers.
+            // Dust and sparks are strewn at random, and each view draws its own numbers.
             for (const Ref<EnemyRender>& view : {pair.view, pair.twin}) {
                 if (const Ref<Object> dust = view->Host().Find("Figure/Body/Dust")) dust->SetActive(false);
+                view->Host().Find("Figure/HitParticle")->Get<Particles>()->SetEnabled(false);
             }
         }
         for (int frame = 0; frame < 120; ++frame) {
-            // Halfway, tar and frost lie over them: the frost shows the hull's picture of the frame before.
+            // Halfway, tar and frost lie over them: the frost shows the hull's picture of the frame before. The
+            // flash of a hit, which both see in their one record, shows the hull as it was hit.
             for (const Pair& pair : pairs) {
                 for (const Ref<EnemyRender>& view : {pair.view, pair.twin}) {
+                    view->LevelActive(frame >= 30 && frame < 100);
                     view->SetActiveTar(frame >= 60);
-                    view->SetActiveFreeze(frame >= 60);
+                    view->SetActiveFreeze(frame >= 60 && frame < 110);
                 }
+                if (frame == 20 || frame == 75) ++pair.enemy->blows;
             }
             RunFrames(1);
             PaintFrame();

@@ -1,6 +1,7 @@
 #include "level/enemies/views/enemy_figure.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -49,9 +50,9 @@ int FieldOf(Property property) {
     }
 }
 
-/// A part paints only its sprite, the whole of its picture, and has nothing below it.
+/// A part or an overlay paints only its sprite, the whole of its picture, and has nothing below it.
 const Sprite* PlainSprite(const Object& object) {
-    if (object.ChildCount() > 0 || object.Components().size() != 1 || !object.IsActive()) return nullptr;
+    if (object.ChildCount() > 0 || object.Components().size() != 1) return nullptr;
     const auto* sprite = dynamic_cast<const Sprite*>(object.Components().front().get());
     return sprite != nullptr && sprite->IsEnabled() && sprite->IsPlain() ? sprite : nullptr;
 }
@@ -85,16 +86,17 @@ Affine EnemyFigure::Placement::Local() const {
 bool EnemyFigure::TakeOver() {
     if (std::exchange(_tookOver, true)) return _inCharge;
     if (!IsEnabled() || !_body || _body->Parent().Get() != &Host() || !FindParts() || !BindClips()) {
-        _partCount = _jointCount = _layerCount = 0;
+        _partCount = _overlayCount = _jointCount = _layerCount = 0;
+        _overlaysShown = 0;
         _layers = {};
         _bound.clear();
         return false;
     }
     _inCharge = true;
     Reread(*_body);
-    for (int index = 0; index < _partCount; ++index) {
-        // Whatever the object holds of its sprite is the part's now.
-        const_cast<Object&>(*_sources[index].object).Components().front()->SetEnabled(false);
+    for (int index = 0; index < PieceCount(); ++index) {
+        // Whatever the object holds of its sprite is the piece's now.
+        const_cast<Object&>(*_objects[index]).Components().front()->SetEnabled(false);
     }
     if (const Ref<Animator> animator = _body->Get<Animator>()) animator->SetEnabled(false);
     for (int index = 0; index < _jointCount; ++index) {
@@ -130,29 +132,56 @@ bool EnemyFigure::FindParts() {
         for (int child = 0; child < object.ChildCount(); ++child) self(self, object.Child(child));
     };
     visit(visit, Host());
-    if (candidates.empty()) return false;
-
-    // The parts are painted as one, so nothing else of the figure may come between them.
-    const int lowest =
-        std::ranges::min(candidates, {}, [](const Candidate& c) { return c.sprite->Order(); }).sprite->Order();
-    int ceiling = INT_MAX;
-    for (const int order : otherOrders) {
-        if (order >= lowest) ceiling = std::min(ceiling, order);
-    }
-    std::erase_if(candidates, [&](const Candidate& c) { return c.sprite->Order() >= ceiling; });
-    if (candidates.empty() || candidates.size() > kMostParts) return false;
+    // In the order that the group paints them: by order, and else as they stand in the tree, as visited.
     std::ranges::stable_sort(candidates, {}, [](const Candidate& c) { return c.sprite->Order(); });
-
+    const auto shown = [](const Candidate& c) { return c.object->IsActive(); };
+    const auto firstShown = std::ranges::find_if(candidates, shown);
+    if (firstShown == candidates.end()) return false;
+    const int lowest = firstShown->sprite->Order();
+    // The lowest order at or above `from` of what the figure does not paint.
+    const auto ceilingFrom = [&](int from, bool countHidden) {
+        int ceiling = INT_MAX;
+        for (const int order : otherOrders) {
+            if (order >= from) ceiling = std::min(ceiling, order);
+        }
+        for (const Candidate& candidate : candidates) {
+            const int order = candidate.sprite->Order();
+            if (countHidden && !shown(candidate) && order >= from) ceiling = std::min(ceiling, order);
+        }
+        return ceiling;
+    };
+    // The parts are painted as one, so nothing else of the figure may come between them; the overlays follow them,
+    // up to the first drawable that is neither.
+    const int partsCeiling = ceilingFrom(lowest, true);
+    const int overlaysCeiling = ceilingFrom(partsCeiling, false);
+    std::vector<Candidate> parts, overlays;
     for (const Candidate& candidate : candidates) {
-        _sources[_partCount] = {.object = candidate.object, .order = candidate.sprite->Order()};
-        Part& part = _parts[_partCount++];
-        part.onBody = candidate.object->Parent().Get() == _body.Get();
-        const Paint paint = candidate.sprite->PaintIn(View{});
-        part.look = paint.look;
-        part.additive = paint.additive;
-        part.flipX = candidate.sprite->FlipX();
-        part.flipY = candidate.sprite->FlipY();
-        Reread(*candidate.object);
+        const int order = candidate.sprite->Order();
+        if (order < partsCeiling && shown(candidate)) {
+            parts.push_back(candidate);
+        } else if (order >= partsCeiling && order < overlaysCeiling) {
+            overlays.push_back(candidate);
+        }
+    }
+    if (parts.empty() || parts.size() > kMostPieces) return false;
+    // Those past the room are left to their sprites, painted after the figure as before.
+    overlays.resize(std::min<std::size_t>(overlays.size(), kMostPieces - parts.size()));
+
+    for (const std::vector<Candidate>* pieces : {&parts, &overlays}) {
+        for (const Candidate& candidate : *pieces) {
+            const int index = PieceCount();
+            _objects[index] = candidate.object;
+            _sources[index] = {.order = candidate.sprite->Order()};
+            Part& piece = _parts[index];
+            piece.onBody = candidate.object->Parent().Get() == _body.Get();
+            const Paint paint = candidate.sprite->PaintIn(View{});
+            piece.look = paint.look;
+            piece.additive = paint.additive;
+            piece.flipX = candidate.sprite->FlipX();
+            piece.flipY = candidate.sprite->FlipY();
+            ++(pieces == &parts ? _partCount : _overlayCount);
+            Reread(*candidate.object);
+        }
     }
     return true;
 }
@@ -173,12 +202,10 @@ bool EnemyFigure::BindClips() {
             const Ref<Object> object = track.path.empty() ? _body : _body->Find(track.path);
             if (!object || _jointCount == kMostJoints) return false;
             Joint joint{.track = &track, .property = track.property};
-            const auto part =
-                std::ranges::find(_sources.begin(), _sources.begin() + _partCount, object.Get(), &PartSource::object);
-            if (part != _sources.begin() + _partCount) {
+            if (const int piece = PieceOf(*object); piece >= 0) {
                 if (!MovesPlacement(track.property) && !MovesLook(track.property)) return false;
-                joint.part = static_cast<std::int8_t>(part - _sources.begin());
-                part->isJointed = true;
+                joint.part = static_cast<std::int8_t>(piece);
+                _sources[piece].isJointed = true;
             } else {
                 if (object == _body && !MovesPlacement(track.property)) return false;
                 if (object == _body) joint.part = Joint::kBody;
@@ -207,43 +234,57 @@ bool EnemyFigure::BindClips() {
 }
 
 void EnemyFigure::Reread(const Object& object) {
-    Copy(object, true);
+    Copy(object, Copied::Wholly);
 }
 
 void EnemyFigure::Turned(const Object& object) {
-    Copy(object, false);
+    Copy(object, Copied::Rotation);
 }
 
-void EnemyFigure::Copy(const Object& object, bool wholly) {
+void EnemyFigure::Repictured(const Object& object) {
+    Copy(object, Copied::Picture);
+}
+
+int EnemyFigure::PieceOf(const Object& object) const {
+    const auto end = _objects.begin() + PieceCount();
+    const auto found = std::ranges::find(_objects.begin(), end, &object);
+    return found != end ? static_cast<int>(found - _objects.begin()) : -1;
+}
+
+void EnemyFigure::Copy(const Object& object, Copied what) {
     const auto copy = [&](Placement& placement) {
-        wholly ? placement.CopyFrom(object) : placement.CopyRotationFrom(object);
+        if (what == Copied::Wholly) placement.CopyFrom(object);
+        if (what == Copied::Rotation) placement.CopyRotationFrom(object);
     };
     if (&object == _body.Get()) {
         copy(_bodyPlacement);
         _bodyLocal = _bodyPlacement.Local();
         return;
     }
-    for (int index = 0; index < _partCount; ++index) {
-        PartSource& source = _sources[index];
-        if (source.object != &object) continue;
+    const int index = PieceOf(object);
+    if (index < 0) return;
+    PartSource& source = _sources[index];
+    Part& piece = _parts[index];
+    if (what != Copied::Picture) {
         copy(source.placement);
-        Part& part = _parts[index];
-        part.local = source.placement.Local();
-        if (wholly) {
-            const auto& sprite = static_cast<const Sprite&>(*object.Components().front());
-            part.picture = sprite.GetPicture();
-            part.color = sprite.GetColor();
-        }
-        // What it shows may differ now from what the clips last gave it.
-        if (source.isJointed) ForgetPosing(index);
+        piece.local = source.placement.Local();
     }
+    if (what != Copied::Rotation) {
+        const auto& sprite = static_cast<const Sprite&>(*object.Components().front());
+        piece.picture = sprite.GetPicture();
+        if (what == Copied::Wholly) piece.color = sprite.GetColor();
+    }
+    if (what == Copied::Wholly && index >= _partCount) {
+        const auto bit = static_cast<std::uint16_t>(1U << (index - _partCount));
+        _overlaysShown = object.IsActive() ? _overlaysShown | bit : _overlaysShown & ~bit;
+    }
+    // What it shows may differ now from what the clips last gave it.
+    if (source.isJointed) ForgetPosing(index);
 }
 
 const Picture* EnemyFigure::PictureOf(const Object& object) const {
-    for (int index = 0; index < _partCount; ++index) {
-        if (_sources[index].object == &object) return &_parts[index].picture;
-    }
-    return nullptr;
+    const int index = PieceOf(object);
+    return index >= 0 ? &_parts[index].picture : nullptr;
 }
 
 void EnemyFigure::Restart() {
@@ -389,10 +430,14 @@ void EnemyFigure::Draw(Painter& painter, const View& view) const {
     if (!_inCharge) return;
     const Affine& figure = Host().Space();
     const Affine body = figure * _bodyLocal;
-    for (const Part& part : std::span(_parts).first(_partCount)) {
+    const auto paint = [&](const Part& part) {
         const Affine space = view.toScreen * ((part.onBody ? body : figure) * part.local);
         Sprite::PaintWhole(painter, space, part.picture, {view.Fade(part.color), part.look, part.additive}, part.flipX,
                            part.flipY);
+    };
+    for (const Part& part : std::span(_parts).first(_partCount)) paint(part);
+    for (unsigned shown = _overlaysShown; shown != 0; shown &= shown - 1) {
+        paint(_parts[_partCount + std::countr_zero(shown)]);
     }
 }
 

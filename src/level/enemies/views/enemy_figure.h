@@ -21,13 +21,16 @@ enum class Look : std::uint8_t;
 /// sprite and the animator's joint for every part, once to move it and again to paint it.
 ///
 /// Each part is still an object with its sprite, for whatever looks it up, but the sprites, the animator and its
-/// pace are switched off once the figure has taken over. What lies over the hull now and then (tar, frost, a flash,
-/// fire, sparks, a badge) is painted by its own objects as before, below or above the parts as their orders say.
+/// pace are switched off once the figure has taken over. So are the overlays that are plain sprites ordered just
+/// above the parts (tar, frost, a flash, a badge, a rotor over the hull): the figure paints those that are switched on
+/// after its parts, from records of the same kind, so that the board does not visit their sprites and objects one by
+/// one. Whoever switches an overlay or gives it another picture tells the figure (`Reread`, `Repictured`). Fire,
+/// sparks and anything ordered among other drawables are painted by their own objects as before.
 ///
 /// A part is a child of the figure or of its body whose only component is a plain sprite, ordered below every other
-/// drawable of the figure that is not below all the parts. A track that moves anything else moves that object, as the
-/// animator would, and one that moves the body moves both. A figure whose clips do more than loop is left to its
-/// objects.
+/// drawable of the figure that is not below all the parts; an overlay is such a child, shown or not, ordered from there
+/// up to the next drawable that is none. A track that moves anything else moves that object, as the animator would,
+/// and one that moves the body moves both. A figure whose clips do more than loop is left to its objects.
 class EnemyFigure final : public Drawable {
 public:
     void Describe(Fields& fields) override;
@@ -38,13 +41,15 @@ public:
     bool TakeOver();
     bool IsInCharge() const { return _inCharge; }
 
-    /// Copies the placement of the body or of a part from its object, and a part's picture and colour from its
-    /// sprite, after its owner has changed them there.
+    /// Copies the placement of the body or of a part or overlay from its object, its picture and colour from its
+    /// sprite, and whether an overlay is switched on, after its owner has changed them there.
     void Reread(const Object& object);
     /// Copies only the rotation of the body or of a part from its object, after its owner has turned it and changed
     /// nothing else of it: what a view does as it turns, which reads neither the sprite nor the clips.
     void Turned(const Object& object);
-    /// What a part shows now; null for an object that is not a part.
+    /// Copies only the picture of a part or overlay from its sprite, after its owner has set it there.
+    void Repictured(const Object& object);
+    /// What a part or overlay shows now; null for an object that is neither.
     const Picture* PictureOf(const Object& object) const;
 
     /// Starts the clips from their beginnings, from where the parts are now.
@@ -53,7 +58,8 @@ public:
     void Advance(float seconds);
 
 private:
-    static constexpr int kMostParts = 6;
+    /// Parts and overlays together.
+    static constexpr int kMostPieces = 9;
     static constexpr int kMostJoints = 8;
 
     /// Where a part or the body lies within what it hangs from.
@@ -69,7 +75,7 @@ private:
         Affine Local() const;
     };
 
-    /// What painting a part reads, in 64 bytes: a crowded frame paints thousands.
+    /// What painting a part or an overlay reads, in 64 bytes: a crowded frame paints thousands.
     struct Part {
         /// Its placement's space, worked out whenever that changes.
         Affine local;
@@ -82,10 +88,9 @@ private:
         bool onBody = false;
     };
 
-    /// What only moving a part and taking it over read.
+    /// What only moving a part or an overlay and taking it over read.
     struct PartSource {
         Placement placement;
-        const Object* object = nullptr;
         int order = 0;
         /// A clip moves it.
         bool isJointed = false;
@@ -135,9 +140,13 @@ private:
         Picture picture;
     };
 
-    /// Copies the whole of the body's or a part's placement, picture and colour, or only its rotation.
-    void Copy(const Object& object, bool wholly);
+    enum class Copied : std::uint8_t { Wholly, Rotation, Picture };
+    /// Copies the whole of the body's or a piece's placement, picture, colour and switch, or only one of them.
+    void Copy(const Object& object, Copied what);
     bool FindParts();
+    int PieceCount() const { return _partCount + _overlayCount; }
+    /// Of the part or overlay on that object; -1 for none.
+    int PieceOf(const Object& object) const;
     bool BindClips();
     void Rest();
     void Pose(Layer& layer);
@@ -152,20 +161,26 @@ private:
     const Placement& PlacementOf(const Joint& joint) const;
 
     // Read in every frame, in this order: playing the clips reads the layers and the counts, and the joints of a layer
-    // that is not quiet; painting the counts and the parts.
+    // that is not quiet; painting the counts, the parts and the overlays that are switched on.
     /// As many as an animator has; those that play a clip come first, in the order of the animator's layers.
     std::array<Layer, 4> _layers{};
     std::uint8_t _layerCount = 0;
     std::uint8_t _jointCount = 0;
     std::uint8_t _partCount = 0;
+    /// They follow the parts in `_parts`, in the order that paints them.
+    std::uint8_t _overlayCount = 0;
+    /// A bit for each overlay, from the first: it is switched on.
+    std::uint16_t _overlaysShown = 0;
     bool _inCharge = false;
     /// The body's placement's space.
     Affine _bodyLocal;
-    std::array<Part, kMostParts> _parts{};
+    std::array<Part, kMostPieces> _parts{};
     std::array<Joint, kMostJoints> _joints{};
 
     Placement _bodyPlacement;
-    std::array<PartSource, kMostParts> _sources{};
+    std::array<PartSource, kMostPieces> _sources{};
+    /// The objects of the parts and overlays, to find them by.
+    std::array<const Object*, kMostPieces> _objects{};
     Ref<Object> _body;
     bool _tookOver = false;
     SceneVector<BoundProperty> _bound;

@@ -96,7 +96,7 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     _blowsShown = _enemy->blows;
     _isCoolingDown = false;
     _flashSeconds = 0;
-    _flash->SetActive(false);
+    Switch(_flash->Host(), false);
     HitParticle->SetActive(false);
     LevelActive(false);
     ChangeLayer();
@@ -140,7 +140,9 @@ void EnemyRender::ShowFrostOnHull() {
     // Only this sets the frost's picture, so what it last set is what the frost shows: the frost itself lies elsewhere
     // in memory and need not be read in every frame.
     const Picture& hull = HullPicture();
-    if (std::exchange(_frostShows, hull.Source()) != hull.Source()) freezeEffect->SetPicture(hull);
+    if (std::exchange(_frostShows, hull.Source()) == hull.Source()) return;
+    freezeEffect->SetPicture(hull);
+    if (_figure) _figure->Repictured(freezeEffect->Host());
 }
 
 const Picture& EnemyRender::HullPicture() const {
@@ -184,9 +186,14 @@ void EnemyRender::SetDir(float share) {
 
 void EnemyRender::ShowAilments() {
     _shown = _wanted;
-    _tarEffectTop->SetActive(_shown.tar);
+    Switch(*_tarEffectTop, _shown.tar);
     _fireExtraPowerParticle->SetActive(_shown.fire);
-    freezeEffect->SetActive(_shown.freeze);
+    Switch(freezeEffect->Host(), _shown.freeze);
+}
+
+void EnemyRender::Switch(Object& overlay, bool on) {
+    overlay.SetActive(on);
+    if (_figure) _figure->Reread(overlay);
 }
 
 void EnemyRender::Hit() {
@@ -198,7 +205,7 @@ void EnemyRender::Hit() {
 
     _flashSeconds = kSecondsBetweenFlashes;
     _flash->SetPicture(HullPicture());
-    _flash->SetActive(true);
+    Switch(_flash->Host(), true);
     HitParticle->SetActive(true);
     HitParticle->Play();
 }
@@ -209,7 +216,7 @@ void EnemyRender::CoolDown() {
         constexpr float kFlashEnds = kSecondsBetweenFlashes - kFlashSeconds;
         const bool wasOn = _flashSeconds >= kFlashEnds;
         _flashSeconds -= Time::Delta();
-        if (wasOn && _flashSeconds < kFlashEnds) _flash->SetActive(false);
+        if (wasOn && _flashSeconds < kFlashEnds) Switch(_flash->Host(), false);
     }
     _secondsSinceHit += Time::Delta();
     if (_secondsSinceHit < kMoodSeconds) return;

@@ -30,7 +30,7 @@ public:
     void SetActiveFire(bool value) { _wanted.fire = value; }
     void SetActiveFreeze(bool value) { _wanted.freeze = value && canFreeze; }
     /// The badge of a veteran.
-    void LevelActive(bool active) { levelUp->SetActive(active); }
+    void LevelActive(bool active) { Switch(*levelUp, active); }
     /// Goes under the ground, onto a bridge or back to the road, as its record says.
     void ChangeLayer();
 
@@ -63,6 +63,8 @@ private:
     /// Fades it in along the first cells of its path.
     void ShowComingIntoSight();
     void ShowAilments();
+    /// Switches what lies over the hull, and tells the figure, which may paint it.
+    void Switch(Object& overlay, bool on);
     void ShowFrostOnHull();
     /// Shows a blow that its enemy has taken: a flash, a spark, the health bar and the mood of one under attack.
     void Hit();
