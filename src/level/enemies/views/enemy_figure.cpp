@@ -234,15 +234,26 @@ bool EnemyFigure::BindClips() {
 }
 
 void EnemyFigure::Reread(const Object& object) {
-    Copy(object, Copied::Wholly);
+    Copy(object, true);
 }
 
 void EnemyFigure::Turned(const Object& object) {
-    Copy(object, Copied::Rotation);
+    Copy(object, false);
 }
 
-void EnemyFigure::Repictured(const Object& object) {
-    Copy(object, Copied::Picture);
+void EnemyFigure::Switched(const Object& object) {
+    const int index = PieceOf(object);
+    if (index < _partCount) return;
+    const auto bit = static_cast<std::uint16_t>(1U << (index - _partCount));
+    _overlaysShown = object.IsActive() ? _overlaysShown | bit : _overlaysShown & ~bit;
+}
+
+void EnemyFigure::SetPictureOf(Sprite& sprite, const Picture& picture) {
+    sprite.SetPicture(picture);
+    const int index = PieceOf(sprite.Host());
+    if (index < 0) return;
+    _parts[index].picture = picture;
+    if (_sources[index].isJointed) ForgetPosing(index);
 }
 
 int EnemyFigure::PieceOf(const Object& object) const {
@@ -251,10 +262,9 @@ int EnemyFigure::PieceOf(const Object& object) const {
     return found != end ? static_cast<int>(found - _objects.begin()) : -1;
 }
 
-void EnemyFigure::Copy(const Object& object, Copied what) {
+void EnemyFigure::Copy(const Object& object, bool wholly) {
     const auto copy = [&](Placement& placement) {
-        if (what == Copied::Wholly) placement.CopyFrom(object);
-        if (what == Copied::Rotation) placement.CopyRotationFrom(object);
+        wholly ? placement.CopyFrom(object) : placement.CopyRotationFrom(object);
     };
     if (&object == _body.Get()) {
         copy(_bodyPlacement);
@@ -265,18 +275,13 @@ void EnemyFigure::Copy(const Object& object, Copied what) {
     if (index < 0) return;
     PartSource& source = _sources[index];
     Part& piece = _parts[index];
-    if (what != Copied::Picture) {
-        copy(source.placement);
-        piece.local = source.placement.Local();
-    }
-    if (what != Copied::Rotation) {
+    copy(source.placement);
+    piece.local = source.placement.Local();
+    if (wholly) {
         const auto& sprite = static_cast<const Sprite&>(*object.Components().front());
         piece.picture = sprite.GetPicture();
-        if (what == Copied::Wholly) piece.color = sprite.GetColor();
-    }
-    if (what == Copied::Wholly && index >= _partCount) {
-        const auto bit = static_cast<std::uint16_t>(1U << (index - _partCount));
-        _overlaysShown = object.IsActive() ? _overlaysShown | bit : _overlaysShown & ~bit;
+        piece.color = sprite.GetColor();
+        Switched(object);
     }
     // What it shows may differ now from what the clips last gave it.
     if (source.isJointed) ForgetPosing(index);

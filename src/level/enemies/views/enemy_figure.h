@@ -12,6 +12,7 @@
 namespace redoubt {
 
 struct Clip;
+class Sprite;
 struct Track;
 enum class Look : std::uint8_t;
 
@@ -24,7 +25,7 @@ enum class Look : std::uint8_t;
 /// pace are switched off once the figure has taken over. So are the overlays that are plain sprites ordered just
 /// above the parts (tar, frost, a flash, a badge, a rotor over the hull): the figure paints those that are switched on
 /// after its parts, from records of the same kind, so that the board does not visit their sprites and objects one by
-/// one. Whoever switches an overlay or gives it another picture tells the figure (`Reread`, `Repictured`). Fire,
+/// one. Whoever switches an overlay tells the figure, and gives it another picture through the figure. Fire,
 /// sparks and anything ordered among other drawables are painted by their own objects as before.
 ///
 /// A part is a child of the figure or of its body whose only component is a plain sprite, ordered below every other
@@ -47,8 +48,10 @@ public:
     /// Copies only the rotation of the body or of a part from its object, after its owner has turned it and changed
     /// nothing else of it: what a view does as it turns, which reads neither the sprite nor the clips.
     void Turned(const Object& object);
-    /// Copies only the picture of a part or overlay from its sprite, after its owner has set it there.
-    void Repictured(const Object& object);
+    /// Copies only whether an overlay is switched on, after its owner has switched its object.
+    void Switched(const Object& object);
+    /// Gives a part's or overlay's sprite that picture, and the figure's record of it; any other sprite only that.
+    void SetPictureOf(Sprite& sprite, const Picture& picture);
     /// What a part or overlay shows now; null for an object that is neither.
     const Picture* PictureOf(const Object& object) const;
 
@@ -140,9 +143,8 @@ private:
         Picture picture;
     };
 
-    enum class Copied : std::uint8_t { Wholly, Rotation, Picture };
-    /// Copies the whole of the body's or a piece's placement, picture, colour and switch, or only one of them.
-    void Copy(const Object& object, Copied what);
+    /// Copies the whole of the body's or a piece's placement, picture, colour and switch, or only its rotation.
+    void Copy(const Object& object, bool wholly);
     bool FindParts();
     int PieceCount() const { return _partCount + _overlayCount; }
     /// Of the part or overlay on that object; -1 for none.

@@ -140,9 +140,11 @@ void EnemyRender::ShowFrostOnHull() {
     // Only this sets the frost's picture, so what it last set is what the frost shows: the frost itself lies elsewhere
     // in memory and need not be read in every frame.
     const Picture& hull = HullPicture();
-    if (std::exchange(_frostShows, hull.Source()) == hull.Source()) return;
-    freezeEffect->SetPicture(hull);
-    if (_figure) _figure->Repictured(freezeEffect->Host());
+    if (std::exchange(_frostShows, hull.Source()) != hull.Source()) SetPictureOf(*freezeEffect, hull);
+}
+
+void EnemyRender::SetPictureOf(Sprite& overlay, const Picture& picture) {
+    _figure ? _figure->SetPictureOf(overlay, picture) : overlay.SetPicture(picture);
 }
 
 const Picture& EnemyRender::HullPicture() const {
@@ -193,7 +195,7 @@ void EnemyRender::ShowAilments() {
 
 void EnemyRender::Switch(Object& overlay, bool on) {
     overlay.SetActive(on);
-    if (_figure) _figure->Reread(overlay);
+    if (_figure) _figure->Switched(overlay);
 }
 
 void EnemyRender::Hit() {
@@ -204,7 +206,7 @@ void EnemyRender::Hit() {
     if (_flashSeconds > 0) return;
 
     _flashSeconds = kSecondsBetweenFlashes;
-    _flash->SetPicture(HullPicture());
+    SetPictureOf(*_flash, HullPicture());
     Switch(_flash->Host(), true);
     HitParticle->SetActive(true);
     HitParticle->Play();

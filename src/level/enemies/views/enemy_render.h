@@ -63,8 +63,9 @@ private:
     /// Fades it in along the first cells of its path.
     void ShowComingIntoSight();
     void ShowAilments();
-    /// Switches what lies over the hull, and tells the figure, which may paint it.
+    /// Switch what lies over the hull and set its picture, telling the figure, which may paint it.
     void Switch(Object& overlay, bool on);
+    void SetPictureOf(Sprite& overlay, const Picture& picture);
     void ShowFrostOnHull();
     /// Shows a blow that its enemy has taken: a flash, a spark, the health bar and the mood of one under attack.
     void Hit();
