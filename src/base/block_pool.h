@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "base/small_blocks.h"
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define REDOUBT_POOL_POISONS 1
@@ -20,11 +22,16 @@ namespace redoubt {
 
 /// Blocks of one size and alignment, cut from pieces that hold many, so that blocks taken one after another lie one
 /// after another in memory. A freed block is given out again before any new one. The pieces are kept until the
-/// process ends: what one level held, the next will want again.
+/// process ends: what one level held, the next will want again. A pool that lasts as long as the process may take
+/// its pieces from the scene's large pages (`SceneBlocks`), where the records read in every frame lie.
 class BlockPool {
 public:
-    BlockPool(size_t size, size_t alignment)
-        : _alignment(alignment), _size((size + alignment - 1) / alignment * alignment) {}
+    enum class Pieces { FromHeap, InLargePages };
+
+    BlockPool(size_t size, size_t alignment, Pieces pieces = Pieces::FromHeap)
+        : _alignment(alignment),
+          _size((size + alignment - 1) / alignment * alignment),
+          _inLargePages(pieces == Pieces::InLargePages) {}
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
     ~BlockPool() {
@@ -50,9 +57,14 @@ private:
     static constexpr size_t kBlocksAPiece = 64;
 
     void Grow() {
-        auto* piece = static_cast<std::byte*>(::operator new (_size* kBlocksAPiece, std::align_val_t{_alignment}));
-        _pieces.push_back(piece);
-        _free.reserve(_pieces.size() * kBlocksAPiece);
+        auto* piece = _inLargePages
+                          ? static_cast<std::byte*>(SceneBlocks().TakeLasting(_size * kBlocksAPiece, _alignment))
+                          : nullptr;
+        if (piece == nullptr) {
+            piece = static_cast<std::byte*>(::operator new (_size* kBlocksAPiece, std::align_val_t{_alignment}));
+            _pieces.push_back(piece);
+        }
+        _free.reserve(++_piecesCut * kBlocksAPiece);
         // The last comes out first: this leaves the start of the piece to be taken first.
         for (size_t block = kBlocksAPiece; block-- > 0;) {
             _free.push_back(piece + block * _size);
@@ -73,6 +85,9 @@ private:
 
     size_t _alignment;
     size_t _size;
+    bool _inLargePages;
+    size_t _piecesCut = 0;
+    /// Those from the heap.
     std::vector<std::byte*> _pieces;
     std::vector<void*> _free;
 };
@@ -97,7 +112,7 @@ struct PooledAllocator {
     }
 
     static BlockPool& Pool() {
-        static BlockPool* const pool = new BlockPool(sizeof(T), alignof(T));
+        static BlockPool* const pool = new BlockPool(sizeof(T), alignof(T), BlockPool::Pieces::InLargePages);
         return *pool;
     }
 

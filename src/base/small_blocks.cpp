@@ -68,6 +68,22 @@ bool SmallBlocks::Give(void* block, std::size_t size) {
     return true;
 }
 
+void* SmallBlocks::TakeLasting(std::size_t bytes, std::size_t alignment) {
+#ifdef REDOUBT_BLOCKS_FROM_HEAP
+    if (bytes > 0) return nullptr;
+#endif
+    const auto skip = [&] { return (alignment - reinterpret_cast<std::uintptr_t>(_left) % alignment) % alignment; };
+    if (_left == nullptr || _leftBytes < skip() + bytes) {
+        if (bytes + alignment > kRegionBytes) return nullptr;
+        _left = NewRegion();
+        _leftBytes = kRegionBytes;
+    }
+    std::byte* const room = _left + skip();
+    _leftBytes -= static_cast<std::size_t>(room + bytes - _left);
+    _left = room + bytes;
+    return room;
+}
+
 void SmallBlocks::Grow(std::size_t sizeClass) {
     const std::size_t blockBytes = (sizeClass + 1) * kStep;
     const std::size_t count = std::max<std::size_t>(kPieceBytes / blockBytes, 16);

@@ -25,6 +25,10 @@ public:
     /// A block that `Take` gave for that size; false for one that it would not have given, which the caller frees.
     bool Give(void* block, std::size_t size);
 
+    /// Room for `bytes` at the given alignment, for a pool that cuts its own blocks from it, which is never given
+    /// back. Null under the address sanitizer, where the caller takes it from the heap.
+    void* TakeLasting(std::size_t bytes, std::size_t alignment);
+
     /// How many blocks are out, for tests.
     std::size_t Out() const { return _out; }
 

@@ -11,28 +11,31 @@ namespace redoubt {
 namespace {
 
 TEST(BlockPool, GivesAlignedBlocksInARowAndAFreedOneFirst) {
-    BlockPool pool(100, 64);
-    constexpr int kTaken = 150;  // More than one piece holds.
-    std::vector<void*> taken;
-    taken.reserve(kTaken);
-    for (int i = 0; i < kTaken; ++i) taken.push_back(pool.Take());
-    std::set<uintptr_t> distinct;
-    for (size_t at = 0; at < taken.size(); ++at) {
-        const auto address = reinterpret_cast<uintptr_t>(taken[at]);
-        EXPECT_EQ(address % 64, 0u) << at;
-        distinct.insert(address);
-        // Within a piece, each lies just after the one before, rounded up to its alignment.
-        if (at % 64 != 0) {
-            EXPECT_EQ(address - reinterpret_cast<uintptr_t>(taken[at - 1]), 128u) << at;
+    for (const auto pieces : {BlockPool::Pieces::FromHeap, BlockPool::Pieces::InLargePages}) {
+        SCOPED_TRACE(pieces == BlockPool::Pieces::FromHeap ? "from the heap" : "in large pages");
+        BlockPool pool(100, 64, pieces);
+        constexpr int kTaken = 150;  // More than one piece holds.
+        std::vector<void*> taken;
+        taken.reserve(kTaken);
+        for (int i = 0; i < kTaken; ++i) taken.push_back(pool.Take());
+        std::set<uintptr_t> distinct;
+        for (size_t at = 0; at < taken.size(); ++at) {
+            const auto address = reinterpret_cast<uintptr_t>(taken[at]);
+            EXPECT_EQ(address % 64, 0u) << at;
+            distinct.insert(address);
+            // Within a piece, each lies just after the one before, rounded up to its alignment.
+            if (at % 64 != 0) {
+                EXPECT_EQ(address - reinterpret_cast<uintptr_t>(taken[at - 1]), 128u) << at;
+            }
         }
-    }
-    EXPECT_EQ(distinct.size(), taken.size());
+        EXPECT_EQ(distinct.size(), taken.size());
 
-    pool.Give(taken[70]);
-    pool.Give(taken[3]);
-    EXPECT_EQ(pool.Take(), taken[3]);
-    EXPECT_EQ(pool.Take(), taken[70]);
-    for (void* block : taken) pool.Give(block);
+        pool.Give(taken[70]);
+        pool.Give(taken[3]);
+        EXPECT_EQ(pool.Take(), taken[3]);
+        EXPECT_EQ(pool.Take(), taken[70]);
+        for (void* block : taken) pool.Give(block);
+    }
 }
 
 struct alignas(64) Record {

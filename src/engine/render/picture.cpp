@@ -9,6 +9,7 @@
 
 #include "base/fields.h"
 #include "base/log.h"
+#include "base/small_blocks.h"
 #include "engine/assets/data.h"
 #include "engine/render/atlas.h"
 #include "engine/render/sheet_format.h"
@@ -22,6 +23,12 @@ namespace fs = std::filesystem;
 /// filtered whole and takes a quarter of the memory, with room for the pops and pulses that draw it larger; a third
 /// larger, it is kept whole.
 constexpr float kArtTexelsPerPixel = 1.5f;
+
+/// Each quad painted reads its picture's source, so the sources lie with the scene's blocks, a few large pages,
+/// rather than one to a small page among the data read beside them.
+std::shared_ptr<PictureSource> MakeSource() {
+    return std::allocate_shared<PictureSource>(SceneAllocator<PictureSource>());
+}
 
 template <class T>
 bool ReadInto(std::istream& stream, T* values, std::size_t count = 1) {
@@ -96,7 +103,7 @@ private:
         SheetFormat::Entry entry;
         for (unsigned i = 0; i < header.count && ReadInto(stream, &entry); ++i) {
             entry.name[sizeof entry.name - 1] = 0;
-            auto source = std::make_shared<PictureSource>();
+            auto source = MakeSource();
             source->name = sheet + '/' + entry.name;
             source->bounds = {{entry.x, -entry.y - entry.height}, {entry.x + entry.width, -entry.y}};
             source->slices = {entry.slices[0], entry.slices[1], entry.slices[2], entry.slices[3]};
@@ -140,7 +147,7 @@ const Picture& Picture::White() {
 }
 
 Picture Picture::FromBitmap(Bitmap bitmap, const Rect& bounds) {
-    auto source = std::make_shared<PictureSource>();
+    auto source = MakeSource();
     source->bounds = bounds;
     source->pixelSize = Vec2(bitmap.width, bitmap.height);
     source->hardEdges = false;
@@ -149,7 +156,7 @@ Picture Picture::FromBitmap(Bitmap bitmap, const Rect& bounds) {
 }
 
 Picture Picture::Canvas(int width, int height) {
-    auto source = std::make_shared<PictureSource>();
+    auto source = MakeSource();
     source->pixelSize = Vec2(width, height);
     source->bounds = {-0.5f * source->pixelSize, 0.5f * source->pixelSize};
     source->canvas = std::make_unique<Texture>(width, height);

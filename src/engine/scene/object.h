@@ -122,7 +122,7 @@ public:
         return static_cast<T&>(Add(detail::MakeComponent<T>()));
     }
     Component& Add(std::unique_ptr<Component> component);
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const SceneVector<std::unique_ptr<Component>>& Components() const { return _components; }
 
     template <class T>
     Ref<T> Get() const {
@@ -236,8 +236,8 @@ private:
     bool _isRoot = false;
 
     Object* _parent = nullptr;
-    std::vector<std::unique_ptr<Object>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    SceneVector<std::unique_ptr<Object>> _children;
+    SceneVector<std::unique_ptr<Component>> _components;
     std::string _name;
     mutable TreeNumbers _numbers;
 };
