@@ -420,10 +420,32 @@ void Painter::DrawStrip(const Picture& picture, const Affine& space, std::span<c
                         const Paint& paint) {
     PictureSource* const source = picture.Source();
     if (source == nullptr || paint.color.a <= 0 || cuts.size() < 2) return;
+    const std::size_t quads = cuts.size() - 1;
+    const auto quadByQuad = [&] {
+        for (std::size_t i = 1; i <= quads; ++i) {
+            const StripCut &from = cuts[i - 1], &to = cuts[i];
+            DrawQuad(picture, space,
+                     {{{from.left, {from.beginU, 0}, from.color},
+                       {to.left, {to.endU, 0}, to.color},
+                       {to.right, {to.endU, 1}, to.color},
+                       {from.right, {from.beginU, 1}, from.color}}},
+                     paint);
+        }
+    };
 #ifdef __SSE2__
+    // The quads of a strip make one run within one clip, and take their room at once, so that all they ask of the
+    // frame's bookkeeping is whether one covers the frame. While the room has yet to grow, in a painter's first
+    // frames, they go one by one.
+    if (_vertexRoom < _vertexCount + 4 * quads) return quadByQuad();
+    Vertex* room = AddQuad({source, paint.look, 0});
+    if (room == nullptr) return;
+    _vertexCount += 4 * (quads - 1);
     // The steps of `DrawQuad`, which give the same floats and bytes, for the two corners of each cut at once.
     const __m128 tint = _mm_loadu_ps(&paint.color.r);
     const __m128 xAxis = Twice(space.xAxis), yAxis = Twice(space.yAxis), origin = Twice(space.origin);
+    const __m128 uvOrigin = Twice(_mapping.bottomLeft), uvScale = Twice(_mapping.extent);
+    const Vec2 frame = Size();
+    const bool additive = paint.additive;
     static_assert(offsetof(StripCut, right) == offsetof(StripCut, left) + sizeof(Vec2));
     const auto place = [&](const StripCut& cut) {
         const __m128 both = _mm_loadu_ps(&cut.left.x);
@@ -434,22 +456,13 @@ void Painter::DrawStrip(const Picture& picture, const Affine& space, std::span<c
     const auto color = [&](const StripCut& cut) {
         const __m128i words = PixelRounding::Rounded(_mm_mul_ps(_mm_loadu_ps(&cut.color.r), tint));
         __m128i pixel = _mm_packus_epi16(_mm_packs_epi32(words, words), _mm_setzero_si128());
-        if (paint.additive) pixel = _mm_and_si128(pixel, _mm_set1_epi32(static_cast<int>(kWithoutAlpha)));
+        if (additive) pixel = _mm_and_si128(pixel, _mm_set1_epi32(static_cast<int>(kWithoutAlpha)));
         return std::bit_cast<Pixel>(_mm_cvtsi128_si32(pixel));
     };
-    __m128 uvOrigin{}, uvScale{};
     __m128 before = place(cuts[0]);
     Pixel beforeColor = color(cuts[0]);
-    for (std::size_t i = 1; i < cuts.size(); ++i) {
+    for (std::size_t i = 1; i <= quads; ++i, room += 4) {
         const StripCut &from = cuts[i - 1], &to = cuts[i];
-        Vertex* const room = AddQuad({source, paint.look, 0});
-        if (room == nullptr) return;
-        if (i == 1) {
-            // The quads of a strip make one run.
-            const AtlasRegion& mapping = _mapping;
-            uvOrigin = Twice(mapping.bottomLeft);
-            uvScale = Twice(mapping.extent);
-        }
         const __m128 after = place(to);
         const Pixel afterColor = color(to);
         // The corners in `DrawQuad`'s order: the left at the start and at the end, the right at the end and the start.
@@ -468,21 +481,20 @@ void Painter::DrawStrip(const Picture& picture, const Affine& space, std::span<c
         _mm_storeh_pi(reinterpret_cast<__m64*>(&room[3].uv), uvRight);
         room[0].color = room[3].color = beforeColor;
         room[1].color = room[2].color = afterColor;
-        NoteIfCover(room,
-                    [&from, &to] { return from.beginU >= 0 && from.beginU <= 1 && to.endU >= 0 && to.endU <= 1; });
+        // What `NoteIfCover` asks first, of the first and third corners, from the registers. A quad that passes is
+        // asked the rest as though it were the last one noted, as it was when each took its room in turn.
+        const __m128 across = _mm_andnot_ps(_mm_set1_ps(-0.f), _mm_sub_ps(rights, lefts));
+        if (_mm_cvtss_f32(across) >= frame.x && _mm_cvtss_f32(_mm_shuffle_ps(across, across, 1)) >= frame.y) {
+            const std::size_t noted = std::exchange(_vertexCount, _vertexCount - 4 * (quads - i));
+            NoteIfCover(room,
+                        [&from, &to] { return from.beginU >= 0 && from.beginU <= 1 && to.endU >= 0 && to.endU <= 1; });
+            _vertexCount = noted;
+        }
         before = after;
         beforeColor = afterColor;
     }
 #else
-    for (std::size_t i = 1; i < cuts.size(); ++i) {
-        const StripCut &from = cuts[i - 1], &to = cuts[i];
-        DrawQuad(picture, space,
-                 {{{from.left, {from.beginU, 0}, from.color},
-                   {to.left, {to.endU, 0}, to.color},
-                   {to.right, {to.endU, 1}, to.color},
-                   {from.right, {from.beginU, 1}, from.color}}},
-                 paint);
-    }
+    quadByQuad();
 #endif
 }
 

@@ -213,14 +213,17 @@ TEST_F(PainterTest, AStripDrawsWhatItsQuadsDrawOneByOne) {
         }
     }
 
+    // A quad of the strip that covers the frame hides what lies below it, the strip's quads before it among them, and
+    // none after it.
     painter.Begin({100, 100}, 1);
     painter.Fill({}, whole, Rgb(0x0000ff));
-    painter.DrawStrip(
-        Picture::White(), {},
-        std::vector<Painter::StripCut>{
-            {{-10, 60}, {-10, 40}, {}, 0, 0}, {{0, 100}, {0, 0}, {}, 1, 0}, {{100, 100}, {100, 0}, {}, 1, 0}},
-        {Rgb(0xff0000)});
-    EXPECT_EQ(painter.Vertices().size(), 4);
+    painter.DrawStrip(Picture::White(), {},
+                      std::vector<Painter::StripCut>{{{-10, 60}, {-10, 40}, {}, 0, 0},
+                                                     {{0, 100}, {0, 0}, {}, 1, 0},
+                                                     {{100, 100}, {100, 0}, {}, 1, 0},
+                                                     {{110, 60}, {110, 40}, {}, 1, 0}},
+                      {Rgb(0xff0000)});
+    EXPECT_EQ(painter.Vertices().size(), 8);
     EXPECT_THAT(At(Window::Capture(painter), 50, 50), Is(kRed));
 }
 
