@@ -17,6 +17,19 @@ void ForEachEmitter(const Object& object, const auto& action) {
     }
 }
 
+/// The same for the emitters on and below the object of `emitter`, which is one of them. An enemy's sparks are alone
+/// on an object of their own, and are then known to be all without reading the object's list of components, which
+/// lies elsewhere in memory, or asking any component its type.
+template <class Emitter, class Action>
+void ForEachEmitterWith(Emitter& emitter, const Action& action) {
+    const Object& host = emitter.Host();
+    if (host.ChildCount() == 0 && host.Components().size() == 1) {
+        action(emitter);
+    } else {
+        ForEachEmitter(host, action);
+    }
+}
+
 /// One copy of each style for all the emitters that have it: the thousands of emitters of a crowded board are made
 /// from a handful of templates, and each would otherwise read its own copy in every frame.
 std::shared_ptr<const ParticleStyle> Shared(const ParticleStyle& style) {
@@ -53,7 +66,9 @@ void Particles::Describe(Fields& fields) {
 
 void Particles::OnActivated() {
     OnParentChanged();
-    if (!_ownsStyle && _shared == nullptr) {
+    // The sparks that each hit switches on again share their style already, as `_shown` tells from the lines that
+    // the frames read: `_shared` and `_ownsStyle` lie at the emitter's end.
+    if (_shown == &_style && !_ownsStyle) {
         _shared = Shared(_style);
         _shown = _shared.get();
     }
@@ -73,7 +88,11 @@ void Particles::OnDeactivated() {
 }
 
 void Particles::OnParentChanged() {
-    _inInterface = static_cast<bool>(Host().GetInParents<InterfaceRoot>());
+    // An enemy's sparks are switched on again at each hit. The walk up to the root reads only the mark that each
+    // component bears, and only where it stops short, below the top of the interface or outside the scene, are the
+    // components asked for their types.
+    const Object& host = Host();
+    _inInterface = !host.WalksChildren() && static_cast<bool>(host.GetInParents<InterfaceRoot>());
 }
 
 void Particles::Restart() {
@@ -84,20 +103,20 @@ void Particles::Restart() {
 }
 
 void Particles::Play() {
-    ForEachEmitter(Host(), [](Particles& emitter) { emitter.Restart(); });
+    ForEachEmitterWith(*this, [](Particles& emitter) { emitter.Restart(); });
 }
 
 void Particles::Stop() {
-    ForEachEmitter(Host(), [](Particles& emitter) { emitter._playing = false; });
+    ForEachEmitterWith(*this, [](Particles& emitter) { emitter._playing = false; });
 }
 
 void Particles::Clear() {
-    ForEachEmitter(Host(), [](Particles& emitter) { emitter._cloud.Clear(); });
+    ForEachEmitterWith(*this, [](Particles& emitter) { emitter._cloud.Clear(); });
 }
 
 bool Particles::IsAlive() const {
     bool alive = false;
-    ForEachEmitter(Host(), [&](const Particles& emitter) { alive |= emitter._playing || emitter.Count() > 0; });
+    ForEachEmitterWith(*this, [&](const Particles& emitter) { alive |= emitter._playing || emitter.Count() > 0; });
     return alive;
 }
 

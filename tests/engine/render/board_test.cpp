@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/trail.h"
 #include "engine/scene/random.h"
+#include "engine/scene/time.h"
 #include "tests/engine/render/pixels.h"
 #include "tests/engine/test_stage.h"
 
@@ -435,6 +436,45 @@ children:
         RunSeconds(1);
         EXPECT_FALSE(blast->IsActive());
     }
+}
+
+// Sparks alone on their object, as an enemy's are, which the hits switch on and play again.
+TEST_F(BoardTest, ALoneEmitterEndsWithItsLastParticleAndPlaysAgain) {
+    const Ref<Particles> sparks =
+        Build("Particles: {pictures: [white], burst: 3, life: 0.2, afterwards: Deactivate}")->Get<Particles>();
+    for (int use = 0; use < 2; ++use) {
+        sparks->SetActive(true);
+        sparks->Play();
+        RunFrames(1);
+        EXPECT_EQ(sparks->Count(), 3) << use;
+        EXPECT_TRUE(sparks->IsAlive()) << use;
+        RunSeconds(0.5f);
+        EXPECT_FALSE(sparks->Host().IsActive()) << use;
+        EXPECT_FALSE(sparks->IsAlive()) << use;
+    }
+}
+
+// Below the top of the interface time runs on while the game is paused; the same sparks on the board wait, and
+// follow their object when it is moved from one to the other while switched off.
+TEST_F(BoardTest, SparksInTheInterfaceRunInRealTimeAndThoseOnTheBoardInTheGames) {
+    const Ref<Object> interface = Object::Create("Interface");
+    interface->Add<InterfaceRoot>();
+    const Ref<Object> panel = Object::Create("Panel", interface);
+    const std::string sparks = "Particles: {pictures: [white], burst: 2, life: 0.5}";
+    const Ref<Particles> shown = Build(sparks)->Get<Particles>(), played = Build(sparks)->Get<Particles>();
+    shown->Host().SetParent(panel);
+    Time::SetScale(0);
+    for (const bool onBoard : {true, false}) {
+        shown->Play();
+        played->Play();
+        RunSeconds(1);
+        EXPECT_EQ(shown->Count(), 0) << onBoard;
+        EXPECT_EQ(played->Count(), onBoard ? 2 : 0) << onBoard;
+        played->SetActive(false);
+        played->Host().SetParent(panel);
+        played->SetActive(true);
+    }
+    Time::SetScale(1);
 }
 
 // Emitters made alike draw with one copy of their style, and one whose style the game changes draws with its own.
