@@ -1,6 +1,7 @@
 #include "engine/render/drawable.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/prefetch.h"
 #include "base/small_blocks.h"
@@ -30,9 +31,16 @@ struct Drawable::Listing : CutFromSceneBlocks {
     /// The board's own list sorts by layer first.
     bool byLayer = false;
     std::size_t sortedCount = 0;
+    /// The group that keeps what it paints in itself, told of each change.
+    SortingGroup* inPlace = nullptr;
+    /// The drawables of `sorted`, for a group that paints too many to keep them in itself.
+    SceneVector<const Drawable*> painting;
+    bool paintingFresh = true;
     /// The same in no order, each with where it then stood: so sorting them reads no drawable.
     SceneVector<Entry> listed;
     SceneVector<Entry> merged;
+    /// The places of the gaps among those sorted before, in no order.
+    SceneVector<std::uint32_t> gaps;
 
     Entry EntryOf(Drawable& drawable) const {
         return {byLayer ? drawable.Layer().Height() : 0, drawable.Order(), drawable._placeInTree, &drawable};
@@ -40,14 +48,15 @@ struct Drawable::Listing : CutFromSceneBlocks {
 
     void Add(const Entry& entry) {
         sorted.push_back(entry);
-        isSorted = false;
+        Changed();
     }
 
     void Remove(const Entry& entry) {
-        isSorted = false;
+        Changed();
         const auto ordered = std::span(sorted).first(sortedCount);
         if (const auto found = std::ranges::lower_bound(ordered, entry); found != ordered.end() && *found == entry) {
-            found->drawable = nullptr;  // A gap, which keeps the order of the rest.
+            found->drawable = nullptr;  // A gap, which keeps the order of the rest, as it keeps its place.
+            gaps.push_back(static_cast<std::uint32_t>(found - ordered.begin()));
             return;
         }
         const auto come =
@@ -58,32 +67,65 @@ struct Drawable::Listing : CutFromSceneBlocks {
     }
 
     void Clear() {
+        Changed();
         listed.clear();
         sorted.clear();
+        gaps.clear();
         sortedCount = 0;
         isSorted = true;
+    }
+
+    void Changed() {
+        isSorted = false;
+        paintingFresh = false;
+        if (inPlace != nullptr) inPlace->_paintedFresh = false;
     }
 
     /// Asking a list that has not changed, as most groups' have not, costs no call.
     std::span<const Entry> Sorted() { return isSorted ? std::span<const Entry>(sorted) : SortAgain(); }
 
-    /// Those of the board change a few at a time among thousands: sorting only those come since, and merging them
-    /// with the rest, costs a walk of the list where sorting it whole each time cost a twentieth of a crowded frame.
+    /// The drawables of `Sorted()`.
+    std::span<const Drawable* const> Painting() {
+        const std::span<const Entry> entries = Sorted();
+        if (!paintingFresh) {
+            painting.resize(entries.size());
+            std::ranges::transform(entries, painting.begin(), &Entry::drawable);
+            paintingFresh = true;
+        }
+        return painting;
+    }
+
+    /// Those of the board change a few at a time among thousands, all over the list: those come since are sorted
+    /// and each is put after those sorted before that it follows, found by halving, and the rest is copied in the
+    /// stretches between them and the gaps. Sorting the whole list each time cost a twentieth of a crowded frame, and
+    /// merging it whole, which compared every entry, a hundredth.
     [[gnu::noinline]] std::span<const Entry> SortAgain() {
         isSorted = true;
-        const auto come = sorted.begin() + static_cast<std::ptrdiff_t>(sortedCount);
-        std::sort(come, sorted.end());
-        // Only those sorted before leave gaps.
-        const auto kept =
-            std::ranges::remove(sorted.begin(), come, static_cast<Drawable*>(nullptr), &Entry::drawable).begin();
-        // Into room kept for it, where merging in place asked for a buffer each time and merging onto its end added
-        // each entry in a call of its own.
-        const auto count = static_cast<std::size_t>((kept - sorted.begin()) + (sorted.end() - come));
-        if (merged.size() < count) merged.resize(count);
-        std::merge(sorted.begin(), kept, come, sorted.end(), merged.begin());
-        merged.resize(count);
+        const std::span<Entry> before = std::span(sorted).first(sortedCount);
+        const std::span<Entry> come = std::span(sorted).subspan(sortedCount);
+        std::ranges::sort(come);
+        std::ranges::sort(gaps);
+        merged.resize(sorted.size() - gaps.size());
+        Entry* out = merged.data();
+        std::size_t from = 0;
+        auto gap = gaps.begin();
+        // Copies those sorted before, from `from` up to `to`, but the gaps.
+        const auto keepUpTo = [&](std::size_t to) {
+            for (; gap != gaps.end() && *gap < to; ++gap) {
+                out = std::copy(before.begin() + from, before.begin() + *gap, out);
+                from = *gap + 1;
+            }
+            out = std::copy(before.begin() + from, before.begin() + to, out);
+            from = to;
+        };
+        for (const Entry& entry : come) {
+            keepUpTo(std::upper_bound(before.begin() + from, before.end(), entry) - before.begin());
+            *out++ = entry;
+        }
+        keepUpTo(before.size());
+        gaps.clear();
         std::swap(sorted, merged);
-        sortedCount = count;
+        sortedCount = sorted.size();
         return sorted;
     }
 };
@@ -190,12 +232,8 @@ public:
             Place();
             Collect();
         }
-        const auto drawables = [](std::span<const Entry> entries) {
-            std::vector<const Drawable*> listed;
-            for (const Entry& entry : entries) listed.push_back(entry.drawable);
-            return listed;
-        };
-        std::vector<PaintedList> lists{{nullptr, drawables(OfBoard())}};
+        std::vector<PaintedList> lists{{nullptr, {}}};
+        std::ranges::transform(OfBoard(), std::back_inserter(lists[0].drawables), &Entry::drawable);
         std::vector<const Drawable*> painting;
         if (gatheringAll) {
             painting = groups;
@@ -204,7 +242,9 @@ public:
         }
         std::ranges::sort(painting);
         for (const Drawable* group : painting) {
-            if (const auto painted = PaintedBy(*group); !painted.empty()) lists.push_back({group, drawables(painted)});
+            if (const auto painted = PaintedBy(*group); !painted.empty()) {
+                lists.push_back({group, {painted.begin(), painted.end()}});
+            }
         }
         return lists;
     }
@@ -215,12 +255,17 @@ public:
     static std::span<const Entry> OfBoard() { return gatheringAll ? std::span<const Entry>(board) : top.Sorted(); }
 
     /// What a group paints, back to front.
-    static std::span<const Entry> PaintedBy(const Drawable& group) {
+    static std::span<const Drawable* const> PaintedBy(const Drawable& group) {
         if (gatheringAll) {
             if (group._gatheredAt != gatherings) return {};
-            return std::span(grouped).subspan(group._firstPainted, group._endPainted - group._firstPainted);
+            return std::span(groupedDrawables).subspan(group._firstPainted, group._endPainted - group._firstPainted);
         }
-        return group._listing != nullptr ? group._listing->Sorted() : std::span<const Entry>();
+        if (group._listing == nullptr) return {};
+        if (!group._paintsInPlace) return group._listing->Painting();
+        const auto& inPlace = static_cast<const SortingGroup&>(group);
+        if (!inPlace._paintedFresh) KeepInPlace(inPlace);
+        if (inPlace._paintedCount == SortingGroup::kTooManyInPlace) return group._listing->Painting();
+        return std::span(inPlace._painted).first(inPlace._paintedCount);
     }
 
 private:
@@ -235,9 +280,21 @@ private:
         auto* owner = const_cast<Drawable*>(group);  // The board's own record of the group.
         if (owner->_listing == nullptr) {
             owner->_listing = std::make_unique<Drawable::Listing>();
+            if (owner->_paintsInPlace) owner->_listing->inPlace = static_cast<SortingGroup*>(owner);
             withListing.push_back(owner);
         }
         return *owner->_listing;
+    }
+
+    static void KeepInPlace(const SortingGroup& group) {
+        const std::span<const Entry> sorted = group._listing->Sorted();
+        group._paintedFresh = true;
+        if (sorted.size() > SortingGroup::kPaintedInPlace) {
+            group._paintedCount = SortingGroup::kTooManyInPlace;
+            return;
+        }
+        group._paintedCount = static_cast<std::uint8_t>(sorted.size());
+        std::ranges::transform(sorted, group._painted.begin(), &Entry::drawable);
     }
 
     static void Enlist(Drawable& drawable) {
@@ -306,6 +363,8 @@ private:
         for (const Drawable* group : groups) {
             std::sort(grouped.begin() + group->_firstPainted, grouped.begin() + group->_endPainted);
         }
+        groupedDrawables.resize(grouped.size());
+        std::ranges::transform(grouped, groupedDrawables.begin(), &Entry::drawable);
     }
 
     /// The first that runs of those that paint their trees, from this one outwards.
@@ -565,9 +624,20 @@ private:
     static inline std::vector<GroupedEntry> pending;
     static inline std::vector<const Drawable*> groups;
     static inline std::vector<Entry> grouped;
+    static inline std::vector<const Drawable*> groupedDrawables;
 };
 
 REGISTER_COMPONENT(SortingGroup);
+
+namespace {
+
+/// The lines of memory that so many bytes from there lie in, as blocks are not cut on lines.
+int LinesSpanned(const void* at, std::size_t bytes) {
+    constexpr std::size_t kLine = 64;
+    return static_cast<int>((reinterpret_cast<std::uintptr_t>(at) % kLine + bytes + kLine - 1) / kLine);
+}
+
+}  // namespace
 
 Drawable::Drawable() {
     SetWalkedAs(Walked::Drawn);
@@ -605,9 +675,8 @@ void SortingGroup::Describe(Fields& fields) {
 void SortingGroup::Draw(Painter& painter, const View& view) const {
     if (_alpha <= 0) return;
     const View faded{view.toScreen, view.alpha * _alpha};
-    for (const BoardPlaces::Entry& painted : BoardPlaces::PaintedBy(*this)) {
-        const Drawable& drawable = *painted.drawable;
-        Guarded(drawable, [&] { drawable.Draw(painter, faded); });
+    for (const Drawable* painted : BoardPlaces::PaintedBy(*this)) {
+        Guarded(*painted, [&] { painted->Draw(painter, faded); });
     }
 }
 
@@ -622,18 +691,21 @@ std::uint64_t BoardWalksForTesting() {
 void PaintBoard(Painter& painter, const View& view) {
     BoardPlaces::Collect();
     // What a crowded board paints lies all over memory, and painting it waits for memory more than it computes: each
-    // drawable is asked for some steps ahead, and, once it has come, its object and what it paints if it is a group:
-    // a few lines of each, as what a sprite reads lies in its first line but what an emitter reads from its third on.
+    // drawable is asked for some steps ahead, as long as a group is, what it keeps of what it paints included; and,
+    // once it has come, its object and what it paints if it is a group: a few lines of each, as what a sprite reads
+    // lies in its first line but what an emitter reads from its third on.
     constexpr std::size_t kDrawablesAhead = 8, kObjectsAhead = 4;
     constexpr int kPaintedLines = 4;
     const std::span<const BoardPlaces::Entry> entries = BoardPlaces::OfBoard();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i + kDrawablesAhead < entries.size()) Prefetch(entries[i + kDrawablesAhead].drawable, 2);
+        if (i + kDrawablesAhead < entries.size()) {
+            const Drawable* ahead = entries[i + kDrawablesAhead].drawable;
+            Prefetch(ahead, LinesSpanned(ahead, sizeof(SortingGroup)));
+        }
         if (i + kObjectsAhead < entries.size()) {
             const Drawable& ahead = *entries[i + kObjectsAhead].drawable;
             Prefetch(&ahead.Host(), LinesOf<Object>());
-            for (const BoardPlaces::Entry& painted : BoardPlaces::PaintedBy(ahead))
-                Prefetch(painted.drawable, kPaintedLines);
+            for (const Drawable* painted : BoardPlaces::PaintedBy(ahead)) Prefetch(painted, kPaintedLines);
         }
         const Drawable& drawable = *entries[i].drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, view); });

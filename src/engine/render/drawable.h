@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,6 +48,7 @@ public:
 
 private:
     friend class BoardPlaces;
+    friend class SortingGroup;
     struct Listing;
 
     void OnRunningChanged() override;
@@ -70,6 +72,8 @@ private:
     /// itself.
     std::uint64_t _placedAt = UINT64_MAX;
     bool _paintsTree = false;
+    /// A `SortingGroup`, which keeps the few that it paints in itself.
+    bool _paintsInPlace = false;
     /// Of those that paint their tree: the first on its own object, else on the nearest object above that has one.
     const Drawable* _firstAround = nullptr;
     /// For one that paints its tree: the next on its object, and the first on the nearest object above that has one.
@@ -85,6 +89,8 @@ private:
 /// Sorts everything on and below its object as one thing, so that the parts of two tanks never mingle.
 class SortingGroup final : public Drawable, public Fadable {
 public:
+    SortingGroup() { _paintsInPlace = true; }
+
     void Describe(Fields& fields) override;
     void Draw(Painter& painter, const View& view) const override;
     bool PaintsTree() const override { return true; }
@@ -93,7 +99,20 @@ public:
     void SetAlpha(float alpha) override { _alpha = alpha; }
 
 private:
+    friend class BoardPlaces;
+    friend struct Drawable::Listing;
+
+    /// An enemy's group paints two or three drawables, and seldom more than six.
+    static constexpr std::size_t kPaintedInPlace = 7;
+    static constexpr std::uint8_t kTooManyInPlace = UINT8_MAX;
+
     float _alpha = 1;
+    // What the board keeps here of what it paints, back to front, so that painting the group reads them from the
+    // lines just after its own, one step from the board's list, where they lay two steps further on: in the group's
+    // list and then in that list's entries. Made again from that list after it changes.
+    mutable bool _paintedFresh = true;
+    mutable std::uint8_t _paintedCount = 0;  // Or `kTooManyInPlace`.
+    mutable std::array<const Drawable*, kPaintedInPlace> _painted{};
 };
 
 /// The top of a tree that belongs to the interface, and that no camera sees.

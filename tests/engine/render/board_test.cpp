@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 #include <tuple>
 
 #include <fmt/core.h>
@@ -128,30 +129,40 @@ children:
 }
 
 // What the board paints is kept sorted as things come, go and change order a few at a time: it must always be what
-// sorting them all afresh gives.
+// sorting them all afresh gives. So must what a group paints, which it keeps in itself while it is few.
 TEST_F(BoardTest, StaysInOrderThroughManySmallChanges) {
-    constexpr int kCount = 40;
-    const Ref<Object> board = Object::Create("board");
-    std::vector<Ref<Sprite>> sprites;
-    for (int i = 0; i < kCount; ++i) {
-        sprites.push_back(Object::Create(fmt::format("{}", i), board)->Add<Sprite>());
-        sprites.back()->SetPicture(Picture::White());
-        sprites.back()->SetColor(Color(static_cast<float>(i + 1) / 255, 0, 0));
-    }
-    std::mt19937 chance(7);
-    for (int round = 0; round < 60; ++round) {
-        for (int change = 0; change < 3; ++change) {
-            Sprite& sprite = *sprites[chance() % kCount];
-            chance() % 2 ? sprite.Host().SetActive(!sprite.Host().IsActive())
-                         : sprite.SetOrder(static_cast<int>(chance() % 5));
+    for (const auto& [grouped, count] : {std::pair(false, 40), std::pair(true, 12)}) {
+        const Ref<Object> board = Object::Create(grouped ? "group" : "board");
+        if (grouped) board->Add<SortingGroup>();
+        std::vector<Ref<Sprite>> sprites;
+        for (int i = 0; i < count; ++i) {
+            sprites.push_back(Object::Create(fmt::format("{}", i), board)->Add<Sprite>());
+            sprites.back()->SetPicture(Picture::White());
+            sprites.back()->SetColor(Color(static_cast<float>(i + 1) / 255, 0, 0));
         }
-        std::vector<int> expected;
-        for (int i = 0; i < kCount; ++i) {
-            if (sprites[i]->Host().IsActive()) expected.push_back(i);
+        std::mt19937 chance(7);
+        std::set<std::size_t> sizes;
+        for (int round = 0; round < 60; ++round) {
+            for (int change = 0; change < 3; ++change) {
+                Sprite& sprite = *sprites[chance() % count];
+                chance() % 2 ? sprite.Host().SetActive(!sprite.Host().IsActive())
+                             : sprite.SetOrder(static_cast<int>(chance() % 5));
+            }
+            std::vector<int> expected;
+            for (int i = 0; i < count; ++i) {
+                if (sprites[i]->Host().IsActive()) expected.push_back(i);
+            }
+            std::ranges::stable_sort(expected, {}, [&](int i) { return sprites[i]->Order(); });
+            for (int& red : expected) red += 1;
+            ASSERT_EQ(PaintedReds(), expected) << (grouped ? "grouped, " : "") << "round " << round;
+            sizes.insert(expected.size());
         }
-        std::ranges::stable_sort(expected, {}, [&](int i) { return sprites[i]->Order(); });
-        for (int& red : expected) red += 1;
-        ASSERT_EQ(PaintedReds(), expected) << "round " << round;
+        // The group's part has been both few enough to keep in it and too many.
+        if (grouped) {
+            EXPECT_TRUE(sizes.contains(4) && sizes.contains(10));
+        }
+        board->Destroy();
+        RunFrames(1);
     }
 }
 
