@@ -31,8 +31,9 @@ struct Drawable::Listing : CutFromSceneBlocks {
     /// The board's own list sorts by layer first.
     bool byLayer = false;
     std::size_t sortedCount = 0;
-    /// The group that keeps what it paints in itself, told of each change.
+    /// The group that keeps what it paints in itself, and whether this has changed since that was last made.
     SortingGroup* inPlace = nullptr;
+    bool changedSinceKept = false;
     /// The drawables of `sorted`, for a group that paints too many to keep them in itself.
     SceneVector<const Drawable*> painting;
     bool paintingFresh = true;
@@ -78,8 +79,12 @@ struct Drawable::Listing : CutFromSceneBlocks {
     void Changed() {
         isSorted = false;
         paintingFresh = false;
-        if (inPlace != nullptr) inPlace->_paintedFresh = false;
+        // Noted apart, as telling the group would read it, which the frame's updates that change its list do not.
+        if (inPlace != nullptr && !std::exchange(changedSinceKept, true)) changedInPlace.push_back(this);
     }
+
+    /// Of groups that keep what they paint in themselves, the lists changed since that was last made.
+    static inline std::vector<Listing*> changedInPlace;
 
     /// Asking a list that has not changed, as most groups' have not, costs no call.
     std::span<const Entry> Sorted() { return isSorted ? std::span<const Entry>(sorted) : SortAgain(); }
@@ -129,6 +134,16 @@ struct Drawable::Listing : CutFromSceneBlocks {
         return sorted;
     }
 };
+
+namespace {
+
+/// The lines of memory that so many bytes from there lie in, as blocks are not cut on lines.
+int LinesSpanned(const void* at, std::size_t bytes) {
+    constexpr std::size_t kLine = 64;
+    return static_cast<int>((reinterpret_cast<std::uintptr_t>(at) % kLine + bytes + kLine - 1) / kLine);
+}
+
+}  // namespace
 
 /// The drawables that run, and where each stands in the trees. Each that the board paints is listed with what paints
 /// it, the board itself or the group around it, as it starts to run, and leaves that list as it stops; a list is
@@ -197,6 +212,7 @@ public:
         std::erase(switchedOff, &drawable);
         if (!joined.empty()) std::erase(joined, &drawable);
         if (drawable._listing == nullptr) return;
+        if (drawable._listing->changedSinceKept) std::erase(Drawable::Listing::changedInPlace, drawable._listing.get());
         for (const Entry& listed : drawable._listing->listed) listed.drawable->_listedIn = nullptr;
         std::erase(withListing, &drawable);
     }
@@ -218,6 +234,7 @@ public:
             joined.clear();
             enlistingAll = false;
         }
+        KeepChangedInPlace();
         ++gatherings;
         gatheringAll = std::ranges::any_of(
             switchedOff, [](const Drawable* off) { return off->_placedAt == walks && off->Host().IsActiveInScene(); });
@@ -254,18 +271,18 @@ public:
     /// What the board paints itself, back to front.
     static std::span<const Entry> OfBoard() { return gatheringAll ? std::span<const Entry>(board) : top.Sorted(); }
 
-    /// What a group paints, back to front.
+    /// What a group paints, back to front. Asked of every drawable of the board's list, twice of each group.
     static std::span<const Drawable* const> PaintedBy(const Drawable& group) {
-        if (gatheringAll) {
-            if (group._gatheredAt != gatherings) return {};
-            return std::span(groupedDrawables).subspan(group._firstPainted, group._endPainted - group._firstPainted);
+        if (!gatheringAll) {
+            if (group._listing == nullptr) return {};
+            if (group._paintsInPlace) {
+                const auto& inPlace = static_cast<const SortingGroup&>(group);
+                if (inPlace._paintedCount != SortingGroup::kTooManyInPlace) {
+                    return std::span(inPlace._painted).first(inPlace._paintedCount);
+                }
+            }
         }
-        if (group._listing == nullptr) return {};
-        if (!group._paintsInPlace) return group._listing->Painting();
-        const auto& inPlace = static_cast<const SortingGroup&>(group);
-        if (!inPlace._paintedFresh) KeepInPlace(inPlace);
-        if (inPlace._paintedCount == SortingGroup::kTooManyInPlace) return group._listing->Painting();
-        return std::span(inPlace._painted).first(inPlace._paintedCount);
+        return PaintedAfresh(group);
     }
 
 private:
@@ -286,15 +303,38 @@ private:
         return *owner->_listing;
     }
 
-    static void KeepInPlace(const SortingGroup& group) {
-        const std::span<const Entry> sorted = group._listing->Sorted();
-        group._paintedFresh = true;
-        if (sorted.size() > SortingGroup::kPaintedInPlace) {
-            group._paintedCount = SortingGroup::kTooManyInPlace;
-            return;
+    /// Out of line, as nearly every group's is kept in it.
+    [[gnu::noinline]] static std::span<const Drawable* const> PaintedAfresh(const Drawable& group) {
+        if (gatheringAll) {
+            if (group._gatheredAt != gatherings) return {};
+            return std::span(groupedDrawables).subspan(group._firstPainted, group._endPainted - group._firstPainted);
         }
-        group._paintedCount = static_cast<std::uint8_t>(sorted.size());
-        std::ranges::transform(sorted, group._painted.begin(), &Entry::drawable);
+        return group._listing->Painting();
+    }
+
+    /// Makes again what the groups whose lists have changed keep in themselves. Each group lies far from the others,
+    /// so all are asked for first.
+    static void KeepChangedInPlace() {
+        std::vector<Drawable::Listing*>& changed = Drawable::Listing::changedInPlace;
+        for (const Drawable::Listing* listing : changed) Prefetch(listing, LinesOf<Drawable::Listing>());
+        for (const Drawable::Listing* listing : changed) {
+            const std::uint8_t* kept = &listing->inPlace->_paintedCount;
+            Prefetch(kept, LinesSpanned(kept, sizeof(std::uint64_t) + sizeof(SortingGroup::_painted)));
+            const std::size_t entries = std::min(listing->sorted.size(), SortingGroup::kPaintedInPlace + 1);
+            Prefetch(listing->sorted.data(), LinesSpanned(listing->sorted.data(), entries * sizeof(Entry)));
+        }
+        for (Drawable::Listing* listing : changed) {
+            listing->changedSinceKept = false;
+            const std::span<const Entry> sorted = listing->Sorted();
+            SortingGroup& group = *listing->inPlace;
+            if (sorted.size() > SortingGroup::kPaintedInPlace) {
+                group._paintedCount = SortingGroup::kTooManyInPlace;
+                continue;
+            }
+            group._paintedCount = static_cast<std::uint8_t>(sorted.size());
+            std::ranges::transform(sorted, group._painted.begin(), &Entry::drawable);
+        }
+        changed.clear();
     }
 
     static void Enlist(Drawable& drawable) {
@@ -628,16 +668,8 @@ private:
 };
 
 REGISTER_COMPONENT(SortingGroup);
-
-namespace {
-
-/// The lines of memory that so many bytes from there lie in, as blocks are not cut on lines.
-int LinesSpanned(const void* at, std::size_t bytes) {
-    constexpr std::size_t kLine = 64;
-    return static_cast<int>((reinterpret_cast<std::uintptr_t>(at) % kLine + bytes + kLine - 1) / kLine);
-}
-
-}  // namespace
+// Painting a group reads it whole, what it keeps of what it paints included: four lines of memory.
+static_assert(sizeof(SortingGroup) <= 256);
 
 Drawable::Drawable() {
     SetWalkedAs(Walked::Drawn);

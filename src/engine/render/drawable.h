@@ -100,19 +100,18 @@ public:
 
 private:
     friend class BoardPlaces;
-    friend struct Drawable::Listing;
 
-    /// An enemy's group paints two or three drawables, and seldom more than six.
+    /// A group on a crowded board paints two or three drawables, and seldom more than six: room for seven fills the
+    /// group's last line of memory.
     static constexpr std::size_t kPaintedInPlace = 7;
     static constexpr std::uint8_t kTooManyInPlace = UINT8_MAX;
 
     float _alpha = 1;
     // What the board keeps here of what it paints, back to front, so that painting the group reads them from the
     // lines just after its own, one step from the board's list, where they lay two steps further on: in the group's
-    // list and then in that list's entries. Made again from that list after it changes.
-    mutable bool _paintedFresh = true;
-    mutable std::uint8_t _paintedCount = 0;  // Or `kTooManyInPlace`.
-    mutable std::array<const Drawable*, kPaintedInPlace> _painted{};
+    // list and then in that list's entries. Made again from that list before a frame is painted after it changed.
+    std::uint8_t _paintedCount = 0;  // Or `kTooManyInPlace`.
+    std::array<const Drawable*, kPaintedInPlace> _painted{};
 };
 
 /// The top of a tree that belongs to the interface, and that no camera sees.
