@@ -26,9 +26,6 @@ constexpr auto kWithoutAlpha = std::bit_cast<std::uint32_t>(Pixel{255, 255, 255,
     return std::bit_cast<Pixel>(additive ? pixel & kWithoutAlpha : pixel);
 }
 
-/// Maps a place in a picture to itself.
-constexpr AtlasRegion kInPicture{.extent = {1, 1}};
-
 bool IsInUnitSquare(Vec2 at) {
     return at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
 }
@@ -228,7 +225,7 @@ bool Painter::IsVisible(const Placed& placed) const {
     const int quad = static_cast<int>(_vertexCount / 4);
     _runs.push_back({source.picture, source.look, region != nullptr, static_cast<std::int16_t>(source.reductions),
                      _clipInUse, quad});
-    _mapping = region != nullptr ? *region : kInPicture;
+    _mapping = region != nullptr ? Mapping{region->bottomLeft, region->extent} : Mapping{};
     if (region == nullptr) {
         _allMapped = false;
     } else if (_stretches.empty() || _stretches.back().texture != region->texture ||
@@ -263,7 +260,7 @@ template <class InPicture>
                                                     Pixel color) {
     Vertex* const corners = AddQuad(source);
     if (corners == nullptr) return;
-    const AtlasRegion& mapping = _mapping;
+    const Mapping& mapping = _mapping;
 #ifdef __SSE2__
     // The bottom left and top right corners' `AtlasRegion::Uv`, in one register, and so the other two.
     const __m128 uvs =
@@ -374,7 +371,7 @@ void Painter::DrawQuad(const Picture& picture, const Affine& space, const std::a
     if (source == nullptr || paint.color.a <= 0) return;
     Vertex* const room = AddQuad({source, paint.look, 0});
     if (room == nullptr) return;
-    const AtlasRegion& mapping = _mapping;
+    const Mapping& mapping = _mapping;
 #ifdef __SSE2__
     // Each corner's colour times the paint's, rounded as `Pixel::Of` rounds it, the four corners at once.
     const __m128 tint = _mm_loadu_ps(&paint.color.r);
@@ -617,7 +614,7 @@ void Painter::LetGoOfPages() {
         }
     }
     _allMapped = false;
-    _mapping = kInPicture;
+    _mapping = {};
 }
 
 }  // namespace redoubt

@@ -205,8 +205,17 @@ private:
     /// `_vertices.size()`, which a vector works out by a division.
     std::size_t _vertexRoom = 0;
     mutable std::vector<Run> _runs;
+    /// Where a picture's own corners fall on the page it is mapped onto, as `AtlasRegion::Uv` has it.
+    struct Mapping {
+        Vec2 bottomLeft;
+        Vec2 extent{1, 1};
+
+        Vec2 Uv(Vec2 inPicture) const { return bottomLeft + extent * inPicture; }
+    };
     /// How the last run's quads are mapped as they are noted: onto the picture's page, or into the picture itself.
-    AtlasRegion _mapping;
+    /// Only what mapping reads, in one store: the region's whole record took two, which overlap, and reading it back
+    /// at once had to wait for both.
+    Mapping _mapping;
     /// A frame's draw calls, as long as every run was mapped as it was noted, in the filling of the atlas that is
     /// `_filling`: then its runs need not be looked at again.
     std::vector<Stretch> _stretches;
