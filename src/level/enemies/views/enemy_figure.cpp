@@ -248,12 +248,12 @@ void EnemyFigure::Switched(const Object& object) {
     _overlaysShown = object.IsActive() ? _overlaysShown | bit : _overlaysShown & ~bit;
 }
 
-void EnemyFigure::SetPictureOf(Sprite& sprite, const Picture& picture) {
-    sprite.SetPicture(picture);
-    const int index = PieceOf(sprite.Host());
-    if (index < 0) return;
+bool EnemyFigure::ShowPicture(const Object& object, const Picture& picture) {
+    const int index = PieceOf(object);
+    if (index < 0) return false;
     _parts[index].picture = picture;
     if (_sources[index].isJointed) ForgetPosing(index);
+    return true;
 }
 
 int EnemyFigure::PieceOf(const Object& object) const {

@@ -12,7 +12,6 @@
 namespace redoubt {
 
 struct Clip;
-class Sprite;
 struct Track;
 enum class Look : std::uint8_t;
 
@@ -50,8 +49,9 @@ public:
     void Turned(const Object& object);
     /// Copies only whether an overlay is switched on, after its owner has switched its object.
     void Switched(const Object& object);
-    /// Gives a part's or overlay's sprite that picture, and the figure's record of it; any other sprite only that.
-    void SetPictureOf(Sprite& sprite, const Picture& picture);
+    /// Shows that picture on a part or overlay, as its sprite would; false for an object that is neither, whose
+    /// sprite is left to its owner.
+    bool ShowPicture(const Object& object, const Picture& picture);
     /// What a part or overlay shows now; null for an object that is neither.
     const Picture* PictureOf(const Object& object) const;
 

@@ -96,7 +96,7 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     _blowsShown = _enemy->blows;
     _isCoolingDown = false;
     _flashSeconds = 0;
-    Switch(_flash->Host(), false);
+    Switch(*_flash, false);
     HitParticle->SetActive(false);
     LevelActive(false);
     ChangeLayer();
@@ -143,8 +143,9 @@ void EnemyRender::ShowFrostOnHull() {
     if (std::exchange(_frostShows, hull.Source()) != hull.Source()) SetPictureOf(*freezeEffect, hull);
 }
 
-void EnemyRender::SetPictureOf(Sprite& overlay, const Picture& picture) {
-    _figure ? _figure->SetPictureOf(overlay, picture) : overlay.SetPicture(picture);
+void EnemyRender::SetPictureOf(Object& overlay, const Picture& picture) {
+    // What the figure paints it paints from its own record, and leaves the switched-off sprite unread.
+    if (!_figure || !_figure->ShowPicture(overlay, picture)) overlay.Get<Sprite>()->SetPicture(picture);
 }
 
 const Picture& EnemyRender::HullPicture() const {
@@ -190,7 +191,7 @@ void EnemyRender::ShowAilments() {
     _shown = _wanted;
     Switch(*_tarEffectTop, _shown.tar);
     _fireExtraPowerParticle->SetActive(_shown.fire);
-    Switch(freezeEffect->Host(), _shown.freeze);
+    Switch(*freezeEffect, _shown.freeze);
 }
 
 void EnemyRender::Switch(Object& overlay, bool on) {
@@ -207,7 +208,7 @@ void EnemyRender::Hit() {
 
     _flashSeconds = kSecondsBetweenFlashes;
     SetPictureOf(*_flash, HullPicture());
-    Switch(_flash->Host(), true);
+    Switch(*_flash, true);
     HitParticle->SetActive(true);
     HitParticle->Play();
 }
@@ -218,7 +219,7 @@ void EnemyRender::CoolDown() {
         constexpr float kFlashEnds = kSecondsBetweenFlashes - kFlashSeconds;
         const bool wasOn = _flashSeconds >= kFlashEnds;
         _flashSeconds -= Time::Delta();
-        if (wasOn && _flashSeconds < kFlashEnds) Switch(_flash->Host(), false);
+        if (wasOn && _flashSeconds < kFlashEnds) Switch(*_flash, false);
     }
     _secondsSinceHit += Time::Delta();
     if (_secondsSinceHit < kMoodSeconds) return;

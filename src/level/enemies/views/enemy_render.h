@@ -65,7 +65,7 @@ private:
     void ShowAilments();
     /// Switch what lies over the hull and set its picture, telling the figure, which may paint it.
     void Switch(Object& overlay, bool on);
-    void SetPictureOf(Sprite& overlay, const Picture& picture);
+    void SetPictureOf(Object& overlay, const Picture& picture);
     void ShowFrostOnHull();
     /// Shows a blow that its enemy has taken: a flash, a spark, the health bar and the mood of one under attack.
     void Hit();
@@ -120,8 +120,8 @@ private:
     Ref<Sprite> _enemySprite;
     Ref<SpeedAnimationController> _pace;
     /// Silhouettes that lie over the main sprite and follow its picture.
-    Ref<Sprite> _flash;
-    Ref<Sprite> freezeEffect;
+    Ref<Object> _flash;
+    Ref<Object> freezeEffect;
     Ref<Particles> HitParticle;
     Ref<Object> _tarEffectTop;
     Ref<Object> _fireExtraPowerParticle;
