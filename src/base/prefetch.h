@@ -16,6 +16,13 @@ inline void Prefetch(const void* at, int lines = 1) {
     }
 }
 
+/// Asks for the line `bytesOn` past `at`, which is about to be written over rather than read, as it is held for
+/// writing. Harmless at any address, as above.
+inline void PrefetchForWriting(const void* at, std::uintptr_t bytesOn) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): only a hint, never written through.
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(at) + bytesOn), 1);
+}
+
 /// The lines that a record of the type spans.
 template <class T>
 constexpr int LinesOf() {

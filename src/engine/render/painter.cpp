@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/prefetch.h"
 #include "engine/render/atlas.h"
 #include "engine/render/pixel_rounding.h"
 #include "engine/render/screen.h"
@@ -239,6 +240,9 @@ bool Painter::IsVisible(const Placed& placed) const {
     if (_runs.empty() || !_runs.back().IsOf(source) || _runs.back().clip != _clipInUse) StartRun(source);
     if (_vertexRoom < _vertexCount + 4) Grow();
     Vertex* const corners = &_vertices[_vertexCount];
+    // A frame writes its vertices afresh, and what it reads in between has long pushed last frame's out of the caches:
+    // the line some sixteen quads on is asked for now, so that writing there seldom waits for it.
+    PrefetchForWriting(corners, 16 * 4 * sizeof(Vertex));
     _vertexCount += 4;
     _packed = false;
     return corners;
