@@ -30,13 +30,14 @@ struct Drawable::Listing : CutFromSceneBlocks {
     bool isSorted = true;
     /// The board's own list sorts by layer first.
     bool byLayer = false;
-    std::size_t sortedCount = 0;
-    /// The group that keeps what it paints in itself, and whether this has changed since that was last made.
-    SortingGroup* inPlace = nullptr;
+    /// Whether it has changed since its group last kept what it paints, and since `painting` was made.
     bool changedSinceKept = false;
+    bool paintingFresh = true;
+    std::size_t sortedCount = 0;
+    /// The group that keeps what it paints in itself.
+    SortingGroup* inPlace = nullptr;
     /// The drawables of `sorted`, for a group that paints too many to keep them in itself.
     SceneVector<const Drawable*> painting;
-    bool paintingFresh = true;
     /// The same in no order, each with where it then stood: so sorting them reads no drawable.
     SceneVector<Entry> listed;
     SceneVector<Entry> merged;
@@ -154,6 +155,7 @@ int LinesSpanned(const void* at, std::size_t bytes) {
 class BoardPlaces {
 public:
     using Entry = Drawable::Listing::Entry;
+    static_assert(sizeof(Drawable::Listing) <= 144);  // One for each group, read as what it paints changes.
 
     /// Each object's part of the numbering when the trees are walked whole, of which its own drawables and what lies
     /// below it take little, and the rest is room for what is added to it. Whatever joins an object takes an eighth
