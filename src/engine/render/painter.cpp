@@ -436,7 +436,8 @@ void Painter::DrawStrip(const Picture& picture, const Affine& space, std::span<c
 #ifdef __SSE2__
     // The quads of a strip make one run within one clip, and take their room at once, so that all they ask of the
     // frame's bookkeeping is whether one covers the frame. While the room has yet to grow, in a painter's first
-    // frames, they go one by one.
+    // frames, they go one by one, rather than grow it here: a second call that grows it has the compiler stop taking
+    // the growth of the list of runs in line, for every quad that the painter notes.
     if (_vertexRoom < _vertexCount + 4 * quads) return quadByQuad();
     Vertex* room = AddQuad({source, paint.look, 0});
     if (room == nullptr) return;
