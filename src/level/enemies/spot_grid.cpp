@@ -1,6 +1,7 @@
 #include "level/enemies/spot_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -13,6 +14,8 @@ constexpr float kCellSide = 1;
 constexpr float kMostCellsAcross = 64;
 /// How much reordering a build may do, for each spot, before it sorts them afresh.
 constexpr size_t kMovesPerSpot = 8;
+/// How many departures between two builds `Forget` keeps count of.
+constexpr size_t kMostGone = 16;
 
 bool IsSound(const EnemySpot& spot) {
     return std::isfinite(spot.pos.x) && std::isfinite(spot.pos.y) && std::isfinite(spot.radius) &&
@@ -60,10 +63,16 @@ void SpotGrid::Build(std::span<const EnemySpot> spots) {
     const int cells = _columns * _rows;
     _starts.assign(cells + 1, 0);
     _cellOf.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        _cellOf[i] = Row(spots[i].pos.y) * _columns + Column(spots[i].pos.x);
-        ++_starts[_cellOf[i] + 1];
+    // Every spot lies within the bounds, and rounding keeps it there: its offset from the origin is at most the
+    // extent, and that, in cells, at most the columns or rows less one, up to a few units in the last place of 64.
+    // Only a board whose extent is past the largest float needs the clamp.
+    _isBounded = std::isfinite(extent.x) && std::isfinite(extent.y);
+    if (_isBounded) {
+        for (size_t i = 0; i < count; ++i) _cellOf[i] = CellWithin(spots[i].pos);
+    } else {
+        for (size_t i = 0; i < count; ++i) _cellOf[i] = Row(spots[i].pos.y) * _columns + Column(spots[i].pos.x);
     }
+    for (size_t i = 0; i < count; ++i) ++_starts[_cellOf[i] + 1];
     for (int cell = 0; cell < cells; ++cell) _starts[cell + 1] += _starts[cell];
     _filled.assign(_starts.begin(), _starts.end() - 1);
     _entries.resize(count);
@@ -83,12 +92,42 @@ void SpotGrid::Build(std::span<const EnemySpot> spots) {
 }
 
 void SpotGrid::Forget(int index) {
-    const auto gone = static_cast<uint32_t>(index);
-    std::erase_if(_order, [&](uint64_t key) { return static_cast<uint32_t>(key) == gone; });
-    for (uint64_t& later : _order) later -= static_cast<uint32_t>(later) > gone ? 1 : 0;
+    if (_order.empty()) return;
+    if (_gone.size() == kMostGone) {
+        // Past that many, sorting afresh at the next build costs less than numbering the rest again.
+        _order.clear();
+        _gone.clear();
+        return;
+    }
+    _gone.push_back(static_cast<uint32_t>(index));
+}
+
+void SpotGrid::DropGone() {
+    if (_gone.empty()) return;
+    // Each in the numbering of the last build, in order.
+    std::array<uint32_t, kMostGone> gone{};
+    const auto first = gone.begin();
+    auto last = gone.begin();
+    for (uint32_t index : _gone) {
+        // The index-th of those still there, counting past those gone before it.
+        for (auto earlier = first; earlier != last && *earlier <= index; ++earlier) ++index;
+        const auto at = std::upper_bound(first, last, index);
+        std::copy_backward(at, last, last + 1);
+        *at = index;
+        ++last;
+    }
+    _gone.clear();
+    size_t kept = 0;
+    for (const uint64_t key : _order) {
+        const auto below = std::lower_bound(first, last, static_cast<uint32_t>(key));
+        if (below != last && *below == static_cast<uint32_t>(key)) continue;
+        _order[kept++] = key - static_cast<uint64_t>(below - first);
+    }
+    _order.resize(kept);
 }
 
 void SpotGrid::SortByPriority(std::span<const EnemySpot> spots) {
+    DropGone();
     if (_order.size() > spots.size()) _order.clear();
     while (_order.size() < spots.size()) _order.push_back(_order.size());
 

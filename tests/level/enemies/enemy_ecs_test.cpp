@@ -207,6 +207,13 @@ TEST_F(EnemyTest, TheForemostInReachIsFoundAsByLookingAtEveryEnemy) {
     stand({400, 2});
     stand({5, 0.5f});
     expectAsOfAll("changed");
+
+    // So are those left after many have gone between two looks, from anywhere in the list, both fewer and more than
+    // the grid keeps count of.
+    for (const int leaving : {9, 40}) {
+        for (int i = 0; i < leaving; ++i) EnemyECS::removeEnemy((i * 37) % EnemyECS::Side(true).Count(), false, true);
+        expectAsOfAll(leaving < 16 ? "a few gone" : "many gone");
+    }
 }
 
 TEST_F(EnemyTest, EffectsOfOneSourceRenewAndThoseOfTwoAddUp) {
