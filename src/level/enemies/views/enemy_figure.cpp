@@ -179,6 +179,7 @@ bool EnemyFigure::FindParts() {
             piece.additive = paint.additive;
             piece.flipX = candidate.sprite->FlipX();
             piece.flipY = candidate.sprite->FlipY();
+            if (pieces == &overlays && shown(candidate)) _overlaysShown |= static_cast<std::uint16_t>(1U << _overlayCount);
             ++(pieces == &parts ? _partCount : _overlayCount);
             Reread(*candidate.object);
         }
@@ -241,11 +242,12 @@ void EnemyFigure::Turned(const Object& object) {
     Copy(object, false);
 }
 
-void EnemyFigure::Switched(const Object& object) {
-    const int index = PieceOf(object);
-    if (index < _partCount) return;
+bool EnemyFigure::Show(const Object& overlay, bool shown) {
+    const int index = PieceOf(overlay);
+    if (index < _partCount) return false;
     const auto bit = static_cast<std::uint16_t>(1U << (index - _partCount));
-    _overlaysShown = object.IsActive() ? _overlaysShown | bit : _overlaysShown & ~bit;
+    _overlaysShown = shown ? _overlaysShown | bit : _overlaysShown & ~bit;
+    return true;
 }
 
 bool EnemyFigure::ShowPicture(const Object& object, const Picture& picture) {
@@ -281,7 +283,6 @@ void EnemyFigure::Copy(const Object& object, bool wholly) {
         const auto& sprite = static_cast<const Sprite&>(*object.Components().front());
         piece.picture = sprite.GetPicture();
         piece.color = sprite.GetColor();
-        Switched(object);
     }
     // What it shows may differ now from what the clips last gave it.
     if (source.isJointed) ForgetPosing(index);

@@ -24,8 +24,10 @@ enum class Look : std::uint8_t;
 /// pace are switched off once the figure has taken over. So are the overlays that are plain sprites ordered just
 /// above the parts (tar, frost, a flash, a badge, a rotor over the hull): the figure paints those that are switched on
 /// after its parts, from records of the same kind, so that the board does not visit their sprites and objects one by
-/// one. Whoever switches an overlay tells the figure, and gives it another picture through the figure. Fire,
-/// sparks and anything ordered among other drawables are painted by their own objects as before.
+/// one. Whoever shows or hides an overlay, or gives it another picture, does so through the figure, whose record alone
+/// says whether it is shown: its object keeps the switch it had as the figure took over, since nothing on it would hear
+/// of another (its sprite is switched off), and a crowded board shows and hides some hundred overlays a frame.
+/// Fire, sparks and anything ordered among other drawables are painted by their own objects as before.
 ///
 /// A part is a child of the figure or of its body whose only component is a plain sprite, ordered below every other
 /// drawable of the figure that is not below all the parts; an overlay is such a child, shown or not, ordered from there
@@ -41,14 +43,15 @@ public:
     bool TakeOver();
     bool IsInCharge() const { return _inCharge; }
 
-    /// Copies the placement of the body or of a part or overlay from its object, its picture and colour from its
-    /// sprite, and whether an overlay is switched on, after its owner has changed them there.
+    /// Copies the placement of the body or of a part or overlay from its object, and its picture and colour from its
+    /// sprite, after its owner has changed them there.
     void Reread(const Object& object);
     /// Copies only the rotation of the body or of a part from its object, after its owner has turned it and changed
     /// nothing else of it: what a view does as it turns, which reads neither the sprite nor the clips.
     void Turned(const Object& object);
-    /// Copies only whether an overlay is switched on, after its owner has switched its object.
-    void Switched(const Object& object);
+    /// Shows or hides an overlay that it paints, leaving its object as it is; false for an object that is no overlay
+    /// of its own, which its owner switches itself.
+    bool Show(const Object& overlay, bool shown);
     /// Shows that picture on a part or overlay, as its sprite would; false for an object that is neither, whose
     /// sprite is left to its owner.
     bool ShowPicture(const Object& object, const Picture& picture);
@@ -171,7 +174,7 @@ private:
     std::uint8_t _partCount = 0;
     /// They follow the parts in `_parts`, in the order that paints them.
     std::uint8_t _overlayCount = 0;
-    /// A bit for each overlay, from the first: it is switched on.
+    /// A bit for each overlay, from the first: it is shown.
     std::uint16_t _overlaysShown = 0;
     bool _inCharge = false;
     /// The body's placement's space.

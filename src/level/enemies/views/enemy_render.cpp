@@ -195,8 +195,7 @@ void EnemyRender::ShowAilments() {
 }
 
 void EnemyRender::Switch(Object& overlay, bool on) {
-    overlay.SetActive(on);
-    if (_figure) _figure->Switched(overlay);
+    if (!_figure || !_figure->Show(overlay, on)) overlay.SetActive(on);
 }
 
 void EnemyRender::Hit() {

@@ -63,7 +63,8 @@ private:
     /// Fades it in along the first cells of its path.
     void ShowComingIntoSight();
     void ShowAilments();
-    /// Switch what lies over the hull and set its picture, telling the figure, which may paint it.
+    /// Show or hide what lies over the hull, or set its picture: through the figure where it paints it, and else on
+    /// the overlay's object and sprite.
     void Switch(Object& overlay, bool on);
     void SetPictureOf(Object& overlay, const Picture& picture);
     void ShowFrostOnHull();
