@@ -179,7 +179,8 @@ bool EnemyFigure::FindParts() {
             piece.additive = paint.additive;
             piece.flipX = candidate.sprite->FlipX();
             piece.flipY = candidate.sprite->FlipY();
-            if (pieces == &overlays && shown(candidate)) _overlaysShown |= static_cast<std::uint16_t>(1U << _overlayCount);
+            if (pieces == &overlays && shown(candidate))
+                _overlaysShown |= static_cast<std::uint16_t>(1U << _overlayCount);
             ++(pieces == &parts ? _partCount : _overlayCount);
             Reread(*candidate.object);
         }
