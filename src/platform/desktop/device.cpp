@@ -97,7 +97,8 @@ std::string AdvertisingId() {
 
 void StoreIds(bool isClosing) {
     for (auto& [file, made] : MadeThisRun()) {
-        if (DataFolder::PathOf(made.fileName) == file) made.Store(isClosing);
+        // Asked at the end of every frame: an id on the disk already costs no path.
+        if (made.unstored.IsPending() && DataFolder::PathOf(made.fileName) == file) made.Store(isClosing);
     }
 }
 
