@@ -14,6 +14,9 @@ constexpr float kCellSide = 1;
 constexpr float kMostCellsAcross = 64;
 /// How much reordering a build may do, for each spot, before it sorts them afresh.
 constexpr size_t kMovesPerSpot = 8;
+/// From this many spots to a cell on average, a search works out which cells its circle touches. On the busy board of
+/// the benches that spares a tenth of the searches with 2,000 enemies, and costs more than it spares with 200.
+constexpr size_t kCrowdedPerCell = 8;
 /// How many departures between two builds `Forget` keeps count of.
 constexpr size_t kMostGone = 16;
 
@@ -66,8 +69,9 @@ void SpotGrid::Build(std::span<const EnemySpot> spots) {
     // Every spot lies within the bounds, and rounding keeps it there: its offset from the origin is at most the
     // extent, and that, in cells, at most the columns or rows less one, up to a few units in the last place of 64.
     // Only a board whose extent is past the largest float needs the clamp.
-    _isBounded = std::isfinite(extent.x) && std::isfinite(extent.y);
-    if (_isBounded) {
+    const bool isBounded = std::isfinite(extent.x) && std::isfinite(extent.y);
+    _isCrowded = isBounded && count >= kCrowdedPerCell * static_cast<size_t>(cells);
+    if (isBounded) {
         for (size_t i = 0; i < count; ++i) _cellOf[i] = CellWithin(spots[i].pos);
     } else {
         for (size_t i = 0; i < count; ++i) _cellOf[i] = Row(spots[i].pos.y) * _columns + Column(spots[i].pos.x);

@@ -40,23 +40,29 @@ public:
     /// cell the nearest to the base come first, and the earlier in the list among equals.
     template <class Visit>
     void ForEachCellNear(Vec2 centre, float radius, const Visit& visit) const {
-        const int lastRow = Row(centre.y + radius);
         const auto visitRow = [&](int row, int firstColumn, int lastColumn) {
             for (int cell = row * _columns + firstColumn; cell <= row * _columns + lastColumn; ++cell) {
                 visit(std::span<const uint32_t>(_entries.data() + _starts[cell], _entries.data() + _starts[cell + 1]));
             }
         };
+        if (_isCrowded && VisitsCircle(centre, radius, visitRow)) return;
+        const int firstColumn = Column(centre.x - radius);
+        const int lastColumn = Column(centre.x + radius);
+        const int lastRow = Row(centre.y + radius);
+        for (int row = Row(centre.y - radius); row <= lastRow; ++row) visitRow(row, firstColumn, lastColumn);
+    }
+
+private:
+    /// Visits, in each row, the cells that the circle touches. False if it is too large to work out in floats.
+    template <class VisitRow>
+    bool VisitsCircle(Vec2 centre, float radius, const VisitRow& visitRow) const {
         // In cells, where each spot lies within its own, and widened by more than rounding could take off.
         const Vec2 at = (centre - _origin) * _inverseSide;
         const float reach = radius * _inverseSide * (1 + kSlack) + kSlack * (1 + std::abs(at.x) + std::abs(at.y));
-        if (!_isBounded || !std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(reach)) {
-            for (int row = Row(centre.y - radius); row <= lastRow; ++row) {
-                visitRow(row, Column(centre.x - radius), Column(centre.x + radius));
-            }
-            return;
-        }
+        if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(reach)) return false;
         // Squared in doubles, which no float's square overflows.
         const double reachSquared = static_cast<double>(reach) * reach;
+        const int lastRow = Row(centre.y + radius);
         for (int row = Row(centre.y - radius); row <= lastRow; ++row) {
             const double across = std::max({0.f, static_cast<float>(row) - at.y, at.y - static_cast<float>(row + 1)});
             if (across * across > reachSquared) continue;
@@ -64,9 +70,9 @@ public:
             visitRow(row, Clamped(static_cast<float>(at.x - half), _columns),
                      Clamped(static_cast<float>(at.x + half), _columns));
         }
+        return true;
     }
 
-private:
     /// Takes those that `Forget` noted out of `_order`, and numbers the rest as the list does now.
     void DropGone();
     /// Leaves in `_order` the spots by priority, the earlier first among equals.
@@ -94,9 +100,10 @@ private:
     int _rows = 1;
     float _largestRadius = 0;
     bool _isUsable = true;
-    /// Whether every spot lies in its cell as the cell's bounds have it; only an extent past the largest float can
-    /// leave one out, clamped into the cell at the edge.
-    bool _isBounded = true;
+    /// Whether a search visits only the cells that its circle touches: every spot lies in its cell as the cell's bounds
+    /// have it, which only an extent past the largest float can spoil, and the spots crowd the cells enough that
+    /// passing some cells by spares more than working out which.
+    bool _isCrowded = false;
     /// Where each cell's entries begin in `_entries`, row by row, and one past the last.
     std::vector<int> _starts = {0, 0};
     std::vector<uint32_t> _entries;

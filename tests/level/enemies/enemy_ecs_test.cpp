@@ -98,11 +98,13 @@ TEST_F(EnemyTest, AnAreaReachesEveryEnemyInItOnceInTheOrderTheyCame) {
     std::mt19937 random(11);
     // On a lattice of quarters, so that many stand exactly at the edge of an area, and more than a batch of the look
     // ahead fit in a large one.
-    for (int i = 0; i < 300; ++i) {
-        constexpr EnemyType kTypes[] = {EnemyType::Medium, EnemyType::Helicopter, EnemyType::Heavy1};
-        const Vec2 pos{static_cast<float>(random() % 80) / 4, static_cast<float>(random() % 48) / 4 - 6};
-        EnemyECS::SpawnEnemy({.type = kTypes[random() % 3], .place = EnemySpawn::Place{1, pos, 1}});
-    }
+    const auto stand = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            constexpr EnemyType kTypes[] = {EnemyType::Medium, EnemyType::Helicopter, EnemyType::Heavy1};
+            const Vec2 pos{static_cast<float>(random() % 80) / 4, static_cast<float>(random() % 48) / 4 - 6};
+            EnemyECS::SpawnEnemy({.type = kTypes[random() % 3], .place = EnemySpawn::Place{1, pos, 1}});
+        }
+    };
     const EnemySide& side = EnemyECS::Side(true);
     const auto inside = [](Vec2 centre, float reach) {
         return [=](const EnemySpot& spot) {
@@ -116,15 +118,19 @@ TEST_F(EnemyTest, AnAreaReachesEveryEnemyInItOnceInTheOrderTheyCame) {
                          [&](EnemyVar& enemy) { reached.push_back(enemy.listIndex); });
         return reached;
     };
-    for (const float reach : {0.25f, 1.f, 2.5f, 40.f}) {
-        for (int step = 0; step <= 100; ++step) {
-            const Vec2 centre{-3 + 0.25f * static_cast<float>(step), 6 - 0.125f * static_cast<float>(step)};
-            std::vector<int> wanted;
-            for (int index = 0; index < side.Count(); ++index) {
-                if (inside(centre, reach)(side.Spots()[index])) wanted.push_back(index);
+    // A board of one enemy a cell or so, and one crowded enough that a look passes the cells outside its circle by.
+    for (const int count : {300, 2400}) {
+        stand(count - side.Count());
+        for (const float reach : {0.25f, 1.f, 2.5f, 40.f}) {
+            for (int step = 0; step <= 100; ++step) {
+                const Vec2 centre{-3 + 0.25f * static_cast<float>(step), 6 - 0.125f * static_cast<float>(step)};
+                std::vector<int> wanted;
+                for (int index = 0; index < side.Count(); ++index) {
+                    if (inside(centre, reach)(side.Spots()[index])) wanted.push_back(index);
+                }
+                ASSERT_EQ(reachedIn(centre, reach), wanted)
+                    << count << " enemies, reach " << reach << " about " << centre.x << ", " << centre.y;
             }
-            ASSERT_EQ(reachedIn(centre, reach), wanted)
-                << "reach " << reach << " about " << centre.x << ", " << centre.y;
         }
     }
 
@@ -208,8 +214,12 @@ TEST_F(EnemyTest, TheForemostInReachIsFoundAsByLookingAtEveryEnemy) {
     stand({5, 0.5f});
     expectAsOfAll("changed");
 
-    // So are those left after many have gone between two looks, from anywhere in the list, both fewer and more than
-    // the grid keeps count of.
+    // On a board crowded enough that a search passes the cells outside its circle by, and after many have gone
+    // between two looks, from anywhere in the list, both fewer and more than the grid keeps count of.
+    EnemyECS::removeEnemy(EnemyECS::Side(true).Count() - 2, false, true);  // The one far off.
+    for (int i = 0; i < 2100; ++i)
+        stand({static_cast<float>(random() % 80) / 4, static_cast<float>(random() % 48) / 4 - 6});
+    expectAsOfAll("crowded");
     for (const int leaving : {9, 40}) {
         for (int i = 0; i < leaving; ++i) EnemyECS::removeEnemy((i * 37) % EnemyECS::Side(true).Count(), false, true);
         expectAsOfAll(leaving < 16 ? "a few gone" : "many gone");
