@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace redoubt {
 
 class Font;
+class Picture;
 
 /// The side of an inline picture at 100%, in ems.
 constexpr float kInlineSpriteSize = 1.15f;
@@ -38,6 +40,16 @@ struct ShapedText {
     std::vector<Glyph> glyphs;
     bool hasRightToLeftLetters = false;
     bool lacksGlyphs = false;
+
+    /// The pictures that its glyphs were last painted from, so that a steady text finds them without a search: one
+    /// set for the letters and one for their edges. A glyph's is taken only once it is first shown.
+    struct PaintedGlyphs {
+        float pixelsPerUnit = -1;
+        float size = -1;
+        float outline = -1;
+        std::vector<const Picture*> pictures;  ///< One for each glyph, null until it is shown.
+    };
+    mutable std::array<PaintedGlyphs, 2> painted;
 };
 
 struct ShapingOptions {

@@ -50,6 +50,7 @@ Rect SpriteArea(const ShapedText& text, const TextLayout& layout, size_t charact
     return {centre - half, centre + half};
 }
 
+/// Kept for the whole run, so that a text may hold on to what it finds here.
 const Picture& GlyphPicture(const ShapedText::Glyph& glyph, int pixels, float outline) {
     static std::map<std::tuple<unsigned, int, int, const Font*>, Picture> pictures;
     const int steps = static_cast<int>(std::lround(outline * pixels * kOutlineStepsPerPixel));
@@ -74,15 +75,31 @@ struct TextPainter {
         return color * paint.tint;
     }
 
+    /// The glyphs' pictures at this scale, kept in the text while neither it nor the scale changes.
+    std::vector<const Picture*>& PicturesFor(float pixelsPerUnit, float outline) const {
+        ShapedText::PaintedGlyphs& kept = text.painted[outline > 0 ? 1 : 0];
+        if (kept.pixelsPerUnit != pixelsPerUnit || kept.size != layout.size || kept.outline != outline ||
+            kept.pictures.size() != text.glyphs.size()) {
+            kept.pixelsPerUnit = pixelsPerUnit;
+            kept.size = layout.size;
+            kept.outline = outline;
+            kept.pictures.assign(text.glyphs.size(), nullptr);
+        }
+        return kept.pictures;
+    }
+
     /// Without an `edge` colour, each letter has its own.
     void Glyphs(float outline, float drop, std::optional<Color> edge) const {
         const float pixelsPerUnit =
             painter.PixelsPerUnit() * std::max(glm::length(space.xAxis), glm::length(space.yAxis));
-        for (const ShapedText::Glyph& glyph : text.glyphs) {
+        std::vector<const Picture*>& pictures = PicturesFor(pixelsPerUnit, outline);
+        for (size_t i = 0; i < text.glyphs.size(); ++i) {
+            const ShapedText::Glyph& glyph = text.glyphs[i];
             if (glyph.character >= paint.visibleCharacters) continue;
             const MarkedCharacter& character = text.characters[glyph.character];
             auto [pen, em] = PenOf(text, layout, glyph);
-            const Picture& picture = GlyphPicture(glyph, RasterSize(em * pixelsPerUnit), outline);
+            if (pictures[i] == nullptr) pictures[i] = &GlyphPicture(glyph, RasterSize(em * pixelsPerUnit), outline);
+            const Picture& picture = *pictures[i];
 
             pen.y -= drop * em;
             const Rect bounds = picture.Bounds();

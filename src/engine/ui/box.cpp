@@ -193,15 +193,23 @@ void Box::LayOut(bool whole) {
         _laidOutArea = _area;
         _laidOutChildren = children;
     }
-    const bool arranged = again && ArrangeChildren();
+    if (!again) {
+        // The same children as last time, as any that came or went would have changed what `ChildrenSeen` counts.
+        for (const Ref<Box>& child : _laidOutBoxes) {
+            if (Box* box = child.Get()) box->LayOut(false);
+        }
+        return;
+    }
+    const bool arranged = ArrangeChildren();
+    _laidOutBoxes.clear();
     for (int i = 0; i < Host().ChildCount(); ++i) {
         Object& child = Host().Child(i);
         if (!child.IsActive() || child.IsBeingDestroyed()) continue;
         Box& box = Of(child);
-        if (again && (!arranged || box._free)) box.Hang(_area);
+        if (!arranged || box._free) box.Hang(_area);
+        _laidOutBoxes.emplace_back(box);
         box.LayOut(whole);
     }
-    if (!again) return;
     for (Widget* widget : Parts().widgets) {
         if (widget->IsRunning()) widget->OnLaidOut();
     }

@@ -145,6 +145,8 @@ private:
     std::uint64_t _laidOutAt = UINT64_MAX;
     Rect _laidOutArea;
     std::size_t _laidOutChildren = 0;
+    /// The boxes of those children, in their order.
+    std::vector<Ref<Box>> _laidOutBoxes;
     /// The parent it last told of a change, which hears when it leaves.
     Ref<Object> _toldParent;
 };
