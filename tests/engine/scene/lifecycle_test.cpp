@@ -83,6 +83,13 @@ struct Late : Component {
     void Aside(bool aside) { SetLateUpdateAside(aside); }
 };
 
+/// So many that tell of their late updates, each on an object of its own named by its place: 0, 1, 2...
+std::vector<Ref<Late>> LateOnes(int count) {
+    std::vector<Ref<Late>> late;
+    for (int i = 0; i < count; ++i) late.push_back(Object::Create(std::to_string(i))->Add<Late>());
+    return late;
+}
+
 /// The late updates of a frame, in their order.
 std::string LateUpdates() {
     story.clear();
@@ -91,32 +98,26 @@ std::string LateUpdates() {
 }
 
 TEST(Lifecycle, ALateUpdateSetAsideIsPassedByAndTakenUpInItsOldPlace) {
-    std::vector<Ref<Late>> late;
-    for (const char* name : {"a", "b", "c"}) late.push_back(Object::Create(name)->Add<Late>());
-    EXPECT_EQ(LateUpdates(), "a b c ");
+    const std::vector<Ref<Late>> late = LateOnes(3);
+    EXPECT_EQ(LateUpdates(), "0 1 2 ");
     late[1]->Aside(true);
-    EXPECT_EQ(LateUpdates(), "a c ");
+    EXPECT_EQ(LateUpdates(), "0 2 ");
     late[1]->Aside(false);
-    EXPECT_EQ(LateUpdates(), "a b c ");
+    EXPECT_EQ(LateUpdates(), "0 1 2 ");
 
     // Switched off and on again it stays aside, and joins the pass at its end, as any component that starts to run.
     late[1]->Aside(true);
     late[1]->SetActive(false);
     late[1]->SetActive(true);
-    EXPECT_EQ(LateUpdates(), "a c ");
+    EXPECT_EQ(LateUpdates(), "0 2 ");
     late[1]->Aside(false);
-    EXPECT_EQ(LateUpdates(), "a c b ");
+    EXPECT_EQ(LateUpdates(), "0 2 1 ");
 }
 
 // A pass closes up the places of those that stopped only once they are many; until then it passes them by.
 TEST(Lifecycle, WhatStopsAndStartsAgainRunsOnceInTheOrderItStarted) {
-    std::vector<Ref<Late>> late;
-    std::string all;
-    for (int i = 0; i < 20; ++i) {
-        late.push_back(Object::Create(std::to_string(i))->Add<Late>());
-        all += std::to_string(i) + " ";
-    }
-    EXPECT_EQ(LateUpdates(), all);
+    const std::vector<Ref<Late>> late = LateOnes(20);
+    EXPECT_EQ(LateUpdates(), "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 ");
     // One gap among twenty is passed by; three are closed up, which moves those after them.
     late[3]->SetActive(false);
     EXPECT_EQ(LateUpdates(), "0 1 2 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 ");
