@@ -107,7 +107,6 @@ void Painter::Begin(Vec2 size, float pixelsPerUnit) {
     _vertexCount = 0;
     _runs.clear();
     _stretches.clear();
-    _allMapped = true;
     _filling = Atlas::Generation();
     _usedClips.clear();
     _clipInUse = -1;
@@ -228,10 +227,11 @@ bool Painter::IsVisible(const Placed& placed) const {
                      _clipInUse, quad});
     _mapping = region != nullptr ? Mapping{region->bottomLeft, region->extent} : Mapping{};
     if (region == nullptr) {
-        _allMapped = false;
+        // A stretch of its own, whose page is known only once the run is mapped.
+        _stretches.push_back({nullptr, _clipInUse, quad, static_cast<int>(_runs.size()) - 1});
     } else if (_stretches.empty() || _stretches.back().texture != region->texture ||
                _stretches.back().clip != _clipInUse) {
-        _stretches.push_back({region->texture, _clipInUse, quad});
+        _stretches.push_back({region->texture, _clipInUse, quad, 0});
     }
 }
 
@@ -571,10 +571,21 @@ void Painter::Pack() const {
         }
         lastClip = clip;
     };
-    if (_allMapped && generation == _filling) {
-        // Every quad was mapped as it was noted, in this filling of the atlas: the draw calls follow the stretches.
+    // Where the quads of a run end, counted from the first quad that shows.
+    const auto endOf = [&](std::vector<Run>::const_iterator run) {
+        return std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
+    };
+    if (generation == _filling) {
+        // The atlas has not been filled afresh since the frame began: the draw calls follow the stretches, and only
+        // the runs whose pictures were not packed yet as they began are mapped now, each a stretch of its own.
         for (auto stretch = _stretches.begin() + firstShown.stretch; stretch != _stretches.end(); ++stretch) {
-            batch(stretch->texture, stretch->clip, std::max(stretch->firstQuad - firstShown.quad, 0));
+            const int first = std::max(stretch->firstQuad - firstShown.quad, 0);
+            Texture* texture = stretch->texture;
+            if (texture == nullptr) {
+                const auto run = _runs.begin() + stretch->unmappedRun;
+                texture = MapRun(*run, first, endOf(run));
+            }
+            batch(texture, stretch->clip, first);
         }
     } else {
         for (auto run = _runs.begin() + firstShown.run; run != _runs.end(); ++run) {
@@ -583,8 +594,7 @@ void Painter::Pack() const {
             if (run->mapped) {
                 texture = Atlas::RegionOf(*run->picture, run->look, run->reductions).texture;
             } else {
-                const int end = std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
-                texture = MapRun(*run, first, end);
+                texture = MapRun(*run, first, endOf(run));
             }
             batch(texture, run->clip, first);
         }
@@ -618,7 +628,6 @@ void Painter::LetGoOfPages() {
             corner.uv = (corner.uv - old.bottomLeft) / old.extent;
         }
     }
-    _allMapped = false;
     _mapping = {};
 }
 

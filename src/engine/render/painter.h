@@ -156,11 +156,14 @@ private:
             return picture == source.picture && look == source.look && reductions == source.reductions;
         }
     };
-    /// Runs in a row that were mapped onto the same page as they were noted, within the same clip.
+    /// Runs in a row that were mapped onto the same page as they were noted, within the same clip; or a run whose
+    /// picture was not packed yet as it began, with no texture.
     struct Stretch {
         Texture* texture;
         int clip;
         int firstQuad;
+        /// Of such a run, in `_runs`.
+        int unmappedRun;
     };
     /// A quad that covers the whole frame, in case its picture is opaque.
     struct Cover {
@@ -216,10 +219,9 @@ private:
     /// Only what mapping reads, in one store: the region's whole record took two, which overlap, and reading it back
     /// at once had to wait for both.
     Mapping _mapping;
-    /// A frame's draw calls, as long as every run was mapped as it was noted, in the filling of the atlas that is
-    /// `_filling`: then its runs need not be looked at again.
+    /// A frame's draw calls, as long as the atlas is in the filling that is `_filling`: then only the runs that were
+    /// not mapped as they began need be looked at again.
     std::vector<Stretch> _stretches;
-    bool _allMapped = true;
     int _filling = 0;
     /// The clips that quads are drawn within, a new one each time the clip has changed since the last quad.
     std::vector<Rect> _usedClips;
