@@ -1,5 +1,7 @@
 #include "level/enemies/enemy_ecs.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app/events/event_manager.h"
@@ -103,8 +105,7 @@ void Burn(EnemyVar& enemy) {
 
 /// Turns to the next point once it has reached one. False at the end of its path.
 bool Steer(EnemyVar& enemy, const EnemySide& side) {
-    enemy.targetPosition = EnemyECS::wayPoints[enemy.pointIndex];
-    const Vec2 delta = enemy.targetPosition - enemy.pos;
+    const Vec2 delta = EnemyECS::wayPoints[enemy.pointIndex] - enemy.pos;
     if (glm::dot(delta, delta) >= kWaypointReach * kWaypointReach) return true;
     if (enemy.pointIndex == EnemyECS::wayPointLastIndex[enemy.wayPointIndex]) return false;
     ++enemy.pointIndex;
@@ -112,7 +113,7 @@ bool Steer(EnemyVar& enemy, const EnemySide& side) {
     return true;
 }
 
-void Move(EnemyVar& enemy, float speed) {
+void Move(EnemyVar& enemy, float speed, bool inLockstep) {
     const Vec2 delta = EnemyECS::wayPoints[enemy.pointIndex] - enemy.pos;
     const float distance = glm::length(delta);
     if (distance == 0) return;
@@ -121,7 +122,7 @@ void Move(EnemyVar& enemy, float speed) {
     // The opponent's board has to come out the same when it is played again. In a networked duel each side has to
     // come out as the other client plays it, on a board turned half a turn about a cell's centre: steps of a power of
     // two stay exact under that turn, where decimal ones drift.
-    if (Opponent::InLockstep()) {
+    if (inLockstep) {
         next = glm::round(next * kBinarySteps) / kBinarySteps;
     } else if (!enemy.isPlayer1) {
         next = Utilities::Round(next, kExactDecimals);
@@ -143,23 +144,60 @@ void Move(EnemyVar& enemy, float speed) {
     return wasInside != (current >= 0);
 }
 
+/// Notes the lengths travelled about `traveled` between which `Track` comes out as it does there: short of the nearest
+/// ones on either side at which the enemy would enter or leave a stretch, by far more than rounding could move what
+/// `Track` compares. None, so that the next tick looks again, if it stands that near to one.
+void MarkQuiet(EnemyVar& enemy, const Route& route, float traveled, float halfLength) {
+    constexpr float kShare = 1e-4f;
+    float from = -std::numeric_limits<float>::infinity();
+    float to = std::numeric_limits<float>::infinity();
+    const auto bound = [&](float change) {
+        const float margin = kShare * (1 + std::abs(change) + std::abs(halfLength));
+        if (change < traveled) {
+            from = std::max(from, change + margin);
+        } else {
+            to = std::min(to, change - margin);
+        }
+        return std::isfinite(change + margin);
+    };
+    bool isSound = std::isfinite(traveled);
+    for (const std::vector<Stretch>* stretches : {&route.tunnels, &route.bridges}) {
+        for (const Stretch& stretch : *stretches) {
+            isSound = bound(stretch.start + halfLength) && bound(stretch.end - halfLength) && isSound;
+        }
+    }
+    if (!isSound || !(from < traveled && traveled < to)) from = to = traveled;
+    enemy.quietFrom = from;
+    enemy.quietTo = to;
+}
+
 void PassTunnelsAndBridges(EnemyVar& enemy, float halfLength) {
-    const Route& route = routes[enemy.wayPointIndex];
     const float traveled = enemy.PathLength - enemy.priority;
+    if (traveled > enemy.quietFrom && traveled < enemy.quietTo) return;
+    const Route& route = routes[enemy.wayPointIndex];
+    const int tunnel = enemy.TunnelIndex;
+    const int bridge = enemy.BridgeIndex;
     const bool tunnelChanged = Track(route.tunnels, traveled, halfLength, enemy.TunnelIndex);
     const bool bridgeChanged = Track(route.bridges, traveled, halfLength, enemy.BridgeIndex);
     if ((tunnelChanged || bridgeChanged) && enemy.Go) enemy.Go->ChangeLayer();
+    if (enemy.TunnelIndex == tunnel && enemy.BridgeIndex == bridge) {
+        MarkQuiet(enemy, route, traveled, halfLength);
+    } else {
+        // Leaving one stretch for the next can take a second tick, as `Track` may let go of the one before it finds
+        // the other.
+        enemy.quietFrom = enemy.quietTo = traveled;
+    }
 }
 
 /// One tick of one enemy. False if it has escaped.
-bool Step(EnemyVar& enemy, const EnemySide& side, bool isHalted) {
+bool Step(EnemyVar& enemy, const EnemySide& side, bool isHalted, bool inLockstep) {
     const EnemyProp& prop = EnemyECS::PropOf(enemy);
     if (IsPastExit(enemy, prop.box.y)) return false;
     Burn(enemy);
     if (!Steer(enemy, side)) return false;
-    Move(enemy, isHalted ? 0 : prop.speed);
+    Move(enemy, isHalted ? 0 : prop.speed, inLockstep);
     // Against the bot its enemies are plain; in a networked duel they are the other person's, in full.
-    if (!enemy.isPlayer1 && !Opponent::InLockstep()) return true;
+    if (!enemy.isPlayer1 && !inLockstep) return true;
 
     if (!enemy.effects.empty()) TickEffects(enemy);
     PassTunnelsAndBridges(enemy, prop.box.y);
@@ -240,6 +278,10 @@ void EnemyECS::InitWayPoints() {
         }
         wayPointLastIndex.push_back(SizeOf(wayPoints) - 1);
         routes.push_back(RouteOf(*path));
+    }
+    // What an enemy found quiet on the old routes may not be so on the new.
+    for (const EnemySide& side : _sides) {
+        for (const auto& enemy : side.List()) enemy->quietFrom = enemy->quietTo = 0;
     }
 }
 
@@ -393,10 +435,12 @@ void EnemyECS::RemoveDead(EnemySide& side) {
 }
 
 void EnemyECS::EnemyTick(EnemySide& side, bool isHalted) {
+    // Asked once: no enemy's step starts or ends a duel.
+    const bool inLockstep = Opponent::InLockstep() != nullptr;
     for (int index = 0; index < side.Count();) {
         side.Prefetch(index + kPrefetchAhead);
         EnemyVar& enemy = side.At(index);
-        if (Step(enemy, side, isHalted)) {
+        if (Step(enemy, side, isHalted, inLockstep)) {
             side.UpdateSpot(enemy);
             ++index;
         } else {

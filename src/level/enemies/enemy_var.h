@@ -43,8 +43,10 @@ struct alignas(64) EnemyVar {
     Vec2 pos{};
     /// The unit direction of its last step.
     Vec2 dir{};
-    /// The point that it walks towards.
-    Vec2 targetPosition{};
+    /// Between these lengths of path travelled (`PathLength` less `priority`) it can neither enter nor leave a tunnel
+    /// or a bridge, so that the tick need not look at them. Empty until worked out.
+    float quietFrom = 0;
+    float quietTo = 0;
     /// The length of path still ahead of it: the lowest is the nearest to the base.
     float priority = 0;
     /// Less `priority`, it is how far along its path the enemy is.

@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include "app/utilities/utilities.h"
 #include "base/numbers.h"
@@ -161,6 +162,45 @@ TEST_F(EnemyTest, IsHiddenOnlyWhileWhollyInsideATunnelAndRisesOnABridge) {
         EXPECT_NEAR(enemy->pos.x - 0.5f, traveled, 0.03f) << name;
         EXPECT_EQ(isTarget(), isSeen) << name;
     }
+}
+
+// The tick passes by the tunnels and bridges while an enemy is far from the ends of every one: it must still come to
+// each stretch in the very tick that a look at all of them in every tick would, where they overlap or touch too.
+TEST_F(EnemyTest, EntersAndLeavesEachTunnelAndBridgeInTheTickThatItReachesItsEnd) {
+    const std::vector<PathSpan> tunnels = {{0, 3, 8}, {0, 2, 6}, {0, 8, 10}};
+    const std::vector<PathSpan> bridges = {{0, 11, 13}, {0, 12.5f, 15}};
+    layout.TunnelsInfo.Tunnels = tunnels;
+    layout.BridgesInfo.Bridges = bridges;
+    Start();
+    const auto enemy = Spawn(EnemyType::SimpleSoldier);
+    const float half = EnemyECS::PropOf(*enemy).box.y;
+    // As the tick looks at a side's stretches in their order; a bridge holds an enemy from a cell before it.
+    const auto track = [&](const std::vector<PathSpan>& spans, float margin, float traveled, int current) {
+        for (int index = 0; index < SizeOf(spans); ++index) {
+            const bool isInside = traveled - half >= spans[index].StartPoint - margin &&
+                                  traveled + half <= spans[index].EndPoint + margin;
+            if (isInside && current < 0) current = index;
+            if (!isInside && current == index) current = -1;
+        }
+        return current;
+    };
+    int tunnel = -1;
+    int bridge = -1;
+    std::set<int> tunnelsSeen;
+    std::set<int> bridgesSeen;
+    for (int tick = 0; Enemies() == 1; ++tick) {
+        Tick();
+        if (Enemies() == 0) break;
+        const float traveled = enemy->PathLength - enemy->priority;
+        tunnel = track(tunnels, 0, traveled, tunnel);
+        bridge = track(bridges, 1, traveled, bridge);
+        ASSERT_EQ(std::pair(enemy->TunnelIndex, enemy->BridgeIndex), std::pair(tunnel, bridge))
+            << "tick " << tick << ", " << traveled << " along";
+        tunnelsSeen.insert(tunnel);
+        bridgesSeen.insert(bridge);
+    }
+    EXPECT_EQ(tunnelsSeen, (std::set<int>{-1, 0, 1, 2}));
+    EXPECT_EQ(bridgesSeen, (std::set<int>{-1, 0, 1}));
 }
 
 TEST_F(EnemyTest, TheForemostInReachIsFoundAsByLookingAtEveryEnemy) {
