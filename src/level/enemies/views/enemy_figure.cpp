@@ -294,6 +294,29 @@ const Picture* EnemyFigure::PictureOf(const Object& object) const {
     return index >= 0 ? &_parts[index].picture : nullptr;
 }
 
+std::array<EnemyFigure::Lines, 2> EnemyFigure::LinesPlayed() const {
+    // From the first byte to the one before `end`.
+    const auto span = [](const void* from, const void* end) {
+        constexpr std::uintptr_t kLine = 64;
+        const auto first = reinterpret_cast<std::uintptr_t>(from) / kLine;
+        const auto last = (reinterpret_cast<std::uintptr_t>(end) - 1) / kLine;
+        return Lines{from, static_cast<std::uint8_t>(last - first + 1)};
+    };
+    std::array<Lines, 2> lines{};
+    if (_layerCount == 0) return lines;
+    lines[0] = span(&_layers, &_layerCount + 1);
+    const Placement* lowest = nullptr;
+    const Placement* highest = nullptr;
+    for (const Joint& joint : std::span(_joints).first(_jointCount)) {
+        if (joint.part == Joint::kElsewhere || !MovesPlacement(joint.property)) continue;
+        const Placement* placement = &PlacementOf(joint);
+        if (lowest == nullptr || placement < lowest) lowest = placement;
+        if (highest == nullptr || placement > highest) highest = placement;
+    }
+    if (lowest != nullptr) lines[1] = span(lowest, highest + 1);
+    return lines;
+}
+
 void EnemyFigure::Restart() {
     if (!_inCharge) return;
     for (Joint& joint : std::span(_joints).first(_jointCount)) {

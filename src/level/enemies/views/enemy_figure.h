@@ -58,6 +58,16 @@ public:
     /// What a part or overlay shows now; null for an object that is neither.
     const Picture* PictureOf(const Object& object) const;
 
+    /// Where something that playing its clips reads first in a frame begins, and how many lines of memory it spans.
+    struct Lines {
+        const void* at = nullptr;
+        std::uint8_t count = 0;
+    };
+    /// Its layers, and the placements that its clips move, if any. A crowded frame plays thousands of figures, and
+    /// their view, which reaches them first, asks for these as its update begins, so that they have come by the time
+    /// it plays the clips. They stay where they are once it has taken over.
+    std::array<Lines, 2> LinesPlayed() const;
+
     /// Starts the clips from their beginnings, from where the parts are now.
     void Restart();
     /// Plays the clips on by so many seconds.

@@ -1,6 +1,7 @@
 #include "level/enemies/views/enemy_render.h"
 
 #include "base/numbers.h"
+#include "base/prefetch.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/time.h"
@@ -73,6 +74,13 @@ void EnemyRender::Init(std::shared_ptr<const EnemyVar> enemy, int orderInLayer) 
     if (_figure && _figure->TakeOver()) _pace->SetEnabled(false);
     _isFigured = _figure && _figure->IsInCharge();
     _hullPosed = _isFigured ? _figure->PictureOf(_enemySprite->Host()) : nullptr;
+    if (_isFigured) {
+        const auto lines = _figure->LinesPlayed();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            _figureLines[i] = lines[i].at;
+            _figureLineCounts[i] = lines[i].count;
+        }
+    }
     _enemy = std::move(enemy);
     SetPosition(_enemy->pos);
     _stretch = NextPoint(*_enemy);
@@ -119,6 +127,8 @@ void EnemyRender::ChangeLayer() {
 }
 
 void EnemyRender::FrameUpdate() {
+    // Its figure's clips are played last, and would wait for those lines of memory if they were not asked for now.
+    for (std::size_t i = 0; i < _figureLines.size(); ++i) Prefetch(_figureLines[i], _figureLineCounts[i]);
     if (!_enemy || !_enemy->IsListed()) return Animate();
     SetPosition(_enemy->pos);
     if (_isComingIntoSight) ShowComingIntoSight();

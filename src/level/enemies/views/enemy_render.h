@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -99,6 +101,10 @@ private:
     /// It stays above the bridges.
     bool _isAircraft = false;
     bool canFreeze = true;
+    /// Where what its figure's clips read first in a frame lies, and in how many lines of memory, to ask for as its
+    /// update begins.
+    std::array<const void*, 2> _figureLines{};
+    std::array<std::uint8_t, 2> _figureLineCounts{};
 
     float _heading = 0;
     /// The direction of its stretch of path, worked out as it comes onto it.
