@@ -7,7 +7,9 @@
 #include "base/files.h"
 #include "base/temporary_folder.h"
 #include "engine/assets/data.h"
+#include "engine/assets/template.h"
 #include "engine/frame.h"
+#include "engine/text/translations.h"
 
 namespace redoubt {
 
@@ -19,6 +21,30 @@ inline void RunSeconds(float seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
 }
 
+/// A folder of data that lies over the game's while it lasts. Documents that were read before it came, or while it
+/// was there, are read again when next asked for, since other tests in the process may give the same names.
+class TestDataFolder {
+public:
+    TestDataFolder() { Data::AddFolder(_folder.Path()); }
+    ~TestDataFolder() {
+        Data::RemoveFolder(_folder.Path());
+        Forget();
+    }
+    TestDataFolder(const TestDataFolder&) = delete;
+    TestDataFolder& operator=(const TestDataFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _folder.Path(); }
+    /// For documents written into the folder after some were read.
+    static void Forget() {
+        Data::ForgetDocuments();
+        Blueprint::ForgetNamed();
+        Translations::Forget();
+    }
+
+private:
+    TemporaryFolder _folder;
+};
+
 /// Documents that exist for one test, given by name as YAML text.
 class TestDocuments {
 public:
@@ -28,11 +54,11 @@ public:
             std::filesystem::create_directories(file.parent_path());
             WriteFile(file, yaml);
         }
-        Data::AddFolder(_folder.Path());
+        TestDataFolder::Forget();
     }
 
 private:
-    TemporaryFolder _folder;
+    TestDataFolder _folder;
 };
 
 }  // namespace redoubt

@@ -19,6 +19,10 @@ void AddFolder(const fs::path& folder) {
     Folders().insert(Folders().begin(), fs::absolute(folder));
 }
 
+void RemoveFolder(const fs::path& folder) {
+    std::erase(Folders(), fs::absolute(folder));
+}
+
 const fs::path& ProgramFolder() {
     static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     return folder;

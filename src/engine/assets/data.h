@@ -16,6 +16,12 @@ namespace redoubt::Data {
 
 /// Searched before all folders so far. Call it before anything is loaded.
 void AddFolder(const std::filesystem::path& folder);
+/// Takes back a folder that was added. Documents read from it are still known until `ForgetDocuments`.
+void RemoveFolder(const std::filesystem::path& folder);
+/// Forgets every file read and document assembled, so that what is asked for next is read from the folders as they are
+/// now. What was handed out stays in memory, since it may still be pointed at. For tests, which lay documents of their
+/// own over the game's one after another in one process.
+void ForgetDocuments();
 
 /// The folder that the running program lies in.
 const std::filesystem::path& ProgramFolder();

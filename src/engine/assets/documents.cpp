@@ -1,5 +1,7 @@
 #include <cctype>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -22,8 +24,22 @@ struct Source {
     Json variants;
 };
 
+using Sources = std::map<std::string, Source>;
+using Documents = std::map<std::string, Json, std::less<>>;
+
+Sources& ReadSources() {
+    static auto& sources = *new Sources;
+    return sources;
+}
+
+/// Looked up by a view, since many a frame asks for a configuration by a name too long to be kept in place.
+Documents& AssembledDocuments() {
+    static auto& documents = *new Documents;
+    return documents;
+}
+
 const Source* FindSource(const std::string& name) {
-    static std::map<std::string, Source> sources;
+    Sources& sources = ReadSources();
     if (const auto known = sources.find(name); known != sources.end()) return &known->second;
 
     const std::string file = name + std::string(kExtension);
@@ -178,13 +194,20 @@ bool HasDocument(const std::string& name) {
 }
 
 const Json& Document(std::string_view name) {
-    // Looked up by a view, since many a frame asks for a configuration by a name too long to be kept in place.
-    static auto& documents = *new std::map<std::string, Json, std::less<>>;
+    Documents& documents = AssembledDocuments();
     if (const auto known = documents.find(name); known != documents.end()) return known->second;
     std::string owned(name);
     ++made;
     Json document = Assemble(owned, {}, 0);
     return documents.emplace(std::move(owned), std::move(document)).first->second;
+}
+
+void ForgetDocuments() {
+    // Templates and assets point into documents and are known by their addresses, which must stay taken.
+    static auto& forgotten = *new std::vector<std::pair<Sources, Documents>>;
+    forgotten.emplace_back(std::move(ReadSources()), std::move(AssembledDocuments()));
+    ReadSources().clear();
+    AssembledDocuments().clear();
 }
 
 int DocumentsMade() {

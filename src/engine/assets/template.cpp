@@ -107,6 +107,12 @@ Blueprint& Blueprint::Named(const std::string& documentName) {
     return blueprint;
 }
 
+void Blueprint::ForgetNamed() {
+    static auto& forgotten = *new std::vector<std::map<std::string, Blueprint>>;
+    forgotten.push_back(std::move(NamedBlueprints()));
+    NamedBlueprints().clear();
+}
+
 void Blueprint::ReadNamedIn(std::span<const std::string_view> folders) {
     for (const auto& [name, blueprint] : NamedBlueprints()) {
         if (std::ranges::any_of(folders, [&](std::string_view folder) { return name.starts_with(folder); })) {

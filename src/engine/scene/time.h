@@ -26,6 +26,14 @@ public:
 
     /// For the frame loop.
     static void Advance(float realSeconds);
+    /// Back to the first frame at the normal scale: for tests that run one after another in one process.
+    static void Restart() {
+        _realDelta = kFrameSeconds;
+        _scale = _frameScale = 1;
+        _now = _realNow = 0;
+        _frameCount = 0;
+        _secondTurned = false;
+    }
 
 private:
     static inline float _realDelta = kFrameSeconds;

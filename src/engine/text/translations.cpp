@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "base/log.h"
@@ -20,9 +21,17 @@ constexpr char kFolder[] = "texts";
 /// One text, in the order of `kLanguages`.
 using Entry = std::array<std::string, kLanguages.size()>;
 
+/// What one language's texts hold and another's do not, which tells a text left over from it.
+struct Leftovers {
+    std::vector<std::string> pieces;
+    std::set<std::u32string> units;
+};
+
 struct Table {
     std::map<std::string, Entry, std::less<>> entries;
     std::vector<std::string> faults;
+    /// Worked out when first asked for, by the pair of languages.
+    std::map<std::pair<size_t, size_t>, Leftovers> leftovers;
 };
 
 size_t currentLanguage = 0;
@@ -74,13 +83,22 @@ Table ReadTable() {
     return table;
 }
 
+std::unique_ptr<Table>& ReadTexts() {
+    static auto& table = *new std::unique_ptr<Table>;
+    return table;
+}
+
+Table& Texts() {
+    std::unique_ptr<Table>& table = ReadTexts();
+    if (!table) {
+        table = std::make_unique<Table>(ReadTable());
+        for (const std::string& fault : table->faults) Log::Error("{}", fault);
+    }
+    return *table;
+}
+
 const auto& Entries() {
-    static const Table table = [] {
-        Table read = ReadTable();
-        for (const std::string& fault : read.faults) Log::Error("{}", fault);
-        return read;
-    }();
-    return table.entries;
+    return Texts().entries;
 }
 
 /// Shorter runs, such as "Map", are also found by chance in names that read the same in every language.
@@ -203,6 +221,12 @@ bool Translations::Select(std::string_view code) {
     return true;
 }
 
+void Translations::Forget() {
+    // What `Get` handed out may still be read.
+    static auto& forgotten = *new std::vector<std::unique_ptr<Table>>;
+    forgotten.push_back(std::move(ReadTexts()));
+}
+
 Signal<>& Translations::LanguageChanged() {
     static Signal<> changed;
     return changed;
@@ -225,11 +249,7 @@ std::vector<std::string> Translations::Keys() {
 }
 
 std::string Translations::PieceOnlyIn(const Language& language, std::string_view text) {
-    struct Leftovers {
-        std::vector<std::string> pieces;
-        std::set<std::u32string> units;
-    };
-    static std::map<std::pair<size_t, size_t>, Leftovers> found;
+    std::map<std::pair<size_t, size_t>, Leftovers>& found = Texts().leftovers;
     const auto index = static_cast<size_t>(&language - kLanguages.data());
     if (index >= kLanguages.size() || index == currentLanguage) return {};
     const std::pair languages(index, currentLanguage);

@@ -34,6 +34,8 @@ bool Has(std::string_view key);
 const std::string& Get(std::string_view key);
 /// In alphabetical order.
 std::vector<std::string> Keys();
+/// Reads the texts again when next asked for one, after `Data::ForgetDocuments`. For tests.
+void Forget();
 
 /// A run of words from a text in `language`, between its `{0}` places and tags, that `text` holds and that no text of
 /// the current language holds too, or a number with a unit that only `language` writes after one ("1d"); empty if

@@ -138,6 +138,15 @@ void Connect() {
     connected = true;
 }
 
+void Disconnect() {
+    connected = false;
+    isOpenerMissing = false;
+    recorded.clear();
+    recordedClipboard.clear();
+    launchLink.clear();
+    unopened.clear();
+}
+
 const std::vector<std::string>& Recorded() {
     return recorded;
 }

@@ -32,6 +32,9 @@ void SetLaunchLink(std::string link);
 
 /// Needs the window to be open.
 void Connect();
+/// Goes back to recording, as before `Connect`, and forgets what was recorded and not opened: for tests that run one
+/// after another in one process.
+void Disconnect();
 
 /// What would have been shown had the desktop been connected, oldest first: links as they are, notices as
 /// "notice: TITLE: TEXT" and shared texts as "share: TEXT".

@@ -33,7 +33,13 @@ private:
 };
 REGISTER_COMPONENT(Teller);
 
-TEST(Lifecycle, HooksRunInsideTheActivationThroughChildren) {
+/// Each test tells its own story: what the scene's closing after the last one told is no part of it.
+class LifecycleTest : public testing::Test {
+protected:
+    LifecycleTest() { story.clear(); }
+};
+
+TEST_F(LifecycleTest, HooksRunInsideTheActivationThroughChildren) {
     const TestDocuments documents{{"a", "{active: false, Teller: {}, children: {b: {Teller: {}}}}"}};
     const Ref<Object> copy = Template<>::Load("a").Create();
     RunFrames(1);
@@ -48,7 +54,7 @@ TEST(Lifecycle, HooksRunInsideTheActivationThroughChildren) {
     EXPECT_EQ(story, "a:start b:start a:update b:update a:off b:off a:on b:on a:update b:update ");
 }
 
-TEST(Lifecycle, AnObjectMayDestroyItselfInAnyHook) {
+TEST_F(LifecycleTest, AnObjectMayDestroyItselfInAnyHook) {
     const std::pair<std::string, std::string> cases[] = {
         {"created", "x:created x:gone "},
         {"on", "x:created x:on x:off x:gone "},
@@ -66,7 +72,7 @@ TEST(Lifecycle, AnObjectMayDestroyItselfInAnyHook) {
     }
 }
 
-TEST(Lifecycle, AFailingHookIsLoggedAndTheFrameGoesOn) {
+TEST_F(LifecycleTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
     struct Careless : Component {
         void FrameUpdate() override { Get<Teller>()->SetActive(false); }
     };
@@ -97,7 +103,7 @@ std::string LateUpdates() {
     return story;
 }
 
-TEST(Lifecycle, ALateUpdateSetAsideIsPassedByAndTakenUpInItsOldPlace) {
+TEST_F(LifecycleTest, ALateUpdateSetAsideIsPassedByAndTakenUpInItsOldPlace) {
     const std::vector<Ref<Late>> late = LateOnes(3);
     EXPECT_EQ(LateUpdates(), "0 1 2 ");
     late[1]->Aside(true);
@@ -115,7 +121,7 @@ TEST(Lifecycle, ALateUpdateSetAsideIsPassedByAndTakenUpInItsOldPlace) {
 }
 
 // A pass closes up the places of those that stopped only once they are many; until then it passes them by.
-TEST(Lifecycle, WhatStopsAndStartsAgainRunsOnceInTheOrderItStarted) {
+TEST_F(LifecycleTest, WhatStopsAndStartsAgainRunsOnceInTheOrderItStarted) {
     const std::vector<Ref<Late>> late = LateOnes(20);
     EXPECT_EQ(LateUpdates(), "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 ");
     // One gap among twenty is passed by; three are closed up, which moves those after them.

@@ -41,11 +41,17 @@ public:
     }
 };
 
+/// Each test tells its own story: what the tasks of the last one told is no part of it.
+class TaskTest : public testing::Test {
+protected:
+    TaskTest() { story.clear(); }
+};
+
 Ref<Worker> Hire() {
     return Object::Create("worker")->Add<Worker>();
 }
 
-TEST(Task, RunsAtOnceAndResumesItsWaiterInTheSameFrame) {
+TEST_F(TaskTest, RunsAtOnceAndResumesItsWaiterInTheSameFrame) {
     const Task task = Hire()->Ask(Hire());
     RunFrames(29);
     EXPECT_EQ(story, "asked ");
@@ -54,7 +60,7 @@ TEST(Task, RunsAtOnceAndResumesItsWaiterInTheSameFrame) {
     EXPECT_FALSE(task.IsRunning());
 }
 
-TEST(Task, OnlyRealTimeRunsWhileGameTimeStands) {
+TEST_F(TaskTest, OnlyRealTimeRunsWhileGameTimeStands) {
     Time::SetScale(0);
     After(Owner::Process(), 0.1f, [] { story += "game "; });
     After(Owner::Process(), 0, [] { story += "zero "; });
@@ -63,7 +69,7 @@ TEST(Task, OnlyRealTimeRunsWhileGameTimeStands) {
     EXPECT_EQ(story, "zero real ");
 }
 
-TEST(Task, EndsWithItsOwnerAndLetsGoOfWhatItHeld) {
+TEST_F(TaskTest, EndsWithItsOwnerAndLetsGoOfWhatItHeld) {
     const auto held = std::make_shared<int>(0);
     Hire()->Resign(held);
     RunFrames(1);
@@ -73,7 +79,7 @@ TEST(Task, EndsWithItsOwnerAndLetsGoOfWhatItHeld) {
     EXPECT_EQ(held.use_count(), 1);
 }
 
-TEST(Task, AWaiterOutlivesTheOwnerOfWhatItAwaits) {
+TEST_F(TaskTest, AWaiterOutlivesTheOwnerOfWhatItAwaits) {
     const Ref<Worker> other = Hire();
     Hire()->Ask(other);
     other->Host().Destroy();
@@ -81,7 +87,7 @@ TEST(Task, AWaiterOutlivesTheOwnerOfWhatItAwaits) {
     EXPECT_EQ(story, "asked 0");
 }
 
-TEST(Task, DeactivationCancelsOnlyWhatAskedForIt) {
+TEST_F(TaskTest, DeactivationCancelsOnlyWhatAskedForIt) {
     const Ref<Worker> worker = Hire();
     worker->WhileActive(worker->Ask(worker));
     After(worker, 0.1f, [] { story += "called"; });
@@ -90,7 +96,7 @@ TEST(Task, DeactivationCancelsOnlyWhatAskedForIt) {
     EXPECT_EQ(story, "asked called");
 }
 
-TEST(Task, AFailureIsLoggedOnceAndEndsItsWaiter) {
+TEST_F(TaskTest, AFailureIsLoggedOnceAndEndsItsWaiter) {
     Hire()->Rely();
     RunFrames(3);
     EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre("A task of Worker failed: dropped it"));

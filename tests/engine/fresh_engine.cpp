@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/fresh_engine.h"
+
+namespace redoubt {
+namespace {
+
+/// Every test builds its objects into the one scene of the process, on the one clock. When several tests run in one
+/// process, each must begin on an empty scene at the first frame, or an earlier test's labels are painted and its
+/// controls tapped in the next.
+class FreshEngine : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { RestartEngine(); }
+};
+
+const bool kFreshEngine = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
+    return true;
+}();
+
+}  // namespace
+}  // namespace redoubt
