@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tests/engine/fresh_engine.h"
+
+#include <gtest/gtest.h>
 
 namespace redoubt {
 namespace {

@@ -11,8 +11,8 @@
 namespace redoubt {
 
 /// Puts back what the engine holds for the whole process as a new process has it: the scene, the frames' clock and
-/// what waits on it for the process, the window's size, the language, the volumes and the atlas. Tests that run one after another in one process call it
-/// between them, so that each begins as it would alone.
+/// what waits on it for the process, the window's size, the language, the volumes and the atlas. Tests that run one
+/// after another in one process call it between them, so that each begins as it would alone.
 inline void RestartEngine() {
     Scene::Close();
     Tasks::CancelAll(Owner::Process());

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tests/platform/fresh_platform.h"
+
+#include <gtest/gtest.h>
 
 namespace redoubt {
 namespace {
