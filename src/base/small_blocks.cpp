@@ -24,6 +24,7 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kRegionBytes = 16 * kLargePage;
 /// What a size's list takes from a region when it runs dry, at the least.
 constexpr std::size_t kPieceBytes = 16 << 10;
+constexpr std::size_t kLine = 64;
 
 /// A region aligned to a large page, which the system may back with them.
 std::byte* NewRegion() {
@@ -87,10 +88,17 @@ void* SmallBlocks::TakeLasting(std::size_t bytes, std::size_t alignment) {
 void SmallBlocks::Grow(std::size_t sizeClass) {
     const std::size_t blockBytes = (sizeClass + 1) * kStep;
     const std::size_t count = std::max<std::size_t>(kPieceBytes / blockBytes, 16);
-    if (_leftBytes < count * blockBytes) {
+    // Blocks of whole lines of memory begin on a line, so that a record aligned to one is.
+    const auto toLine = [&] {
+        return blockBytes % kLine != 0 ? 0 : (kLine - reinterpret_cast<std::uintptr_t>(_left) % kLine) % kLine;
+    };
+    if (_leftBytes < toLine() + count * blockBytes) {
         _left = NewRegion();
         _leftBytes = kRegionBytes;
     }
+    const std::size_t skipped = toLine();
+    _left += skipped;
+    _leftBytes -= skipped;
     // Linked so that they are given out in the order in which they lie.
     for (std::size_t block = count; block-- > 0;) {
         _free[sizeClass] = new (_left + block * blockBytes) Free{_free[sizeClass]};

@@ -20,7 +20,8 @@ public:
     /// Room for an enemy's figure, which keeps its parts and clips in itself: some 1.2 KB, one for each enemy.
     static constexpr std::size_t kLargest = 2048;
 
-    /// Null for one larger than `kLargest`, which the caller takes from the heap.
+    /// Null for one larger than `kLargest`, which the caller takes from the heap. A block of whole lines of memory
+    /// begins on a line.
     void* Take(std::size_t size);
     /// A block that `Take` gave for that size; false for one that it would not have given, which the caller frees.
     bool Give(void* block, std::size_t size);
@@ -60,6 +61,20 @@ struct CutFromSceneBlocks {
     }
     static void operator delete(void* memory, std::size_t size) {
         if (!SceneBlocks().Give(memory, size)) ::operator delete(memory);
+    }
+    /// A record aligned to no more than a line and of whole lines takes a block, which then begins on a line.
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        void* block = OnLines(size, alignment) ? SceneBlocks().Take(size) : nullptr;
+        return block != nullptr ? block : ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
+        if (!OnLines(size, alignment) || !SceneBlocks().Give(memory, size)) ::operator delete(memory, alignment);
+    }
+
+private:
+    static constexpr bool OnLines(std::size_t size, std::align_val_t alignment) {
+        constexpr std::size_t kLine = 64;
+        return static_cast<std::size_t>(alignment) <= kLine && size % kLine == 0;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -19,7 +20,7 @@ TEST(SmallBlocks, GivesBlocksOfEachSizeInARowAndAFreedOneFirst) {
     ASSERT_TRUE(blocks.Give(probe, 40));
 
     std::set<std::uintptr_t> distinct;
-    for (const std::size_t size : {1, 16, 17, 200, 280, 1024}) {
+    for (const std::size_t size : {1, 16, 17, 200, 250, 280, 1024}) {
         const std::size_t rounded = (size + 15) / 16 * 16;
         std::vector<void*> taken;
         // More than a piece of the region holds, for the larger sizes.
@@ -27,6 +28,8 @@ TEST(SmallBlocks, GivesBlocksOfEachSizeInARowAndAFreedOneFirst) {
         for (std::size_t at = 0; at < taken.size(); ++at) {
             const auto address = reinterpret_cast<std::uintptr_t>(taken[at]);
             EXPECT_EQ(address % 16, 0u) << size;
+            // A block of whole lines of memory begins on a line.
+            EXPECT_TRUE(rounded % 64 != 0 || address % 64 == 0) << size;
             EXPECT_TRUE(distinct.insert(address).second) << size << " at " << at;
             // Those taken one after another lie one after another.
             if (at > 0) {
@@ -38,7 +41,18 @@ TEST(SmallBlocks, GivesBlocksOfEachSizeInARowAndAFreedOneFirst) {
         ASSERT_TRUE(blocks.Give(taken[7], size));
         EXPECT_EQ(blocks.Take(size), taken[7]) << size;
     }
-    EXPECT_EQ(blocks.Out(), 6u * 300);
+    EXPECT_EQ(blocks.Out(), 7u * 300);
+}
+
+TEST(SmallBlocks, ARecordAlignedToALineBeginsOnOne) {
+    struct alignas(64) Lined : CutFromSceneBlocks {
+        std::uint8_t bytes[100];
+    };
+    std::vector<std::unique_ptr<Lined>> lined;
+    for (int i = 0; i < 300; ++i) {
+        lined.push_back(std::make_unique<Lined>());
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(lined.back().get()) % 64, 0u) << i;
+    }
 }
 
 }  // namespace

@@ -727,8 +727,9 @@ void PaintBoard(Painter& painter, const View& view) {
     // What a crowded board paints lies all over memory, and painting it waits for memory more than it computes: each
     // drawable is asked for some steps ahead, as long as a group is, what it keeps of what it paints included; and,
     // once it has come, its object and what it paints if it is a group: a few lines of each, as what a sprite reads
-    // lies in its first line but what an emitter reads from its third on.
-    constexpr std::size_t kDrawablesAhead = 8, kObjectsAhead = 4;
+    // lies in its first line but what an emitter reads from its third on; and, once the object has come, the object
+    // above it, whose space its own is worked out from (an enemy's, for its figure and its health bar).
+    constexpr std::size_t kDrawablesAhead = 8, kObjectsAhead = 4, kParentsAhead = 2;
     constexpr int kPaintedLines = 4;
     const std::span<const BoardPlaces::Entry> entries = BoardPlaces::OfBoard();
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -738,9 +739,10 @@ void PaintBoard(Painter& painter, const View& view) {
         }
         if (i + kObjectsAhead < entries.size()) {
             const Drawable& ahead = *entries[i + kObjectsAhead].drawable;
-            Prefetch(&ahead.Host(), LinesOf<Object>());
+            Prefetch(&ahead.Host(), Object::kPlacementLines);
             for (const Drawable* painted : BoardPlaces::PaintedBy(ahead)) Prefetch(painted, kPaintedLines);
         }
+        if (i + kParentsAhead < entries.size()) entries[i + kParentsAhead].drawable->Host().AskForParent();
         const Drawable& drawable = *entries[i].drawable;
         Guarded(drawable, [&] { drawable.Draw(painter, view); });
     }

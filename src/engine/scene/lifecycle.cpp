@@ -169,7 +169,7 @@ void Lifecycle::RunPass(Pass pass, void (Component::*hook)()) {
     for (size_t i = 0, count = updating.size(); i < count; ++i) {
         if (i + kComponentsAhead < count) Prefetch(updating[i + kComponentsAhead], LinesOf<Component>());
         if (i + kObjectsAhead < count && updating[i + kObjectsAhead] != nullptr) {
-            Prefetch(&updating[i + kObjectsAhead]->Host(), LinesOf<Object>());
+            Prefetch(&updating[i + kObjectsAhead]->Host(), Object::kPlacementLines);
         }
         if (updating[i] != nullptr) Call(*updating[i], hook);
     }

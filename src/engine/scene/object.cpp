@@ -199,28 +199,29 @@ void Object::SetRotation(float degrees) {
 }
 
 void Object::InvalidateSpace() {
-    _spaceIsStale = true;
+    _spaceMade = 0;
     // Only what lies below an object is placed by its space, so the move of one with nothing below it, such as a health
-    // bar or a rotor, leaves every other space known to be up to date.
+    // bar or a rotor, leaves every other space known to be up to date; and a move leaves its parent's so, as it was.
     if (_children.empty()) {
         _spaceCheckedAt = 0;
-    } else {
-        ++spaceMoves;
+        return;
     }
+    const bool parentKnown = _parent != nullptr && _parent->_spaceCheckedAt == spaceMoves;
+    ++spaceMoves;
+    if (parentKnown) _parent->_spaceCheckedAt = spaceMoves;
 }
 
 void Object::UpdateSpace() const {
     if (_parent != nullptr) {
         const Affine& parentSpace = _parent->Space();
-        if (_parentSpaceUsed != _parent->_spaceMade) _spaceIsStale = true;
-        if (_spaceIsStale) {
+        if (_spaceMade <= _parent->_spaceMade) {
             _space = parentSpace * LocalSpace();
-            _parentSpaceUsed = _parent->_spaceMade;
+            _spaceMade = ++spacesWorkedOut;
         }
-    } else if (_spaceIsStale) {
+    } else if (_spaceMade == 0) {
         _space = LocalSpace();
+        _spaceMade = ++spacesWorkedOut;
     }
-    if (std::exchange(_spaceIsStale, false)) _spaceMade = ++spacesWorkedOut;
     _spaceCheckedAt = spaceMoves;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/prefetch.h"
 #include "base/ref.h"
 #include "base/small_blocks.h"
 
@@ -25,8 +26,8 @@ enum class Search { Active, All };
 
 /// A node of the scene: a name, a place, components and children. Its parent owns it; everything else holds a `Ref`.
 /// Board objects are placed in board units and interface objects in screen units.
-/// Made by the thousand and read in every frame, so cut from blocks that lie in large pages.
-class Object final : public Tracked, public CutFromSceneBlocks {
+/// Made by the thousand and read in every frame, so cut from blocks that lie in large pages, each on a line of its own.
+class alignas(64) Object final : public Tracked, public CutFromSceneBlocks {
 public:
     /// Makes an empty, active object; without a parent it goes to the top of the scene.
     static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
@@ -199,6 +200,13 @@ public:
         return {facing * scale.x, Vec2(-facing.y, facing.x) * scale.y, origin + position};
     }
 
+    /// The lines of memory that finding its space and moving it read, its first: what a walk over objects that are
+    /// painted or updated asks for ahead. The rest, its lists and name, lie beyond.
+    static constexpr int kPlacementLines = 2;
+    /// Asks the processor for those lines of its parent, which finding its space reads: for a walk that will ask for
+    /// it a few steps on.
+    void AskForParent() const { Prefetch(_parent, kPlacementLines); }
+
 private:
     friend class Lifecycle;
 
@@ -216,26 +224,27 @@ private:
     /// Counts the spaces worked out, to tell each from the last.
     static inline std::uint64_t spacesWorkedOut = 0;
 
+    // What finding its space reads lies in its first line of memory, beside what makes it a `Tracked`: a crowded
+    // frame asks for the spaces of thousands of objects, and for each of them its parent's.
     mutable Affine _space;
-    /// Which space it is, of those worked out, and which of its parent's it was worked out from.
+    /// Which space it is, of those worked out, which are numbered in turn; none while its own place has changed since.
+    /// One worked out after its parent's is as up to date as its parent's.
     mutable std::uint64_t _spaceMade = 0;
-    mutable std::uint64_t _parentSpaceUsed = 0;
     /// The last count of moves at which it was known to be up to date.
     mutable std::uint64_t _spaceCheckedAt = 0;
+    Object* _parent = nullptr;
+
     Vec2 _origin{};
     Vec2 _position{};
     Vec2 _scale{1, 1};
     Vec2 _facing{1, 0};
     float _rotation = 0;
-    /// Its own place has changed since its space was worked out.
-    mutable bool _spaceIsStale = true;
 
     bool _active = true;
     bool _activeInScene = false;
     bool _doomed = false;
     bool _isRoot = false;
 
-    Object* _parent = nullptr;
     SceneVector<std::unique_ptr<Object>> _children;
     SceneVector<std::unique_ptr<Component>> _components;
     std::string _name;

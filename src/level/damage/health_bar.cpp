@@ -123,7 +123,7 @@ Affine HealthBar::SpaceAboveParent() const {
 void HealthBar::Draw(Painter& painter, const View& view) const {
     if (_isHidden) return;
     // The parent's lines and the rest of this bar's are asked for at once: a frame has read neither since the updates.
-    if (_followed != nullptr) Prefetch(_followed, LinesOf<Object>());
+    if (_followed != nullptr) Prefetch(_followed, Object::kPlacementLines);
     Prefetch(&_fillStart);
     Prefetch(&_art);
     const Affine space = _followed != nullptr ? SpaceAboveParent() : Host().Space();

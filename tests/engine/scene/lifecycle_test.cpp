@@ -237,5 +237,27 @@ TEST(Object, AMoveOfOneWithNothingBelowItReachesItAndWhatItLaterHolds) {
     EXPECT_EQ(fill->Position(), Vec2(7, 3));
 }
 
+TEST(Object, AMoveOfOneWithOthersBelowItLeavesWhatIsAboveItAndReachesWhatIsBelow) {
+    const Ref<Object> arm = Object::Create("arm");
+    const Ref<Object> hand = Object::Create("hand", arm);
+    const Ref<Object> finger = Object::Create("finger", hand);
+    const Ref<Object> nail = Object::Create("nail", finger);
+    hand->SetLocalPosition({1, 0});
+    EXPECT_EQ(hand->Position(), Vec2(1, 0));
+    finger->SetLocalPosition({0, 1});
+    EXPECT_EQ(hand->Position(), Vec2(1, 0)) << "above the move";
+    EXPECT_EQ(nail->Position(), Vec2(1, 1)) << "below the move";
+
+    // Its parent was out of date at the move: asked, it follows what moved above it all the same.
+    arm->SetLocalPosition({5, 0});
+    finger->SetLocalPosition({0, 2});
+    EXPECT_EQ(hand->Position(), Vec2(6, 0));
+    EXPECT_EQ(nail->Position(), Vec2(6, 2));
+    arm->SetLocalRotation(90);
+    finger->SetLocalPosition({0, 3});
+    EXPECT_LT(glm::distance(nail->Position(), Vec2(2, 1)), 1e-5);
+    EXPECT_LT(glm::distance(hand->Position(), Vec2(5, 1)), 1e-5);
+}
+
 }  // namespace
 }  // namespace redoubt
