@@ -1,17 +1,44 @@
 #include "engine/render/trail.h"
 
+#include <algorithm>
+
+#include "base/prefetch.h"
 #include "engine/scene/time.h"
 
 namespace redoubt {
 
 REGISTER_COMPONENT(Trail);
 
+namespace {
+
+/// The lines of memory that the marks reach into, at most 255: one more than they fill, as they seldom begin where a
+/// line does.
+template <class Marks>
+std::uint8_t MarkLines(const Marks& marks) {
+    const std::size_t bytes = marks.size() * sizeof(marks[0]);
+    return static_cast<std::uint8_t>(std::min<std::size_t>(bytes / 64 + 2, 255));
+}
+
+}  // namespace
+
 void Trail::Describe(Fields& fields) {
     Band::Describe(fields);
     FIELDS(_time, _step);
 }
 
+void Trail::OnDeactivated() {
+    if (_lastUpdated == this) _lastUpdated = nullptr;
+    if (_lastDrawn == this) _lastDrawn = nullptr;
+    Clear();
+}
+
 void Trail::LateUpdate() {
+    Prefetch(_marksUpdatedNext, _linesUpdatedNext);
+    if (_lastUpdated != nullptr) {
+        _lastUpdated->_marksUpdatedNext = _marks.data();
+        _lastUpdated->_linesUpdatedNext = MarkLines(_marks);
+    }
+    _lastUpdated = this;
     if (_time <= 0) return Clear();
     const float aging = Time::Delta() / _time;
     for (Mark& mark : _marks) mark.age += aging;
@@ -37,6 +64,12 @@ void Trail::LateUpdate() {
 }
 
 void Trail::Draw(Painter& painter, const View& view) const {
+    Prefetch(_marksDrawnNext, _linesDrawnNext);
+    if (_lastDrawn != nullptr) {
+        _lastDrawn->_marksDrawnNext = _marks.data();
+        _lastDrawn->_linesDrawnNext = MarkLines(_marks);
+    }
+    _lastDrawn = this;
     if (_marks.empty() || _marks.back().age >= 1) return;
     const Profile profile(*this);
     const std::span<Rib> ribs = RibScratch(_marks.size() + 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/small_blocks.h"
 #include "engine/render/line.h"
 
@@ -11,7 +13,7 @@ namespace redoubt {
 class Trail : public Band {
 public:
     void Describe(Fields& fields) override;
-    void OnDeactivated() override { Clear(); }
+    void OnDeactivated() override;
     void LateUpdate() override;
     void Draw(Painter& painter, const View& view) const override;
 
@@ -41,6 +43,19 @@ private:
     SceneVector<Mark> _marks;
     /// The length of all that has been laid, which pins the dashes to the ground.
     float _laid = 0;
+    /// Trails come in the same order from one frame to the next, in the late updates and in the drawing, and the
+    /// marks of one lie far from those of the last, so that their first read would wait for memory. So each notes
+    /// where the marks of the trail that came after it lay, and how many lines they took, and asks for them as it
+    /// begins in the next frame, a trail's work ahead of their use. Only ever asked for, never read through, as that
+    /// trail may have gone since. Kept beside the marks, which both read.
+    std::uint8_t _linesUpdatedNext = 0;
+    mutable std::uint8_t _linesDrawnNext = 0;
+    const void* _marksUpdatedNext = nullptr;
+    mutable const void* _marksDrawnNext = nullptr;
+    /// The trails last late updated and drawn, which tell the next where its marks lie. Let go of as they stop
+    /// running, as the engine's own lists of what runs let go of a component.
+    static inline Trail* _lastUpdated = nullptr;
+    static inline const Trail* _lastDrawn = nullptr;
 };
 
 }  // namespace redoubt

@@ -430,6 +430,31 @@ TEST_F(BoardTest, ATrailDrawsWhatALineThroughItsMarksDraws) {
     drive({1, 1}, {-up, -up, -bend, ahead});
 }
 
+// Each trail asks ahead for the marks of the one that came after it in the frame before: trails that go, the last
+// to come among them, leave the others drawing what each of them draws alone.
+TEST_F(BoardTest, TrailsThatGoLeaveTheOthersDrawingAsTheyDid) {
+    std::vector<Ref<Object>> tanks;
+    for (int i = 0; i < 4; ++i) tanks.push_back(Build("Trail: {picture: white, width: 0.2, dash: 0.15, step: 0.2}"));
+    const auto drive = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (const Ref<Object>& tank : tanks) {
+                if (tank) tank->SetPosition(tank->Position() + Vec2(0.07f, 0.01f));
+            }
+            RunFrames(1);
+            PaintFrame();
+        }
+    };
+    drive(10);
+    tanks[3]->Destroy();
+    tanks[0]->SetActive(false);
+    drive(10);
+    const std::size_t both = PaintFrame().Vertices().size();
+    tanks[2]->SetActive(false);
+    const std::size_t alone = PaintFrame().Vertices().size();
+    EXPECT_GT(alone, 0);
+    EXPECT_EQ(both, 2 * alone);
+}
+
 TEST_F(BoardTest, AnEffectEndsWithItsLastParticleAndPlaysAgainWhenReused) {
     const Ref<Object> blast = Build(R"(
 Particles: {pictures: [white], burst: 5, life: 0.2, afterwards: Deactivate}
