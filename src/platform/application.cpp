@@ -14,6 +14,7 @@
 #include "platform/desktop/device.h"
 #include "platform/desktop/notifications.h"
 #include "platform/network/http.h"
+#include "platform/network/remote_values.h"
 #include "platform/settings.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
@@ -88,6 +89,7 @@ void Close() {
     StoreChanges(true);
     // Nothing of this game may run on into one booted after it in the same process.
     Scene::Close();
+    RemoteValues::Forget();
     DataFolder::Close();
 }
 

@@ -102,6 +102,12 @@ void Activate() {
     active = fetched;
 }
 
+void Forget() {
+    fetched.clear();
+    active.clear();
+    overrides.clear();
+}
+
 std::string Text(std::string_view key) {
     return Read<std::string>(key, [](std::string_view text) { return std::optional<std::string>(text); });
 }

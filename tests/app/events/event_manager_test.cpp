@@ -41,10 +41,11 @@ TEST(EventManager, SkipsWhatIsDestroyedOrAddedDuringADispatch) {
     std::optional<Tracked> doomed(std::in_place);
     std::vector<int> heard;
     const auto& event = ON_LEVEL_EDITOR_WAYPOINT_ADD_POINT;
-    EventManager::Subscribe(event, Owner::Process(), [&](int path, int point) {
+    const Tracked listener;
+    EventManager::Subscribe(event, listener, [&](int path, int point) {
         heard = {path, point};
         doomed.reset();
-        EventManager::Subscribe(event, Owner::Process(), [] { ADD_FAILURE(); });
+        EventManager::Subscribe(event, listener, [] { ADD_FAILURE(); });
     });
     EventManager::Subscribe(event, *doomed, [] { ADD_FAILURE(); });
     EventManager::Fire(event, 3, 7);
@@ -53,9 +54,10 @@ TEST(EventManager, SkipsWhatIsDestroyedOrAddedDuringADispatch) {
 
 TEST(EventManager, AFailureEndsTheDispatchOnlyWithoutAPayload) {
     int heard = 0;
+    const Tracked listener;
     const auto subscribeBoth = [&](const auto& event) {
-        EventManager::Subscribe(event, Owner::Process(), [] { throw std::runtime_error("broken"); });
-        EventManager::Subscribe(event, Owner::Process(), [&] { ++heard; });
+        EventManager::Subscribe(event, listener, [] { throw std::runtime_error("broken"); });
+        EventManager::Subscribe(event, listener, [&] { ++heard; });
     };
     subscribeBoth(ON_SPLASH_END);
     subscribeBoth(START_TUTORIAL);

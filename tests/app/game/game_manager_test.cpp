@@ -18,7 +18,8 @@ TEST(GameManager, TheSeasonNumberGivesTheMode) {
         {0, Main},       {-1, Event},          {-50, Event},         {-51, Endless},
         {-100, Endless}, {-101, ConveyorBelt}, {-150, ConveyorBelt}, {-151, ConveyorMode}};
     int changes = 0;
-    EventManager::Subscribe(EventKeys::ON_GAME_MODE_CHANGE, Owner::Process(), [&] { ++changes; });
+    const Tracked counter;
+    EventManager::Subscribe(EventKeys::ON_GAME_MODE_CHANGE, counter, [&] { ++changes; });
     for (const auto& [season, mode] : cases) {
         GameManager::SetCurrentSeason(season);
         EXPECT_EQ(GameManager::CurrentContentMode(), mode) << season;

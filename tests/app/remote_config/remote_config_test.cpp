@@ -24,7 +24,7 @@ protected:
     RemoteConfig() {
         GameStateManager::State.Create();
         Settings::Set("remote_config", _file.string());
-        EventManager::Subscribe(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, Owner::Process(),
+        EventManager::Subscribe(EventKeys::ON_REMOTE_CONFIG_RETRIEVED, _listener,
                                 [this] { announced.push_back(GetUnlockSeasonStarCount()); });
     }
 
@@ -45,6 +45,7 @@ protected:
 private:
     TestHome _home;
     std::filesystem::path _file = _home.Path() / "remote.json";
+    Tracked _listener;
 };
 
 TEST_F(RemoteConfig, AnnouncesTheDefaultsAndThenWhatWasFetched) {

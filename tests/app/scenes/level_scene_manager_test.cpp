@@ -34,7 +34,8 @@ protected:
 
 TEST_F(SceneFlow, OneLoadRunsAtATimeAndTheMenuComesAndGoes) {
     int loads = 0;
-    EventManager::Subscribe(EventKeys::ON_START_LOAD_LEVEL, Owner::Process(), [&] { ++loads; });
+    const Tracked counter;
+    EventManager::Subscribe(EventKeys::ON_START_LOAD_LEVEL, counter, [&] { ++loads; });
     LevelSceneManager::Load("Arena_c");
     LevelSceneManager::Load(SceneNames::MAIN_MENU);
     FinishLoad();

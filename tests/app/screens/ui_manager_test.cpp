@@ -58,7 +58,8 @@ TEST_F(Screens, EachActionOfADialogRunsOnce) {
 
 TEST_F(Screens, TheBackKeyGoesToTheBusWhenNothingIsOpenAndLeavesResultsAlone) {
     int pressed = 0;
-    EventManager::Subscribe(EventKeys::ON_BACK_BUTTON_PRESSED, Owner::Process(), [&] { ++pressed; });
+    const Tracked counter;
+    EventManager::Subscribe(EventKeys::ON_BACK_BUTTON_PRESSED, counter, [&] { ++pressed; });
     UIManager::GoBack();
     UIManager::Open(ScreenIds::UIGameOverBannerEndlessScreen);
     UIManager::GoBack();
