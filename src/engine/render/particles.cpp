@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "base/numbers.h"
+#include "base/prefetch.h"
 #include "engine/scene/time.h"
 
 namespace redoubt {
@@ -51,9 +52,28 @@ std::shared_ptr<const ParticleStyle> Shared(const ParticleStyle& style) {
     return made;
 }
 
+/// The emitter that the late pass and the painting reached last, which the next one tells where it lies.
+Particles* lastUpdated = nullptr;
+const Particles* lastPainted = nullptr;
+
+/// An emitter's frame reads its own fields and its first particles, from `FramesLines` on: some five lines.
+constexpr int kFramesLines = 5;
+/// The first lines of an object, which finding its space reads.
+constexpr int kSpaceLines = 2;
+
+void AskFor(std::uintptr_t at, int lines) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): only a hint, never read through.
+    Prefetch(reinterpret_cast<const void*>(at), lines);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Particles);
+
+Particles::~Particles() {
+    if (lastUpdated == this) lastUpdated = nullptr;
+    if (lastPainted == this) lastPainted = nullptr;
+}
 
 void Particles::Describe(Fields& fields) {
     // Its fields may be read anew: it draws with its own style until it is next activated.
@@ -130,6 +150,12 @@ void Particles::Emit(int count) {
 }
 
 void Particles::LateUpdate() {
+    // The next emitter's lines are most often far from the caches by the time the pass reaches it, and the pass asks
+    // ahead only for the first lines of each component, which are the engine's.
+    AskFor(_updatedNext, kFramesLines);
+    if (lastUpdated != nullptr) lastUpdated->_updatedNext = FramesLines();
+    lastUpdated = this;
+
     // One that has played out and has nothing to end costs a frame nothing more.
     const bool idle = !_playing && Count() == 0;
     if (idle && (_afterwards == Afterwards::Stay || !_awaitsEnd)) return;
@@ -166,6 +192,15 @@ void Particles::EmitDue(float seconds) {
 }
 
 void Particles::Draw(Painter& painter, const View& view) const {
+    // As in the late pass; and painting particles that move with their object first reads where that object is.
+    AskFor(_paintedNext, kFramesLines);
+    AskFor(_paintedNextObject, kSpaceLines);
+    if (lastPainted != nullptr) {
+        lastPainted->_paintedNext = FramesLines();
+        lastPainted->_paintedNextObject = reinterpret_cast<std::uintptr_t>(&Host());
+    }
+    lastPainted = this;
+
     if (Count() == 0) return;
     _cloud.Draw(Shown(), painter, _local ? view.toScreen * EmitterSpace() : view.toScreen, view.Fade(_color));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/drawable.h"
@@ -18,6 +19,7 @@ NAMED_ENUM(Afterwards, Stay, Deactivate, Destroy);
 /// `Play`, `Stop`, `Clear` and `IsAlive` take in the emitters on active objects below.
 class Particles : public Drawable, public Tintable {
 public:
+    ~Particles() override;
     void Describe(Fields& fields) override;
     void OnActivated() override;
     void OnDeactivated() override;
@@ -52,12 +54,22 @@ private:
     void EmitDue(float seconds);
     Affine EmitterSpace() const;
     const ParticleStyle& Shown() const { return *_shown; }
+    /// Where the lines that its frames read begin, as a number: it is told to the emitter before it in a pass.
+    std::uintptr_t FramesLines() const { return reinterpret_cast<std::uintptr_t>(&_shown); }
 
     // What the frames read comes first and together, ending with the particles in flight, so that an emitter's
     // frame reads a few lines of memory in a row. The style that it draws with is most often shared, and read in every
     // frame by all the emitters of its kind.
     /// `_shared`, or `_style` once it is asked for.
     const ParticleStyle* _shown = &_style;
+    /// Where the emitter that the late pass came to next after this one, the last time, keeps what its frame reads,
+    /// and the same for the painting and the object of the emitter that it painted next: each emitter asks for the
+    /// next one's lines as it begins, as both passes go the same way from one frame to the next. Only numbers, which
+    /// are asked for and never read through: those emitters may be gone.
+    std::uintptr_t _updatedNext = 0;
+    /// Told as it is painted, which changes nothing that the game sees.
+    mutable std::uintptr_t _paintedNext = 0;
+    mutable std::uintptr_t _paintedNextObject = 0;
     Color _color;
     bool _playing = false;
     bool _awaitsEnd = false;
