@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/game/game_manager.h"
+#include "app/remote_config/game_remote_config.h"
+#include "level/clock/tickmanager.h"
 #include "tests/platform/fresh_platform.h"
 
 namespace redoubt {
@@ -13,6 +15,8 @@ void RestartGame() {
     GameManager::CurrentLevel = 0;
     GameManager::SetCurrentSeason(0);
     GameManager::SetCurrentEventIndex(0);
+    Tickmanager::SetPlaybackSpeed(1);
+    GameRemoteConfig::IsRemoteConfigInitialized = GameRemoteConfig::AreFetchedValuesActive = false;
 }
 
 namespace {

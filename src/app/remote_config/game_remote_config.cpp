@@ -96,6 +96,7 @@ SaleWindow Window(const Long& startSeconds, const Int& hours, const Int& skin) {
 
 void Init() {
     IsRemoteConfigInitialized = false;
+    AreFetchedValuesActive = false;
     SetRemoteConfigDefaults();
     FetchRemoteConfig();
     Announce();

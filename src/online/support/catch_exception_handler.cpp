@@ -22,6 +22,7 @@ std::string CatchExceptionHandler::GetLogs() {
 
 void CatchExceptionHandler::OnCreated() {
     Host().KeepAcrossScenes();
+    logs.clear();  // A run's own: a game booted again in the process starts with none.
     Log::Listen([self = Ref<CatchExceptionHandler>(this)](Log::Level level, std::string_view message) {
         if (level != Log::Level::Error || !self || !self->IsRunning()) return;
         if (logs.size() < kMostMessages && std::ranges::count(logs, message) == 0) logs.emplace_back(message);

@@ -103,6 +103,7 @@ void Activate() {
 }
 
 void Forget() {
+    defaults.clear();
     fetched.clear();
     active.clear();
     overrides.clear();

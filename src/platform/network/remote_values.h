@@ -21,7 +21,8 @@ void Fetch(Owner owner, std::string_view player, std::function<void(bool fetched
 void Activate();
 /// For developers: lays a value over all others until the game is closed.
 void Override(std::string_view key, std::string_view text);
-/// As the game closes: what was fetched, activated or laid over is gone, and the defaults stand again.
+/// As the game closes: nothing that was fetched, activated, laid over or given as a default is left for a game booted
+/// after it in the same process.
 void Forget();
 
 /// The activated value, else the default, else empty.

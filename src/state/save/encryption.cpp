@@ -29,8 +29,10 @@ Key::Info ParseKeyFile(std::string_view text) {
 }  // namespace
 
 const Key::Info& Key::GetKey() {
-    static const Info info = LoadKey();
-    return info;
+    // Read once for each data folder: a game booted again in the process may have another.
+    static auto& known = *new std::pair<std::filesystem::path, Info>;
+    if (known.first.empty() || known.first != DataFolder::Path()) known = {DataFolder::Path(), LoadKey()};
+    return known.second;
 }
 
 Key::Info Key::LoadKey() {
