@@ -105,7 +105,7 @@ void Painter::Begin() {
 
 void Painter::Begin(Vec2 size, float pixelsPerUnit) {
     _vertexCount = 0;
-    _runs.clear();
+    _runCount = 0;
     _stretches.clear();
     _filling = Atlas::Generation();
     _usedClips.clear();
@@ -223,12 +223,13 @@ bool Painter::IsVisible(const Placed& placed) const {
     // Nearly every picture is packed after the first frames, and its quads are mapped onto its page as they come.
     const AtlasRegion* const region = Atlas::PackedRegion(*source.picture, source.look, source.reductions);
     const int quad = static_cast<int>(_vertexCount / 4);
-    _runs.push_back({source.picture, source.look, region != nullptr, static_cast<std::int16_t>(source.reductions),
-                     _clipInUse, quad});
+    if (_runCount == _runs.size()) GrowRuns();
+    _runs[_runCount++] = {source.picture, source.look, region != nullptr, static_cast<std::int16_t>(source.reductions),
+                          _clipInUse, quad};
     _mapping = region != nullptr ? Mapping{region->bottomLeft, region->extent} : Mapping{};
     if (region == nullptr) {
         // A stretch of its own, whose page is known only once the run is mapped.
-        _stretches.push_back({nullptr, _clipInUse, quad, static_cast<int>(_runs.size()) - 1});
+        _stretches.push_back({nullptr, _clipInUse, quad, static_cast<int>(_runCount) - 1});
     } else if (_stretches.empty() || _stretches.back().texture != region->texture ||
                _stretches.back().clip != _clipInUse) {
         _stretches.push_back({region->texture, _clipInUse, quad, 0});
@@ -237,7 +238,9 @@ bool Painter::IsVisible(const Placed& placed) const {
 
 [[gnu::always_inline]] inline Painter::Vertex* Painter::AddQuad(const Source& source) {
     if (_clipInUse < 0 && !UseClip()) return nullptr;
-    if (_runs.empty() || !_runs.back().IsOf(source) || _runs.back().clip != _clipInUse) StartRun(source);
+    if (_runCount == 0 || !_runs[_runCount - 1].IsOf(source) || _runs[_runCount - 1].clip != _clipInUse) {
+        StartRun(source);
+    }
     if (_vertexRoom < _vertexCount + 4) Grow();
     Vertex* const corners = &_vertices[_vertexCount];
     // A frame writes its vertices afresh, and what it reads in between has long pushed last frame's out of the caches:
@@ -255,7 +258,7 @@ template <class InPicture>
     const Vec2 across = Abs(corners[2].position - corners[0].position), frame = Size();
     if (across.x >= frame.x && across.y >= frame.y &&
         CoversFrame(std::span<const Vertex, 4>(corners, 4), inPicture())) {
-        _covers.push_back({static_cast<int>(_vertexCount / 4) - 1, static_cast<int>(_runs.size()) - 1,
+        _covers.push_back({static_cast<int>(_vertexCount / 4) - 1, static_cast<int>(_runCount) - 1,
                            static_cast<int>(_stretches.size()) - 1});
     }
 }
@@ -294,6 +297,10 @@ void Painter::AddQuad(const Source& source, const std::array<Vertex, 4>& corners
             return std::ranges::all_of(corners, [](const Vertex& corner) { return IsInUnitSquare(corner.uv); });
         });
     }
+}
+
+void Painter::GrowRuns() {
+    _runs.resize(std::max<std::size_t>(2 * _runs.size(), 256));
 }
 
 void Painter::Grow() {
@@ -572,8 +579,9 @@ void Painter::Pack() const {
         lastClip = clip;
     };
     // Where the quads of a run end, counted from the first quad that shows.
-    const auto endOf = [&](std::vector<Run>::const_iterator run) {
-        return std::next(run) == _runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
+    const std::span<const Run> runs = std::span(_runs).first(_runCount);
+    const auto endOf = [&](std::span<const Run>::iterator run) {
+        return std::next(run) == runs.end() ? quads : std::next(run)->firstQuad - firstShown.quad;
     };
     if (generation == _filling) {
         // The atlas has not been filled afresh since the frame began: the draw calls follow the stretches, and only
@@ -582,13 +590,13 @@ void Painter::Pack() const {
             const int first = std::max(stretch->firstQuad - firstShown.quad, 0);
             Texture* texture = stretch->texture;
             if (texture == nullptr) {
-                const auto run = _runs.begin() + stretch->unmappedRun;
+                const auto run = runs.begin() + stretch->unmappedRun;
                 texture = MapRun(*run, first, endOf(run));
             }
             batch(texture, stretch->clip, first);
         }
     } else {
-        for (auto run = _runs.begin() + firstShown.run; run != _runs.end(); ++run) {
+        for (auto run = runs.begin() + firstShown.run; run != runs.end(); ++run) {
             const int first = std::max(run->firstQuad - firstShown.quad, 0);
             Texture* texture = nullptr;
             if (run->mapped) {
@@ -617,12 +625,12 @@ void Painter::LetGoOfPages() {
     // A frame already packed keeps what it was packed as.
     if (_packed) return;
     const int quads = static_cast<int>(_vertexCount / 4);
-    for (std::size_t i = 0; i < _runs.size(); ++i) {
+    for (std::size_t i = 0; i < _runCount; ++i) {
         Run& run = _runs[i];
         if (!std::exchange(run.mapped, false)) continue;
         // Not packed again since the run began, the picture still holds where it lay then.
         const AtlasRegion& old = run.picture->regions[static_cast<int>(run.look)][run.reductions];
-        const int end = i + 1 < _runs.size() ? _runs[i + 1].firstQuad : quads;
+        const int end = i + 1 < _runCount ? _runs[i + 1].firstQuad : quads;
         for (Vertex& corner : std::span(_vertices).subspan(4 * static_cast<std::size_t>(run.firstQuad),
                                                            4 * static_cast<std::size_t>(end - run.firstQuad))) {
             corner.uv = (corner.uv - old.bottomLeft) / old.extent;

@@ -194,6 +194,7 @@ private:
     /// the pictures' old places still tell where those lay, so that packing the frame maps them anew.
     void LetGoOfPages();
     void Grow();
+    void GrowRuns();
     /// Notes the clip for the quads to come, unless nothing shows within it.
     bool UseClip();
     /// Holds the picture until the frame is packed, unless it already does.
@@ -207,7 +208,11 @@ private:
     mutable std::size_t _vertexCount = 0;
     /// `_vertices.size()`, which a vector works out by a division.
     std::size_t _vertexRoom = 0;
+    /// The first `_runCount` are the frame's; the rest is room, as for the vertices. Noted without a vector's growing
+    /// in line, which the compiler would otherwise leave to a call of its own for each run: a crowded frame notes
+    /// thousands.
     mutable std::vector<Run> _runs;
+    std::size_t _runCount = 0;
     /// Where a picture's own corners fall on the page it is mapped onto, as `AtlasRegion::Uv` has it.
     struct Mapping {
         Vec2 bottomLeft;

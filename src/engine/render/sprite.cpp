@@ -41,10 +41,8 @@ void Flip(Affine& space, bool flipX, bool flipY) {
 
 }  // namespace
 
-// The painter's whole work on a quad is taken in here, as it is a crowded board's commonest: an enemy's every part is
-// painted so. The call alone was a tenth of it.
-[[gnu::flatten]] void Sprite::PaintWhole(Painter& painter, Affine space, const Picture& picture, const Paint& paint,
-                                         bool flipX, bool flipY) {
+void Sprite::PaintWhole(Painter& painter, Affine space, const Picture& picture, const Paint& paint, bool flipX,
+                        bool flipY) {
     PictureSource* const source = picture.Source();
     if (source == nullptr) return;
     // Compared bit by bit, as the area is worked out anew only for other bounds.
