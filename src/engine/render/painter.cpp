@@ -225,7 +225,7 @@ bool Painter::IsVisible(const Placed& placed) const {
     const int quad = static_cast<int>(_vertexCount / 4);
     if (_runCount == _runs.size()) GrowRuns();
     _runs[_runCount++] = {source.picture, source.look, region != nullptr, static_cast<std::int16_t>(source.reductions),
-                          _clipInUse, quad};
+                          _clipInUse,     quad};
     _mapping = region != nullptr ? Mapping{region->bottomLeft, region->extent} : Mapping{};
     if (region == nullptr) {
         // A stretch of its own, whose page is known only once the run is mapped.
