@@ -3,6 +3,7 @@
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "level/clock/tickmanager.h"
+#include "meta/menu/ui_splash_screen.h"
 #include "tests/platform/fresh_platform.h"
 
 namespace redoubt {
@@ -17,6 +18,7 @@ void RestartGame() {
     GameManager::SetCurrentEventIndex(0);
     Tickmanager::SetPlaybackSpeed(1);
     GameRemoteConfig::IsRemoteConfigInitialized = GameRemoteConfig::AreFetchedValuesActive = false;
+    UISplashScreen::IsEnded = false;
 }
 
 namespace {
