@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <variant>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -86,6 +88,8 @@ private:
     std::vector<std::pair<Component*, const Json*>> _unfilled;
 };
 
+using BlueprintNode = std::map<std::string, Blueprint>::node_type;
+
 std::map<std::string, Blueprint>& NamedBlueprints() {
     static auto& named = *new std::map<std::string, Blueprint>;
     return named;
@@ -108,9 +112,17 @@ Blueprint& Blueprint::Named(const std::string& documentName) {
 }
 
 void Blueprint::ForgetNamed() {
-    static auto& forgotten = *new std::vector<std::map<std::string, Blueprint>>;
-    forgotten.push_back(std::move(NamedBlueprints()));
-    NamedBlueprints().clear();
+    // Handles to them stay good, and a scene still reads ahead what it has named; only what they made is forgotten.
+    static auto& forgotten = *new std::vector<std::variant<std::unique_ptr<Object>, BlueprintNode>>;
+    std::map<std::string, Blueprint>& named = NamedBlueprints();
+    for (auto blueprint = named.begin(); blueprint != named.end();) {
+        if (blueprint->second._prototype) forgotten.emplace_back(std::move(blueprint->second._prototype));
+        if (Data::HasDocument(blueprint->first)) {
+            ++blueprint;
+        } else {
+            forgotten.emplace_back(named.extract(blueprint++));
+        }
+    }
 }
 
 void Blueprint::ReadNamedIn(std::span<const std::string_view> folders) {

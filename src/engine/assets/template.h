@@ -20,8 +20,9 @@ public:
     /// their first copies read: for a scene to call once it has loaded, so that what it makes as it plays has nothing
     /// to read then.
     static void ReadNamedIn(std::span<const std::string_view> folders);
-    /// Looks the next names up afresh, after `Data::ForgetDocuments`. Those named before stay in memory, as copies
-    /// and handles may still point at them.
+    /// After `Data::ForgetDocuments`: each template builds its prototype again from its document when next asked,
+    /// and one whose document is gone is no longer known by its name. What they made stays in memory, as copies and
+    /// handles may still point at it.
     static void ForgetNamed();
 
     /// While true, a template is built as soon as a field names it, so that its faults show without playing.
