@@ -44,6 +44,8 @@ public:
 
     ~Device() override {
         if (IsOpen()) SDL_CloseAudioDevice(_id);
+        // So that a device opened later starts the driver afresh, as its settings then say.
+        if (_hasSystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     bool IsOpen() const { return _id != 0; }
@@ -68,7 +70,8 @@ private:
                                    .samples = kBufferFrames,
                                    .callback = Feed,
                                    .userdata = this};
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) _id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+        _hasSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (_hasSystem) _id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         if (IsOpen()) SDL_PauseAudioDevice(_id, 0);
     }
 
@@ -83,6 +86,7 @@ private:
     }
 
     SDL_AudioDeviceID _id = 0;
+    bool _hasSystem = false;
     std::map<std::string, std::vector<int16_t>> _waveforms;
     std::mutex _mutex;
     Voices _voices;
