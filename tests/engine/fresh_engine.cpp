@@ -1,6 +1,6 @@
 #include "tests/engine/fresh_engine.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/after_each_test.h"
 
 namespace redoubt {
 namespace {
@@ -8,14 +8,7 @@ namespace {
 /// Every test builds its objects into the one scene of the process, on the one clock. When several tests run in one
 /// process, each must begin on an empty scene at the first frame, or an earlier test's labels are painted and its
 /// controls tapped in the next.
-class FreshEngine : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override { RestartEngine(); }
-};
-
-const bool kFreshEngine = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
-    return true;
-}();
+const bool kFreshEngine = RestartAfterEachTest(RestartEngine);
 
 }  // namespace
 }  // namespace redoubt
