@@ -1,3 +1,4 @@
+#include "app/backend/backend_services_manager.h"
 #include "app/game/game_manager.h"
 #include "app/remote_config/game_remote_config.h"
 #include "level/clock/tickmanager.h"
@@ -17,6 +18,7 @@ void RestartGame() {
     GameManager::SetCurrentSeason(0);
     GameManager::SetCurrentEventIndex(0);
     Tickmanager::SetPlaybackSpeed(1);
+    BackendServicesManager::IsReady = false;
     GameRemoteConfig::IsRemoteConfigInitialized = GameRemoteConfig::AreFetchedValuesActive = false;
     UISplashScreen::IsEnded = false;
 }
